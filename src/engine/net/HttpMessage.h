@@ -1,0 +1,45 @@
+// An HTTP request and its outcome, as plain values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Names and values in the order they are sent: headers, form fields, query parameters.
+using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+// The value of the first header of that name, in any letter case.
+std::optional<std::string> FindHeader(const HttpFields& headers, std::string_view name);
+
+struct HttpRequest {
+    std::string url;
+    std::string method = "GET";
+    HttpFields headers = {};
+    std::string body = {};
+    // The request fails once nothing has moved for this long, so a large download is never cut short.
+    int timeoutSeconds = 30;
+    // "file://" addresses are refused unless this is set. Never set it for an address that came from a server.
+    bool allowLocalFile = false;
+};
+
+enum class HttpResult {
+    Success,
+    ConnectionError, // No complete answer, or the address was refused.
+    ProtocolError,   // An answer whose status is not 2xx. Redirects count: they are never followed.
+};
+
+struct HttpResponse {
+    int status = 200; // 0 without an answer.
+    std::string body = {};
+    HttpFields headers = {};
+    HttpResult result = HttpResult::Success;
+    std::string error = {}; // For a protocol error the status line: "HTTP/1.1 404 Not Found".
+
+    bool Ok() const { return result == HttpResult::Success; }
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+// What carries requests and socket frames: real sockets in the game, a function call when the server is in the same
+// process. Network owns one Transport and polls it once a frame; addresses have been vetted before they get here.
+#pragma once
+
+#include "engine/net/HttpMessage.h"
+
+#include <deque>
+#include <memory>
+
+namespace engine {
+
+// One request on its way, shared by the asker and the transport.
+struct HttpTransfer {
+    HttpRequest request;
+    HttpResponse response = {}; // The body grows as it arrives.
+    bool done = false;
+    bool aborted = false; // Set by the asker, who no longer wants it.
+
+    // For transports: ends the transfer with the answer now in `response`, or without one.
+    void Finish();
+    void Fail(std::string error);
+};
+
+// One WebSocket connection as two queues, shared by its WebSocket and the transport.
+struct SocketChannel {
+    enum class Signal {
+        Opened,
+        Message,
+        Closed,
+        Failed,
+    };
+    struct Report {
+        Signal signal;
+        std::string text = {}; // The message or the error.
+    };
+
+    std::string url;
+    std::deque<std::string> outgoing = {};
+    bool closeWanted = false;
+    std::deque<Report> reports = {}; // Closed or Failed is the last.
+};
+
+class Transport {
+public:
+    virtual ~Transport() = default;
+
+    // Neither reports anything before the next Poll.
+    virtual void Start(std::shared_ptr<HttpTransfer> transfer) = 0;
+    virtual void Open(std::shared_ptr<SocketChannel> channel) = 0;
+
+    // Moves whatever can move without waiting.
+    virtual void Poll() = 0;
+    // Whether the device has a network at all.
+    virtual bool IsReachable() const { return true; }
+};
+
+// Real sockets. Certificates are always verified: against the system's authorities, or against `trustedCertificates`
+// (PEM) when that is given.
+std::unique_ptr<Transport> MakeSocketTransport(std::string trustedCertificates = {});
+
+} // namespace engine

@@ -1,0 +1,16 @@
+// The stages of the pack tool. Each turns one kind of source into assets or tables; docs/content.md has the map.
+#pragma once
+
+namespace pack {
+
+class Packer;
+
+// Settings, texts, materials and fonts, which ship as they are written.
+void PackPlainFiles(Packer& packer);
+
+// The table of names and the sprite collections, derived from what the other stages added.
+void PackIndexes(Packer& packer);
+
+void RunStages(Packer& packer);
+
+} // namespace pack
