@@ -1,0 +1,50 @@
+// Pixels in memory: rows from the top, each pixel 0xAARRGGBB with the colour not multiplied by the alpha.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Whole pixels, from the top left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, std::uint32_t fill = 0);
+
+    // PNG or JPEG. Nothing if the bytes are neither.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    // Drawn at `scale` times the size the document gives itself.
+    static std::optional<Bitmap> FromSvg(std::string_view document, float scale);
+    std::string EncodePng() const;
+
+    bool Empty() const { return pixels.empty(); }
+    std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    Bitmap Cropped(PixelRect part) const;
+    // Smoothly, whether larger or smaller.
+    Bitmap Resized(int newWidth, int newHeight) const;
+    void Flip(bool horizontally, bool vertically);
+    // Lays `top` over this picture with its top left corner at (x, y).
+    void Blend(const Bitmap& top, int x, int y);
+    // The picture on a solid rim of that colour and thickness; each side grows by the thickness rounded up, plus one.
+    Bitmap Outlined(float thickness, std::uint32_t color) const;
+    // Gives clear pixels the colour of their visible neighbours, so that scaling leaves no dark fringe.
+    void BleedEdges();
+};
+
+} // namespace engine

@@ -1,0 +1,90 @@
+// A piece of behaviour or appearance on a node. The node owns it; keep one across frames as a base::Ref.
+//
+// Life cycle: OnCreate (once, when its node is first active in the hierarchy, even if the component is disabled),
+// OnEnable, OnStart (once, before its first update), the updates, OnDisable, OnDestroy (only if it was created).
+// An exception that leaves a hook is logged and the frame goes on.
+#pragma once
+
+#include "base/Object.h"
+#include "engine/scene/Node.h"
+
+#include <cstdint>
+
+namespace engine {
+
+// How the components of the render folder are recognised while a frame is gathered, without a cast for each.
+enum class DrawRole : std::uint8_t { None, Graphic, Canvas, CanvasGroup, RectMask, SortingGroup };
+
+class Component : public base::Object {
+public:
+    Component() = default;
+
+    // Null only inside the constructor.
+    Node* GetNode() const { return m_node; }
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    // Between OnEnable and OnDisable.
+    bool IsActiveAndEnabled() const { return m_running; }
+    DrawRole Role() const { return m_role; }
+
+    template <class T>
+    T* GetComponent() const {
+        return m_node->GetComponent<T>();
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return m_node->GetComponentInChildren<T>(includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        return m_node->GetComponentInParent<T>(includeInactive);
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        return m_node->GetComponentsInChildren<T>(includeInactive);
+    }
+
+protected:
+    explicit Component(DrawRole role) : m_role(role) {}
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Told only while active and enabled. The node's anchors, pivot or size delta were set, or its parent's size
+    // changed under stretched anchors.
+    virtual void OnRectChanged() {}
+    // Told only while active and enabled. A direct child came, went, changed place, or was activated or deactivated.
+    virtual void OnChildrenChanged() {}
+
+private:
+    friend class Node;
+    friend class Scene;
+    friend void Destroy(Component* component);
+
+    void EnsureCreated();
+    // Calls OnEnable or OnDisable if the flags ask for it.
+    void SyncRunning();
+    void Call(void (Component::*hook)());
+
+    Node* m_node = nullptr;
+    std::int32_t m_updateSlot = -1;
+    DrawRole m_role = DrawRole::None;
+    bool m_enabled = true;
+    bool m_created = false;
+    bool m_running = false;
+    bool m_started = false;
+    bool m_destroying = false;
+};
+
+// Disables the component, runs OnDestroy and takes it off its node at once; its memory lasts to the end of the frame.
+// Null and a second call are harmless.
+void Destroy(Component* component);
+
+} // namespace engine

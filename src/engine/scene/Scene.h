@@ -1,0 +1,74 @@
+// Owns every node and component and runs their updates. There is one, inside the Engine.
+//
+// A loaded scene is a named root node: what hangs under it goes when the scene is unloaded. Every other root persists.
+#pragma once
+
+#include "base/Object.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static const std::vector<Node*>& Roots();
+    // The first active node of that name; "A/B" finds a B directly under an A.
+    static Node* Find(std::string_view path);
+    static Node* FindWithTag(std::string_view tag);
+    // Every T on an active node.
+    template <class T>
+    static std::vector<T*> FindAll() {
+        std::vector<T*> all;
+        for (Node* root : Roots())
+            if (root->ActiveSelf())
+                for (T* each : root->GetComponentsInChildren<T>())
+                    all.push_back(each);
+        return all;
+    }
+
+    // Makes the root of a scene, for the caller to build under. Throws if that scene is loaded already.
+    static Node* Load(std::string name);
+    // False if no such scene is loaded.
+    static bool Unload(std::string_view name);
+    // Null if no such scene is loaded.
+    static Node* RootOf(std::string_view name);
+    // Takes the node out of the loaded scene it lies in, if any, so that it survives the unloading.
+    static void Persist(Node* node);
+
+    // The engine's side: one pass over the running components each, in the order they were enabled.
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FreeDestroyed();
+    void DestroyAll();
+
+private:
+    friend class Node;
+    friend class Component;
+    friend void Destroy(Node* node);
+    friend void Destroy(Component* component);
+
+    static Scene& Current();
+    void Run(void (Component::*hook)());
+    void StartPending();
+    void Enlist(Component& component);
+    void Delist(Component& component);
+
+    std::vector<Node*> m_roots;
+    std::vector<base::Ref<Node>> m_loaded;
+    // Delisting leaves a null behind, so that a pass in progress keeps its place.
+    std::vector<Component*> m_running;
+    std::vector<base::Ref<Component>> m_unstarted;
+    std::vector<std::unique_ptr<base::Object>> m_destroyed;
+};
+
+} // namespace engine

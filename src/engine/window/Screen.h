@@ -1,0 +1,43 @@
+// The screen as the game sees it, whatever the window's real size, and what it may ask of the device.
+//
+// A screen point is in pixels from the bottom left. The interface has a world of its own, centred on the screen,
+// in which one unit is 100 pixels: Position() of a node on a screen canvas is a point of that world.
+#pragma once
+
+#include "base/Math.h"
+
+#include <string>
+
+namespace engine {
+
+class Node;
+
+class Screen {
+public:
+    static constexpr int kWidth = 750;
+    static constexpr int kHeight = 1334;
+    static constexpr float kPixelsPerUiUnit = 100;
+
+    static base::Vec2 Size() { return {kWidth, kHeight}; }
+    static base::Vec3 ToUiWorld(base::Vec2 screenPoint);
+    static base::Vec2 FromUiWorld(base::Vec3 uiPoint);
+
+    // These take a node of either world: one on a screen canvas, or one that the main camera sees.
+    static base::Vec2 PointOf(const Node* node);
+    static base::Rect RectOf(const Node* node);
+    static base::Vec2 ToLocal(const Node* node, base::Vec2 screenPoint);
+    static bool Contains(const Node* node, base::Vec2 screenPoint);
+};
+
+class Device {
+public:
+    // "Linux", say.
+    static std::string OperatingSystem();
+    // The user's first language as a two-letter code; "en" if unknown.
+    static std::string Language();
+    // Without a window the clipboard is private to the engine.
+    static std::string Clipboard();
+    static void SetClipboard(const std::string& text);
+};
+
+} // namespace engine
