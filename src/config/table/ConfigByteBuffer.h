@@ -1,0 +1,44 @@
+// The read cursor over the bytes of one table file, and its mirror image for the pack tool. A buffer is made by
+// the loader, consumed by one table constructor and dropped. docs/tables.md describes the encoding.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace config {
+
+// Every read throws ConfigReadException when its value runs past the end.
+class ConfigByteBuffer {
+public:
+    ConfigByteBuffer() = default;
+    explicit ConfigByteBuffer(std::string bytes) : m_bytes(std::move(bytes)) {}
+
+    int ReadInt();
+    int ReadSize() { return ReadInt(); }
+    float ReadFloat();
+    bool ReadBool();
+    std::string ReadString();
+    std::size_t Remaining() const { return m_bytes.size() - m_position; }
+
+private:
+    std::string_view Take(std::size_t count);
+
+    std::string m_bytes;
+    std::size_t m_position = 0;
+};
+
+class ConfigByteWriter {
+public:
+    void WriteInt(int value);
+    void WriteSize(std::size_t size) { WriteInt(static_cast<int>(size)); }
+    void WriteFloat(float value);
+    void WriteBool(bool value);
+    void WriteString(std::string_view text);
+    const std::string& Bytes() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+} // namespace config
