@@ -1,0 +1,77 @@
+# How libraries and programs are declared, and the precompiled headers they share.
+
+# A compiled header records its source's path, which would keep ccache from serving a second checkout. So the source
+# (third-party includes only) is copied to a place that all checkouts share.
+if(DEFINED ENV{XDG_CACHE_HOME})
+  set(cache_home $ENV{XDG_CACHE_HOME})
+else()
+  set(cache_home $ENV{HOME}/.cache)
+endif()
+set(VORLEK_PCH_DIR ${cache_home}/vorlek CACHE PATH "Where the precompiled headers' source is shared")
+file(SHA1 ${CMAKE_SOURCE_DIR}/src/pch.h pch_hash)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS src/pch.h)
+set(pch_source ${VORLEK_PCH_DIR}/pch-${pch_hash}.cpp)
+configure_file(src/pch.h ${pch_source} COPYONLY)
+
+# The flavours: "hot" code (pixels, physics) is optimised even in a debug build; "test" adds the test library.
+set(flavour_plain_options "")
+set(flavour_hot_options $<$<CONFIG:Debug>:-O1>)
+set(flavour_test_options -DVORLEK_TESTS -DGTEST_HAS_PTHREAD=1 $<$<CONFIG:Release>:-O0>)
+foreach(flavour plain hot test)
+  add_library(pch-${flavour} OBJECT EXCLUDE_FROM_ALL ${pch_source})
+  target_compile_options(pch-${flavour} PRIVATE ${flavour_${flavour}_options}
+    -xc++-header -fpch-instantiate-templates "SHELL:-Xclang -fno-pch-timestamp" -Wno-pragma-once-outside-header)
+  add_custom_command(OUTPUT ${flavour}.pch
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_OBJECTS:pch-${flavour}> ${flavour}.pch
+    DEPENDS pch-${flavour} $<TARGET_OBJECTS:pch-${flavour}>)
+  add_custom_target(pch-${flavour}-ready DEPENDS ${flavour}.pch)
+endforeach()
+
+function(vorlek_flavour target flavour)
+  get_target_property(sources ${target} SOURCES)
+  add_dependencies(${target} pch-${flavour}-ready)
+  target_compile_options(${target} PRIVATE ${flavour_${flavour}_options} "SHELL:-Xclang -include-pch -Xclang ${flavour}.pch")
+  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/${flavour}.pch)
+endfunction()
+
+# Sets `result` to the sources under the given folders, programs' entry points excepted.
+function(vorlek_sources result)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# vorlek_library(name [HOT|TEST] FOLDERS ... [EXCEPT folder] LINK ...)
+function(vorlek_library name)
+  cmake_parse_arguments(arg "HOT;TEST" "EXCEPT" "FOLDERS;LINK" ${ARGN})
+  vorlek_sources(sources ${arg_FOLDERS})
+  if(arg_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "^${arg_EXCEPT}/")
+  endif()
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${arg_LINK})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC ${arg_LINK})
+  if(arg_HOT)
+    vorlek_flavour(${name} hot)
+  elseif(arg_TEST)
+    vorlek_flavour(${name} test)
+  else()
+    vorlek_flavour(${name} plain)
+  endif()
+endfunction()
+
+# vorlek_program(name entry.cpp LINK ...)
+function(vorlek_program name entry)
+  cmake_parse_arguments(arg "" "" "LINK" ${ARGN})
+  file(GLOB entry CONFIGURE_DEPENDS ${entry})
+  if(entry)
+    add_executable(${name} ${entry})
+    target_link_libraries(${name} PRIVATE ${arg_LINK})
+    vorlek_flavour(${name} plain)
+  endif()
+endfunction()

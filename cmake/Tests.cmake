@@ -1,0 +1,37 @@
+# One test program for each folder of tests/, linked with no more than that folder needs, and the benchmarks.
+# Tests run in the root of the source tree.
+enable_testing()
+include(GoogleTest)
+
+vorlek_library(test-support TEST FOLDERS tests/support LINK engine GTest::gmock)
+vorlek_library(test-client TEST FOLDERS tests/client LINK drive test-support)
+
+set(test_base_links base)
+set(test_engine_links test-support)
+set(test_framework_links framework test-support)
+set(test_backend_links backend)
+set(test_tools_links pack test-client)
+
+file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
+list(REMOVE_ITEM folders support client)
+foreach(folder ${folders})
+  vorlek_sources(sources tests/${folder})
+  if(NOT sources)
+    continue()
+  endif()
+  if(NOT DEFINED test_${folder}_links)
+    set(test_${folder}_links test-client)
+  endif()
+  add_executable(test-${folder} ${sources})
+  target_link_libraries(test-${folder} PRIVATE ${test_${folder}_links} GTest::gmock GTest::gtest_main)
+  vorlek_flavour(test-${folder} test)
+  gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 900)
+endforeach()
+
+vorlek_sources(sources bench)
+if(sources)
+  add_executable(vorlek-bench ${sources})
+  target_link_libraries(vorlek-bench PRIVATE test-client benchmark::benchmark_main)
+  vorlek_flavour(vorlek-bench plain)
+endif()

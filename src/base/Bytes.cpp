@@ -1,0 +1,77 @@
+#include "base/Bytes.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace base {
+namespace {
+
+const unsigned char* Raw(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+unsigned char* Writable(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+std::string Digest(std::string_view bytes, const EVP_MD* kind) {
+    std::string digest(EVP_MD_get_size(kind), '\0');
+    if (!EVP_Digest(bytes.data(), bytes.size(), Writable(digest), nullptr, kind, nullptr))
+        throw std::runtime_error("digest failed");
+    return digest;
+}
+
+} // namespace
+
+std::uint32_t Crc32(std::string_view bytes) {
+    return static_cast<std::uint32_t>(crc32_z(0, Raw(bytes), bytes.size()));
+}
+std::string Md5(std::string_view bytes) {
+    return Digest(bytes, EVP_md5());
+}
+std::string Sha256(std::string_view bytes) {
+    return Digest(bytes, EVP_sha256());
+}
+std::string ToHex(std::string_view bytes) {
+    return fmt::format("{:02x}", fmt::join(Raw(bytes), Raw(bytes) + bytes.size(), ""));
+}
+
+std::string SecureRandomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(Writable(bytes), static_cast<int>(count)) != 1) throw std::runtime_error("no system randomness");
+    return bytes;
+}
+
+std::string Compress(std::string_view bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string result(size, '\0');
+    if (compress(Writable(result), &size, Raw(bytes), bytes.size()) != Z_OK)
+        throw std::runtime_error("compression failed");
+    result.resize(size);
+    return result;
+}
+
+std::optional<std::string> Decompress(std::string_view bytes, std::size_t limit) {
+    constexpr int kZlibOrGzip = 15 + 32;
+    z_stream stream{};
+    if (inflateInit2(&stream, kZlibOrGzip) != Z_OK) return std::nullopt;
+    stream.next_in = const_cast<unsigned char*>(Raw(bytes));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+
+    std::string result, chunk(1 << 16, '\0');
+    int status = Z_OK;
+    while (status == Z_OK && result.size() <= limit) {
+        stream.next_out = Writable(chunk);
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        result.append(chunk, 0, chunk.size() - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END || result.size() > limit) return std::nullopt;
+    return result;
+}
+
+} // namespace base

@@ -1,0 +1,25 @@
+// Digests, compression and encodings of byte strings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+[[nodiscard]] std::uint32_t Crc32(std::string_view bytes);
+/// Raw digests; see ToHex.
+[[nodiscard]] std::string Md5(std::string_view bytes);
+[[nodiscard]] std::string Sha256(std::string_view bytes);
+[[nodiscard]] std::string ToHex(std::string_view bytes); ///< Lower case.
+
+/// From the system's generator: for secrets, never for the game.
+[[nodiscard]] std::string SecureRandomBytes(std::size_t count);
+
+/// A zlib stream.
+[[nodiscard]] std::string Compress(std::string_view bytes);
+/// Reads zlib or gzip. Empty if the stream is damaged or would exceed `limit` bytes.
+[[nodiscard]] std::optional<std::string> Decompress(std::string_view bytes, std::size_t limit = 256u << 20);
+
+} // namespace base
