@@ -1,0 +1,42 @@
+// The part of UIExtension that the launch needs before any game form exists: the root under which all forms live, its
+// groups, and the three small real-time tweens that form animations are made of.
+#pragma once
+
+#include "base/Math.h"
+#include "base/Ref.h"
+#include "base/Task.h"
+
+#include <string>
+
+namespace engine {
+class Camera;
+class CanvasGroup;
+class Node;
+class Slider;
+} // namespace engine
+
+namespace startup {
+class UIInitRootForm;
+}
+
+namespace ui::UIExtension {
+
+// The children "UI Form Instances" and "UICamera" of the framework's UI component.
+engine::Node* GetInstanceRoot();
+engine::Camera* GetUICamera();
+
+// False if the group exists already.
+bool AddUIGroup(const std::string& uiGroupName, int depth, bool isDefaultUIGroupHelper = false);
+// Closes the group's front form at once, if it has one.
+void CloseUIWithUIGroup(const std::string& uiGroupName);
+
+void OpenUIInitRootForm();
+// Null until the boot view has initialised itself.
+startup::UIInitRootForm* TolvUIInitRootForm();
+
+// Linear, in unscaled time. The first step is taken at once, and the target is set exactly one step after the last.
+base::Task<> FadeToAlpha(base::Ref<engine::CanvasGroup> canvasGroup, float alpha, float duration);
+base::Task<> ToScale(base::Ref<engine::Node> node, float scale, float duration);
+base::Task<> SmoothValue(base::Ref<engine::Slider> slider, float value, float duration);
+
+} // namespace ui::UIExtension
