@@ -1,0 +1,99 @@
+// Assets by logical path (docs/content.md), made from bytes at once and shared by everyone who asks for the same path.
+// The engine uses this directly, for instance for the sprites that a layout names. The framework's resource component
+// supplies the bytes and adds loading in a later frame. An asset lives while somebody holds it, and in the cache until
+// the next UnloadUnused after that.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace engine
+{
+
+// A loaded asset of any class, or none.
+class Asset
+{
+public:
+    Asset() = default;
+    template <class T>
+    Asset(std::shared_ptr<T> object)
+        : m_object(std::const_pointer_cast<std::remove_const_t<T>>(std::move(object))), m_type(&typeid(T))
+    {
+    }
+
+    // Null unless the asset is exactly a T.
+    template <class T>
+    std::shared_ptr<T> As() const
+    {
+        return *m_type == typeid(T) ? std::static_pointer_cast<T>(m_object) : nullptr;
+    }
+
+    const std::type_info& Type() const { return *m_type; }
+    long Holders() const { return m_object.use_count(); }
+    explicit operator bool() const { return m_object != nullptr; }
+    bool operator==(const Asset& other) const { return m_object == other.m_object; }
+
+private:
+    std::shared_ptr<void> m_object;
+    const std::type_info* m_type = &typeid(void);
+};
+
+// Where the bytes come from.
+class AssetSource
+{
+public:
+    virtual ~AssetSource() = default;
+    virtual bool Has(const std::string& path) const = 0;
+    virtual std::optional<std::string> Read(const std::string& path) const = 0;
+};
+
+class Assets
+{
+public:
+    // Throws if the bytes are no such asset.
+    using Loader = std::function<Asset(const std::string& path, const std::string& bytes)>;
+
+    // Forgets what was loaded from the previous source.
+    static void SetSource(std::shared_ptr<AssetSource> source);
+    // A source of loose files: logical paths lie under `folder`.
+    static std::shared_ptr<AssetSource> Folder(std::string folder);
+
+    // `loader` serves the paths that end in `extension` and, where one extension has several uses, contain `folder`
+    // ("/AtlasCollection/"). The latest match wins. A path that no loader serves loads as a std::string of its bytes.
+    static void AddLoader(std::string extension, Loader loader, std::string folder = {});
+
+    static bool Has(const std::string& path);
+    static std::optional<std::string> Read(const std::string& path);
+
+    // None if there is nothing at the path, which is then noted among the missing. Passes on what the loader throws.
+    static Asset Load(const std::string& path);
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path)
+    {
+        return Load(path).As<T>();
+    }
+
+    // The logical path of the asset of that kind ("Atlas", "NoAtlas", "Spine", "Material", "Animator", "Prefab") and
+    // bare name. Empty if there is none.
+    static std::string PathOf(std::string_view kind, std::string_view name);
+    // The same for a sprite of either kind.
+    static std::string PathOfSprite(std::string_view name);
+
+    // Drops the cache's hold on `asset` if the caller's is the only other.
+    static void Unload(const Asset& asset);
+    static void UnloadUnused();
+
+    // What was asked for and not found, each once, in order. A finished game asks for nothing that it lacks.
+    static const std::vector<std::string>& Missing();
+    static void NoteMissing(std::string_view name);
+};
+
+inline constexpr char kNameTablePath[] =
+    "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIArt/AddressableRes/AddressableRes.asset";
+
+} // namespace engine
