@@ -12,24 +12,19 @@
 #include <typeinfo>
 #include <vector>
 
-namespace engine
-{
+namespace engine {
 
 // A loaded asset of any class, or none.
-class Asset
-{
+class Asset {
 public:
     Asset() = default;
     template <class T>
     Asset(std::shared_ptr<T> object)
-        : m_object(std::const_pointer_cast<std::remove_const_t<T>>(std::move(object))), m_type(&typeid(T))
-    {
-    }
+        : m_object(std::const_pointer_cast<std::remove_const_t<T>>(std::move(object))), m_type(&typeid(T)) {}
 
     // Null unless the asset is exactly a T.
     template <class T>
-    std::shared_ptr<T> As() const
-    {
+    std::shared_ptr<T> As() const {
         return *m_type == typeid(T) ? std::static_pointer_cast<T>(m_object) : nullptr;
     }
 
@@ -44,16 +39,14 @@ private:
 };
 
 // Where the bytes come from.
-class AssetSource
-{
+class AssetSource {
 public:
     virtual ~AssetSource() = default;
     virtual bool Has(const std::string& path) const = 0;
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
 };
 
-class Assets
-{
+class Assets {
 public:
     // Throws if the bytes are no such asset.
     using Loader = std::function<Asset(const std::string& path, const std::string& bytes)>;
@@ -73,8 +66,7 @@ public:
     // None if there is nothing at the path, which is then noted among the missing. Passes on what the loader throws.
     static Asset Load(const std::string& path);
     template <class T>
-    static std::shared_ptr<T> Load(const std::string& path)
-    {
+    static std::shared_ptr<T> Load(const std::string& path) {
         return Load(path).As<T>();
     }
 
