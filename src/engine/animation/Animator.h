@@ -1,0 +1,129 @@
+// Plays keyframe clips, in one of three ways, in the world or on a canvas:
+//   - with a controller, on the nodes at and below its own: an animator;
+//   - with a skeleton, on that rig, which it also draws: a skeletal figure;
+//   - with both, the controller's clips on the skeleton's rig.
+// With a controller it starts over each time it is enabled, as a pooled entity should; without, it goes on where it
+// was.
+#pragma once
+
+#include "base/Delegate.h"
+#include "base/Ref.h"
+#include "engine/animation/AnimationData.h"
+#include "engine/render/Graphic.h"
+
+#include <optional>
+
+namespace engine {
+
+class SpriteRenderer;
+
+class Animator : public Graphic {
+public:
+    /// The clip to begin with; empty for the data's first. `loop` applies to a named one.
+    std::string startingAnimation;
+    bool loop = true;
+    float speed = 1;
+    bool unscaledTime = false;
+    /// For the rig's sprites, as on a SpriteRenderer.
+    float flash = 0;
+    float burn = 0;
+    bool grey = false;
+
+    /// Each with the name of the clip or the event. Completed comes at the end of every pass of a loop too.
+    base::Event<const std::string&> Started, Completed, EventFired;
+
+    const AnimationDataPtr& Controller() const { return m_controller; }
+    const AnimationDataPtr& Skeleton() const { return m_skeleton; }
+    /// Both start over.
+    void SetController(AnimationDataPtr controller);
+    void SetSkeleton(AnimationDataPtr skeleton);
+
+    /// The controller's, else the skeleton's.
+    const AnimationClip* FindClip(std::string_view name) const;
+    const AnimationClip* FirstClip() const;
+    const AnimationClip* CurrentClip() const { return m_clip; }
+
+    /// From its start, at once, looping as the clip says unless told. False, changing nothing, if there is no such
+    /// clip.
+    bool Play(std::string_view name, std::optional<bool> looping = std::nullopt);
+    bool HasTrigger(std::string_view name) const;
+    void SetTrigger(std::string_view name);
+    /// Plays the starting clip.
+    void Restart();
+    /// Back to the rest pose, playing nothing.
+    void Stop();
+
+    /// Passes of the current clip so far. It keeps rising after a clip that does not loop has ended.
+    float NormalizedTime() const;
+
+    /// A bone's present place in the space of this node.
+    std::optional<Affine> BoneTransform(std::string_view name);
+
+    /// Poses `node` and those below it as `clip` has them at `time`, taking the rest pose to be the neutral one.
+    static void Sample(const AnimationClip& clip, Node& node, float time);
+
+    void Draw(Painter& painter) override;
+    std::string ShownSprite() const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    /// A node that some clip has touched, and how it was before.
+    struct Target {
+        explicit Target(Node& target);
+        void Apply(const AnimationTrack& track, std::optional<float> time, float unit) const;
+
+        base::Ref<Node> node;
+        base::Ref<Graphic> graphic;
+        base::Vec2 position;
+        base::Vec3 scale;
+        float rotation;
+        float alpha = 1;
+        SpritePtr sprite;
+    };
+    struct Binding {
+        int bone = -1;
+        int target = -1;
+    };
+    struct BonePose {
+        Affine toNode;
+        base::Vec2 position, scale;
+        float rotation, alpha, flash;
+        const Sprite* sprite;
+    };
+
+    void Begin(const AnimationClip* clip, bool looping);
+    Binding Bind(const AnimationTrack& track);
+    void Advance(float seconds);
+    float ClipTime() const;
+    void PoseNodes(std::optional<float> time);
+    void PoseBones();
+
+    AnimationDataPtr m_controller;
+    AnimationDataPtr m_skeleton;
+    const AnimationClip* m_clip = nullptr;
+    const AnimationClip* m_lastLoop = nullptr;
+    std::vector<Binding> m_bindings; ///< One for each of the clip's tracks.
+    std::vector<Target> m_targets;
+    std::vector<BonePose> m_pose;
+    float m_time = 0;
+    float m_unit = 1; ///< Local units to a canvas unit: 1 on a canvas, a hundredth in the world.
+    int m_playCount = 0;
+    bool m_looping = false;
+};
+
+/// Keeps its node on a bone of the Animator above it: a weapon in a hand, a muzzle on a gun.
+class BoneFollower : public Component {
+public:
+    std::string bone;
+    bool followRotation = true;
+
+protected:
+    void OnEnable() override { LateUpdate(); }
+    void LateUpdate() override;
+};
+
+} // namespace engine

@@ -1,0 +1,66 @@
+// Sound output. Without a window or an audio device everything here still keeps time, in silence, so the game behaves
+// the same whether or not it is heard.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+/// A sound in memory: the asset behind every ".mp3" path. Shared and immutable.
+class AudioClip {
+public:
+    /// From a WAV file's bytes, or any encoding the mixer reads when there is a device. Throws if they are neither.
+    explicit AudioClip(std::string bytes);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    /// In seconds.
+    float Length() const { return m_length; }
+
+private:
+    friend class AudioSource;
+    std::shared_ptr<class AudioDevice> m_device;
+    Mix_Chunk* m_chunk = nullptr;
+    float m_length = 0;
+};
+
+/// One voice. It plays in real time, whatever the game speed, and stops when it is destroyed.
+class AudioSource {
+public:
+    AudioSource() = default;
+    ~AudioSource() { Stop(); }
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
+
+    void Play(std::shared_ptr<const AudioClip> clip, bool loop = false);
+    void Stop();
+    void Pause();
+    void Resume();
+    /// Started and not yet at its end; a paused sound counts.
+    bool IsBusy() const;
+    bool IsPaused() const { return m_paused; }
+
+    float Volume() const { return m_volume; }
+    /// From 0 to 1.
+    void SetVolume(float volume);
+
+private:
+    /// The mixer's channel if this voice still holds it, else -1.
+    int Channel() const;
+
+    std::shared_ptr<const AudioClip> m_clip;
+    int m_channel = -1;
+    float m_volume = 1;
+    double m_endsAt = 0; ///< While paused: the seconds that are left.
+    bool m_loop = false;
+    bool m_paused = false;
+};
+
+/// Teaches Assets to load clips.
+void RegisterAudio();
+
+} // namespace engine

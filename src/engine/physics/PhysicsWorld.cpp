@@ -1,0 +1,248 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "base/Context.h"
+#include "engine/Engine.h"
+#include "engine/time/Time.h"
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace engine {
+namespace {
+
+/// A body stops this far short of what it meets, and counts as touching within twice that.
+constexpr float kSkin = 0.002f;
+
+using Hook = void (ContactListener::*)(Collider&);
+
+void TellNode(const Node* node, Hook hook, Collider& other) {
+    std::vector<std::pair<Component*, ContactListener*>> listeners;
+    for (Component* component : node->Components())
+        if (auto* listener = dynamic_cast<ContactListener*>(component)) listeners.emplace_back(component, listener);
+    for (const auto& [component, listener] : listeners)
+        if (component->IsAlive()) base::Guard("contact", [&] { (listener->*hook)(other); });
+}
+
+void Tell(Collider& collider, Hook hook, Collider& other) {
+    TellNode(collider.GetNode(), hook, other);
+    if (const Body* body = collider.GetBody(); body && body->GetNode() != collider.GetNode())
+        TellNode(body->GetNode(), hook, other);
+}
+
+b2AABB ToBox(const base::Rect& rect) {
+    return {{rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}};
+}
+
+/// The space between two rectangles along each axis; negative where they overlap.
+base::Vec2 Gap(const base::Rect& a, const base::Rect& b) {
+    return glm::max(b.Min() - a.Max(), a.Min() - b.Max());
+}
+
+/// How much of a move along one axis `mover` can make before it meets `wall`.
+float Allowed(const base::Rect& mover, const base::Rect& wall, int axis, float distance) {
+    const base::Vec2 gap = Gap(mover, wall);
+    const bool approaching = (wall.Center()[axis] - mover.Center()[axis]) * distance > 0;
+    // A wall that has walked into the mover holds it only along the axis of least overlap.
+    if (!approaching || gap[1 - axis] >= 0 || gap[axis] < gap[1 - axis]) return distance;
+    const float room = std::max(0.0f, gap[axis] - kSkin);
+    return std::clamp(distance, -room, room);
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    meets.fill(~0u);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Get() {
+    return base::Static<PhysicsWorld>();
+}
+
+void PhysicsWorld::JoinFrame() {
+    if (m_colliders.empty() && m_bodies.empty()) {
+        base::Event<>& phase = Engine::Get().On(Phase::Physics);
+        if (!phase.Contains({this, &PhysicsWorld::Step})) phase.Add({this, &PhysicsWorld::Step});
+    }
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    JoinFrame();
+    collider.m_serial = ++m_lastSerial;
+    m_colliders.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    m_colliders.erase(std::ranges::lower_bound(m_colliders, collider.m_serial, {}, &Collider::m_serial));
+    collider.m_serial = 0;
+    if (collider.m_proxy >= 0) m_trees[collider.m_proxyLayer]->DestroyProxy(std::exchange(collider.m_proxy, -1));
+    while (!collider.m_contacts.empty())
+        Part(collider, *collider.m_contacts.front().other);
+}
+
+void PhysicsWorld::Add(Body& body) {
+    JoinFrame();
+    m_bodies.push_back(&body);
+}
+
+void PhysicsWorld::Remove(Body& body) {
+    std::erase(m_bodies, &body);
+}
+
+void PhysicsWorld::Step() {
+    ++m_step;
+    m_touching.clear();
+    for (Body* body : m_bodies)
+        Move(*body);
+    PlaceProxies();
+    FindTriggerPairs();
+    Report();
+}
+
+bool PhysicsWorld::CanMeet(const Collider& a, const Collider& b) const {
+    if (a.GetNode() == b.GetNode() || (a.GetBody() && a.GetBody() == b.GetBody())) return false;
+    return meets[a.GetNode()->Layer()] >> b.GetNode()->Layer() & 1;
+}
+
+void PhysicsWorld::Move(Body& body) {
+    body.velocity += std::exchange(body.m_force, {0, 0}) / body.mass * Time::kFixedDelta;
+    if (body.frozen) body.velocity = {0, 0};
+
+    std::vector<std::pair<Collider*, Collider*>> solids;
+    if (!body.kinematic)
+        for (Collider* own : body.GetComponentsInChildren<Collider>())
+            if (own->IsActiveAndEnabled() && own->IsSolid())
+                for (Collider* other : m_colliders)
+                    if (other->IsSolid() && CanMeet(*own, *other)) solids.emplace_back(own, other);
+
+    for (const int axis : {0, 1}) {
+        const float wanted = body.velocity[axis] * Time::kFixedDelta;
+        if (wanted == 0 || !std::isfinite(wanted)) continue;
+        float distance = wanted;
+        for (const auto& [own, other] : solids)
+            distance = Allowed(own->Bounds(), other->Bounds(), axis, distance);
+        if (distance != wanted) body.velocity[axis] = 0;
+        base::Vec3 position = body.GetNode()->Position();
+        position[axis] += distance;
+        body.GetNode()->SetPosition(position);
+    }
+
+    for (const auto& [own, other] : solids) {
+        const base::Vec2 gap = Gap(own->Bounds(), other->Bounds());
+        if (std::max(gap.x, gap.y) <= 2 * kSkin && std::min(gap.x, gap.y) < 0) Touch(*own, *other, true);
+    }
+}
+
+void PhysicsWorld::PlaceProxies() {
+    m_population.fill(0);
+    for (Collider* collider : m_colliders) {
+        const base::Vec2 before = collider->m_stepShape.center;
+        collider->m_stepShape = collider->WorldShape();
+        const b2AABB box = ToBox(collider->m_stepShape.Bounds());
+        const int layer = collider->GetNode()->Layer();
+        const bool wanted = !collider->blocker && box.IsValid();
+
+        if (collider->m_proxy >= 0 && (!wanted || layer != collider->m_proxyLayer))
+            m_trees[collider->m_proxyLayer]->DestroyProxy(std::exchange(collider->m_proxy, -1));
+        if (!wanted) continue;
+        ++m_population[layer];
+        if (!m_trees[layer]) m_trees[layer] = std::make_unique<b2DynamicTree>();
+        if (collider->m_proxy < 0) {
+            collider->m_proxy = m_trees[layer]->CreateProxy(box, collider);
+            collider->m_proxyLayer = layer;
+        } else {
+            const base::Vec2 moved = collider->m_stepShape.center - before;
+            m_trees[layer]->MoveProxy(collider->m_proxy, box, {moved.x, moved.y});
+        }
+    }
+}
+
+void PhysicsWorld::FindTriggerPairs() {
+    struct Search {
+        bool QueryCallback(int proxy) {
+            Collider& other = *static_cast<Collider*>(tree.GetUserData(proxy));
+            const bool seenFromOther = other.m_proxyLayer == self.m_proxyLayer && other.m_serial <= self.m_serial;
+            if (!seenFromOther && (self.isTrigger || other.isTrigger) && world.CanMeet(self, other) &&
+                Overlap(self.m_stepShape, other.m_stepShape))
+                world.Touch(self, other, false);
+            return true;
+        }
+        PhysicsWorld& world;
+        const b2DynamicTree& tree;
+        Collider& self;
+    };
+
+    unsigned occupied = 0;
+    for (int layer = 0; layer < kLayers; ++layer)
+        if (m_population[layer] > 0) occupied |= 1u << layer;
+
+    for (Collider* collider : m_colliders) {
+        if (collider->m_proxy < 0) continue;
+        const int own = collider->m_proxyLayer;
+        for (unsigned mask = meets[own] & occupied; mask != 0; mask &= mask - 1) {
+            // Of two layers, the emptier one does the asking.
+            const int layer = std::countr_zero(mask);
+            if (std::pair(m_population[own], own) > std::pair(m_population[layer], layer)) continue;
+            Search search{*this, *m_trees[layer], *collider};
+            m_trees[layer]->Query(&search, ToBox(collider->m_stepShape.Bounds()));
+        }
+    }
+}
+
+void PhysicsWorld::Touch(Collider& a, Collider& b, bool solid) {
+    if (a.m_serial > b.m_serial) return Touch(b, a, solid);
+    m_touching.push_back({&a, &b, a.m_serial, b.m_serial, solid});
+}
+
+void PhysicsWorld::Part(Collider& a, Collider& b) {
+    const auto contact = std::ranges::find(a.m_contacts, &b, &Collider::Contact::other);
+    if (contact == a.m_contacts.end()) return;
+    const Hook exit = contact->solid ? &ContactListener::OnCollisionExit : &ContactListener::OnTriggerExit;
+    a.m_contacts.erase(contact);
+    std::erase_if(b.m_contacts, [&](const Collider::Contact& held) { return held.other == &a; });
+    Tell(a, exit, b);
+    Tell(b, exit, a);
+}
+
+// Listeners hide and show things as they hear, so every pair is checked again just before it is reported. The
+// colliders' memory lasts to the end of the frame.
+void PhysicsWorld::Report() {
+    std::ranges::sort(m_touching, {}, [](const Pair& pair) { return std::pair(pair.firstSerial, pair.secondSerial); });
+    const auto contactOf = [](const Pair& pair) {
+        const auto found = std::ranges::find(pair.first->m_contacts, pair.second, &Collider::Contact::other);
+        return found == pair.first->m_contacts.end() ? nullptr : &*found;
+    };
+
+    for (const Pair& pair : m_touching)
+        if (Collider::Contact* contact = contactOf(pair); contact && contact->solid == pair.solid)
+            contact->lastSeenStep = m_step;
+    std::vector<std::pair<Collider*, Collider*>> ended;
+    for (Collider* collider : m_colliders)
+        for (const Collider::Contact& contact : collider->m_contacts)
+            if (collider->m_serial < contact.other->m_serial && contact.lastSeenStep != m_step)
+                ended.emplace_back(collider, contact.other);
+    for (const auto& [first, second] : ended)
+        Part(*first, *second);
+
+    for (const Pair& pair : m_touching) {
+        const auto stands = [&] {
+            return pair.first->m_serial == pair.firstSerial && pair.second->m_serial == pair.secondSerial;
+        };
+        const bool known = contactOf(pair) != nullptr;
+        if (!stands() || (known && !pair.solid)) continue;
+        if (!known) {
+            pair.first->m_contacts.push_back({pair.second, pair.solid, m_step});
+            pair.second->m_contacts.push_back({pair.first, pair.solid, m_step});
+        }
+        const Hook hook = !pair.solid ? &ContactListener::OnTriggerEnter
+                          : known     ? &ContactListener::OnCollisionStay
+                                      : &ContactListener::OnCollisionEnter;
+        Tell(*pair.first, hook, *pair.second);
+        if (stands()) Tell(*pair.second, hook, *pair.first);
+    }
+}
+
+} // namespace engine
