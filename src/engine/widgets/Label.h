@@ -1,0 +1,41 @@
+// Text in its node's rectangle, with the markup, outline, wrapping and shrinking that TextStyle describes. It also
+// works outside a canvas, where sizes are world units unless the node is scaled down.
+#pragma once
+
+#include "engine/render/Graphic.h"
+#include "engine/text/TextBlock.h"
+#include "engine/widgets/Flow.h"
+
+namespace engine {
+
+class Label : public Graphic, public IContentSize {
+    VORLEK_COMPONENT(Label, Graphic);
+
+public:
+    TextStyle style;
+
+    const std::string& Text() const { return m_text; }
+    void SetText(std::string text) { m_text = std::move(text); }
+    void SetAlignment(Alignment alignment);
+
+    // On one line, and at the node's width or a given one.
+    float PreferredWidth();
+    float PreferredHeight();
+    float PreferredHeight(float width);
+
+    // The shaped text, up to date.
+    TextBlock& Block();
+
+    float ContentSize(int axis) override;
+    bool CanNarrow() const override { return true; }
+    void Draw(Painter& painter) override;
+    std::string ShownText() const override { return m_text; }
+
+private:
+    static void Describe(TypeBuilder<Label> type);
+
+    std::string m_text;
+    TextBlock m_block;
+};
+
+} // namespace engine

@@ -1,0 +1,33 @@
+// An endless little movement that keeps a node from looking frozen. It plays while the component is enabled, on
+// unscaled time, and puts the node back as it was when it stops.
+#pragma once
+
+#include "base/Enum.h"
+#include "engine/layout/Reflect.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+VORLEK_ENUM(MotionKind, Pulse, Bob, Wobble, Spin, Blink);
+
+class Motion : public Component {
+    VORLEK_COMPONENT(Motion, Component);
+
+public:
+    MotionKind motion = MotionKind::Pulse;
+    // Seconds for one round, and how far it goes as a multiple of the usual.
+    float period = 1.2f;
+    float strength = 1;
+    VORLEK_PROPERTIES(motion, period, strength);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Tween Start() const;
+
+    Tween m_tween;
+};
+
+} // namespace engine

@@ -1,0 +1,25 @@
+// The game's own control prefixes, for VORLEK_CONTROLS. Include this in place of engine/layout/Reflect.h.
+#pragma once
+
+#include "engine/layout/Reflect.h"
+
+namespace ui {
+
+class CommonItemList;
+class CustomLoopGridViewExt;
+class CustomLoopListView2Ext;
+class ItemMono;
+class UIButtonSuper;
+
+} // namespace ui
+
+namespace engine {
+
+VORLEK_CONTROL_KIND("Btn", ui::UIButtonSuper);
+VORLEK_CONTROL_KIND("ItemList", ui::CommonItemList);
+VORLEK_CONTROL_KIND("Itemlist", ui::CommonItemList);
+VORLEK_CONTROL_KIND("ItemMono", ui::ItemMono);
+VORLEK_CONTROL_KIND("CListS", ui::CustomLoopListView2Ext);
+VORLEK_CONTROL_KIND("CGridS", ui::CustomLoopGridViewExt);
+
+} // namespace engine
