@@ -1,0 +1,94 @@
+// The client's one HTTP channel. It posts commands to the server of their role, gives each a request id, keeps the
+// queue of those whose replies must be applied in the server's order (WebApi does the applying), and asks once for the
+// result of a command that was lost on the way. A component that lives for the whole process.
+#pragma once
+
+#include "base/Delegate.h"
+#include "base/Json.h"
+#include "base/Task.h"
+#include "framework/FrameworkComponent.h"
+
+#include <map>
+
+namespace engine {
+struct HttpResponse;
+}
+
+namespace server {
+
+// A reply's data for a success; for a failure the whole reply, the transport's error, or null.
+using Reply = base::Action<const base::Json&>;
+
+// A queued request, or a reply waiting in the pool.
+struct PostRequestQueueData {
+    std::string Api;
+    std::int64_t RequestId = 0;
+    Reply succCallback = {};
+    base::Json response = {};
+
+    const base::Json& Incremental() const { return base::Member(response, "incremental"); }
+    // The whole state has to be in place before a change to it can apply.
+    bool isUpdateIncrementalAfterData() const { return Api == "get_character_info"; }
+};
+
+class HttpRequestManager : public framework::FrameworkComponent {
+public:
+    static constexpr float COMPENSATE_SECONDS = 5;
+    static constexpr int MAX_RETRY_TIMES = 3;
+    static constexpr std::string_view kCompensateApi = "compensate_request";
+
+    // What an HttpCallback gets. A lost command reports kFailed, then kTimedOut, then its compensation's outcome.
+    static constexpr int kReceived = 0;
+    static constexpr int kFailed = 1;
+    static constexpr int kTimedOut = -1;
+    using HttpCallback = base::Action<int, const base::Json&>;
+
+    // The unapplied requests in send order and by id; their replies by "done", the server's sequence number.
+    std::vector<std::int64_t> PostRequestIdQueue;
+    std::map<std::int64_t, PostRequestQueueData> PostRequestMap;
+    std::map<std::int64_t, PostRequestQueueData> PostResponseMap;
+
+    void HttpPostRequest(std::string api, std::string jsonForm, HttpCallback httpCallback,
+                         bool isConfigServerPost = false, int retryTimes = 0,
+                         std::optional<std::int64_t> requestId = {});
+    static std::string GetServerUrlByApi(std::string_view api, bool isConfigServerPost);
+    void RequestQueue(const std::string& api, std::int64_t requestId);
+    void ClearRequestQueue();
+
+    // The success callback gets null for a body of "null". A body that does not read as a T is a failure.
+    template <class T>
+    void HttpGetRequest(std::string url, base::Action<std::shared_ptr<T>> succCallback,
+                        base::Action<> failCallback = {}) {
+        const auto read = [succCallback](const base::Json& json) -> base::Action<> {
+            return [succCallback, record = base::FromJson<std::shared_ptr<T>>(json)] { succCallback(record); };
+        };
+        GetJson(std::move(url), read, std::move(failCallback));
+    }
+    void HttpGetTextRequest(std::string url, base::Action<const std::string&> succCallback,
+                            base::Action<> failCallback = {});
+
+private:
+    struct CompensateStatus {
+        std::string api;
+        std::string roleApi; // the command that picks the server: for a compensation, the one that was lost
+        HttpCallback httpCallback;
+        bool isConfigServerPost = false;
+        int retryTimes = 0;
+        std::optional<std::int64_t> requestId;
+    };
+    // Reads a body and returns the call that delivers it, so that an error in the callback is no error of the body.
+    using BodyReader = std::function<base::Action<>(const base::Json&)>;
+
+    base::Task<> Post(CompensateStatus status, std::string jsonForm);
+    // True when the command counts as lost.
+    bool Settle(const CompensateStatus& status, const std::string& url, const engine::HttpResponse& response);
+    void ReportUndecodable(const CompensateStatus& status, const std::string& body);
+    void Compensate(CompensateStatus status);
+    static base::Json Stamped(base::Json reply, const CompensateStatus& status);
+    void GetJson(std::string url, BodyReader read, base::Action<> failCallback);
+    base::Task<> Get(std::string url, base::Action<const std::string&> succCallback, base::Action<> failCallback);
+
+    int requestIdIncrease = 0;
+};
+
+} // namespace server
