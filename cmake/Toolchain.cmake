@@ -21,6 +21,8 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # Fused multiply-adds would change rows, ticks and prices from one machine to the next.
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# The standard library of g++ 12 calls a deprecated function of its own in std::stable_sort, and clang blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT VORLEK_VERSION="${PROJECT_VERSION}")
 add_link_options(-pthread)
 include_directories(src .)

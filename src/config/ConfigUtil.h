@@ -8,11 +8,11 @@
 namespace config {
 
 namespace PropertyName {
-#define VORLEK_PROPERTY_NAME(Name) inline constexpr std::string_view Name = #Name;
-VORLEK_FOR_EACH(VORLEK_PROPERTY_NAME, AttributeName, AttributeValue, AttributeRatio, Label, ItemId, Amount, MonsterBuff,
-                EnemyId, Weight, Item, ItemAmount, BattleItemId, BattleItemWeight, Attribute, EfficiencyRatio, FundId,
-                ExpandAttribute, ExpandAmount, RandomTerrainIcon, RandomShadowIcon, IdleItem, IdleAmount, Quality,
-                InviteReward, InviteAmount)
+#define VORLEK_PROPERTY_NAME(Type, Name) inline constexpr Type Name = #Name;
+VORLEK_FOR_EACH(VORLEK_PROPERTY_NAME, std::string_view, AttributeName, AttributeValue, AttributeRatio, Label, ItemId,
+                Amount, MonsterBuff, EnemyId, Weight, Item, ItemAmount, BattleItemId, BattleItemWeight, Attribute,
+                EfficiencyRatio, FundId, ExpandAttribute, ExpandAmount, RandomTerrainIcon, RandomShadowIcon, IdleItem,
+                IdleAmount, Quality, InviteReward, InviteAmount)
 #undef VORLEK_PROPERTY_NAME
 } // namespace PropertyName
 
@@ -45,7 +45,9 @@ RewardList GetRewards(const ConfigRowBase& config);
 // The member with that value, or the enum's zero when there is none.
 template <class Enum>
 Enum ToEnum(int value) {
-    return base::IsDefined(static_cast<Enum>(value)) ? static_cast<Enum>(value) : Enum{};
+    for (const base::EnumMember& member : base::EnumMembers<Enum>())
+        if (member.value == value) return static_cast<Enum>(value);
+    return Enum{};
 }
 
 } // namespace ConfigUtil

@@ -16,7 +16,8 @@
 // Every table, in the order in which they are loaded and resolved.
 #define VORLEK_TABLES(X)                                                                                               \
     X(TbSounds)                                                                                                        \
-    X(TbLanguage) X(TbEntity) X(TbCode) X(TbEnemy) X(TbHero) X(TbShop) X(TbBase) X(TbHandAnim) X(TbItem) X(TbChapter)  \
+    X(TbLanguage)                                                                                                      \
+    X(TbEntity) X(TbCode) X(TbEnemy) X(TbHero) X(TbShop) X(TbBase) X(TbHandAnim) X(TbItem) X(TbChapter)                \
         X(TbChapterSpawn) X(TbWeapon) X(TbWeaponMerge) X(TbCard) X(TbAttribute) X(TbBond) X(TbBasic) X(TbOnSale)       \
             X(TbStore) X(TbMarket) X(TbLotto) X(TBMonthlyGift) X(TbSigning) X(TBFirstRecharge) X(TbLevel) X(TbName)    \
                 X(TbTalent) X(TbTask) X(TbTaskIntegral) X(TbChapterBox) X(TbBuff) X(TbEquipment) X(QColor)             \
@@ -129,13 +130,13 @@ class TbAllianceTechnology;
 class TbAllianceBonus;
 class TbAllianceBusiness;
 
-class Tables {
+class Tables : public base::Object {
 public:
     // Given a file name such as "tolv_tbitem", delivers that file's bytes.
     using Loader = std::function<base::Task<ConfigByteBuffer>(std::string file)>;
 
-    // Asks for all files at once and builds each table as its file arrives. Fails with the first failure.
-    // The registry must outlive the loads.
+    // Asks for all files at once and builds each table as its file arrives. Fails as soon as one load
+    // does; the others run on for as long as the registry lives.
     base::Task<> LoadAsync(Loader loader);
 
     // Loads at once from a folder that holds "ConfigVersion.xml" and "Datas", as the pack tool writes it.

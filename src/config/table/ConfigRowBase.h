@@ -3,7 +3,7 @@
 // them out as const, and live as long as it does.
 #pragma once
 
-#include "base/ForEach.h"
+#include "base/Macros.h"
 
 #include <cstdint>
 #include <functional>
@@ -65,16 +65,16 @@ constexpr int TypeIdOf(std::string_view qualifiedName) {
 } // namespace config
 
 #define VORLEK_COLUMN_FIELD_(Type, Name) Type Name{};
-#define VORLEK_COLUMN_FIELD(column) VORLEK_COLUMN_FIELD_ column
+#define VORLEK_COLUMN_FIELD(Row, column) VORLEK_COLUMN_FIELD_ column
 #define VORLEK_COLUMN_ENTRY_(Type, Name) list.Add(#Name, &Self::Name);
-#define VORLEK_COLUMN_ENTRY(column) VORLEK_COLUMN_ENTRY_ column
+#define VORLEK_COLUMN_ENTRY(Row, column) VORLEK_COLUMN_ENTRY_ column
 
 // VORLEK_COLUMNS(CodeConfig, (int, Id), (std::string, Code)) declares the public fields Id and Code.
 #define VORLEK_COLUMNS(Row, ...)                                                                                       \
-    VORLEK_FOR_EACH(VORLEK_COLUMN_FIELD, __VA_ARGS__)                                                                  \
+    VORLEK_FOR_EACH(VORLEK_COLUMN_FIELD, Row, __VA_ARGS__)                                                             \
     template <class Self, class List>                                                                                  \
     static void ListColumns(List& list) {                                                                              \
-        VORLEK_FOR_EACH(VORLEK_COLUMN_ENTRY, __VA_ARGS__)                                                              \
+        VORLEK_FOR_EACH(VORLEK_COLUMN_ENTRY, Row, __VA_ARGS__)                                                         \
     }                                                                                                                  \
     static Row Deserialize##Row(ConfigByteBuffer& buffer) {                                                            \
         Row row;                                                                                                       \

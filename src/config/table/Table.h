@@ -36,6 +36,12 @@ protected:
     std::size_t IndexOf(const ConfigRowBase& row) const;
     [[noreturn]] void ThrowRepeatedKey(const ConfigRowBase& row, std::string_view column) const;
 
+    // Files a row in a secondary index whose keys may not repeat; `column` is the one to blame if they do.
+    template <class Map, class Row>
+    void AddUnique(Map& map, const typename Map::key_type& key, const Row& row, std::string_view column) const {
+        if (!map.emplace(key, &row).second) ThrowRepeatedKey(row, column);
+    }
+
 private:
     struct Index;
 
