@@ -1,0 +1,38 @@
+// The player's login: the token the game server issued, the ids it was asked with, the sequence that obtains it and the
+// way back to the login screen. A component that lives as long as the application.
+#pragma once
+
+#include "base/Delegate.h"
+#include "base/Json.h"
+#include "framework/FrameworkComponent.h"
+
+namespace shell {
+
+class LoginManager : public framework::FrameworkComponent {
+public:
+    using Callback = base::Action<const base::Json&>;
+
+    bool IsLogin() const { return !Token.empty(); }
+    // Asks the platform who is playing, then logs that account in to the chosen server.
+    void Login(Callback success, Callback failure);
+    // Logs out of the game and, if asked, of the platform first.
+    void LoginOut(bool sdkLogout = false);
+    // Forgets the player's state and shows the login screen.
+    void BackToLogin();
+
+    std::string Token;
+    // The account id, the device id and the union id that go into the login request.
+    std::string uuid = "1";
+    std::string openid = "1";
+    std::string union_id = "1";
+
+protected:
+    void OnCreate() override;
+
+private:
+    void LoginWithPublisher(const std::string& accessToken, const std::string& code, Callback success,
+                            Callback failure);
+    void LoginPlain(Callback success, Callback failure);
+};
+
+} // namespace shell
