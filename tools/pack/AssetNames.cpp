@@ -1,6 +1,7 @@
 #include "tools/pack/AssetNames.h"
 
-#include <boost/algorithm/string/erase.hpp>
+#include "base/Text.h"
+
 #include <filesystem>
 
 namespace pack {
@@ -22,7 +23,7 @@ const Rule kRules[] = {
     {"layouts/scene/", kBaseAssets + "GF/", ".prefab"},
     {"layouts/", "Layouts/", ".xml"},
     {"entities/", kBusinessAssets + "EntityPrefabs/", ".prefab", "Prefab"},
-    {"art/ui/", kBusinessAssets + "UI/UIArt/UISprites/", ".png", "Atlas"},
+    {"art/ui/", kUiSprites, ".png", "Atlas"},
     {"art/", kBusinessAssets + "UI/UIArt/Texture/", ".png", "NoAtlas"},
     {"animations/skeletons/", kBusinessAssets + "EntityResources/Spine/", ".asset", "Spine"},
     {"animations/effects/", kBusinessAssets + "EntityResources/Textures/Effect/Animation/", ".anim"},
@@ -41,7 +42,7 @@ std::optional<AssetName> AssetNameOf(std::string_view sourceName) {
     for (const Rule& rule : kRules) {
         if (!sourceName.starts_with(rule.folder)) continue;
         std::filesystem::path rest = sourceName.substr(rule.folder.size());
-        if (rule.isForm) rest = boost::erase_all_copy(rest.stem().string(), "Form") / rest.filename();
+        if (rule.isForm) rest = base::Replace(rest.stem().string(), "Form", "") / rest.filename();
         return AssetName{rule.prefix + rest.replace_extension(rule.extension).generic_string(), rule.kind};
     }
     return std::nullopt;

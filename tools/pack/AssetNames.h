@@ -9,6 +9,7 @@ namespace pack {
 
 inline const std::string kBusinessAssets = "Assets/Tolv/AssetsHotfix/BusinessAssets/";
 inline const std::string kBaseAssets = "Assets/Tolv/AssetsHotfix/BaseAssets/";
+inline const std::string kUiSprites = kBusinessAssets + "UI/UIArt/UISprites/";
 
 struct AssetName {
     std::string path;

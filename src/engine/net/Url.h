@@ -22,7 +22,6 @@ struct Url {
 // loopback only, its secure form everywhere.
 std::optional<std::string> RefusalOf(const std::string& address, std::string_view plainScheme);
 
-std::string PercentEncode(std::string_view text);
 // "a=1&b=2", with names and values percent-encoded.
 std::string EncodeQuery(const HttpFields& fields);
 

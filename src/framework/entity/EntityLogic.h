@@ -1,0 +1,65 @@
+// The base of the class that gives an entity its behaviour. The framework adds it to the instance's root and reuses it
+// for later shows. Overrides call the hook they override.
+#pragma once
+
+#include "base/Any.h"
+#include "base/Ref.h"
+#include "engine/scene/Component.h"
+
+#include <typeinfo>
+
+namespace framework {
+
+class Entity;
+
+class EntityLogic : public engine::Component {
+public:
+    Entity* GetEntity() const { return m_entity; }
+    // From OnShow to OnHide.
+    bool Available() const { return m_available; }
+    bool Visible() const { return m_available && m_visible; }
+    void SetVisible(bool visible);
+
+protected:
+    // Once per instance, before its first OnShow.
+    virtual void OnInit(const base::Any& userData);
+    // The hidden instance goes back to the pool, at the end of the frame.
+    virtual void OnRecycle() {}
+    virtual void OnShow(const base::Any& userData);
+    virtual void OnHide(bool isShutdown, const base::Any& userData);
+    // Straight after OnHide.
+    virtual void OnReleaseEntityData() {}
+    virtual void OnAttached(EntityLogic* /*childEntity*/, engine::Node* /*parentTransform*/,
+                            const base::Any& /*userData*/) {}
+    virtual void OnDetached(EntityLogic* /*childEntity*/, const base::Any& /*userData*/) {}
+    virtual void OnAttachTo(EntityLogic* parentEntity, engine::Node* parentTransform, const base::Any& userData);
+    virtual void OnDetachFrom(EntityLogic* parentEntity, const base::Any& userData);
+    virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {}
+    virtual void InternalSetVisible(bool visible);
+
+private:
+    friend class EntityComponent;
+
+    Entity* m_entity = nullptr;
+    base::Ref<engine::Node> m_originalParent;
+    bool m_available = false;
+    bool m_visible = false;
+};
+
+// A logic class as a value: EntityLogicType::Of<PlayerEntityLogic>().
+struct EntityLogicType {
+    const std::type_info* type = &typeid(void);
+    EntityLogic* (*addTo)(engine::Node&) = nullptr;
+
+    template <class T>
+    static EntityLogicType Of() {
+        return {&typeid(T), [](engine::Node& node) -> EntityLogic* { return node.AddComponent<T>(); }};
+    }
+    template <class T>
+    bool Is() const {
+        return *type == typeid(T);
+    }
+    bool operator==(const EntityLogicType& other) const { return *type == *other.type; }
+};
+
+} // namespace framework

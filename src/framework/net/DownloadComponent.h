@@ -1,0 +1,50 @@
+// Downloads addresses to files, a few at a time. A file is replaced in one step, and only by a whole download that has
+// passed its check, so a failure or a kill leaves the old copy as it was. Folders are made as needed.
+#pragma once
+
+#include "framework/FrameworkComponent.h"
+#include "framework/net/DownloadEvents.h"
+
+#include <deque>
+#include <functional>
+#include <list>
+
+namespace engine {
+struct HttpTransfer;
+}
+
+namespace framework {
+
+class DownloadComponent : public FrameworkComponent {
+public:
+    // Sees the bytes before they are written and may change them. Throwing fails the download with that message.
+    using Check = std::function<void(std::string& bytes)>;
+    // A check that the bytes have that CRC-32.
+    static Check HasCrc(std::int32_t crc);
+
+    // Answers the serial id, from 1 up.
+    int AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData = {}, Check check = {});
+    // No further event is fired for it. False if it is over already.
+    bool RemoveDownload(int serialId);
+    // Bytes a second, over the last second.
+    float CurrentSpeed() const;
+
+protected:
+    void Update() override;
+
+private:
+    struct Job {
+        DownloadEventArgs info;
+        Check check;
+        std::shared_ptr<engine::HttpTransfer> transfer = {};
+    };
+
+    // Answers whether the job is over.
+    bool Advance(Job& job);
+
+    std::list<Job> m_jobs;
+    std::deque<std::pair<double, std::int64_t>> m_arrivals; // When, and how many bytes.
+    int m_lastSerialId = 0;
+};
+
+} // namespace framework

@@ -1,0 +1,89 @@
+// Pools of costly things (instances, textures, collections) that are kept for a while after use. A pool owns its
+// objects and lets go of an idle one once it has expired, or when it holds more than its capacity, the
+// longest idle first. ObjectPoolComponent owns the pools. Times are unscaled seconds.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace framework {
+
+class ObjectBase {
+public:
+    virtual ~ObjectBase() = default;
+
+    // What Spawn finds it by. Several objects may share one.
+    const std::string& Name() const { return m_name; }
+    int SpawnCount() const { return m_spawnCount; }
+
+protected:
+    // `target` is the thing that users are given, and give back. The pool only compares the address.
+    ObjectBase(std::string name, const void* target) : m_name(std::move(name)), m_target(target) {}
+
+    // The pool is letting go of it.
+    virtual void Release(bool isShutdown) = 0;
+
+private:
+    friend class ObjectPoolBase;
+
+    std::string m_name;
+    const void* m_target;
+    int m_spawnCount = 0;
+    double m_lastUseTime = 0;
+};
+
+struct PoolSettings {
+    float autoReleaseInterval = 60; // How often the pool looks for what to let go.
+    int capacity = 16;
+    float expireTime = 60;
+    int priority = 0; // Pools are emptied from the lowest up.
+};
+
+class ObjectPoolBase {
+public:
+    ObjectPoolBase(std::string name, bool allowMultiSpawn, PoolSettings settings);
+    virtual ~ObjectPoolBase() = default;
+
+    PoolSettings settings;
+
+    const std::string& Name() const { return m_name; }
+    int Count() const { return static_cast<int>(m_objects.size()); }
+    // How many times objects of that name are handed out now.
+    int SpawnCount(const std::string& name) const;
+    bool CanSpawn(const std::string& name) const { return FindSpawnable(name) != nullptr; }
+    // Throws unless the target is one that is handed out.
+    void Unspawn(const void* target);
+
+    void Release();
+    void ReleaseAllUnused();
+
+protected:
+    ObjectBase* Add(std::unique_ptr<ObjectBase> object, bool spawned);
+    ObjectBase* Take(const std::string& name);
+
+private:
+    friend class ObjectPoolComponent;
+
+    ObjectBase* FindSpawnable(const std::string& name) const;
+    void Drop(const ObjectBase* object, bool isShutdown);
+    void Update(float realElapseSeconds);
+    void Shutdown();
+
+    std::string m_name;
+    bool m_allowMultiSpawn;
+    float m_sinceRelease = 0;
+    std::vector<std::unique_ptr<ObjectBase>> m_objects;
+};
+
+template <class T>
+class ObjectPool final : public ObjectPoolBase {
+public:
+    using ObjectPoolBase::ObjectPoolBase;
+
+    T* Register(std::unique_ptr<T> object, bool spawned) { return static_cast<T*>(Add(std::move(object), spawned)); }
+    // Null if no object of that name is free; in a multi-spawn pool they all are.
+    T* Spawn(const std::string& name) { return static_cast<T*>(Take(name)); }
+};
+
+} // namespace framework

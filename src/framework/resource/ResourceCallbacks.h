@@ -1,0 +1,54 @@
+// How loads and updates report back. Every callback is optional.
+#pragma once
+
+#include "base/Any.h"
+#include "base/Delegate.h"
+#include "base/Enum.h"
+#include "engine/asset/Assets.h"
+
+#include <cstdint>
+
+namespace framework {
+
+VORLEK_ENUM(LoadResourceStatus, Success, NotExist, AssetError);
+
+struct LoadAssetCallbacks {
+    // Asset name, asset, duration in seconds, user data.
+    base::Action<const std::string&, const engine::Asset&, float, const base::Any&> success = {};
+    // Asset name, status, error message, user data.
+    base::Action<const std::string&, LoadResourceStatus, const std::string&, const base::Any&> failure = {};
+};
+
+struct LoadBytesCallbacks {
+    // File address, bytes, duration in seconds, user data.
+    base::Action<const std::string&, const std::string&, float, const base::Any&> success = {};
+    // File address, error message, user data.
+    base::Action<const std::string&, const std::string&, const base::Any&> failure = {};
+};
+
+enum class CheckVersionListResult { Updated, NeedUpdate };
+
+struct UpdateVersionListCallbacks {
+    // Download path, download address.
+    base::Action<const std::string&, const std::string&> success = {};
+    // Download address, error message.
+    base::Action<const std::string&, const std::string&> failure = {};
+};
+
+// How much of a group of packs is on the device.
+struct ResourceGroup {
+    std::string Name;
+    int TotalCount = 0;
+    int ReadyCount = 0;
+    std::int64_t TotalCompressedLength = 0;
+    std::int64_t ReadyCompressedLength = 0;
+
+    bool Ready() const { return ReadyCount >= TotalCount; }
+};
+
+// Moved count, removed count, update count, total length, total compressed length.
+using CheckResourcesCompleteCallback = base::Action<int, int, int, std::int64_t, std::int64_t>;
+// The group, and whether all of it arrived.
+using UpdateResourcesCompleteCallback = base::Action<const ResourceGroup&, bool>;
+
+} // namespace framework

@@ -1,0 +1,89 @@
+// Loads assets by logical path, a frame later, and keeps the packs they come from up to date. The loose or packaged
+// assets are there from its creation on; code that cannot wait reads them through engine::Assets.
+#pragma once
+
+#include "framework/FrameworkComponent.h"
+#include "framework/resource/ResourceCallbacks.h"
+#include "framework/resource/ResourceMode.h"
+
+#include <map>
+
+namespace framework {
+
+class ResourceUpdater;
+
+class ResourceComponent : public FrameworkComponent {
+public:
+    explicit ResourceComponent(ResourceMode mode = ResourceMode::Package);
+    ~ResourceComponent() override;
+
+    ResourceMode GetResourceMode() const { return m_mode; }
+    // What ships with the application: <content>/package.
+    const std::string& ReadOnlyPath() const { return m_readOnlyPath; }
+    // Where updates go: <home>/content.
+    const std::string& ReadWritePath() const { return m_readWritePath; }
+    // The "Assets" folder of the loose files: <content>/editor/Assets.
+    const std::string& DataPath() const { return m_dataPath; }
+
+    // --- Assets
+
+    bool HasAsset(const std::string& assetName) const;
+    // Reports in a later frame: higher priorities first, then in the order asked. A failure is logged if nobody is
+    // there to be told. A loaded asset stays in the cache, whoever holds it, until as many unloads have followed.
+    void LoadAsset(const std::string& assetName, LoadAssetCallbacks callbacks, base::Any userData = {},
+                   int priority = 0);
+    void UnloadAsset(const engine::Asset& asset);
+    void ForceUnloadUnusedAssets();
+    int LoadWaitingTaskCount() const { return static_cast<int>(m_loads.size()); }
+
+    // --- Package mode
+
+    // Reports in a later frame.
+    void InitResources(base::Action<> onComplete);
+
+    // --- Updatable modes, in the order they are called
+
+    void SetUpdatePrefixUri(std::string uri);
+    CheckVersionListResult CheckVersionList(int latestInternalResourceVersion);
+    void UpdateVersionList(int length, int hashCode, int zipLength, int zipHashCode,
+                           UpdateVersionListCallbacks callbacks);
+    // Reports in a later frame. With no newer list at hand it finds the installed content complete.
+    void CheckResources(CheckResourcesCompleteCallback onComplete);
+    // Null before the check, and for a name that no pack has.
+    const ResourceGroup* GetResourceGroup(const std::string& name) const;
+    // The new content takes the place of the old only once every pack of the list has arrived whole.
+    void UpdateResources(const std::string& groupName, UpdateResourcesCompleteCallback onComplete);
+    // The version of the content in use.
+    int InternalResourceVersion() const;
+
+protected:
+    void OnCreate() override;
+
+private:
+    struct Load {
+        std::string assetName;
+        LoadAssetCallbacks callbacks;
+        base::Any userData;
+        int priority;
+        double startTime;
+    };
+    struct Hold {
+        engine::Asset asset;
+        int count = 0;
+    };
+
+    void CompleteLoads();
+    void Complete(const Load& load);
+    void Fail(const Load& load, LoadResourceStatus status, const std::string& message);
+
+    ResourceMode m_mode;
+    std::string m_readOnlyPath;
+    std::string m_readWritePath;
+    std::string m_dataPath;
+    std::vector<Load> m_loads;
+    std::vector<std::function<void()>> m_nextFrame;
+    std::map<std::string, Hold> m_holds;
+    std::unique_ptr<ResourceUpdater> m_updater;
+};
+
+} // namespace framework

@@ -1,0 +1,66 @@
+// A real HTTP and WebSocket server on a free loopback port, scripted by the test that owns it. It has no thread: it
+// works only inside Poll, so call that once a frame, and handlers run on the test's own thread.
+#pragma once
+
+#include "engine/net/HttpMessage.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace tests {
+
+class LoopbackServer {
+public:
+    // What happens to the connection once a handler has answered.
+    enum class Fault {
+        None,
+        CloseSilently, // Not a byte is sent.
+        CutBody,       // The head and half the body are sent, then the connection is closed.
+        Stall,         // The head and half the body are sent, then nothing more.
+    };
+    struct Reply {
+        int status = 200;
+        std::string body = {};
+        engine::HttpFields headers = {};
+        Fault fault = Fault::None;
+    };
+    // The request's url is its path and query: "/api/login?x=1".
+    using Handler = std::function<Reply(const engine::HttpRequest&)>;
+
+    // With `secure` it speaks TLS, under a self-signed certificate for 127.0.0.1 that it makes itself.
+    explicit LoopbackServer(bool secure = false);
+    ~LoopbackServer();
+
+    // "http://127.0.0.1:PORT" + path, and the same with "ws://"; "https://" and "wss://" when secure.
+    std::string Url(std::string_view path = "/") const;
+    std::string SocketUrl(std::string_view path = "/") const;
+    const std::string& CertificatePem() const;
+
+    // A request goes to the handler of its path, else to the served folder, else gets a 404.
+    void On(const std::string& path, Handler handler);
+    void On(const std::string& path, Reply reply);
+    void Forget(const std::string& path);
+    void ServeFolder(std::filesystem::path folder);
+
+    const std::vector<engine::HttpRequest>& Requests() const;
+    int CountOf(std::string_view path) const;
+
+    // Every WebSocket upgrade is accepted.
+    const std::vector<std::string>& SocketMessages() const;
+    int OpenSockets() const;
+    void Broadcast(const std::string& text);
+    // With the closing handshake, or by just dropping the connections.
+    void CloseSockets(bool politely);
+
+    // Serves what is ready, waiting a millisecond at most for something to be.
+    void Poll();
+
+    struct State;
+
+private:
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace tests
