@@ -5,7 +5,7 @@
 //     Engine::Get().On(Phase::Tweens).Add({this, &Tweens::Step});
 #pragma once
 
-#include "base/Event.h"
+#include "base/Delegate.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -8,6 +8,10 @@ class Packer;
 // Settings, texts, materials and fonts, which ship as they are written.
 void PackPlainFiles(Packer& packer);
 
+void PackSounds(Packer& packer);
+// After the art, whose sprites they name.
+void PackAnimations(Packer& packer);
+
 // The table of names and the sprite collections, derived from what the other stages added.
 void PackIndexes(Packer& packer);
 

@@ -2,7 +2,6 @@
 // are in its node's units, so it serves the world and a canvas alike.
 #pragma once
 
-#include "base/Random.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
 

@@ -16,7 +16,7 @@ struct Hull {
         const base::Vec2 x = shape.axis * shape.halfSize.x,
                          y = base::Vec2(-shape.axis.y, shape.axis.x) * shape.halfSize.y;
         int count = 0;
-        for (const base::Vec2 corner : {-x - y, x - y, x + y, y - x})
+        for (const base::Vec2& corner : {-x - y, x - y, x + y, y - x})
             corners[count++].Set(shape.center.x + corner.x, shape.center.y + corner.y);
         proxy.Set(corners, shape.IsCircle() ? 1 : count, shape.radius);
     }

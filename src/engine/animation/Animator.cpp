@@ -1,0 +1,295 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Node* FindTarget(Node& root, const std::string& name) {
+    return name.empty() || name == root.Name() ? &root : root.FindDescendant(name);
+}
+
+/// The graphic that shows a node: an animator only if it is the only one there.
+Graphic* PictureOf(const Node& node) {
+    const std::vector<Graphic*> graphics = node.GetComponents<Graphic>();
+    const auto picture = std::ranges::find_if(graphics, [](Graphic* each) { return !dynamic_cast<Animator*>(each); });
+    return picture != graphics.end() ? *picture : graphics.empty() ? nullptr : graphics.front();
+}
+
+bool Multiplies(Channel channel) {
+    return channel >= Channel::Scale && channel <= Channel::Alpha;
+}
+
+} // namespace
+
+Animator::Target::Target(Node& target)
+    : node(&target), graphic(PictureOf(target)), position(target.AnchoredPosition()), scale(target.LocalScale()),
+      rotation(target.LocalRotation()) {
+    if (graphic) alpha = graphic->Alpha();
+    if (const auto* renderer = dynamic_cast<SpriteRenderer*>(graphic.Get())) sprite = renderer->sprite;
+}
+
+// Without a time the channel goes back to rest.
+void Animator::Target::Apply(const AnimationTrack& track, std::optional<float> time, float unit) const {
+    if (!node) return;
+    const float value = time ? track.ValueAt(*time) : Multiplies(track.channel) ? 1.0f : 0.0f;
+    const base::Vec2 at = node->AnchoredPosition();
+    const base::Vec3 size = node->LocalScale();
+    switch (track.channel) {
+    case Channel::X: return node->SetAnchoredPosition({position.x + value * unit, at.y});
+    case Channel::Y: return node->SetAnchoredPosition({at.x, position.y + value * unit});
+    case Channel::Rotation: return node->SetLocalRotation(rotation + value);
+    case Channel::Scale: return node->SetLocalScale({scale.x * value, scale.y * value, size.z});
+    case Channel::ScaleX: return node->SetLocalScale({scale.x * value, size.y, size.z});
+    case Channel::ScaleY: return node->SetLocalScale({size.x, scale.y * value, size.z});
+    case Channel::Alpha: return graphic ? graphic->SetAlpha(alpha * value) : void();
+    default: break;
+    }
+    if (auto* renderer = dynamic_cast<SpriteRenderer*>(graphic.Get())) {
+        if (track.channel == Channel::Flash)
+            renderer->flash = value;
+        else if (track.channel == Channel::Burn)
+            renderer->burn = value;
+        else if (track.channel == Channel::ClipRight)
+            renderer->clipRight = value;
+        else
+            renderer->sprite = time ? track.KeyAt(*time).sprite : sprite;
+    } else if (auto* figure = dynamic_cast<Animator*>(graphic.Get())) {
+        if (track.channel == Channel::Flash)
+            figure->flash = value;
+        else if (track.channel == Channel::Burn)
+            figure->burn = value;
+    }
+}
+
+void Animator::Sample(const AnimationClip& clip, Node& node, float time) {
+    for (const AnimationTrack& track : clip.tracks) {
+        Node* found = FindTarget(node, track.target);
+        if (!found) continue;
+        Target target(*found);
+        target.position = {0, 0};
+        target.scale = {1, 1, 1};
+        target.rotation = 0;
+        target.alpha = 1;
+        target.Apply(track, time, 1 / Sprite::kPixelsPerUnit);
+    }
+}
+
+void Animator::SetController(AnimationDataPtr controller) {
+    Stop();
+    m_controller = std::move(controller);
+    if (IsActiveAndEnabled()) Restart();
+}
+
+void Animator::SetSkeleton(AnimationDataPtr skeleton) {
+    Stop();
+    m_skeleton = std::move(skeleton);
+    if (IsActiveAndEnabled()) Restart();
+}
+
+const AnimationClip* Animator::FindClip(std::string_view name) const {
+    for (const AnimationData* data : {m_controller.get(), m_skeleton.get()})
+        if (const AnimationClip* clip = data ? data->FindClip(name) : nullptr) return clip;
+    return nullptr;
+}
+
+const AnimationClip* Animator::FirstClip() const {
+    for (const AnimationData* data : {m_controller.get(), m_skeleton.get()})
+        if (data && !data->clips.empty()) return &data->clips.front();
+    return nullptr;
+}
+
+bool Animator::Play(std::string_view name, std::optional<bool> looping) {
+    const AnimationClip* clip = FindClip(name);
+    if (clip) Begin(clip, looping.value_or(clip->loop));
+    return clip != nullptr;
+}
+
+bool Animator::HasTrigger(std::string_view name) const {
+    const AnimationClip* clip = FindClip(name);
+    return clip && clip->trigger;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (HasTrigger(name)) Play(name);
+}
+
+void Animator::Restart() {
+    if (!startingAnimation.empty() && Play(startingAnimation, loop)) return;
+    if (const AnimationClip* first = FirstClip()) Begin(first, first->loop);
+}
+
+void Animator::Stop() {
+    PoseNodes(std::nullopt);
+    m_clip = m_lastLoop = nullptr;
+    m_bindings.clear();
+    m_targets.clear();
+    m_time = 0;
+    ++m_playCount;
+}
+
+float Animator::NormalizedTime() const {
+    return m_clip ? m_time / m_clip->length : 0;
+}
+
+void Animator::Begin(const AnimationClip* clip, bool looping) {
+    PoseNodes(std::nullopt);
+    m_clip = clip;
+    m_looping = looping;
+    if (looping) m_lastLoop = clip;
+    m_time = 0;
+    ++m_playCount;
+    m_bindings.clear();
+    for (const AnimationTrack& track : clip->tracks)
+        m_bindings.push_back(Bind(track));
+    PoseNodes(0.0f);
+    Started.Invoke(std::string(clip->name));
+}
+
+Animator::Binding Animator::Bind(const AnimationTrack& track) {
+    if (const int bone = m_skeleton ? m_skeleton->FindBone(track.target) : -1; bone >= 0) return {.bone = bone};
+    Node* node = FindTarget(*GetNode(), track.target);
+    if (!node) return {};
+    const auto index =
+        std::ranges::find(m_targets, node, [](const Target& each) { return each.node.Get(); }) - m_targets.begin();
+    if (index == std::ssize(m_targets)) m_targets.emplace_back(*node);
+    return {.target = static_cast<int>(index)};
+}
+
+float Animator::ClipTime() const {
+    return m_looping ? std::fmod(m_time, m_clip->length) : std::min(m_time, m_clip->length);
+}
+
+void Animator::PoseNodes(std::optional<float> time) {
+    for (std::size_t i = 0; i < m_bindings.size(); ++i)
+        if (m_bindings[i].target >= 0) m_targets[m_bindings[i].target].Apply(m_clip->tracks[i], time, m_unit);
+}
+
+void Animator::OnEnable() {
+    m_unit = GetComponentInParent<Canvas>() ? 1 : 1 / Sprite::kPixelsPerUnit;
+    if (!m_clip) Restart();
+}
+
+void Animator::OnDisable() {
+    if (m_controller) Stop();
+}
+
+void Animator::Update() {
+    if (const float seconds = speed * (unscaledTime ? Time::UnscaledDelta() : Time::Delta()); m_clip && seconds > 0)
+        Advance(seconds);
+}
+
+void Animator::Advance(float seconds) {
+    const AnimationClip& clip = *m_clip;
+    const float before = std::exchange(m_time, m_time + seconds);
+    PoseNodes(ClipTime());
+
+    // A listener may play another clip, swap the data or destroy the node; what is left of this clip is then void.
+    const int playCount = m_playCount;
+    const auto goesOn = [&] { return IsAlive() && playCount == m_playCount; };
+    const int lastPass = m_looping ? base::ToInt(m_time / clip.length) : 0;
+    for (int pass = base::ToInt(before / clip.length); pass <= lastPass; ++pass) {
+        const float start = static_cast<float>(pass) * clip.length;
+        for (const AnimationClip::Event& event : clip.events) {
+            if (start + event.time < before || start + event.time >= m_time) continue;
+            EventFired.Invoke(std::string(event.name));
+            if (!goesOn()) return;
+        }
+        if (base::ToInt(m_time / clip.length) == pass) return;
+        Completed.Invoke(std::string(clip.name));
+        if (!goesOn()) return;
+        if (m_looping || clip.next.empty()) continue;
+        if (clip.next != "*")
+            Play(clip.next);
+        else if (m_lastLoop)
+            Begin(m_lastLoop, true);
+        else
+            Restart();
+        return;
+    }
+}
+
+// Bones are posed only when somebody looks, so a figure that is not drawn costs next to nothing.
+void Animator::PoseBones() {
+    const std::vector<Bone>& bones = m_skeleton->bones;
+    m_pose.clear();
+    for (const Bone& bone : bones)
+        m_pose.push_back({{}, bone.position, bone.scale, bone.rotation, 1, 0, bone.sprite.get()});
+
+    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
+        if (m_bindings[i].bone < 0) continue;
+        const AnimationTrack& track = m_clip->tracks[i];
+        BonePose& pose = m_pose[m_bindings[i].bone];
+        const float value = track.ValueAt(ClipTime());
+        switch (track.channel) {
+        case Channel::X: pose.position.x += value; break;
+        case Channel::Y: pose.position.y += value; break;
+        case Channel::Rotation: pose.rotation += value; break;
+        case Channel::Scale: pose.scale *= value; break;
+        case Channel::ScaleX: pose.scale.x *= value; break;
+        case Channel::ScaleY: pose.scale.y *= value; break;
+        case Channel::Alpha: pose.alpha *= value; break;
+        case Channel::Flash: pose.flash = value; break;
+        case Channel::Sprite: pose.sprite = track.KeyAt(ClipTime()).sprite.get(); break;
+        default: break;
+        }
+    }
+
+    const BonePose root{Affine::From({0, 0}, 0, {m_unit, m_unit}), {}, {}, 0, 1, flash, nullptr};
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        BonePose& pose = m_pose[i];
+        const BonePose& parent = bones[i].parent < 0 ? root : m_pose[bones[i].parent];
+        pose.toNode = parent.toNode * Affine::From(pose.position, pose.rotation, pose.scale);
+        pose.alpha *= parent.alpha;
+        pose.flash = std::max(pose.flash, parent.flash);
+    }
+}
+
+std::optional<Affine> Animator::BoneTransform(std::string_view name) {
+    const int bone = m_skeleton ? m_skeleton->FindBone(name) : -1;
+    if (bone < 0) return std::nullopt;
+    PoseBones();
+    return m_pose[bone].toNode;
+}
+
+void Animator::Draw(Painter& painter) {
+    if (!m_skeleton) return;
+    PoseBones();
+    for (const int index : m_skeleton->drawOrder) {
+        const Bone& bone = m_skeleton->bones[index];
+        const BonePose& pose = m_pose[index];
+        if (!pose.sprite || pose.alpha <= 0) continue;
+        const base::Vec2 size = bone.size == base::Vec2(0) ? pose.sprite->Size() : bone.size;
+        painter.SetTransform(GetNode()->LocalToWorld() * pose.toNode);
+        painter.DrawSprite(*pose.sprite, base::Rect::FromCorners(-bone.pivot * size, (1.0f - bone.pivot) * size),
+                           {.color = color * bone.color * base::kWhite.WithAlpha(pose.alpha),
+                            .flash = pose.flash,
+                            .burn = burn,
+                            .grey = grey,
+                            .additive = bone.additive});
+    }
+}
+
+std::string Animator::ShownSprite() const {
+    if (m_skeleton)
+        for (const Bone& bone : m_skeleton->bones)
+            if (bone.sprite) return bone.sprite->Name();
+    return {};
+}
+
+void BoneFollower::LateUpdate() {
+    Node& node = *GetNode();
+    auto* animator = node.GetComponentInParent<Animator>();
+    const std::optional<Affine> toAnimator = animator ? animator->BoneTransform(bone) : std::nullopt;
+    if (!toAnimator) return;
+    const Affine toWorld = animator->GetNode()->LocalToWorld() * *toAnimator;
+    node.SetPosition({toWorld.origin, node.Position().z});
+    if (followRotation) node.SetRotation(base::SignedAngle({0, 1}, toWorld.yAxis));
+}
+
+} // namespace engine
