@@ -1,0 +1,28 @@
+#include "startup/update/AssemblyInfo.h"
+
+#include "base/Math.h"
+#include "startup/update/FileUtils.h"
+
+namespace startup {
+
+int64_t AssemblyInfo::DownloadLength() const {
+    constexpr int64_t kTebibyte = int64_t{1} << 40; // No list can make the sum overflow.
+    return base::Clamp(CompressedLength, 1, kTebibyte);
+}
+
+std::string AssemblyInfo::HashedPath() const {
+    return FileUtils::Combine({PathRoot, Name + "." + std::to_string(HashCode) + Extension});
+}
+
+std::string AssemblyInfo::PlainPath() const {
+    return FileUtils::Combine({PathRoot, Name + Extension});
+}
+
+bool AssembliesComparer::operator()(const std::shared_ptr<VersionedFile>& a,
+                                    const std::shared_ptr<VersionedFile>& b) const {
+    const auto* first = dynamic_cast<const AssemblyInfo*>(a.get());
+    const auto* second = dynamic_cast<const AssemblyInfo*>(b.get());
+    return first && second && first->Name == second->Name && first->HashCode == second->HashCode;
+}
+
+} // namespace startup

@@ -1,0 +1,62 @@
+#include "startup/update/TableConfigComponent.h"
+
+#include "startup/runtime/Logger.h"
+#include "startup/update/FileUtils.h"
+#include "startup/update/TolvSettingsUtils.h"
+
+namespace startup {
+namespace {
+
+bool EveryFile(const VersionedFile&) {
+    return true;
+}
+
+} // namespace
+
+TableConfigManager::TableConfigManager()
+    : VersionManager(
+          {"FirstDownloadConfigs failure ！！ errormessage: ", "update config failure ！！ errormessage: "}) {}
+
+void TableConfigManager::InitConfigVersion(OnInitConfigCompleteCallback onInitConfigCompleteCallback) {
+    Logger::Debug("InitConfigVersion");
+    InitVersion(std::move(onInitConfigCompleteCallback));
+}
+
+void TableConfigManager::CheckConfigVersion(const CheckConfigCompleteCallback& completeCallback) {
+    CheckFiles(EveryFile, completeCallback);
+}
+
+void TableConfigManager::UpdateConfigs(UpdateConfigCompleteCallback updateConfigCompleteCallback) {
+    UpdateFiles(EveryFile, std::move(updateConfigCompleteCallback));
+}
+
+std::shared_ptr<ConfigInfo> TableConfigManager::FindConfigInfoByName(std::string_view configName) const {
+    return std::static_pointer_cast<ConfigInfo>(FindByKey(configName));
+}
+
+int TableConfigManager::FindConfigInfoIndexByName(std::string_view configName) const {
+    const auto found = std::ranges::find_if(FilesInUse(), [&](const File& file) {
+        const auto& info = static_cast<const ConfigInfo&>(*file);
+        return configName == info.PlainName() || configName == info.HashedName();
+    });
+    return found == FilesInUse().end() ? -1 : static_cast<int>(found - FilesInUse().begin());
+}
+
+std::string TableConfigManager::Folder() const {
+    return TolvSettingsUtils::Global().ConfigFolderName;
+}
+
+std::string TableConfigManager::ListFileName() const {
+    return TolvSettingsUtils::Global().ConfigVersionFileName;
+}
+
+VersionManager::Files TableConfigManager::Parse(const std::string& text, Copy copy) {
+    std::string version;
+    Files files;
+    for (const auto& [key, info] : FileUtils::AnalyConfigXml(text, version))
+        files.push_back(info);
+    (copy == Copy::ReadOnly ? m_OnlyReadConfigVersion : m_ReadWriteConfigVersion) = version;
+    return files;
+}
+
+} // namespace startup

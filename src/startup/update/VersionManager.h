@@ -1,0 +1,97 @@
+// What the table files and the logic modules have in common. A folder of files is described by a version list, of
+// which one copy is packed with the application and a newer one may have been downloaded. This reads both, decides
+// file by file which copy is current, and downloads what is missing. A download is written only if it has the listed
+// CRC. A fault in a list throws inside the load, and then no result is reported.
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "base/Task.h"
+#include "framework/net/DownloadEvents.h"
+#include "framework/resource/ResourceCallbacks.h"
+#include "startup/update/VersionedFile.h"
+
+namespace startup {
+
+using framework::CheckVersionListResult;
+using VersionListCompleteCallback = base::Action<CheckVersionListResult>;
+// How many files must be downloaded, and how many bytes.
+using CheckCompleteCallback = base::Action<int, int64_t>;
+
+class VersionManager {
+public:
+    virtual ~VersionManager() = default;
+
+    // Reads both lists. If they agree, the packaged files are copied to the writable folder before the report.
+    void CheckVersionList(VersionListCompleteCallback onComplete);
+
+protected:
+    using File = std::shared_ptr<VersionedFile>;
+    using Files = std::vector<File>;
+    using Filter = std::function<bool(const VersionedFile&)>;
+    enum class Copy { ReadOnly, ReadWrite };
+
+    struct Texts {
+        const char* firstCopyFailed; // Both are followed by the error.
+        const char* updateFailed;
+    };
+
+    explicit VersionManager(Texts texts);
+
+    // Relative to the read-only path, the read-write path and the content server alike.
+    virtual std::string Folder() const = 0;
+    virtual std::string ListFileName() const = 0;
+    virtual Files Parse(const std::string& text, Copy copy) = 0;
+    // Whether the downloaded list describes the packaged content.
+    virtual bool ListsAgree() const = 0;
+
+    // Reads the packaged list only.
+    void InitVersion(base::Action<> onComplete);
+    void CheckFiles(const Filter& wanted, const CheckCompleteCallback& onComplete);
+    // Downloads what the last check found.
+    void UpdateFiles(const Filter& wanted, base::Action<bool> onComplete);
+
+    // Empty for a list that has not been read.
+    const Files& FilesOf(Copy copy) const { return copy == Copy::ReadOnly ? m_readOnly : m_readWrite; }
+    const Files& FilesInUse() const { return m_IsLoadReadOnlyVersion ? m_readOnly : m_readWrite; }
+    File FindByKey(std::string_view key) const;
+    // Loads the file's current copy; throws inside the load if that fails.
+    void LoadCurrentCopy(const VersionedFile& file, base::Action<const std::string&> onLoaded,
+                         const char* failureFormat);
+
+    base::Scope m_life;
+
+private:
+    using OnBytes = base::Action<const std::string&>;
+    using OnError = base::Action<const std::string& /*uri*/, const std::string& /*error*/>;
+
+    std::string LocalPath(Copy copy, std::string_view relativePath) const;
+    void Load(Copy copy, std::string_view relativePath, OnBytes onBytes, OnError onError);
+    void ReadReadOnlyList();
+    void OnReadOnlyListHandled();
+    void ReadReadWriteList();
+    void Refresh();
+    void StartFirstCopy(const File& file);
+    void Classify();
+    void Download(const File& file);
+    File DownloadedFile(const framework::DownloadEventArgs& event) const;
+    void OnDownloadSuccess(const framework::DownloadSuccessEventArgs& event);
+    void OnDownloadFailure(const framework::DownloadFailureEventArgs& event);
+
+    static constexpr int m_UpdateRetryCount = 3;
+
+    Texts m_texts;
+    Files m_readOnly;
+    Files m_readWrite;
+    bool m_ReadOnlyVersionReady = false;
+    bool m_ReadWriteVersionReady = false;
+    bool m_IsLoadReadOnlyVersion = false;
+    bool m_FailureFlag = false; // A download has failed for good; nothing more is taken up.
+    int m_MoveingCount = 0;     // First copies still to be written.
+    base::OrderedMap<std::string, File> m_needUpdate;
+    Files m_downloading;
+    base::Action<> m_onInit;
+    VersionListCompleteCallback m_CheckVersionListCompleteCallback;
+    base::Action<bool> m_onUpdated;
+};
+
+} // namespace startup

@@ -1,0 +1,24 @@
+#include "startup/update/VersionedFile.h"
+
+#include "base/Bytes.h"
+#include "base/Files.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace startup {
+
+bool VersionedFile::Matches(std::string_view bytes) const {
+    return std::to_string(SignedCrc32(bytes)) == StoredCrc();
+}
+
+void VersionedFile::RequireSafePaths() const {
+    if (!std::ranges::all_of(Paths(), base::IsSafeRelativePath))
+        throw std::runtime_error("The version list is refused: '" + Key() + "' would lie outside its folder.");
+}
+
+int32_t SignedCrc32(std::string_view bytes) {
+    return static_cast<int32_t>(base::Crc32(bytes));
+}
+
+} // namespace startup
