@@ -1,6 +1,6 @@
 # Every third-party library is a Debian package; scripts/packages.txt lists them.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer fontconfig)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer fontconfig freetype2 harfbuzz)
 # SDL2_mixer passes on feature macros that would contradict the precompiled headers.
 set_target_properties(PkgConfig::Media PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 find_package(box2d REQUIRED)

@@ -3,6 +3,7 @@
 #include "base/Context.h"
 #include "base/Guard.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace base {
@@ -93,6 +94,11 @@ void TaskCore::DropAllOf(Life& life) {
         life.tasks.pop_back();
         task->Drop();
     }
+}
+
+bool TaskCore::IsAbandoned() const {
+    if (m_waiters.empty()) return status == Status::Dropped;
+    return std::ranges::all_of(m_waiters, [](const auto& waiter) { return waiter->status == Status::Dropped; });
 }
 
 void TaskCore::RethrowIfFailed() {

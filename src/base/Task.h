@@ -45,6 +45,7 @@ public:
     void Settle();
     void Drop();
     void RethrowIfFailed();
+    [[nodiscard]] bool IsAbandoned() const;
     static void DropAllOf(Life& life);
 
     Status status = Status::Pending;
@@ -182,6 +183,8 @@ class Completion {
 public:
     [[nodiscard]] Task<T> GetTask() const { return Task<T>(m_state); }
     [[nodiscard]] bool IsPending() const { return m_state->status == detail::TaskCore::Status::Pending; }
+    /// Nobody is left to hear the result: the task was cancelled, or all who waited for it were dropped.
+    [[nodiscard]] bool IsAbandoned() const { return m_state->IsAbandoned(); }
 
     /// Resumes the waiters before it returns.
     template <class... Value>

@@ -2,7 +2,7 @@
 // in the Engine.
 #pragma once
 
-#include "base/Log.h"
+#include "base/Guard.h"
 #include "engine/input/Key.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/Component.h"
@@ -60,7 +60,7 @@ public:
         if (!node) return;
         for (Component* component : std::vector(node->Components()))
             if (auto* handler = dynamic_cast<Handler*>(component); handler && component->IsActiveAndEnabled())
-                base::Guard([&] { (handler->*method)(event); });
+                base::Guard("pointer handler", [&] { (handler->*method)(event); });
     }
 };
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "base/Math.h"
-#include "base/Object.h"
+#include "base/Ref.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -1,6 +1,8 @@
 // Pixels in memory: rows from the top, each pixel 0xAARRGGBB with the colour not multiplied by the alpha.
 #pragma once
 
+#include "base/Math.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +10,10 @@
 #include <vector>
 
 namespace engine {
+
+std::uint32_t PackColor(const base::Color& color);
+std::uint32_t MultiplyColors(std::uint32_t a, std::uint32_t b);
+std::uint32_t BlendColors(std::uint32_t under, std::uint32_t over);
 
 // Whole pixels, from the top left.
 struct PixelRect {
@@ -27,8 +33,8 @@ struct Bitmap {
 
     // PNG or JPEG. Nothing if the bytes are neither.
     static std::optional<Bitmap> Decode(std::string_view bytes);
-    // Drawn at `scale` times the size the document gives itself.
-    static std::optional<Bitmap> FromSvg(std::string_view document, float scale);
+    // As large as fits that size with its proportions kept; 0 x 0 takes the size the document gives itself.
+    static std::optional<Bitmap> FromSvg(std::string_view document, int width, int height);
     std::string EncodePng() const;
 
     bool Empty() const { return pixels.empty(); }

@@ -12,13 +12,14 @@ class Camera : public Component {
 public:
     static constexpr float kUiSize = Screen::kHeight / Screen::kPixelsPerUiUnit / 2;
     static constexpr const char* kMainTag = "MainCamera";
+    static constexpr base::Color kDefaultBackground = base::Color::Rgb(0x231942);
 
     // Half the height of the view, in world units.
     float orthographicSize = 5;
-    base::Color backgroundColor{0.137f, 0.098f, 0.259f, 1};
+    base::Color backgroundColor = kDefaultBackground;
 
-    // The enabled camera whose node is tagged kMainTag; null if there is none, and then the world is seen from the
-    // origin with size 5.
+    // The enabled camera whose node is tagged kMainTag, or else the first enabled one without a tag. Null if there is
+    // none, and then the world is seen from the origin with size 5.
     static Camera* Main();
     // World to screen points through the main camera.
     static Affine MainView();

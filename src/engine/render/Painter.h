@@ -11,6 +11,7 @@ namespace engine {
 
 class Sprite;
 class Surface;
+struct PixelRect;
 
 struct Paint {
     // Multiplies the picture.
@@ -42,6 +43,8 @@ public:
     void SetTransform(const Affine& localToWorld);
     // Device pixels to one local unit.
     float PixelScale() const;
+    // False if all of it lies off the screen or outside the mask, for a graphic that can save itself work.
+    bool IsVisible(const base::Rect& rect) const;
 
     void FillRect(const base::Rect& rect, base::Color color);
     void DrawSprite(const Sprite& sprite, const base::Rect& rect, const Paint& paint = {});
@@ -60,8 +63,9 @@ public:
                        bool additive = false);
 
 private:
-    void DrawPart(const Sprite& sprite, const base::Rect& part, const base::Rect& rect, const base::Rect& whole,
-                  const Paint& paint);
+    // Draws some of the sprite's pixels into `rect`, as far as they lie within `shown`.
+    void DrawPart(const Sprite& sprite, const PixelRect& part, const base::Rect& rect, const base::Rect& shown,
+                  Paint paint, bool abuts);
 
     Surface& m_surface;
     Affine m_worldToDevice;

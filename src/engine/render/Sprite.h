@@ -1,5 +1,5 @@
-// A named picture. It is shared and immutable, and costs next to nothing until it is drawn: its pixels are read from
-// its atlas then, and dropped again when they have not been needed for a while.
+// A named picture. It is shared and immutable, and costs next to nothing until it is drawn: its pixels are unpacked
+// then, and dropped again when they have not been needed for a while.
 #pragma once
 
 #include "base/Math.h"
@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -39,8 +38,10 @@ public:
 
     Sprite(SpriteInfo info, std::function<Bitmap()> load);
     static SpritePtr FromBitmap(Bitmap bitmap, std::string name = {});
-    // From a PNG or JPEG file's bytes; null if they are neither.
+    // From the bytes of a baked sprite, or of a PNG or JPEG file; null if they are none of these.
     static SpritePtr FromImage(std::string_view bytes, std::string name = {});
+    // The bytes of a baked sprite: a line with its size, pivot and border, then a PNG.
+    static std::string Bake(const SpriteInfo& info, const Bitmap& pixels);
 
     const std::string& Name() const { return m_info.name; }
     base::Vec2 Size() const { return m_info.size; }
@@ -60,20 +61,15 @@ private:
     std::uint64_t m_id;
 };
 
-// The baked sprites, found by name in the atlases under the content directory's "art" folder. Names are unique across
-// atlases; an atlas is named after the list it was baked from.
+// The baked sprites, by their bare names.
 class Sprites {
 public:
-    // Null for an empty name. Any other name that is not there is logged once, and remembered in Missing().
+    // Null for an empty name. Any other name that is not there is noted among the missing assets.
     static SpritePtr Get(std::string_view name);
     // Null, quietly, if it is not there.
     static SpritePtr Find(std::string_view name);
-    static std::vector<std::string> AtlasNames();
-    // In the order of its list; empty if there is no such atlas.
-    static std::vector<SpritePtr> Atlas(std::string_view name);
     // Makes a sprite built in code findable, in place of any other of its name.
     static void Add(SpritePtr sprite);
-    static const std::vector<std::string>& Missing();
 };
 
 } // namespace engine

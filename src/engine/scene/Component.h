@@ -5,7 +5,7 @@
 // An exception that leaves a hook is logged and the frame goes on.
 #pragma once
 
-#include "base/Object.h"
+#include "base/Ref.h"
 #include "engine/scene/Node.h"
 
 #include <cstdint>
@@ -72,6 +72,9 @@ private:
     // Calls OnEnable or OnDisable if the flags ask for it.
     void SyncRunning();
     void Call(void (Component::*hook)());
+    // The two halves of destruction: the last hooks run while everything round it still lives, and then it dies.
+    void Retire();
+    void Bury();
 
     Node* m_node = nullptr;
     std::int32_t m_updateSlot = -1;

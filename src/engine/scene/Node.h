@@ -6,7 +6,7 @@
 #pragma once
 
 #include "base/Math.h"
-#include "base/Object.h"
+#include "base/Ref.h"
 #include "engine/scene/Affine.h"
 
 #include <array>
@@ -185,9 +185,10 @@ private:
     std::vector<Node*>& Siblings() const;
     void SyncActive();
     void SpreadActive(std::vector<Component*>& affected);
-    void Gather(std::vector<Node*>& subtree);
+    std::vector<Node*> Subtree();
     void Tell(void (Component::*hook)());
     void TellParent();
+    void Dismantle();
 
     base::Vec2 AnchorPoint() const;
     void Invalidate();

@@ -3,7 +3,7 @@
 // A loaded scene is a named root node: what hangs under it goes when the scene is unloaded. Every other root persists.
 #pragma once
 
-#include "base/Object.h"
+#include "base/Ref.h"
 #include "engine/scene/Component.h"
 
 #include <memory>

@@ -33,7 +33,7 @@ struct TextStyle {
     float lineHeight = 1.25f;
 
     float outline = 0;
-    base::Color outlineColor{0.137f, 0.098f, 0.259f, 1};
+    base::Color outlineColor = base::Color::Rgb(0x231942);
     // Repeats the outline this far down, which gives large titles their weight.
     float shadow = 0;
     std::optional<TextGradient> gradient;

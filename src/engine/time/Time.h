@@ -8,7 +8,6 @@
 #include "base/Task.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace engine {
 
@@ -49,7 +48,7 @@ public:
     // Ends once this frame's layout is done.
     static base::Task<> EndOfFrame();
     // Ends at once if the condition holds already; otherwise asks once a frame for as long as somebody waits.
-    static base::Task<> WaitUntil(std::function<bool()> condition);
+    static base::Task<> WaitUntil(base::Delegate<bool()> condition);
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/Math.h"
+#include "engine/scene/Affine.h"
 
 #include <string>
 
@@ -19,6 +20,8 @@ public:
     static constexpr float kPixelsPerUiUnit = 100;
 
     static base::Vec2 Size() { return {kWidth, kHeight}; }
+    // From the interface's world to screen points.
+    static Affine UiView();
     static base::Vec3 ToUiWorld(base::Vec2 screenPoint);
     static base::Vec2 FromUiWorld(base::Vec3 uiPoint);
 

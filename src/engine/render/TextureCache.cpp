@@ -1,0 +1,118 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kSourceFrames = 90;
+
+void Grey(Bitmap& bitmap) {
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        const std::uint32_t light = ((pixel >> 16 & 255) * 77 + (pixel >> 8 & 255) * 150 + (pixel & 255) * 29) >> 8;
+        pixel = (pixel & 0xFF000000) | light * 0x010101;
+    }
+}
+
+void Wash(std::uint32_t& pixel, std::uint32_t color) {
+    pixel = (pixel & 0xFF000000) | (BlendColors(pixel | 0xFF000000, color) & 0xFFFFFF);
+}
+
+// Eats the picture from the top down along a wavy front, with embers just behind it.
+void Burn(Bitmap& bitmap, float amount) {
+    constexpr float kEmber = 0.14f;
+    const float front = amount * (1 + kEmber) - kEmber;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const float v = static_cast<float>(y) / static_cast<float>(bitmap.height);
+        for (int x = 0; x < bitmap.width; ++x) {
+            const float u = static_cast<float>(x) / static_cast<float>(bitmap.width);
+            const float wave = std::sin(u * 17 + 2 * std::sin(v * 13)) * std::sin(v * 19 + 2 * std::sin(u * 11));
+            const float depth = 0.6f * v + 0.2f * (wave + 1) - front;
+            if (depth < 0)
+                bitmap.At(x, y) = 0;
+            else if (depth < kEmber)
+                Wash(bitmap.At(x, y), depth < kEmber / 2 ? 0xFFFFE55C : 0xE0FF6A1F);
+        }
+    }
+}
+
+} // namespace
+
+std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
+    const Recipe& recipe = key.recipe;
+    std::size_t hash = key.sprite;
+    for (const int each : {recipe.part.x, recipe.part.y, recipe.width, recipe.height, static_cast<int>(recipe.tint),
+                           recipe.flash * kEffectSteps + recipe.burn})
+        hash = hash * 1000003 + static_cast<unsigned>(each);
+    return hash;
+}
+
+Bitmap TextureCache::Prepare(const Sprite& sprite, const Recipe& recipe) {
+    const auto [source, isNew] = m_sources.try_emplace(sprite.Id());
+    if (isNew) source->second.pixels = sprite.LoadPixels();
+    source->second.lastUsed = m_frame;
+
+    const Bitmap& whole = source->second.pixels;
+    Bitmap bitmap = recipe.part == PixelRect{0, 0, whole.width, whole.height}
+                        ? whole.Resized(recipe.width, recipe.height)
+                        : whole.Cropped(recipe.part).Resized(recipe.width, recipe.height);
+    if (recipe.grey) Grey(bitmap);
+    if (recipe.tint != 0xFFFFFFFF)
+        for (std::uint32_t& pixel : bitmap.pixels)
+            pixel = MultiplyColors(pixel, recipe.tint);
+    if (recipe.flash)
+        for (std::uint32_t& pixel : bitmap.pixels)
+            Wash(pixel, recipe.flash * 255u / kEffectSteps << 24 | 0xFFFFFF);
+    if (recipe.burn) Burn(bitmap, static_cast<float>(recipe.burn) / kEffectSteps);
+    bitmap.Flip(recipe.flipX, recipe.flipY);
+    return bitmap;
+}
+
+const TextureCache::Texture& TextureCache::Get(const Sprite& sprite, const Recipe& recipe) {
+    const auto [entry, isNew] = m_textures.try_emplace({sprite.Id(), recipe});
+    Texture& texture = entry->second;
+    texture.lastUsed = m_frame;
+    if (!isNew) return texture;
+
+    m_bytes += entry->first.Bytes();
+    const Bitmap bitmap = Prepare(sprite, recipe);
+    std::uint32_t all = ~0u, any = 0;
+    for (const std::uint32_t pixel : bitmap.pixels) {
+        all &= pixel;
+        any |= pixel;
+    }
+    if (any >> 24 == 0) return texture;
+    // Filtering may round a full alpha down by a step or two.
+    texture.opaque = all >> 26 == 0x3F;
+    // Without an alpha channel the software renderer copies rows outright; a streaming texture keeps it from also
+    // run-length encoding them.
+    texture.handle = {SDL_CreateTexture(m_renderer, texture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height),
+                      SDL_DestroyTexture};
+    if (!texture.handle) return texture;
+    SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void TextureCache::EndFrame(std::size_t budget) {
+    std::erase_if(m_sources, [&](const auto& source) { return m_frame - source.second.lastUsed > kSourceFrames; });
+    if (m_bytes > budget) {
+        std::vector<decltype(m_textures)::iterator> idle;
+        for (auto entry = m_textures.begin(); entry != m_textures.end(); ++entry)
+            if (entry->second.lastUsed != m_frame) idle.push_back(entry);
+        std::ranges::stable_sort(idle, {}, [](const auto& entry) { return entry->second.lastUsed; });
+        // Goes well under, so that this is not needed again in the next frame.
+        for (auto entry = idle.begin(); entry != idle.end() && m_bytes > budget * 3 / 4; ++entry) {
+            m_bytes -= (*entry)->first.Bytes();
+            m_textures.erase(*entry);
+        }
+    }
+    ++m_frame;
+}
+
+} // namespace engine

@@ -1,0 +1,79 @@
+// Textures made from sprites on demand: a part of a sprite at one size, with its effects worked in. This is what makes
+// the software renderer quick, as a plain copy of a ready texture costs it a small fraction of a scaled or tinted one.
+// What has not been drawn lately is dropped, so memory follows what is on the screen. A Surface owns it.
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Sprite;
+
+class TextureCache {
+public:
+    // Flash and burn come in this many steps, so that an animation of either reuses a few textures.
+    static constexpr int kEffectSteps = 12;
+
+    struct Recipe {
+        PixelRect part;
+        int width = 0;
+        int height = 0;
+        std::uint32_t tint = 0xFFFFFFFF;
+        std::uint8_t flash = 0;
+        std::uint8_t burn = 0;
+        bool grey = false;
+        bool flipX = false;
+        bool flipY = false;
+
+        bool operator==(const Recipe&) const = default;
+    };
+
+    struct Texture {
+        // Null if there is nothing to see.
+        std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle{nullptr, nullptr};
+        bool opaque = false;
+        int lastUsed = 0;
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+    // Valid until the end of the frame.
+    const Texture& Get(const Sprite& sprite, const Recipe& recipe);
+    // Drops the least recently drawn textures beyond `budget` bytes; never one that this frame drew.
+    void EndFrame(std::size_t budget);
+    std::size_t Bytes() const { return m_bytes; }
+
+private:
+    struct Key {
+        std::uint64_t sprite;
+        Recipe recipe;
+
+        bool operator==(const Key&) const = default;
+        std::size_t Bytes() const { return std::size_t{4} * recipe.width * recipe.height; }
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Source {
+        Bitmap pixels;
+        int lastUsed = 0;
+    };
+
+    Bitmap Prepare(const Sprite& sprite, const Recipe& recipe);
+
+    SDL_Renderer* m_renderer;
+    std::unordered_map<Key, Texture, KeyHash> m_textures;
+    // Unpacked sprites, kept only while new textures are being made from them.
+    std::unordered_map<std::uint64_t, Source> m_sources;
+    std::size_t m_bytes = 0;
+    int m_frame = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/Engine.h"
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+template <class Match>
+Node* FindActive(Node* node, const Match& match) {
+    if (!node->ActiveSelf()) return nullptr;
+    if (Node* found = match(node)) return found;
+    for (int i = 0; i < node->ChildCount(); ++i)
+        if (Node* found = FindActive(node->Child(i), match)) return found;
+    return nullptr;
+}
+
+template <class Match>
+Node* FindActive(const Match& match) {
+    for (Node* root : Scene::Roots())
+        if (Node* found = FindActive(root, match)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+Scene::Scene() = default;
+Scene::~Scene() = default;
+
+Scene& Scene::Current() {
+    return Engine::Get().GetScene();
+}
+
+const std::vector<Node*>& Scene::Roots() {
+    return Current().m_roots;
+}
+
+Node* Scene::Find(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    return FindActive([&](Node* node) -> Node* {
+        if (node->Name() != path.substr(0, slash)) return nullptr;
+        return slash == std::string_view::npos ? node : node->Find(path.substr(slash + 1));
+    });
+}
+
+Node* Scene::FindWithTag(std::string_view tag) {
+    return FindActive([&](Node* node) { return node->Tag() == tag ? node : nullptr; });
+}
+
+Node* Scene::Load(std::string name) {
+    if (RootOf(name)) throw std::logic_error("The scene is loaded already: " + name);
+    auto& loaded = Current().m_loaded;
+    std::erase_if(loaded, [](const base::Ref<Node>& root) { return !root; });
+    return loaded.emplace_back(Node::Create(std::move(name)));
+}
+
+bool Scene::Unload(std::string_view name) {
+    Node* root = RootOf(name);
+    Destroy(root);
+    return root != nullptr;
+}
+
+Node* Scene::RootOf(std::string_view name) {
+    for (Node* root : Current().m_loaded)
+        if (root && root->Name() == name) return root;
+    return nullptr;
+}
+
+void Scene::Persist(Node* node) {
+    for (Node* root : Current().m_loaded)
+        if (root && root != node && node->IsChildOf(root)) return node->SetParent(nullptr, true);
+}
+
+void Scene::Enlist(Component& component) {
+    component.m_updateSlot = static_cast<int>(m_running.size());
+    m_running.push_back(&component);
+    if (!component.m_started) m_unstarted.emplace_back(&component);
+}
+
+void Scene::Delist(Component& component) {
+    m_running[component.m_updateSlot] = nullptr;
+}
+
+void Scene::StartPending() {
+    while (!m_unstarted.empty()) {
+        for (Component* component : std::exchange(m_unstarted, {})) {
+            if (!component || !component->m_running || component->m_started) continue;
+            component->m_started = true;
+            component->Call(&Component::OnStart);
+        }
+    }
+}
+
+// A component enabled during a pass waits for the next one.
+void Scene::Run(void (Component::*hook)()) {
+    StartPending();
+    for (std::size_t i = 0, count = m_running.size(); i < count; ++i)
+        if (m_running[i]) m_running[i]->Call(hook);
+}
+
+void Scene::RunFixedUpdate() {
+    Run(&Component::FixedUpdate);
+}
+
+void Scene::RunUpdate() {
+    Run(&Component::Update);
+}
+
+void Scene::RunLateUpdate() {
+    Run(&Component::LateUpdate);
+}
+
+void Scene::FreeDestroyed() {
+    while (!m_destroyed.empty())
+        std::exchange(m_destroyed, {}).clear(); // A destructor may destroy more.
+
+    if (std::erase(m_running, nullptr) == 0) return;
+    for (std::size_t i = 0; i < m_running.size(); ++i)
+        m_running[i]->m_updateSlot = static_cast<int>(i);
+}
+
+void Scene::DestroyAll() {
+    while (!m_roots.empty() || !m_destroyed.empty()) {
+        while (!m_roots.empty())
+            Destroy(m_roots.back());
+        FreeDestroyed();
+    }
+}
+
+} // namespace engine

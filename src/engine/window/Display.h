@@ -1,0 +1,41 @@
+// Where the scene is seen: the window, if there is one, and pictures taken without it. The Engine owns it.
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class InputRouter;
+class Surface;
+class Window;
+
+class Display {
+public:
+    // Throws if a window is wanted and cannot be had.
+    Display(bool window, const std::string& title);
+    ~Display();
+
+    // The scene as it stands, 750 x 1334, by the software renderer. The same scene gives the same bytes. The picture is
+    // overwritten by the next call.
+    const Bitmap& Capture();
+
+    // These pass to the window, and do nothing without one. PollEvents is false once the player has closed it.
+    bool PollEvents(InputRouter& input);
+    void Present();
+    bool WaitsForRefresh() const;
+    void SetTyping(bool typing);
+
+    std::string Clipboard() const;
+    void SetClipboard(const std::string& text);
+
+private:
+    std::unique_ptr<Window> m_window;
+    Bitmap m_picture;
+    std::unique_ptr<Surface> m_pictureSurface;
+    std::string m_clipboard;
+};
+
+} // namespace engine
