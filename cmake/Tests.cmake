@@ -9,6 +9,7 @@ vorlek_library(test-client TEST FOLDERS tests/client LINK drive test-support)
 set(test_base_links base)
 set(test_engine_links test-support)
 set(test_framework_links framework test-support)
+set(test_config_links config)
 set(test_backend_links backend)
 set(test_tools_links pack test-client)
 

@@ -48,10 +48,10 @@ base::Task<> Tables::LoadAsync(Loader loader) {
     Resolve();
 }
 
-std::shared_ptr<Tables> Tables::Load(const std::function<ConfigByteBuffer(const std::string& file)>& read) {
+std::shared_ptr<Tables> Tables::Load(const std::function<ConfigByteBuffer(const TableSlot& slot)>& read) {
     auto tables = std::make_shared<Tables>();
     for (const TableSlot& slot : TableSlots())
-        Build(*tables, slot, read(slot.FileName()));
+        Build(*tables, slot, read(slot));
     tables->Resolve();
     return tables;
 }
@@ -61,7 +61,8 @@ std::shared_ptr<Tables> Tables::LoadFromFolder(const std::filesystem::path& fold
     pugi::xml_document list;
     if (const auto result = list.load_file(listPath.c_str()); !result)
         throw std::runtime_error(listPath.string() + ": " + result.description());
-    return Load([&](const std::string& file) {
+    return Load([&](const TableSlot& slot) {
+        const std::string file = slot.FileName();
         const pugi::xml_node entry = list.child("Root").find_child_by_attribute("file", (file + ".bytes").c_str());
         if (!entry) throw std::runtime_error(listPath.string() + " does not list " + file);
         const auto path = folder / "Datas" / (file + '.' + entry.attribute("hashCode").value() + ".bytes");

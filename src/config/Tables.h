@@ -17,18 +17,18 @@
 #define VORLEK_TABLES(X)                                                                                               \
     X(TbSounds)                                                                                                        \
     X(TbLanguage)                                                                                                      \
-    X(TbEntity) X(TbCode) X(TbEnemy) X(TbHero) X(TbShop) X(TbBase) X(TbHandAnim) X(TbItem) X(TbChapter)                \
-        X(TbChapterSpawn) X(TbWeapon) X(TbWeaponMerge) X(TbCard) X(TbAttribute) X(TbBond) X(TbBasic) X(TbOnSale)       \
-            X(TbStore) X(TbMarket) X(TbLotto) X(TBMonthlyGift) X(TbSigning) X(TBFirstRecharge) X(TbLevel) X(TbName)    \
-                X(TbTalent) X(TbTask) X(TbTaskIntegral) X(TbChapterBox) X(TbBuff) X(TbEquipment) X(QColor)             \
-                    X(TbChapterChallenge) X(TbBattleItem) X(TbStrengthen) X(TbSpirit) X(TbWeaponUpgrade)               \
-                        X(TbWeaponBreak) X(TbAlliance) X(TbAllianceBonus) X(TbAllianceBoss) X(TbAllianceBusiness)      \
-                            X(TbAllianceDonate) X(TbAlliancePosition) X(TbAllianceStore) X(TbAllianceTechnology)       \
-                                X(TbSkin) X(TbPublicMail) X(TbAvatar) X(TbWeaponLabel) X(TbEquipmentSuit) X(TbPermit)  \
-                                    X(TbFund) X(TbRankTarget) X(TbFunctionShow) X(TbTerrain) X(TbLines)                \
-                                        X(TbStrengthSuit) X(Shape) X(TbHelp) X(TbHeroBreak) X(TbHeroUpgrade)           \
-                                            X(TbHandbook) X(TbInvite) X(TbEmoji) X(TbEnemyLogic) X(TbTDChapter)        \
-                                                X(TbWaveSpawnStrategy) X(TbStoreTrans)
+    X(TbEntity)                                                                                                        \
+    X(TbCode) X(TbEnemy) X(TbHero) X(TbShop) X(TbBase) X(TbHandAnim) X(TbItem) X(TbChapter) X(TbChapterSpawn)          \
+        X(TbWeapon) X(TbWeaponMerge) X(TbCard) X(TbAttribute) X(TbBond) X(TbBasic) X(TbOnSale) X(TbStore) X(TbMarket)  \
+            X(TbLotto) X(TBMonthlyGift) X(TbSigning) X(TBFirstRecharge) X(TbLevel) X(TbName) X(TbTalent) X(TbTask)     \
+                X(TbTaskIntegral) X(TbChapterBox) X(TbBuff) X(TbEquipment) X(QColor) X(TbChapterChallenge)             \
+                    X(TbBattleItem) X(TbStrengthen) X(TbSpirit) X(TbWeaponUpgrade) X(TbWeaponBreak) X(TbAlliance)      \
+                        X(TbAllianceBonus) X(TbAllianceBoss) X(TbAllianceBusiness) X(TbAllianceDonate)                 \
+                            X(TbAlliancePosition) X(TbAllianceStore) X(TbAllianceTechnology) X(TbSkin) X(TbPublicMail) \
+                                X(TbAvatar) X(TbWeaponLabel) X(TbEquipmentSuit) X(TbPermit) X(TbFund) X(TbRankTarget)  \
+                                    X(TbFunctionShow) X(TbTerrain) X(TbLines) X(TbStrengthSuit) X(Shape) X(TbHelp)     \
+                                        X(TbHeroBreak) X(TbHeroUpgrade) X(TbHandbook) X(TbInvite) X(TbEmoji)           \
+                                            X(TbEnemyLogic) X(TbTDChapter) X(TbWaveSpawnStrategy) X(TbStoreTrans)
 
 namespace config {
 
@@ -130,6 +130,8 @@ class TbAllianceTechnology;
 class TbAllianceBonus;
 class TbAllianceBusiness;
 
+struct TableSlot;
+
 class Tables : public base::Object {
 public:
     // Given a file name such as "tolv_tbitem", delivers that file's bytes.
@@ -141,7 +143,7 @@ public:
 
     // Loads at once from a folder that holds "ConfigVersion.xml" and "Datas", as the pack tool writes it.
     static std::shared_ptr<Tables> LoadFromFolder(const std::filesystem::path& folder);
-    static std::shared_ptr<Tables> Load(const std::function<ConfigByteBuffer(const std::string& file)>& read);
+    static std::shared_ptr<Tables> Load(const std::function<ConfigByteBuffer(const TableSlot& slot)>& read);
 
     void TranslateText(const Translator& translator) const;
 

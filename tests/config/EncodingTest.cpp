@@ -1,0 +1,180 @@
+#include "config/ConfigUtil.h"
+#include "config/content/ChapterTables.h"
+#include "config/content/EntityTables.h"
+#include "config/content/SkinTables.h"
+#include "config/content/WeaponGrowthTables.h"
+#include "config/global/BasicTables.h"
+#include "config/global/TextTables.h"
+#include "tests/config/Sheets.h"
+
+#include <climits>
+#include <cmath>
+#include <sstream>
+
+namespace config {
+namespace {
+
+std::string Hex(const std::string& digits) {
+    std::istringstream in(digits);
+    std::string bytes;
+    for (int byte; in >> std::hex >> byte;)
+        bytes += static_cast<char>(byte);
+    return bytes;
+}
+
+template <class TableClass>
+TableClass FromHex(const std::string& digits) {
+    ConfigByteBuffer buffer(Hex(digits));
+    return TableClass(buffer);
+}
+
+TEST(Encoding, CompactIntegersAtEveryLengthBoundary) {
+    const std::pair<int, const char*> cases[] = {{0, "00"},
+                                                 {127, "7F"},
+                                                 {128, "80 80"},
+                                                 {300, "81 2C"},
+                                                 {16383, "BF FF"},
+                                                 {16384, "C0 40 00"},
+                                                 {2097151, "DF FF FF"},
+                                                 {2097152, "E0 20 00 00"},
+                                                 {268435455, "EF FF FF FF"},
+                                                 {268435456, "F0 10 00 00 00"},
+                                                 {INT_MAX, "F0 7F FF FF FF"},
+                                                 {-1, "F0 FF FF FF FF"},
+                                                 {-2, "F0 FF FF FF FE"},
+                                                 {INT_MIN, "F0 80 00 00 00"}};
+    for (const auto& [value, digits] : cases) {
+        ConfigByteWriter writer;
+        writer.WriteInt(value);
+        EXPECT_EQ(writer.Bytes(), Hex(digits)) << value;
+        ConfigByteBuffer buffer(Hex(digits));
+        EXPECT_EQ(buffer.ReadInt(), value);
+        EXPECT_EQ(buffer.Remaining(), 0u);
+    }
+}
+
+TEST(Encoding, ReadsWhatNoWriterWouldWrite) {
+    ConfigByteBuffer buffer(Hex("F7 00 00 00 05  02  00 00 C0 7F  F0 FF FF FF FF  03 61 FF 62  02 61 E2"));
+    EXPECT_EQ(buffer.ReadInt(), 5);
+    EXPECT_TRUE(buffer.ReadBool());
+    EXPECT_TRUE(std::isnan(buffer.ReadFloat()));
+    EXPECT_EQ(buffer.ReadString(), ""); // a negative length
+    EXPECT_EQ(buffer.ReadString(), "a\uFFFDb");
+    EXPECT_EQ(buffer.ReadString(), "a\uFFFD");
+}
+
+TEST(Encoding, ASheetBecomesTheBytesOfItsColumnsInDeclarationOrder) {
+    const std::string file =
+        "02  81 2C 03 61 62 63 02 01 80 80 00 00 80 3F 00 00 00 C0  07 00 00 00 00 00 00 00 00 00 00";
+    const TableSheet sheet(SchemaOf<HandAnimConfig>(),
+                           "SpawnBulletTime,AnimTime,BulletIdList,AttackName,Id\n-2,1,1|128,abc,300\n,,,,7");
+    EXPECT_EQ(sheet.Bytes, Hex(file));
+
+    const auto table = FromHex<TbHandAnim>(file + " AA BB"); // what follows the last row is ignored
+    EXPECT_EQ(table.Get(300).ToString(),
+              "{ Id:300,AttackName:abc,BulletIdList:[1,128],AnimTime:1,SpawnBulletTime:-2,}");
+    EXPECT_EQ(table[7].ToString(), "{ Id:7,AttackName:,BulletIdList:[],AnimTime:0,SpawnBulletTime:0,}");
+}
+
+TEST(Encoding, EnumsAndFlagsPrintByNameAndUnknownMembersSurvive) {
+    ConfigByteBuffer buffer(Hex("01 00 02 05 09 00 00 00 3F 00 00"));
+    EXPECT_THAT(BattleItemConfig::DeserializeBattleItemConfig(buffer).ToString(),
+                HasSubstr("ItemType:Potion,EntityId:5,EffectType:9,EffectValue:0.5,"));
+    EXPECT_THAT(Make<TbBuff>("Id,IsEffectImmediate\n1,true")[1].ToString(), HasSubstr("IsEffectImmediate:True,"));
+}
+
+TEST(Encoding, EveryCutAndEveryWildCountIsAReadError) {
+    const std::string file = Hex("01 81 2C 03 61 62 63 02 01 80 80 00 00 80 3F 00 00 00 C0");
+    for (std::size_t size = 0; size < file.size(); ++size) {
+        ConfigByteBuffer buffer(file.substr(0, size));
+        EXPECT_THROW(TbHandAnim{buffer}, ConfigReadException) << size;
+    }
+    for (const char* wild : {"F0 7F FF FF FF 01", "01 01 F0 7F FF FF FF 61", "01 01 00 F0 7F FF FF FF 01 02"})
+        EXPECT_THROW(FromHex<TbHandAnim>(wild), ConfigReadException) << wild;
+}
+
+TEST(Table, LooksUpByItsKeyAndKeepsFileOrder) {
+    const auto codes = Make<TbCode>("Id,Code\n9,Late\n7,Busy");
+    EXPECT_THAT(Keys(codes.DataMap()), ElementsAre(9, 7));
+    EXPECT_EQ(codes.GetOrDefault(7), &codes.Get(7));
+    EXPECT_EQ(codes.GetOrDefault(0), nullptr);
+    EXPECT_THROW(codes.Get(0), KeyNotFoundException);
+    EXPECT_THAT(FromHex<TbCode>("00").DataList(), IsEmpty());
+    EXPECT_THAT(FromHex<TbCode>("F0 FF FF FF FF").DataList(), IsEmpty());
+
+    const auto base = FromHex<TbBase>("01 01 6B 02 01 73 00 00 80 3F");
+    EXPECT_EQ(base["k"].ToString(), "{ Key:k,IntValue:2,StringValue:s,FloatValue:1,}");
+    EXPECT_FALSE(base.DataMap().contains("K"));
+}
+
+TEST(Table, ARepeatedKeySaysWhereItIs) {
+    try {
+        Make<TbBasic>("Id,Type\n1,a\n1,b\n2,a");
+        FAIL();
+    } catch (const DuplicateKeyException& error) {
+        EXPECT_EQ(error.RowIndex, 2u);
+        EXPECT_EQ(error.Column, "Type");
+    }
+}
+
+TEST(Table, TheTypeIdIsTheHashOfTheQualifiedName) {
+    EXPECT_EQ(CodeConfig().GetTypeId(), 2076079064);
+}
+
+TEST(Sheet, ReadsQuotesCommentsAndLineBreaks) {
+    const auto help = Make<TbHelp>("\uFEFF# a note\r\nId,Describe\r\n\r\n1,\"Say \"\"hi\"\", twice\\nplease\"\r\n");
+    EXPECT_EQ(help[1].Describe, "Say \"hi\", twice\nplease");
+}
+
+TEST(Sheet, NamesTheLineAndColumnOfEachFault) {
+    const TableSheet sheet(
+        SchemaOf<BattleItemConfig>(),
+        "Id,ItemType,EffectValue,Colour\n1.5,Potion,1,\n# note\n2,Soup,nan,\n3,Potion\n4,\"Potion,1,");
+    std::vector<std::pair<int, std::string>> places;
+    for (const SheetFault& fault : sheet.Faults)
+        places.emplace_back(fault.Line, fault.Column);
+    EXPECT_THAT(places, ElementsAre(Pair(1, "Colour"), Pair(2, "Id"), Pair(4, "ItemType"), Pair(4, "EffectValue"),
+                                    Pair(5, ""), Pair(6, "")));
+    EXPECT_THROW(sheet.Buffer(), std::runtime_error);
+}
+
+TEST(ConfigUtil, GathersNumberedColumns) {
+    ChapterSpawnConfig range;
+    range.EnemyId1 = 101, range.EnemyId3 = 103, range.EnemyId4 = 104;
+    range.Weight1 = 5, range.Weight2 = 9, range.Weight4 = 2;
+    EXPECT_THAT(ConfigUtil::Get<int>(range, PropertyName::EnemyId), ElementsAre(101, 103, 104));
+    EXPECT_THAT(ConfigUtil::GetEvenDefault<int>(range, PropertyName::EnemyId), ElementsAre(101, 0, 103, 104));
+    EXPECT_THAT((ConfigUtil::Get<int, float>(range, "EnemyId", "Weight")),
+                ElementsAre(Pair(101, 5), Pair(103, 0), Pair(104, 2)));
+    int total = -1;
+    EXPECT_THAT(ConfigUtil::GetWeight(range, "EnemyId", "Weight", total), ElementsAre(Pair(5, 101), Pair(7, 104)));
+    EXPECT_EQ(total, 7);
+    EXPECT_THAT(ConfigUtil::GetWeight(range, "Label", "Weight", total), IsEmpty());
+    EXPECT_EQ(total, 0);
+    EXPECT_THROW(ConfigUtil::Get<float>(range, "EnemyId"), InvalidCastException);
+}
+
+TEST(ConfigUtil, AnEmptySecondTextEndsTuplesButNotPairs) {
+    TerrainConfig ground;
+    ground.RandomTerrainIcon1 = "a", ground.RandomShadowIcon1 = "A", ground.RandomTerrainIcon2 = "b";
+    ground.RandomTerrainIcon4 = "d", ground.RandomShadowIcon4 = "D";
+    using Text = std::string;
+    EXPECT_THAT((ConfigUtil::Get<Text, Text>(ground, "RandomTerrainIcon", "RandomShadowIcon")),
+                ElementsAre(Pair("a", "A"), Pair("b", ""), Pair("d", "D")));
+    EXPECT_THAT((ConfigUtil::GetTuples<Text, Text>(ground, "RandomTerrainIcon", "RandomShadowIcon")),
+                ElementsAre(Pair("a", "A")));
+}
+
+TEST(ConfigUtil, FloatsRoundToTheEvenIntOrOverflow) {
+    const std::string header = "WeaponId,AttributeName1,AttributeValue1,AttributeName3,AttributeValue3\n";
+    EXPECT_THAT(Make<TbWeaponUpgrade>(header + "1,a,2.5,b,3.5")[0].AttrList, ElementsAre(Pair("a", 2), Pair("b", 4)));
+    EXPECT_THROW(Make<TbWeaponUpgrade>(header + "1,a,3e9,,"), std::overflow_error);
+}
+
+TEST(ConfigUtil, AValueThatIsNoMemberBecomesZero) {
+    EXPECT_EQ(ConfigUtil::ToEnum<LottoType>(2), LottoType::Weapon);
+    EXPECT_EQ(ConfigUtil::ToEnum<LottoType>(3), LottoType{});
+}
+
+} // namespace
+} // namespace config
