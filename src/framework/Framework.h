@@ -15,7 +15,7 @@ struct FrameworkOptions {
     ResourceMode resourceMode = ResourceMode::Package;
 };
 
-// Puts one child under `root` for each component: "Base", "Event", "Fsm", "Procedure", "ObjectPool", "Setting",
+// Puts one child under `root` for each component: "Base", "Event", "Setting", "ObjectPool", "Fsm", "Procedure",
 // "Download", "WebRequest", "Network", "FileSystem", "Resource", "Scene", "Localization", "Sound", "Entity", "UI",
 // "DataNode" and "Debugger". Content and home are the engine's directories. No procedure runs yet.
 void Install(engine::Node& root, FrameworkOptions options = {});

@@ -15,7 +15,7 @@ class EntityGroup {
 public:
     const std::string& Name() const { return m_name; }
     // The parent of the group's instances.
-    engine::Node* Root() const;
+    engine::Node* Root() const { return m_root; }
     ObjectPool<InstanceObject>& Pool() const { return *m_pool; }
 
 private:
@@ -32,7 +32,7 @@ public:
     int Id() const { return m_id; }
     const std::string& EntityAssetName() const { return m_assetName; }
     EntityGroup* GetEntityGroup() const { return m_group; }
-    EntityLogic* Logic() const;
+    EntityLogic* Logic() const { return m_logic; }
 
 private:
     friend class EntityComponent;

@@ -19,6 +19,8 @@ public:
     bool Available() const { return m_available; }
     bool Visible() const { return m_available && m_visible; }
     void SetVisible(bool visible);
+    // The owner for references, callbacks and tasks that must not outlast this show. It ends once the hide is done.
+    base::Owner Showing() const { return m_showing; }
 
 protected:
     // Once per instance, before its first OnShow.
@@ -42,6 +44,7 @@ private:
 
     Entity* m_entity = nullptr;
     base::Ref<engine::Node> m_originalParent;
+    base::Scope m_showing;
     bool m_available = false;
     bool m_visible = false;
 };

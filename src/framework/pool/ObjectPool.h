@@ -66,7 +66,7 @@ private:
     friend class ObjectPoolComponent;
 
     ObjectBase* FindSpawnable(const std::string& name) const;
-    void Drop(const ObjectBase* object, bool isShutdown);
+    void ReleaseDownTo(int capacity);
     void Update(float realElapseSeconds);
     void Shutdown();
 

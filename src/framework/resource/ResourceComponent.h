@@ -65,6 +65,7 @@ private:
         LoadAssetCallbacks callbacks;
         base::Any userData;
         int priority;
+        int startFrame;
         double startTime;
     };
     struct Hold {
@@ -72,6 +73,7 @@ private:
         int count = 0;
     };
 
+    ResourceUpdater& Updater() const;
     void CompleteLoads();
     void Complete(const Load& load);
     void Fail(const Load& load, LoadResourceStatus status, const std::string& message);
@@ -81,7 +83,6 @@ private:
     std::string m_readWritePath;
     std::string m_dataPath;
     std::vector<Load> m_loads;
-    std::vector<std::function<void()>> m_nextFrame;
     std::map<std::string, Hold> m_holds;
     std::unique_ptr<ResourceUpdater> m_updater;
 };

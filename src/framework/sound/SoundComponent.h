@@ -20,7 +20,7 @@ struct PlaySoundParams {
     bool Loop = false;
     float VolumeInSoundGroup = 1;
     float FadeInSeconds = 0;
-    // How far a sound that is bound to an entity is panned to where the entity is: 0 not at all, 1 fully.
+    // How much a sound bound to an entity fades with that entity's distance from the camera: 0 not at all, 1 fully.
     float SpatialBlend = 0;
 };
 

@@ -18,7 +18,7 @@ public:
     UIGroup* GetUIGroup() const { return m_group; }
     int DepthInUIGroup() const { return m_depthInGroup; }
     bool PauseCoveredUIForm() const { return m_pauseCovered; }
-    UIFormLogic* Logic() const;
+    UIFormLogic* Logic() const { return m_logic; }
 
 private:
     friend class UIGroup;

@@ -37,7 +37,6 @@ private:
     void BringToFront(UIForm& form);
     void Remove(UIForm& form);
     void Refresh();
-    bool RefreshOnce();
 
     std::string m_name;
     int m_depth;

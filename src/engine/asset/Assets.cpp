@@ -1,0 +1,132 @@
+#include "engine/asset/Assets.h"
+
+#include "base/Context.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Text.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+struct LoaderEntry {
+    std::string extension;
+    std::string folder;
+    Assets::Loader load;
+};
+
+using Paths = std::map<std::string, std::string, std::less<>>;
+
+struct State {
+    std::shared_ptr<AssetSource> source;
+    std::vector<LoaderEntry> loaders; // The latest first.
+    std::map<std::string, Asset> cache;
+    std::optional<std::map<std::string, Paths, std::less<>>> names;
+    std::vector<std::string> missing;
+};
+
+class FolderSource : public AssetSource {
+public:
+    explicit FolderSource(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+    bool Has(const std::string& path) const override {
+        std::error_code error;
+        return base::IsSafeRelativePath(path) && std::filesystem::is_regular_file(m_folder / path, error);
+    }
+    std::optional<std::string> Read(const std::string& path) const override {
+        return Has(path) ? base::ReadFile(m_folder / path) : std::nullopt;
+    }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+State& Current() {
+    return base::Static<State>();
+}
+
+Asset Make(const std::string& path, std::string bytes) {
+    for (const LoaderEntry& loader : Current().loaders)
+        if (path.ends_with(loader.extension) && base::Contains(path, loader.folder)) return loader.load(path, bytes);
+    return std::make_shared<std::string>(std::move(bytes));
+}
+
+} // namespace
+
+void Assets::SetSource(std::shared_ptr<AssetSource> source) {
+    Current().source = std::move(source);
+    Current().cache.clear();
+    Current().names.reset();
+}
+
+std::shared_ptr<AssetSource> Assets::Folder(std::string folder) {
+    return std::make_shared<FolderSource>(std::move(folder));
+}
+
+void Assets::AddLoader(std::string extension, Loader loader, std::string folder) {
+    auto& loaders = Current().loaders;
+    loaders.insert(loaders.begin(), {std::move(extension), std::move(folder), std::move(loader)});
+}
+
+bool Assets::Has(const std::string& path) {
+    return Current().source && Current().source->Has(path);
+}
+
+std::optional<std::string> Assets::Read(const std::string& path) {
+    return Current().source ? Current().source->Read(path) : std::nullopt;
+}
+
+Asset Assets::Load(const std::string& path) {
+    auto& cache = Current().cache;
+    if (const auto found = cache.find(path); found != cache.end()) return found->second;
+    std::optional<std::string> bytes = Read(path);
+    if (!bytes) {
+        NoteMissing(path);
+        return {};
+    }
+    Asset asset = Make(path, std::move(*bytes));
+    if (asset) cache[path] = asset;
+    return asset;
+}
+
+std::string Assets::PathOf(std::string_view kind, std::string_view name) {
+    auto& names = Current().names;
+    if (!names) {
+        names.emplace();
+        const base::Json table = base::ParseJson(Read(kNameTablePath).value_or("{}"));
+        for (const auto& [group, entries] : table.items())
+            for (const auto& [key, entry] : entries.items())
+                (*names)[group][key] = base::MemberOr(entry, "ResPath", std::string());
+    }
+    const auto group = names->find(kind);
+    if (group == names->end()) return {};
+    const auto entry = group->second.find(name);
+    return entry == group->second.end() ? std::string() : entry->second;
+}
+
+std::string Assets::PathOfSprite(std::string_view name) {
+    const std::string path = PathOf("Atlas", name);
+    return path.empty() ? PathOf("NoAtlas", name) : path;
+}
+
+void Assets::Unload(const Asset& asset) {
+    if (asset.Holders() <= 2) std::erase_if(Current().cache, [&](const auto& entry) { return entry.second == asset; });
+}
+
+void Assets::UnloadUnused() {
+    // One asset may be all that holds another.
+    while (std::erase_if(Current().cache, [](const auto& entry) { return entry.second.Holders() == 1; }) > 0) {
+    }
+}
+
+const std::vector<std::string>& Assets::Missing() {
+    return Current().missing;
+}
+
+void Assets::NoteMissing(std::string_view name) {
+    auto& missing = Current().missing;
+    if (std::ranges::find(missing, name) == missing.end()) missing.emplace_back(name);
+}
+
+} // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/net/CurlClient.h"
+
+#include "base/Text.h"
+#include "engine/net/Url.h"
+
+#include <curl/curl.h>
+
+namespace engine {
+namespace {
+
+size_t OnBody(char* data, size_t, size_t length, void* response) {
+    static_cast<HttpResponse*>(response)->body.append(data, length);
+    return length;
+}
+
+size_t OnHeader(char* data, size_t, size_t length, void* response) {
+    const std::string line(data, length);
+    if (const size_t colon = line.find(':'); colon != std::string::npos)
+        static_cast<HttpResponse*>(response)->headers.emplace_back(line.substr(0, colon),
+                                                                   base::Trim(line.substr(colon + 1)));
+    return length;
+}
+
+} // namespace
+
+struct CurlClient::Job {
+    CURLM* multi;
+    std::shared_ptr<HttpTransfer> transfer;
+    CURL* easy = curl_easy_init();
+    curl_slist* headers = nullptr;
+
+    ~Job() {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+};
+
+CurlClient::CurlClient(std::string trustedCertificates) : m_trustedCertificates(std::move(trustedCertificates)) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    m_multi = curl_multi_init();
+}
+
+CurlClient::~CurlClient() {
+    m_jobs.clear();
+    curl_multi_cleanup(m_multi);
+    curl_global_cleanup();
+}
+
+void CurlClient::Start(std::shared_ptr<HttpTransfer> transfer) {
+    auto job = std::make_unique<Job>(m_multi, transfer);
+    const HttpRequest& request = transfer->request;
+    const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(job->easy, option, value); };
+
+    set(CURLOPT_URL, request.url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_CONNECTTIMEOUT, long{request.timeoutSeconds});
+    set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    set(CURLOPT_LOW_SPEED_TIME, long{request.timeoutSeconds});
+    set(CURLOPT_WRITEFUNCTION, OnBody);
+    set(CURLOPT_WRITEDATA, &transfer->response);
+    set(CURLOPT_HEADERFUNCTION, OnHeader);
+    set(CURLOPT_HEADERDATA, &transfer->response);
+    // A proxy named in the environment would carry plain text off this machine.
+    if (const auto url = Url::Parse(request.url); url && url->IsLoopback()) set(CURLOPT_PROXY, "");
+    curl_blob trusted{m_trustedCertificates.data(), m_trustedCertificates.size(), CURL_BLOB_COPY};
+    if (!m_trustedCertificates.empty()) set(CURLOPT_CAINFO_BLOB, &trusted);
+
+    if (request.method == "HEAD")
+        set(CURLOPT_NOBODY, 1L);
+    else if (request.method != "GET") {
+        set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        set(CURLOPT_POSTFIELDS, request.body.data());
+    }
+
+    job->headers = curl_slist_append(nullptr, "Expect:"); // Saves a round trip before large bodies.
+    for (const auto& [name, value] : request.headers)
+        job->headers = curl_slist_append(job->headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    set(CURLOPT_HTTPHEADER, job->headers);
+
+    curl_multi_add_handle(m_multi, job->easy);
+    CURL* easy = job->easy;
+    m_jobs[easy] = std::move(job);
+}
+
+void CurlClient::Poll() {
+    std::erase_if(m_jobs, [](const auto& entry) { return entry.second->transfer->aborted; });
+    if (m_jobs.empty()) return;
+
+    int count = 0;
+    curl_multi_perform(m_multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(m_multi, &count)) {
+        CURL* easy = message->easy_handle;
+        HttpTransfer& transfer = *m_jobs.at(easy)->transfer;
+        if (message->data.result == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            transfer.response.status = static_cast<int>(status);
+            transfer.Finish();
+        } else if (message->data.result == CURLE_GOT_NOTHING)
+            transfer.Fail("Received no data in response");
+        else
+            transfer.Fail(curl_easy_strerror(message->data.result));
+        m_jobs.erase(easy);
+    }
+}
+
+} // namespace engine

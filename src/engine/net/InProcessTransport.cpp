@@ -1,0 +1,54 @@
+#include "engine/net/InProcessTransport.h"
+
+namespace engine {
+
+using enum SocketChannel::Signal;
+
+void InProcessTransport::Push(const Channel& channel, std::string text) {
+    channel->reports.push_back({Message, std::move(text)});
+}
+
+void InProcessTransport::Start(std::shared_ptr<HttpTransfer> transfer) {
+    m_transfers.push_back(std::move(transfer));
+}
+
+void InProcessTransport::Open(Channel channel) {
+    m_connecting.push_back(std::move(channel));
+}
+
+void InProcessTransport::Answer(HttpTransfer& transfer) const {
+    transfer.response = onRequest ? onRequest(transfer.request) : HttpResponse{0};
+    if (transfer.response.status == 0) return transfer.Fail("Cannot connect to destination host");
+    if (transfer.request.method == "HEAD") {
+        transfer.response.headers.emplace_back("Content-Length", std::to_string(transfer.response.body.size()));
+        transfer.response.body.clear();
+    }
+    transfer.Finish();
+}
+
+void InProcessTransport::Poll() {
+    for (const auto& transfer : std::exchange(m_transfers, {}))
+        if (!transfer->aborted) Answer(*transfer);
+
+    for (const Channel& channel : std::exchange(m_connecting, {})) {
+        // Reported first, because the server may greet the newcomer at once.
+        channel->reports.push_back({Opened});
+        if (onConnect && onConnect(channel))
+            m_open.push_back(channel);
+        else
+            channel->reports = {{Failed, "The connection was refused"}};
+    }
+
+    for (const Channel& channel : std::exchange(m_open, {})) {
+        for (const std::string& text : std::exchange(channel->outgoing, {}))
+            if (onMessage) onMessage(channel, text);
+        if (!channel->closeWanted) {
+            m_open.push_back(channel);
+            continue;
+        }
+        channel->reports.push_back({Closed});
+        if (onClose) onClose(channel);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/net/Transport.h"
+
+#include <boost/beast/http/status.hpp>
+#include <fmt/format.h>
+
+namespace engine {
+
+void HttpTransfer::Finish() {
+    done = true;
+    if (response.status / 100 == 2) return;
+    namespace http = boost::beast::http;
+    response.result = HttpResult::ProtocolError;
+    response.error = fmt::format("HTTP/1.1 {} {}", response.status,
+                                 std::string(http::obsolete_reason(http::int_to_status(response.status))));
+}
+
+void HttpTransfer::Fail(std::string error) {
+    done = true;
+    response = {.status = 0, .result = HttpResult::ConnectionError, .error = std::move(error)};
+}
+
+} // namespace engine

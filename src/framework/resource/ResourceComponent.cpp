@@ -1,0 +1,133 @@
+#include "framework/resource/ResourceComponent.h"
+
+#include "base/Log.h"
+#include "engine/Engine.h"
+#include "engine/time/Time.h"
+#include "framework/BaseComponent.h"
+#include "framework/resource/ResourceUpdater.h"
+
+namespace framework {
+namespace {
+
+base::Task<> NextFrame(base::Action<> action) {
+    co_await engine::Time::NextFrame();
+    action();
+}
+
+} // namespace
+
+ResourceComponent::ResourceComponent(ResourceMode mode) : m_mode(mode) {}
+
+ResourceComponent::~ResourceComponent() = default;
+
+void ResourceComponent::OnCreate() {
+    FrameworkComponent::OnCreate();
+    engine::Engine& engine = engine::Engine::Get();
+    const std::filesystem::path& content = engine.Options().contentDirectory;
+    m_readOnlyPath = content / "package";
+    m_readWritePath = engine.Options().homeDirectory / "content";
+    m_dataPath = content / "editor" / "Assets";
+    if (Registry::Get<BaseComponent>().EditorResourceMode())
+        engine::Assets::SetSource(engine::Assets::Folder(content / "editor"));
+    else
+        m_updater = std::make_unique<ResourceUpdater>(m_readOnlyPath, m_readWritePath);
+    engine.On(engine::Phase::Network).Add({this, &ResourceComponent::CompleteLoads});
+}
+
+bool ResourceComponent::HasAsset(const std::string& assetName) const {
+    return engine::Assets::Has(assetName);
+}
+
+void ResourceComponent::LoadAsset(const std::string& assetName, LoadAssetCallbacks callbacks, base::Any userData,
+                                  int priority) {
+    m_loads.push_back({assetName, std::move(callbacks), std::move(userData), priority, engine::Time::FrameCount(),
+                       engine::Time::Realtime()});
+}
+
+void ResourceComponent::CompleteLoads() {
+    std::vector<Load> due;
+    for (Load& load : std::exchange(m_loads, {}))
+        (load.startFrame < engine::Time::FrameCount() ? due : m_loads).push_back(std::move(load));
+    std::ranges::stable_sort(due, std::greater(), &Load::priority);
+    for (const Load& load : due)
+        base::Guard("asset callback", [&] { Complete(load); });
+}
+
+void ResourceComponent::Complete(const Load& load) {
+    if (load.assetName.empty()) return Fail(load, LoadResourceStatus::NotExist, "Asset name is invalid.");
+    engine::Asset asset;
+    try {
+        asset = engine::Assets::Load(load.assetName);
+    } catch (const std::exception& error) {
+        return Fail(load, LoadResourceStatus::AssetError,
+                    fmt::format("Can not load asset '{}': {}", load.assetName, error.what()));
+    }
+    if (!asset)
+        return Fail(load, LoadResourceStatus::NotExist, fmt::format("Can not find asset '{}'.", load.assetName));
+    if (!load.callbacks.success) return;
+
+    Hold& hold = m_holds[load.assetName];
+    hold.asset = asset;
+    ++hold.count;
+    load.callbacks.success(load.assetName, asset, static_cast<float>(engine::Time::Realtime() - load.startTime),
+                           load.userData);
+}
+
+void ResourceComponent::Fail(const Load& load, LoadResourceStatus status, const std::string& message) {
+    if (load.callbacks.failure)
+        load.callbacks.failure(load.assetName, status, message, load.userData);
+    else
+        base::LogLine(base::LogLevel::Warning, message);
+}
+
+void ResourceComponent::UnloadAsset(const engine::Asset& asset) {
+    const auto held = std::ranges::find(m_holds, asset, [](const auto& entry) -> auto& { return entry.second.asset; });
+    if (held == m_holds.end() || --held->second.count > 0) return;
+    m_holds.erase(held);
+    engine::Assets::Unload(asset);
+}
+
+void ResourceComponent::ForceUnloadUnusedAssets() {
+    engine::Assets::UnloadUnused();
+}
+
+ResourceUpdater& ResourceComponent::Updater() const {
+    if (!m_updater) throw std::logic_error("Loose files have no versions.");
+    return *m_updater;
+}
+
+// The package has been mounted since creation, for the boot views' sake.
+void ResourceComponent::InitResources(base::Action<> onComplete) {
+    NextFrame(std::move(onComplete));
+}
+
+void ResourceComponent::SetUpdatePrefixUri(std::string uri) {
+    Updater().SetPrefixUri(std::move(uri));
+}
+
+CheckVersionListResult ResourceComponent::CheckVersionList(int latestInternalResourceVersion) {
+    return Updater().CheckVersionList(latestInternalResourceVersion);
+}
+
+void ResourceComponent::UpdateVersionList(int length, int hashCode, int zipLength, int zipHashCode,
+                                          UpdateVersionListCallbacks callbacks) {
+    Updater().UpdateVersionList({{}, {}, length, hashCode, zipLength, zipHashCode}, std::move(callbacks));
+}
+
+void ResourceComponent::CheckResources(CheckResourcesCompleteCallback onComplete) {
+    NextFrame({this, [this, onComplete] { Updater().CheckResources(onComplete); }});
+}
+
+const ResourceGroup* ResourceComponent::GetResourceGroup(const std::string& name) const {
+    return Updater().GetGroup(name);
+}
+
+void ResourceComponent::UpdateResources(const std::string& groupName, UpdateResourcesCompleteCallback onComplete) {
+    Updater().UpdateResources(groupName, std::move(onComplete));
+}
+
+int ResourceComponent::InternalResourceVersion() const {
+    return m_updater ? m_updater->MountedVersion() : 0;
+}
+
+} // namespace framework

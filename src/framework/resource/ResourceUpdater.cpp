@@ -1,0 +1,229 @@
+#include "framework/resource/ResourceUpdater.h"
+
+#include "base/Bytes.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "framework/event/EventComponent.h"
+#include "framework/net/DownloadComponent.h"
+#include "framework/resource/Archive.h"
+#include "framework/resource/ResourceEvents.h"
+
+namespace framework {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRetryCount = 3;
+constexpr char kWantedListName[] = "ResourceList.wanted.json";
+
+class PackSource : public engine::AssetSource {
+public:
+    Archive files;
+
+    bool Has(const std::string& path) const override { return files.contains(path); }
+    std::optional<std::string> Read(const std::string& path) const override {
+        return Has(path) ? std::optional(files.at(path)) : std::nullopt;
+    }
+};
+
+EventComponent& Events() {
+    return Registry::Get<EventComponent>();
+}
+
+bool Matches(const std::optional<std::string>& bytes, int length, int hashCode) {
+    return bytes && std::ssize(*bytes) == length && HashCodeOf(*bytes) == hashCode;
+}
+
+// Turns what was downloaded into the file that `info` describes, or throws.
+void Unzip(std::string& bytes, const PackInfo& info) {
+    std::optional<std::string> plain;
+    if (Matches(bytes, info.ZipLength, info.ZipHashCode)) plain = base::Decompress(bytes);
+    if (!Matches(plain, info.Length, info.HashCode))
+        throw std::runtime_error("The download does not have the listed length and CRC.");
+    bytes = *std::move(plain);
+}
+
+std::optional<ResourceList> ReadList(const fs::path& file) {
+    const std::optional<std::string> text = base::ReadFile(file);
+    try {
+        if (text) return ResourceList::Parse(*text);
+    } catch (const std::exception& error) {
+        base::Log(base::LogLevel::Warning, "Ignoring '{}': {}", file.string(), error.what());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ResourceUpdater::ResourceUpdater(fs::path readOnlyPath, fs::path readWritePath)
+    : m_readOnlyPath(std::move(readOnlyPath)), m_readWritePath(std::move(readWritePath)),
+      m_packaged(ReadList(m_readOnlyPath / ResourceList::kLocalName).value_or(ResourceList{})) {
+    Events().Subscribe<DownloadStartEventArgs>({this, &ResourceUpdater::OnStart});
+    Events().Subscribe<DownloadUpdateEventArgs>({this, &ResourceUpdater::OnUpdate});
+    Events().Subscribe<DownloadSuccessEventArgs>({this, &ResourceUpdater::OnSuccess});
+    Events().Subscribe<DownloadFailureEventArgs>({this, &ResourceUpdater::OnFailure});
+    Mount(m_packaged);
+}
+
+void ResourceUpdater::SetPrefixUri(std::string uri) {
+    m_prefixUri = uri.ends_with('/') ? uri : uri + '/';
+}
+
+std::optional<std::string> ResourceUpdater::ReadPack(const PackInfo& pack) const {
+    for (const fs::path& folder : {m_readOnlyPath, m_readWritePath})
+        if (auto bytes = base::ReadFile(folder / pack.LocalName()); Matches(bytes, pack.Length, pack.HashCode))
+            return bytes;
+    return std::nullopt;
+}
+
+// The last update if it is still whole, else what shipped.
+ResourceList ResourceUpdater::InstalledList() const {
+    const std::optional<ResourceList> updated = ReadList(m_readWritePath / ResourceList::kLocalName);
+    const auto isThere = [this](const PackInfo& pack) { return ReadPack(pack).has_value(); };
+    return updated && std::ranges::all_of(updated->Packs, isThere) ? *updated : m_packaged;
+}
+
+void ResourceUpdater::Mount(const ResourceList& list) {
+    auto source = std::make_shared<PackSource>();
+    for (const PackInfo& pack : list.Packs) {
+        if (const std::optional<std::string> bytes = ReadPack(pack))
+            source->files.merge(ReadArchive(*bytes));
+        else
+            base::Log(base::LogLevel::Error, "'{}' is missing or damaged.",
+                      (m_readOnlyPath / pack.LocalName()).string());
+    }
+    engine::Assets::SetSource(std::move(source));
+    m_mountedVersion = list.Version;
+}
+
+CheckVersionListResult ResourceUpdater::CheckVersionList(int latestVersion) {
+    m_wanted = latestVersion == m_packaged.Version ? m_packaged : InstalledList();
+    return m_wanted->Version == latestVersion ? CheckVersionListResult::Updated : CheckVersionListResult::NeedUpdate;
+}
+
+void ResourceUpdater::UpdateVersionList(const PackInfo& listFile, UpdateVersionListCallbacks callbacks) {
+    Registry::Get<DownloadComponent>().AddDownload(m_readWritePath / kWantedListName,
+                                                   m_prefixUri + ResourceList::RemoteName(listFile.HashCode),
+                                                   ListDownload{std::move(callbacks)}, [listFile](std::string& bytes) {
+                                                       Unzip(bytes, listFile);
+                                                       ResourceList::Parse(bytes);
+                                                   });
+}
+
+void ResourceUpdater::CheckResources(const CheckResourcesCompleteCallback& onComplete) {
+    if (!m_wanted) m_wanted = InstalledList();
+    m_groups.clear();
+    m_missing.clear();
+    std::int64_t length = 0;
+    std::int64_t zipLength = 0;
+    for (const PackInfo& pack : m_wanted->Packs) {
+        ResourceGroup& group = m_groups[pack.Group];
+        group.Name = pack.Group;
+        ++group.TotalCount;
+        group.TotalCompressedLength += pack.ZipLength;
+        if (ReadPack(pack)) {
+            ++group.ReadyCount;
+            group.ReadyCompressedLength += pack.ZipLength;
+        } else {
+            m_missing.push_back(pack);
+            length += pack.Length;
+            zipLength += pack.ZipLength;
+        }
+    }
+    // Packs are read where they lie, so none is ever moved.
+    onComplete(0, CommitIfComplete(), static_cast<int>(m_missing.size()), length, zipLength);
+}
+
+// Answers how many packs of older versions it removed.
+int ResourceUpdater::CommitIfComplete() {
+    if (!m_missing.empty()) return 0;
+    if (m_wanted->Version != m_mountedVersion) Mount(*m_wanted);
+    base::WriteFile(m_readWritePath / ResourceList::kLocalName, m_wanted->Write());
+
+    std::error_code ignored;
+    fs::remove(m_readWritePath / kWantedListName, ignored);
+    std::vector<fs::path> stale;
+    for (const auto& entry : fs::directory_iterator(m_readWritePath / ResourceList::kPackFolder, ignored))
+        if (std::ranges::none_of(m_wanted->Packs, [&](const PackInfo& pack) {
+                return entry.path() == m_readWritePath / pack.LocalName();
+            }))
+            stale.push_back(entry.path());
+    for (const fs::path& file : stale)
+        fs::remove(file, ignored);
+    return static_cast<int>(stale.size());
+}
+
+const ResourceGroup* ResourceUpdater::GetGroup(const std::string& name) const {
+    return m_groups.contains(name) ? &m_groups.at(name) : nullptr;
+}
+
+void ResourceUpdater::UpdateResources(const std::string& groupName, UpdateResourcesCompleteCallback onComplete) {
+    if (!GetGroup(groupName) || m_updates.contains(groupName))
+        throw std::logic_error(fmt::format("Resource group '{}' is unknown or is being updated.", groupName));
+    if (GetGroup(groupName)->Ready()) return onComplete(*GetGroup(groupName), true);
+
+    Update& update = m_updates[groupName] = {std::move(onComplete)};
+    for (const PackInfo& pack : m_missing) {
+        if (pack.Group != groupName) continue;
+        ++update.packsLeft;
+        Download({pack});
+    }
+}
+
+void ResourceUpdater::Download(const PackDownload& download) {
+    const PackInfo& pack = download.pack;
+    Registry::Get<DownloadComponent>().AddDownload(m_readWritePath / pack.LocalName(), m_prefixUri + pack.RemoteName(),
+                                                   download, [pack](std::string& bytes) {
+                                                       Unzip(bytes, pack);
+                                                       ReadArchive(bytes);
+                                                   });
+}
+
+void ResourceUpdater::FinishPack(const std::string& groupName) {
+    if (--m_updates.at(groupName).packsLeft > 0) return;
+    const auto update = m_updates.extract(groupName);
+    const bool committed = base::Guard("installing an update", [this] { CommitIfComplete(); });
+    const ResourceGroup& group = m_groups.at(groupName);
+    update.mapped().onComplete(group, group.Ready() && committed);
+}
+
+void ResourceUpdater::OnStart(const DownloadStartEventArgs& event) {
+    if (const auto download = event.UserData.TryAs<PackDownload>())
+        Events().Fire(ResourceUpdateStartEventArgs{download->pack.Name});
+}
+
+void ResourceUpdater::OnUpdate(const DownloadUpdateEventArgs& event) {
+    if (const auto download = event.UserData.TryAs<PackDownload>())
+        Events().Fire(ResourceUpdateChangedEventArgs{download->pack.Name, static_cast<int>(event.CurrentLength)});
+}
+
+void ResourceUpdater::OnSuccess(const DownloadSuccessEventArgs& event) {
+    if (const auto list = event.UserData.TryAs<ListDownload>()) {
+        m_wanted = ReadList(event.DownloadPath);
+        list->callbacks.success(event.DownloadPath, event.DownloadUri);
+    } else if (const auto download = event.UserData.TryAs<PackDownload>()) {
+        const PackInfo& pack = download->pack;
+        std::erase_if(m_missing, [&](const PackInfo& missing) { return missing.Name == pack.Name; });
+        ResourceGroup& group = m_groups.at(pack.Group);
+        ++group.ReadyCount;
+        group.ReadyCompressedLength += pack.ZipLength;
+        Events().Fire(ResourceUpdateSuccessEventArgs{pack.Name, pack.ZipLength});
+        FinishPack(pack.Group);
+    }
+}
+
+void ResourceUpdater::OnFailure(const DownloadFailureEventArgs& event) {
+    if (const auto list = event.UserData.TryAs<ListDownload>())
+        list->callbacks.failure(event.DownloadUri, event.ErrorMessage);
+    else if (const auto download = event.UserData.TryAs<PackDownload>()) {
+        const auto& [pack, retryCount] = *download;
+        Events().Fire(
+            ResourceUpdateFailureEventArgs{pack.Name, event.DownloadUri, retryCount, kRetryCount, event.ErrorMessage});
+        if (retryCount < kRetryCount)
+            Download({pack, retryCount + 1});
+        else
+            FinishPack(pack.Group);
+    }
+}
+
+} // namespace framework

@@ -1,0 +1,269 @@
+#include "tests/support/LoopbackServer.h"
+
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <deque>
+#include <fmt/format.h>
+#include <fstream>
+#include <openssl/x509v3.h>
+
+namespace tests {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::ip::tcp;
+using SecureStream = beast::ssl_stream<tcp::socket>;
+
+struct Peer {
+    virtual ~Peer() = default;
+    virtual void Send(std::string text) = 0;
+    virtual void Close(bool politely) = 0;
+};
+
+std::string PathOf(const std::string& target) {
+    return target.substr(0, target.find('?'));
+}
+
+// Gives the context a fresh key and certificate; returns the certificate as PEM.
+std::string MakeCertificate(asio::ssl::context& context) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
+                                                                  EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> owner(X509_new(), X509_free);
+    X509* certificate = owner.get();
+    X509_set_version(certificate, X509_VERSION_3);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("loopback"), -1, -1, 0);
+    X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
+    X509_set_pubkey(certificate, key.get());
+    X509_EXTENSION* names = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(certificate, names, -1);
+    X509_EXTENSION_free(names);
+    X509_sign(certificate, key.get(), EVP_sha256());
+    SSL_CTX_use_certificate(context.native_handle(), certificate);
+    SSL_CTX_use_PrivateKey(context.native_handle(), key.get());
+
+    const std::unique_ptr<BIO, decltype(&BIO_free)> text(BIO_new(BIO_s_mem()), BIO_free);
+    PEM_write_bio_X509(text.get(), certificate);
+    std::string pem(BIO_ctrl_pending(text.get()), '\0');
+    BIO_read(text.get(), pem.data(), static_cast<int>(pem.size()));
+    return pem;
+}
+
+} // namespace
+
+struct LoopbackServer::State {
+    asio::ssl::context tls{asio::ssl::context::tls_server};
+    asio::io_context io;
+    tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
+    std::string certificate; // Empty unless secure.
+    std::map<std::string, Handler> handlers;
+    std::filesystem::path folder;
+    std::vector<engine::HttpRequest> requests;
+    std::vector<std::string> messages;
+    std::vector<std::shared_ptr<Peer>> sockets;
+    std::vector<std::shared_ptr<Peer>> stalled;
+
+    void Accept();
+
+    Reply Answer(const engine::HttpRequest& request) {
+        requests.push_back(request);
+        const std::string path = PathOf(request.url);
+        if (const auto found = handlers.find(path); found != handlers.end()) return Handler(found->second)(request);
+        if (folder.empty() || !std::filesystem::is_regular_file(folder.string() + path)) return {404};
+        std::ifstream file(folder.string() + path, std::ios::binary);
+        return {200, {std::istreambuf_iterator<char>(file), {}}};
+    }
+
+    std::string Address(std::string_view scheme, std::string_view path) const {
+        return fmt::format("{}{}://127.0.0.1:{}{}", scheme, certificate.empty() ? "" : "s",
+                           acceptor.local_endpoint().port(), path);
+    }
+};
+
+namespace {
+
+// Serves one request, or one WebSocket for as long as it is open.
+template <class Stream>
+class Connection : public Peer, public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    Connection(LoopbackServer::State& server, tcp::socket socket, auto&... tls)
+        : m_server(server), m_socket(std::move(socket), tls...) {}
+
+    void Start() {
+        if constexpr (std::is_same_v<Stream, SecureStream>)
+            m_socket.next_layer().async_handshake(asio::ssl::stream_base::server, Then(&Connection::ReadRequest));
+        else
+            ReadRequest();
+    }
+
+    void Send(std::string text) override {
+        m_outgoing.push_back(std::move(text));
+        if (m_outgoing.size() == 1) m_socket.async_write(asio::buffer(m_outgoing.front()), Then(&Connection::Sent));
+    }
+
+    void Close(bool politely) override {
+        if (politely)
+            m_socket.async_close(beast::websocket::close_code::normal, Then(&Connection::Drop));
+        else
+            Drop();
+    }
+
+private:
+    std::function<void(beast::error_code, size_t)> Counted(void (Connection::*next)()) {
+        return [self = this->shared_from_this(), next](beast::error_code error, size_t) {
+            error ? self->Drop() : ((*self).*next)();
+        };
+    }
+
+    auto Then(void (Connection::*next)()) {
+        return [done = Counted(next)](beast::error_code error, size_t = 0) { done(error, 0); };
+    }
+
+    void ReadRequest() { http::async_read(m_socket.next_layer(), m_buffer, m_request, Counted(&Connection::Respond)); }
+
+    void Respond() {
+        if (beast::websocket::is_upgrade(m_request))
+            return m_socket.async_accept(m_request, Then(&Connection::Accepted));
+
+        engine::HttpRequest request{std::string(m_request.target()), std::string(m_request.method_string())};
+        for (const auto& field : m_request)
+            request.headers.emplace_back(field.name_string(), field.value());
+        request.body = m_request.body();
+
+        using enum LoopbackServer::Fault;
+        const LoopbackServer::Reply reply = m_server.Answer(request);
+        if (reply.fault == CloseSilently) return Drop();
+        m_reply = fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\nContent-Length: {}\r\n", reply.status,
+                              reply.body.size());
+        for (const auto& [name, value] : reply.headers)
+            m_reply += fmt::format("{}: {}\r\n", name, value);
+        m_reply += "\r\n";
+        if (request.method != "HEAD")
+            m_reply += reply.body.substr(0, reply.body.size() / (reply.fault == None ? 1 : 2));
+        asio::async_write(m_socket.next_layer(), asio::buffer(m_reply),
+                          Counted(reply.fault == Stall ? &Connection::Linger : &Connection::Drop));
+    }
+
+    void Linger() { m_server.stalled.push_back(this->shared_from_this()); }
+
+    void Accepted() {
+        m_server.sockets.push_back(this->shared_from_this());
+        ReadMessage();
+    }
+
+    void ReadMessage() {
+        m_buffer.clear();
+        m_socket.async_read(m_buffer, Counted(&Connection::Received));
+    }
+
+    void Received() {
+        m_server.messages.push_back(beast::buffers_to_string(m_buffer.data()));
+        ReadMessage();
+    }
+
+    void Sent() {
+        m_outgoing.pop_front();
+        if (!m_outgoing.empty()) m_socket.async_write(asio::buffer(m_outgoing.front()), Then(&Connection::Sent));
+    }
+
+    void Drop() {
+        beast::close_socket(beast::get_lowest_layer(m_socket));
+        std::erase(m_server.sockets, this->shared_from_this());
+    }
+
+    LoopbackServer::State& m_server;
+    beast::websocket::stream<Stream> m_socket;
+    beast::flat_buffer m_buffer;
+    http::request<http::string_body> m_request;
+    std::string m_reply;
+    std::deque<std::string> m_outgoing;
+};
+
+} // namespace
+
+void LoopbackServer::State::Accept() {
+    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+        if (error) return;
+        if (certificate.empty())
+            std::make_shared<Connection<tcp::socket>>(*this, std::move(socket))->Start();
+        else
+            std::make_shared<Connection<SecureStream>>(*this, std::move(socket), tls)->Start();
+        Accept();
+    });
+}
+
+LoopbackServer::LoopbackServer(bool secure) : m_state(std::make_unique<State>()) {
+    if (secure) m_state->certificate = MakeCertificate(m_state->tls);
+    m_state->Accept();
+}
+
+LoopbackServer::~LoopbackServer() = default;
+
+std::string LoopbackServer::Url(std::string_view path) const {
+    return m_state->Address("http", path);
+}
+
+std::string LoopbackServer::SocketUrl(std::string_view path) const {
+    return m_state->Address("ws", path);
+}
+
+const std::string& LoopbackServer::CertificatePem() const {
+    return m_state->certificate;
+}
+
+void LoopbackServer::On(const std::string& path, Handler handler) {
+    m_state->handlers[path] = std::move(handler);
+}
+
+void LoopbackServer::On(const std::string& path, Reply reply) {
+    On(path, [reply](const engine::HttpRequest&) { return reply; });
+}
+
+void LoopbackServer::Forget(const std::string& path) {
+    m_state->handlers.erase(path);
+}
+
+void LoopbackServer::ServeFolder(std::filesystem::path folder) {
+    m_state->folder = std::move(folder);
+}
+
+const std::vector<engine::HttpRequest>& LoopbackServer::Requests() const {
+    return m_state->requests;
+}
+
+int LoopbackServer::CountOf(std::string_view path) const {
+    return static_cast<int>(
+        std::ranges::count_if(m_state->requests, [&](const auto& request) { return PathOf(request.url) == path; }));
+}
+
+const std::vector<std::string>& LoopbackServer::SocketMessages() const {
+    return m_state->messages;
+}
+
+int LoopbackServer::OpenSockets() const {
+    return static_cast<int>(m_state->sockets.size());
+}
+
+void LoopbackServer::Broadcast(const std::string& text) {
+    for (const auto& socket : m_state->sockets)
+        socket->Send(text);
+}
+
+void LoopbackServer::CloseSockets(bool politely) {
+    for (const auto& socket : std::vector(m_state->sockets))
+        socket->Close(politely);
+}
+
+void LoopbackServer::Poll() {
+    m_state->io.run_one_for(std::chrono::milliseconds(1));
+    m_state->io.poll();
+}
+
+} // namespace tests
