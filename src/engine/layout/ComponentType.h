@@ -10,10 +10,11 @@ namespace engine {
 struct Field {
     std::string_view name;
     const FieldType* type = nullptr;
-    // A member: `address` knows its true type. Otherwise `write` interprets the text, and cloning passes it by.
+    // A member: `address` knows its true type. Otherwise `write` interprets the text, and `copy` is optional.
     char Component::* member = nullptr;
     void* (*address)(Component& component, char Component::* member) = nullptr;
     std::function<void(Component& component, std::string_view text)> write;
+    void (*copy)(Component& component, const Component& original) = nullptr;
     // A layout that leaves a control unbound is at fault.
     bool isControl = false;
 

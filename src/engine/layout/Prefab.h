@@ -40,4 +40,7 @@ private:
 // So that code reads the same for a prefab as for a node to copy.
 Node* Instantiate(const PrefabPtr& prefab, Node* parent = nullptr);
 
+// Lets Assets make prefabs of packed layouts.
+void RegisterPrefabAssets();
+
 } // namespace engine

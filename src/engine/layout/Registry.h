@@ -27,6 +27,8 @@ public:
     void Substitute(const std::type_info& original, const std::type_info& substitute);
 
 private:
+    static void AddEngineTypes();
+
     std::unordered_map<std::type_index, ComponentType> m_types;
     std::map<std::string, const ComponentType*, std::less<>> m_byName;
     bool m_knowsEngine = false;
@@ -61,7 +63,7 @@ public:
         Property(name, member);
         m_type.fields.back().isControl = true;
     }
-    // An attribute that is not a member as it stands. What it sets must also be a Property, if clones are to keep it.
+    // An attribute that is not a member as it stands. Clones lose what it sets, unless that is a Property too.
     template <class Value, class Set>
     TypeBuilder& Setter(std::string_view name, Set set) {
         Field& field = m_type.fields.emplace_back();
@@ -70,6 +72,14 @@ public:
             Value value{};
             ReadValue(text, value);
             std::invoke(set, static_cast<T&>(component), value);
+        };
+        return *this;
+    }
+    // Lets clones keep what the last Setter sets, through a pair of methods.
+    template <auto Get, auto Set>
+    TypeBuilder& CopiedBy() {
+        m_type.fields.back().copy = [](Component& component, const Component& original) {
+            (static_cast<T&>(component).*Set)((static_cast<const T&>(original).*Get)());
         };
         return *this;
     }

@@ -27,6 +27,7 @@ class FlowComponent : public Component {
 protected:
     friend class FlowPass;
 
+    virtual bool PlacesChildren() const { return false; }
     virtual void Measure(int) {}
     virtual void Arrange(int axis) = 0;
 
@@ -76,8 +77,14 @@ protected:
     struct Child {
         Node* node;
         const LayoutItem* item; // May be null.
+
+        float Flex(int axis) const { return item ? item->flex[axis] : 0; }
+        // Before any share of the spare room.
+        float Size(int axis) const;
+        bool CanNarrow() const { return item && item->Fits(0) && item->CanNarrow(); }
     };
 
+    bool PlacesChildren() const override { return true; }
     std::vector<Child> FlowingChildren() const;
     float InnerSize(int axis) const;
     // Where a run of that length starts, from the left or the top.
@@ -99,6 +106,7 @@ public:
     float spacing = 0;
 
     float ContentSize(int axis) override;
+    bool CanNarrow() const override;
 
 private:
     static void Describe(TypeBuilder<LineLayout> type);
@@ -124,6 +132,9 @@ private:
     int ColumnCount(int childCount) const;
     float Extent(int axis, int childCount) const;
 };
+
+// At least one.
+int ColumnsThatFit(float width, float cellWidth, float spacing);
 
 // Arranges the active flows on and below the node now, for code that needs positions within this frame.
 void RebuildLayout(Node* root);

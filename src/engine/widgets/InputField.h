@@ -51,7 +51,7 @@ private:
     void ReplaceSelection(std::string_view replacement);
     std::string Selection() const;
     void MoveCaret(std::size_t offset, bool extendSelection);
-    std::size_t Neighbour(int direction) const;
+    void OnShortcut(Key key);
     std::size_t OffsetUnder(const PointerEvent& event) const;
     void ShowText();
 

@@ -25,8 +25,8 @@ private:
     float StartOf(int index) const override;
 
     float LengthOf(int index) const;
-    // True if the item's length was not what had been assumed.
-    bool Measure(int index, Node* item);
+    // Notes the item's true length, and answers by how much that exceeds what had been assumed.
+    float Measure(int index, const Node* item);
     void Place(Node& item, float start) const;
 
     Provider m_provider;

@@ -25,9 +25,11 @@ protected:
     void OnDisable() override;
 
 private:
-    Tween Start() const;
+    // `phase` runs from 0 to 1 over a round.
+    void Pose(float phase);
 
     Tween m_tween;
+    float m_applied = 0;
 };
 
 } // namespace engine

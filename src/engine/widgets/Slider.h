@@ -30,7 +30,7 @@ public:
     void OnDrag(const PointerEvent& event) override;
 
 protected:
-    void OnEnable() override;
+    void OnCreate() override;
     bool ShowsDisabled() const override { return handle; }
 
 private:

@@ -48,11 +48,15 @@ protected:
     // The item's node, asked for if it is not shown yet.
     Node* Show(int index);
     void HideOutside(int first, int last);
+    // `corner` is measured from the content's top left corner, rightwards and downwards.
+    static void PlaceItem(Node& item, base::Vec2 corner, base::Vec2 size);
 
 private:
     struct Row {
         base::Ref<Node> node;
         int templateIndex = 0;
+        // The item that it shows, or showed last.
+        int index = 0;
         bool inUse = false;
     };
 
@@ -60,6 +64,7 @@ private:
     void Refill();
 
     int m_count = 0;
+    int m_providing = 0;
     bool m_filling = false;
     std::vector<Row> m_rows;
     std::map<int, base::Ref<Node>> m_shown;
