@@ -19,10 +19,12 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return bytes;
 }
 
-void WriteFile(const fs::path& path, std::string_view bytes) {
+void WriteFile(const fs::path& path, std::string_view bytes, FileAccess access) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     const fs::path temporary = fs::path(path) += ".writing";
     std::ofstream file(temporary, std::ios::binary);
+    if (file && access == FileAccess::OwnerOnly)
+        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write);
     file.write(bytes.data(), std::ssize(bytes));
     file.close();
     if (!file) throw std::runtime_error("cannot write " + path.string());
@@ -37,6 +39,11 @@ bool IsSafeRelativePath(std::string_view name) {
 
 fs::path ExecutableFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+fs::path ContentFolder() {
+    const fs::path prefix = ExecutableFolder().parent_path();
+    return fs::exists(prefix / "share/vorlek") ? prefix / "share/vorlek" : prefix / "content";
 }
 
 fs::path DefaultHomeFolder() {

@@ -8,18 +8,23 @@
 
 namespace base {
 
+enum class FileAccess { Usual, OwnerOnly };
+
 /// Empty if it is not a readable regular file.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Makes the folders, writes a temporary and renames it, so that a kill leaves the old file or the new. Throws on
 /// failure.
-void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Usual);
 
 /// Whether a name from outside stays inside any folder it is appended to: relative, with no "..", backslash or NUL.
 [[nodiscard]] bool IsSafeRelativePath(std::string_view name);
 
 /// The folder that holds the running program.
 [[nodiscard]] std::filesystem::path ExecutableFolder();
+
+/// The packed content: beside bin/ in a build tree, under share/ once installed.
+[[nodiscard]] std::filesystem::path ContentFolder();
 
 /// Where saves, settings and logs live unless the player names another place.
 [[nodiscard]] std::filesystem::path DefaultHomeFolder();

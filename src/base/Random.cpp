@@ -2,6 +2,8 @@
 
 #include "base/Context.h"
 
+#include <numeric>
+
 namespace base {
 
 // The standard distributions differ between libraries, so the mapping is spelled out.
@@ -17,6 +19,13 @@ float Random::Range(float min, float max) {
 
 float Random::Value() {
     return static_cast<float>(Next() >> 40) / (1 << 24);
+}
+
+std::size_t Random::Weighted(std::span<const double> weights) {
+    double left = Value() * std::accumulate(weights.begin(), weights.end(), 0.0);
+    for (std::size_t index = 0; index < weights.size(); ++index)
+        if ((left -= weights[index]) < 0) return index;
+    return 0;
 }
 
 Random& Rng() {

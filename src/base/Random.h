@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
 
 namespace base {
 
@@ -18,6 +19,8 @@ public:
     float Range(float min, float max);
     /// In [0, 1).
     float Value();
+    /// An index, each as likely as its weight.
+    std::size_t Weighted(std::span<const double> weights);
 
 private:
     std::mt19937_64 m_engine;

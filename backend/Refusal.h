@@ -1,0 +1,34 @@
+// Why a command is turned down. Every code has its text in content/tables/TbCode.csv, which the client shows as a
+// toast.
+#pragma once
+
+#include "base/Enum.h"
+
+namespace backend {
+
+VORLEK_ENUM(Code,
+            // Any command
+            BadRequest = 1001, UnknownCommand, RequestLost, ServerFault, NotFound, NotEnough, LimitReached,
+            AlreadyClaimed, NotReady, Locked, NotAllowed,
+            // Runs
+            NoStamina = 1101, NoRun,
+            // Orders
+            NotPaid = 1201);
+
+/// Thrown by a handler. Whatever the handler had changed by then is undone.
+struct Refusal {
+    Code code;
+};
+
+inline void Require(bool condition, Code code) {
+    if (!condition) throw Refusal{code};
+}
+
+/// `*found`, or a refusal if there is no such row or record.
+template <class Pointer>
+auto& Existing(Pointer&& found) {
+    Require(static_cast<bool>(found), Code::NotFound);
+    return *found;
+}
+
+} // namespace backend

@@ -1,0 +1,78 @@
+// Starting and settling a chapter's run, and the boxes along its track.
+#include "backend/commands/Families.h"
+#include "config/ConfigUtil.h"
+#include "config/content/ChapterTables.h"
+#include "config/content/ProgressTables.h"
+
+namespace backend {
+namespace {
+
+constexpr int kTutorialChapter = 1;
+constexpr int kMostKills = 100000;
+
+Awards ItemsOf(const config::ConfigRowBase& row) {
+    return config::ConfigUtil::Get<int, int>(row, "Item", "ItemAmount");
+}
+
+// The tutorial is free, however often it is begun.
+base::Json ChapterStart(Command& command) {
+    Player& player = command.player;
+    if (player.main.chapter > kTutorialChapter) command.Spend(kEnergy, command.world.Basic("chapter_strength_cost"));
+    player.user_chapter.challenging = player.main.chapter;
+    player.ledger.doubling.clear();
+    command.Progress("main_line_fight");
+    return nullptr;
+}
+
+base::Json ChapterStatement(Command& command) {
+    Player& player = command.player;
+    const int chapter = command.Int("chapter", 1);
+    const config::ChapterConfig& row = Existing(command.tables.TbChapter->GetOrDefault(chapter));
+    const bool won = command.Flag("status");
+    const int length = std::max(1, command.tables.TbChapterSpawn->GetSpawnDistance(chapter));
+    const int distance = won ? length : std::min(command.Int("distance"), length);
+    Require(std::exchange(player.user_chapter.challenging, 0) != 0, Code::NoRun);
+    Require(chapter <= player.main.chapter, Code::Locked);
+
+    for (const char* kills : {"kill_monster", "kill_warden", "kill_boss"})
+        command.Progress(kills, command.Int(kills, 0, kMostKills));
+    if (chapter == player.main.chapter) {
+        const bool advances = won && command.tables.TbChapter->GetOrDefault(chapter + 1);
+        player.user_chapter.distance = advances ? 0 : std::max(player.user_chapter.distance, distance);
+        player.main.chapter += advances;
+    }
+    if (won) command.Reach("chapter", chapter);
+
+    // The chapter's goods go by the share of the track that was run. Even a fall at the start brings a coin.
+    Awards awards = Times(ItemsOf(row), static_cast<double>(distance) / length);
+    awards.emplace_back(kMoney, std::max(1, std::min(command.Int("money"), row.MoneyThreshold)));
+    player.ledger.doubling = awards;
+    return command.Grant(awards);
+}
+
+base::Json DoubleAward(Command& command) {
+    Require(command.Flag("bool_advertisement"), Code::NotAllowed);
+    Require(!command.player.ledger.doubling.empty(), Code::AlreadyClaimed);
+    command.Progress("advertisement_times");
+    return command.Grant(std::exchange(command.player.ledger.doubling, {}));
+}
+
+base::Json ChapterBoxAward(Command& command) {
+    Player& player = command.player;
+    const config::ChapterBoxConfig& box = Existing(command.tables.TbChapterBox->GetOrDefault(command.Int("award_id")));
+    Require(std::pair(player.main.chapter, player.user_chapter.distance) >= std::pair(box.Chapter, box.Requirement),
+            Code::NotReady);
+    Command::Claim(player.user_chapter.chapter_box, box.Id);
+    return command.Grant(ItemsOf(box));
+}
+
+} // namespace
+
+void AddChapterCommands(Commands& commands) {
+    commands["chapter_start"] = ChapterStart;
+    commands["chapter_statement"] = ChapterStatement;
+    commands["chapter_statement_award_multiply"] = DoubleAward;
+    commands["chapter_box_award"] = ChapterBoxAward;
+}
+
+} // namespace backend

@@ -1,0 +1,27 @@
+#include "backend/state/Snapshot.h"
+
+#include "backend/state/Strength.h"
+
+namespace backend {
+
+base::Json Snapshot(World& world, const Player& player) {
+    using base::Json;
+    Json snapshot = player.ToJson();
+    snapshot.erase("ledger");
+
+    Json params = std::move(snapshot["alliance_params"]);
+    snapshot.erase("alliance_params");
+    snapshot["alliance"] = {{"alliance", nullptr},
+                            {"alliance_params", std::move(params)},
+                            {"members", Json::array()},
+                            {"captain_miss", false}};
+
+    snapshot["attribute"] = AttributeRecord(world, player);
+    // Each player gets the opening days, however old the save is.
+    snapshot["service_date"] = player.main.create_stamp;
+    for (const char* list : {"public_mail", "milestone", "invite"})
+        snapshot[list] = Json::array();
+    return snapshot;
+}
+
+} // namespace backend

@@ -1,0 +1,67 @@
+#include "backend/state/Strength.h"
+
+#include "base/Math.h"
+#include "base/OrderedMap.h"
+#include "config/content/AvatarTables.h"
+
+namespace backend {
+namespace {
+
+void AddAvatars(Strength& strength, const config::Tables& tables, const Player& player) {
+    for (const Avatar& avatar : player.avatar) {
+        const auto type = base::ParseEnum<config::EAvatarType>(avatar.avatar_type);
+        const config::AvatarTypeConfigData* kind = type ? tables.TbAvatar->GetAvatarTypeConfigData(*type) : nullptr;
+        if (const config::AvatarConfig* row = kind ? kind->GetAvatarConfig(avatar.avatar_id, avatar.star) : nullptr)
+            for (const auto& [attribute, amount] : row->AttrList)
+                strength.Add("avatar", attribute, amount);
+    }
+}
+
+int GradeOf(const Attributes& attributes) {
+    double grade = 0;
+    for (const auto& [name, amount] : attributes) {
+        if (name.ends_with("_percent"))
+            grade += 1000.0 * amount;
+        else if (name.ends_with("attack"))
+            grade += 10.0 * amount;
+        else if (name == "life")
+            grade += amount;
+    }
+    return base::ToInt(grade);
+}
+
+} // namespace
+
+void Strength::Add(const std::string& source, const std::string& attribute, float amount) {
+    if (attribute.empty() || amount == 0) return;
+    sources[source][attribute] += amount;
+    total[attribute] += amount;
+}
+
+int Strength::Whole(const std::string& attribute) const {
+    return base::ToInt(base::ValueOr(total, attribute));
+}
+
+Strength StrengthOf(World& world, const Player& player) {
+    Strength strength{base::FromJson<Attributes>(world.Seed("NewPlayer").at("attributes"))};
+    AddAvatars(strength, *world.tables, player);
+    strength.grade = GradeOf(strength.total);
+    return strength;
+}
+
+base::Json AttributeRecord(World& world, const Player& player) {
+    const Strength strength = StrengthOf(world, player);
+    const Main& main = player.main;
+    return {{"id", main.id},
+            {"user_id", main.id},
+            {"area", main.area},
+            {"name", main.name},
+            {"level", main.level},
+            {"grade", strength.grade},
+            {"worshiped_times", player.ledger.worshiped_times},
+            {"avatar", base::ToJson(player.ledger.worn)},
+            {"attribute", base::ToJson(strength.total)},
+            {"attribute_cache", base::ToJson(strength.sources)}};
+}
+
+} // namespace backend
