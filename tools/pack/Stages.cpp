@@ -57,6 +57,7 @@ void PackIndexes(Packer& packer) {
 void RunStages(Packer& packer) {
     // Art comes before whatever names sprites, so that those names can be checked.
     PackPlainFiles(packer);
+    PackArt(packer);
 
     PackIndexes(packer);
 }

@@ -8,6 +8,7 @@ class Packer;
 // Settings, texts, materials and fonts, which ship as they are written.
 void PackPlainFiles(Packer& packer);
 
+void PackArt(Packer& packer);
 void PackSounds(Packer& packer);
 // After the art, whose sprites they name.
 void PackAnimations(Packer& packer);
