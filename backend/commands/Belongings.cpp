@@ -57,7 +57,8 @@ Params RollEquipment(Command& command, int equipmentId) {
     Params params;
     for (int count = 0; count < piece.LinesAmount && !pool.empty(); ++count) {
         const config::LinesConfig& line = *pool[command.world.random.Weighted(weights)];
-        params.lines.push_back({line.Attribute, command.world.random.Range(line.Min, line.Max + 1)});
+        params.lines.push_back(
+            base::Json::object({{line.Attribute, command.world.random.Range(line.Min, line.Max + 1)}}));
     }
     return params;
 }

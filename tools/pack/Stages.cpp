@@ -57,8 +57,10 @@ void PackIndexes(Packer& packer) {
 void RunStages(Packer& packer) {
     // Art comes before whatever names sprites, so that those names can be checked.
     PackPlainFiles(packer);
+    PackSounds(packer);
     PackArt(packer);
 
+    PackAnimations(packer);
     PackIndexes(packer);
 }
 
