@@ -61,6 +61,7 @@ public:
     bool ExistsShowRedDot() const;
 
 private:
+    std::vector<int> Ids() const;
     const config::AvatarConfig* Row(int avatarId, int star) const;
     void AddStatusDic(int avatarId, EAvatarStatus status) { _AvatarStatus[avatarId] = status; }
 

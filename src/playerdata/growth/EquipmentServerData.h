@@ -43,8 +43,7 @@ public:
     void OnCalEquipmentRedDot();
 
 private:
-    void Wear(int equipmentClass, std::shared_ptr<server::Equipment> piece);
-    static void InitBalletWeapon();
+    void Reindex();
 };
 
 } // namespace playerdata

@@ -5,6 +5,10 @@
 #include "server/records/GrowthRecords.h"
 #include "server/routing/DataBase.h"
 
+namespace config {
+struct WeaponBreakConfig;
+} // namespace config
+
 namespace playerdata {
 
 enum class EWeaponStatus { None = 0, Unlocked = 1, CanLevelUp = 2, CanBreakResShort = 3, CanBreak = 4, MaxLevel = 5 };
@@ -38,6 +42,8 @@ public:
     void OnCalRedDot();
 
 private:
+    const config::WeaponBreakConfig* NextStar(int weaponId) const;
+
     server::Records<server::Weapon> _dataList;
 };
 

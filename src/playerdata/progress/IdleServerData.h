@@ -41,6 +41,9 @@ public:
     void OnCalIdleRedDot();
     void CalPatrolRedDot();
     void CalCanteenRedDot();
+
+private:
+    int PatrolStart() const { return static_cast<int>(_data->rewards_start); }
 };
 
 } // namespace playerdata

@@ -24,7 +24,7 @@ public:
     void DataUpdated() override;
     server::FirstCalculators AddFirstCalRedDot() override;
 
-    std::shared_ptr<server::Task> GetTaskByTaskType(std::string_view taskType) const;
+    std::shared_ptr<server::Task> GetTaskByTaskType(const std::string& taskType) const;
     std::shared_ptr<server::Task> GetTaskByTaskType(ETaskType taskType) const;
     // The next row of each achievement chain that is not complete.
     TaskRows GetAchievementTaskList() const;
@@ -42,7 +42,7 @@ public:
     void CalHandbookTaskRedDot();
 
 private:
-    std::map<std::string, std::shared_ptr<server::Task>, std::less<>> _taskDic;
+    std::map<std::string, std::shared_ptr<server::Task>> _taskDic;
 };
 
 } // namespace playerdata

@@ -4,10 +4,6 @@
 #include "server/records/ProgressRecords.h"
 #include "server/routing/DataBase.h"
 
-namespace config {
-struct LottoConfig;
-} // namespace config
-
 namespace playerdata {
 
 class AdvertisementServerData : public server::DataBase<server::Records<server::Advertisement>>,
@@ -21,9 +17,6 @@ public:
     int GetAdTimes(int id) const;
     int GetRemainedTime(int id, int limitTime) const;
     void OnCalRedDot();
-
-private:
-    const config::LottoConfig* _lottoConfig = nullptr;
 };
 
 } // namespace playerdata

@@ -75,7 +75,7 @@ private:
     server::AllianceRoot& EnsureRoot();
     const server::Alliance& Club() const;
     const server::UserAllianceParams& Standing() const;
-    bool MayDonate(bool checkJoinTime) const;
+    bool MayDonate() const;
 
     std::vector<std::string> _allianceMemberNames;
     server::Records<server::AllianceBusiness> _allianceBusinessesData;

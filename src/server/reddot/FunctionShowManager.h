@@ -43,7 +43,7 @@ public:
 
 private:
     std::map<std::string, EFunctionShowStatus> _functionShowStatusDic;
-    std::map<std::string, base::Ref<ui::FunctionShowButton>, std::less<>> _functionShowFuncToBtnDic;
+    std::map<std::string, base::Ref<ui::FunctionShowButton>> _functionShowFuncToBtnDic;
     bool _isInit = false;
 };
 

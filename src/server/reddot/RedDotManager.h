@@ -65,5 +65,8 @@ private:
 
 // On the hall's manager.
 void SetRedDot(ERedDotSingleType single, bool isShow);
+// Sets each of the singles, and `summary` to whether any is on.
+using RedDotStates = std::vector<std::pair<ERedDotSingleType, bool>>;
+void SetRedDotGroup(ERedDotSingleType summary, const RedDotStates& singles);
 
 } // namespace server

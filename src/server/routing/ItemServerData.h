@@ -2,6 +2,7 @@
 // main record, the club's resources and weapon fragments.
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "server/records/ItemRecords.h"
 #include "server/routing/DataBase.h"
 
@@ -45,6 +46,8 @@ public:
     void OnCaculateAllRedDot();
 
 private:
+    using Amounts = base::OrderedMap<int, int>;
+
     void Charge(int itemId, int amount);
 };
 

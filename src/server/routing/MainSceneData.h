@@ -6,8 +6,8 @@
 // ("main#money") and for the command itself. The sender of each is the base::Json concerned.
 #pragma once
 
+#include "base/Delegate.h"
 #include "base/Json.h"
-#include "base/Object.h"
 #include "server/records/UserInfo.h"
 
 #include <set>
@@ -52,7 +52,6 @@ private:
 
     std::shared_ptr<server::RedDotManager> m_redDots;
     std::shared_ptr<server::FunctionShowManager> m_functionShow;
-    std::set<std::string> m_dispatchedKeys;
     std::set<std::type_index> _alreadyInitIRedDotCalculate;
     int _curFrameCount = 0;
     int refreshTimerId = 0;
@@ -63,5 +62,12 @@ private:
 MainSceneData& Hall();
 UserInfo& Snapshot();
 const Main& Player();
+
+// The top bar belongs to the hall's screens, which fill these in: it follows the forms only while a player is loaded.
+struct TopBarActions {
+    base::Action<> SetTopBarAction;
+    base::Action<> ClearTopBarAction;
+};
+TopBarActions& TopBarHooks();
 
 } // namespace server

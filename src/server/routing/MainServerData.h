@@ -13,6 +13,7 @@ public:
     bool IsNeedLevelUp = false;
 
     MainServerData() : DataBase(std::make_shared<Main>()) {}
+    ~MainServerData() override;
     static MainServerData& ServerData() { return Block<MainServerData>(); }
 
     void main(const base::Json& data);

@@ -79,10 +79,11 @@ private:
     // Reads a body and returns the call that delivers it, so that an error in the callback is no error of the body.
     using BodyReader = std::function<base::Action<>(const base::Json&)>;
 
+    static std::string BaseUrl(std::string_view api, bool isConfigServerPost);
     base::Task<> Post(CompensateStatus status, std::string jsonForm);
-    // True when the command counts as lost.
-    bool Settle(const CompensateStatus& status, const std::string& url, const engine::HttpResponse& response);
-    void ReportUndecodable(const CompensateStatus& status, const std::string& body);
+    static void Settle(const CompensateStatus& status, const std::string& url, const engine::HttpResponse& response);
+    static void Deliver(const CompensateStatus& status, const std::string& body);
+    static void ReportUnreadable(const CompensateStatus& status, const std::string& body, const std::string& error);
     void Compensate(CompensateStatus status);
     static base::Json Stamped(base::Json reply, const CompensateStatus& status);
     void GetJson(std::string url, BodyReader read, base::Action<> failCallback);

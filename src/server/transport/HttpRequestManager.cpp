@@ -1,0 +1,192 @@
+#include "server/transport/HttpRequestManager.h"
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/net/Http.h"
+#include "engine/time/Time.h"
+#include "server/commands/WebApi.h"
+#include "server/records/LoginRecords.h"
+#include "shell/constants/BusinessConstants.h"
+#include "shell/managers/LoginManager.h"
+#include "shell/registry/CustomGameEntry.h"
+#include "shell/registry/GameConfig.h"
+#include "shell/store/LocalDataSaveUtil.h"
+#include "shell/time/TimeUtils.h"
+#include "shell/util/Util.h"
+#include "startup/runtime/Logger.h"
+#include "ui/UIExtension.h"
+
+namespace server {
+
+using base::Json;
+using startup::Logger;
+
+namespace {
+
+constexpr std::array<std::string_view, 8> NotEnqueueApi{"channels_login",    "login",
+                                                        "query_lamp_notice", "get_cross_world_dialog",
+                                                        "get_friend_speak",  "get_alliance_chat",
+                                                        "get_world_dialog",  "pre_recharge_order"};
+
+std::string Masked(const Json& value) {
+    return base::JsonText(base::MaskSecrets(value));
+}
+
+// A body that does not parse cannot be masked, so only its length may be shown.
+std::string MaskedBody(const std::string& body) {
+    if (body.empty()) return {};
+    const auto value = base::TryParseJson(body);
+    return value && value->is_structured() ? Masked(*value) : base::Format("({0} bytes)", body.size());
+}
+
+} // namespace
+
+void HttpRequestManager::HttpPostRequest(std::string api, std::string jsonForm, HttpCallback httpCallback,
+                                         bool isConfigServerPost, int retryTimes,
+                                         std::optional<std::int64_t> requestId) {
+    Post({api, api, std::move(httpCallback), isConfigServerPost, retryTimes, requestId}, std::move(jsonForm));
+}
+
+std::string HttpRequestManager::GetServerUrlByApi(std::string_view api, bool isConfigServerPost) {
+    return BaseUrl(api, isConfigServerPost).append(api);
+}
+
+std::string HttpRequestManager::BaseUrl(std::string_view api, bool isConfigServerPost) {
+    shell::GameConfig& config = *shell::CustomGameEntry::GameConfig();
+    if (!isConfigServerPost) return config.ExportGameServerUrl();
+    return base::ToLower(api).starts_with("pre_recharge") ? config.ExportRechargeControlServerUrl()
+                                                          : config.ExportTestControlServerUrl();
+}
+
+void HttpRequestManager::RequestQueue(const std::string& api, std::int64_t requestId) {
+    if (PostRequestMap.try_emplace(requestId, PostRequestQueueData{api, requestId}).second)
+        PostRequestIdQueue.push_back(requestId);
+}
+
+void HttpRequestManager::ClearRequestQueue() {
+    PostRequestIdQueue.clear();
+    PostRequestMap.clear();
+    PostResponseMap.clear();
+}
+
+base::Task<> HttpRequestManager::Post(CompensateStatus status, std::string jsonForm) {
+    if (!status.requestId) status.requestId = shell::TimeUtils::BeiJingTimeStampSeconds() + ++requestIdIncrease;
+    if (!status.isConfigServerPost && !Contains(NotEnqueueApi, status.api)) RequestQueue(status.api, *status.requestId);
+
+    const std::string url = BaseUrl(status.roleApi, status.isConfigServerPost) + status.api;
+    Logger::Debug("POST:" + url);
+    Logger::Error(base::Format("<color=yellow> HttpRequestManagerSend api: <color=green>{0}</color> requestId: {1} "
+                               "\nRequest Parameters  {2}</color>",
+                               status.api, *status.requestId, MaskedBody(jsonForm)));
+    engine::HttpFields headers{{"Content-Type", "application/json;charset=utf-8"},
+                               {"token", shell::CustomGameEntry::LoginManager()->Token},
+                               {"area", std::to_string(shell::CustomGameEntry::GameConfig()->currentServerNum())},
+                               {"request-id", std::to_string(*status.requestId)}};
+    const engine::HttpResponse response =
+        co_await engine::Http::Send({url, "POST", std::move(headers), std::move(jsonForm)});
+
+    base::Guard("HTTP Post fail", [&] { Settle(status, url, response); });
+    if (response.result != engine::HttpResult::ConnectionError && response.status <= 300) co_return;
+    co_await engine::Time::Delay(COMPENSATE_SECONDS);
+    Compensate(std::move(status));
+}
+
+void HttpRequestManager::Settle(const CompensateStatus& status, const std::string& url,
+                                const engine::HttpResponse& response) {
+    if (response.result == engine::HttpResult::ConnectionError) {
+        const std::string error = base::Format("<color=green> {0}, url {1}</color>", response.error, url);
+        Logger::Error(error);
+        status.httpCallback(kFailed, error);
+    } else if (response.status > 300) {
+        Logger::Debug(base::Format("httpCode > 300 接口返回：<color=green> {0} </color>  {1}", status.api,
+                                   MaskedBody(response.body)));
+        status.httpCallback(kFailed, Stamped(Json::object(), status));
+    } else if (response.Ok()) {
+        Deliver(status, response.body);
+    }
+}
+
+void HttpRequestManager::Deliver(const CompensateStatus& status, const std::string& body) {
+    if (!shell::Util::IsServerNormalDataStr(body)) return status.httpCallback(kFailed, Stamped(Json::object(), status));
+    Json reply;
+    try {
+        reply = base::ParseJson(body);
+    } catch (const base::JsonError& error) {
+        return ReportUnreadable(status, body, error.what());
+    }
+    const Json& data = base::Member(reply, "data");
+    if (status.api == kCompensateApi && data.is_array() && !data.empty())
+        Logger::Error("补偿接口返回数据：" + Masked(data));
+    Logger::Error(base::Format("<color={0}> HttpRequestManagerReceive api: <color=green>{1}</color> requestId: {2} "
+                               "\nServer Response  {3}</color>",
+                               base::MemberOr(reply, "status", false) ? "yellow" : "red", status.api, *status.requestId,
+                               Masked(reply)));
+    status.httpCallback(kReceived, Stamped(std::move(reply), status));
+}
+
+void HttpRequestManager::ReportUnreadable(const CompensateStatus& status, const std::string& body,
+                                          const std::string& error) {
+    Logger::Error("HTTP Post fail:" + error);
+    if (status.retryTimes >= MAX_RETRY_TIMES) return Logger::Error("当前网络不稳定,请道友重新登录~");
+    status.httpCallback(kFailed, nullptr);
+    // A report that cannot be read is not reported, or the two would go on for ever.
+    if (status.api == "report_exception") return;
+    const auto server = shell::LocalDataSaveUtil::TryGetAppData<Servers>(
+        shell::BusinessConstants::Common::LocalDataKey_currentServerData);
+    if (!server) return;
+    Api().report_exception(base::Format("Channel：{0}| Server:{1}  qd {2} {3} Message parsing error {4}",
+                                        shell::CustomGameEntry::GameConfig()->CurrentChannelName(), server->area,
+                                        status.api, MaskedBody(body), error));
+}
+
+void HttpRequestManager::Compensate(CompensateStatus status) {
+    if (status.retryTimes >= MAX_RETRY_TIMES) return Logger::Error("当前网络不稳定,请重新登录~");
+    ++status.retryTimes;
+    base::Guard("HTTP Post fail", [&] { status.httpCallback(kTimedOut, nullptr); });
+    if (status.api != kCompensateApi && shell::CustomGameEntry::LoginManager()->IsLogin()) {
+        Logger::Error("网络异常，发送补偿消息 compensate_request");
+        status.api = kCompensateApi;
+        Post(std::move(status), "");
+    }
+    ui::UIExtension::OpenTips("Request timed out. Your current network connection seems poor~", true);
+}
+
+Json HttpRequestManager::Stamped(Json reply, const CompensateStatus& status) {
+    reply["requestId"] = *status.requestId;
+    reply["isConfigServerPost"] = status.isConfigServerPost;
+    reply["api"] = status.api;
+    return reply;
+}
+
+void HttpRequestManager::HttpGetTextRequest(std::string url, base::Action<const std::string&> succCallback,
+                                            base::Action<> failCallback) {
+    Get(std::move(url), std::move(succCallback), std::move(failCallback));
+}
+
+void HttpRequestManager::GetJson(std::string url, BodyReader read, base::Action<> failCallback) {
+    const auto onBody = [url, read, failCallback](const std::string& body) {
+        Logger::Debug("Get Result：" + MaskedBody(body));
+        base::Action<> finish = failCallback;
+        try {
+            finish = read(base::ParseJson(body));
+        } catch (const base::JsonError& error) {
+            Logger::Error(url + "   :" + error.what());
+        }
+        finish();
+    };
+    Get(std::move(url), onBody, std::move(failCallback));
+}
+
+base::Task<> HttpRequestManager::Get(std::string url, base::Action<const std::string&> succCallback,
+                                     base::Action<> failCallback) {
+    const engine::HttpResponse response = co_await engine::Http::Get(url);
+    if (response.Ok()) {
+        Logger::Debug("url:" + url);
+        succCallback(response.body);
+    } else {
+        failCallback();
+        Logger::Error(url + "   :" + response.error);
+    }
+}
+
+} // namespace server
