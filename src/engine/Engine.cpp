@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
 #include "base/Context.h"
+#include "engine/animation/AnimationData.h"
 #include "engine/asset/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/InputRouter.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -34,6 +36,8 @@ Engine::Engine(EngineOptions options)
     if (Exists()) throw std::logic_error("Each engine needs a context of its own");
     base::Static<CurrentEngine>().engine = this;
     Assets::AddLoader(".png", LoadSprite);
+    RegisterAnimationAssets();
+    RegisterAudio();
 }
 
 Engine::~Engine() {

@@ -1,0 +1,109 @@
+#include "backend/Calendar.h"
+#include "config/content/MarketTables.h"
+#include "config/content/ProgressTables.h"
+#include "config/content/StoreTables.h"
+#include "tests/backend/ServerTest.h"
+
+namespace backend {
+namespace {
+
+struct MainRoadTest : ServerTest {
+    static Json Result(int chapter, bool won, int distance = 0) {
+        return {{"chapter", chapter}, {"distance", distance}, {"status", won}, {"kill_monster", 9},
+                {"kill_warden", 0},   {"kill_boss", 0},       {"money", 0}};
+    }
+};
+
+TEST_F(MainRoadTest, ARunIsPaidForSettledAndDoubledOnce) {
+    ExpectRefusal(Code::NoRun, "chapter_statement", Result(1, true));
+    Do("chapter_start");
+    ExpectRefusal(Code::Locked, "chapter_statement", Result(2, true));
+    EXPECT_EQ(Send("chapter_statement", Result(1, true))["incremental"]["main_to"]["chapter"], 2);
+    ExpectRefusal(Code::NoRun, "chapter_statement", Result(1, true));
+
+    const int stamina = Owned(kEnergy);
+    Do("chapter_start");
+    EXPECT_LT(Owned(kEnergy), stamina);
+    const Json award = Do("chapter_statement", Result(2, false));
+    EXPECT_FALSE(award.empty());
+    EXPECT_EQ(Stored().main.chapter, 2);
+    EXPECT_EQ(Do("chapter_statement_award_multiply", {{"bool_advertisement", true}}), award);
+    ExpectRefusal(Code::AlreadyClaimed, "chapter_statement_award_multiply", {{"bool_advertisement", true}});
+
+    const config::ChapterBoxConfig& box = *Tables().TbChapterBox->GetChapterBox(2)->front();
+    ExpectRefusal(Code::NotReady, "chapter_box_award", {{"award_id", box.Id}});
+    Do("chapter_start");
+    Do("chapter_statement", Result(2, false, box.Requirement));
+    Do("chapter_box_award", {{"award_id", box.Id}});
+    ExpectRefusal(Code::AlreadyClaimed, "chapter_box_award", {{"award_id", box.Id}});
+}
+
+TEST_F(MainRoadTest, StaminaRefillsWithTimeUpToItsLimit) {
+    const int period = server->GetWorld().Basic("unit_strength_cd"), full = Owned(kEnergy);
+    Edit([](Command& command) {
+        command.player.main.energy = 0;
+        command.player.main.chapter = 2;
+    });
+    ExpectRefusal(Code::NoStamina, "chapter_start");
+    now += 2 * period + 1;
+    Json block = Send("update_resource")["incremental"];
+    EXPECT_EQ(block["main_to"]["energy"], 2);
+    EXPECT_EQ(block["idle"]["energy_update"], now - 1);
+    now += 30 * kSecondsPerDay;
+    Do("update_resource");
+    EXPECT_EQ(Owned(kEnergy), full);
+}
+
+TEST_F(MainRoadTest, ADailyLimitLiftsAtMidnightOnTheGameClock) {
+    const auto& all = Tables().TbMarket->DataList();
+    const config::MarketConfig& goods =
+        **std::ranges::find_if(all, [](auto* row) { return row->Class == 2 && row->Amount > 0; });
+    const auto order = [&](int amount) {
+        return Json{{"goods_id", goods.Id}, {"amount", amount}, {"bool_advertisement", false}};
+    };
+    Edit([&](Command& command) { command.Spend(goods.ItemResource, command.Owned(goods.ItemResource)); });
+    ExpectRefusal(Code::NotEnough, "purchase_market_goods", order(1));
+    Give({{goods.ItemResource, 10'000'000}});
+    ExpectRefusal(Code::BadRequest, "purchase_market_goods", order(-1));
+    Do("purchase_market_goods", order(goods.LimitPurchase));
+    now += 12 * 3600 - 1;
+    ExpectRefusal(Code::LimitReached, "purchase_market_goods", order(1));
+    now += 1;
+    Do("purchase_market_goods", order(1));
+}
+
+TEST_F(MainRoadTest, EveryPoolKeepsItsPromise) {
+    for (const config::LottoConfig* pool : Tables().TbLotto->DataList()) {
+        Give({{pool->ItemId, 1000}});
+        for (int draw = 0; draw < 2 * pool->Minimum; ++draw) {
+            Edit([&](Command& command) {
+                EXPECT_LT(Ensure(command.player.lotto, &Lotto::lotto_id, pool->Id).minimum_times, pool->Minimum);
+            });
+            EXPECT_EQ(Do("super_lotto", {{"lotto_id", pool->Id}, {"times", 1}, {"bool_advertisement", false}}).size(),
+                      1u);
+        }
+    }
+}
+
+TEST_F(MainRoadTest, AnOrderIsDeliveredOnceAndOnlyWhenPaid) {
+    const config::StoreConfig& product = *Tables().TbStore->GetStoreConfigsByType("recharge").front();
+    const int before = Owned(kJade);
+    Json order = Do("pre_recharge_order");
+    ExpectRefusal(Code::NotPaid, "query_order_info", order);
+
+    Json payment = {{"order_id", order["order_id"]}, {"jade_id", product.Id}, {"password", "guess"}};
+    ExpectRefusal(Code::NotAllowed, "test_payment", payment);
+    payment["password"] = server->GetWorld().secrets.orderPassword;
+    Do("test_payment", payment);
+    Do("test_payment", payment);
+    const int first = product.ItemAmount1 + product.ItemId1FirstExpand;
+    EXPECT_EQ(Send("query_order_info", order)["incremental"]["main_to"]["jade"], before + first);
+    Buy(product.Id);
+    EXPECT_EQ(Owned(kJade), before + first + product.ItemAmount1);
+
+    Login("second");
+    ExpectRefusal(Code::NotFound, "query_order_info", order);
+}
+
+} // namespace
+} // namespace backend

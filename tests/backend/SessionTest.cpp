@@ -1,0 +1,114 @@
+#include "backend/ChatRoom.h"
+#include "backend/commands/Families.h"
+#include "base/Files.h"
+#include "config/global/TextTables.h"
+#include "tests/backend/ServerTest.h"
+
+namespace backend {
+namespace {
+
+using SessionTest = ServerTest;
+
+TEST_F(SessionTest, ANewPlayerHasWhatTheClientDependsOn) {
+    Json info = Login("second");
+    EXPECT_EQ(info["main"]["age_enum"], 4);
+    for (const char* attribute : {"life", "blade_attack", "blade_colddown"})
+        EXPECT_GT(info["attribute"]["attribute"][attribute], 0) << attribute;
+    EXPECT_EQ(info["attribute"]["avatar"]["character_skin"], 101);
+    EXPECT_FALSE(info["weapon"].empty());
+    EXPECT_EQ(info["equipment_cell"].size(), 6u);
+    EXPECT_TRUE(info["alliance"].at("alliance").is_null());
+    EXPECT_FALSE(info.contains("ledger"));
+}
+
+TEST_F(SessionTest, ARequestIsRunOnceAndItsReplyKept) {
+    Edit([](Command& command) { command.player.main.chapter = 2; });
+    const auto post = [&](const char* command, const char* id) {
+        return server->Handle({"POST", command, "", token, id}).body;
+    };
+    const std::string reply = post("/chapter_start", "70");
+    const int stamina = Owned(kEnergy);
+    Restart();
+    EXPECT_EQ(post("/compensate_request", "70"), reply);
+    EXPECT_EQ(post("/chapter_start", "70"), reply);
+
+    // A request that turns up after the client was told that it was lost stays lost.
+    const Json lost = base::ParseJson(post("/compensate_request", "71"));
+    EXPECT_EQ(lost["code"], int(Code::RequestLost));
+    EXPECT_GT(lost["done"], base::ParseJson(reply)["done"]);
+    EXPECT_EQ(base::ParseJson(post("/chapter_start", "71")), lost);
+    EXPECT_EQ(Owned(kEnergy), stamina);
+}
+
+TEST_F(SessionTest, OnlyTheLatestTokenWorksAndNoneIsStored) {
+    const std::string old = token;
+    Login("first");
+    Do("update_resource");
+    for (const auto& file : std::filesystem::directory_iterator(home.Path() / "server"))
+        EXPECT_THAT(*base::ReadFile(file), testing::Not(testing::HasSubstr(token)));
+    token = old;
+    EXPECT_EQ(Send("update_resource")["code"], "error_88");
+    EXPECT_EQ(std::filesystem::status(home.Path() / "secrets.json").permissions(), std::filesystem::perms(0600));
+}
+
+TEST_F(SessionTest, NoCommandFallsOverOnRubbish) {
+    const std::string values[] = {"-1", "0", "2147483647", "1e99", "\"x\"", "null", "[[-1,-1]]", "[2147483647]", "{}"};
+    for (const auto& [name, handler] : AllCommands()) {
+        std::vector<std::string> bodies = {"{", "[]", std::string(5000, '[')};
+        for (const std::string& value : values) {
+            std::string body;
+            for (const char* member : {"amount",          "times",           "goods_id",
+                                       "lotto_id",        "item_id",         "choices",
+                                       "award_id",        "chapter",         "index",
+                                       "equipment_class", "package_item_id", "package_item_ids",
+                                       "item_ids",        "task_id",         "weapon_id",
+                                       "hero_id",         "user_id",         "name",
+                                       "batch",           "status",          "bool_advertisement"})
+                body += (body.empty() ? "{\"" : ",\"") + std::string(member) + "\":" + value;
+            bodies.push_back(body + "}");
+        }
+        for (const std::string& body : bodies) {
+            Json reply = base::ParseJson(server->Handle({"POST", name, body, token, std::to_string(++requestId)}).body);
+            EXPECT_NE(reply["code"], int(Code::ServerFault)) << name << ' ' << body.substr(0, 40);
+            EXPECT_TRUE(reply["done"].is_number() && reply["incremental"].is_object());
+        }
+    }
+    ExpectRefusal(Code::UnknownCommand, "wear_wing");
+    for (const Code code : base::EnumValues<Code>())
+        EXPECT_TRUE(Tables().TbCode->GetOrDefault(int(code))) << base::EnumName(code);
+}
+
+TEST_F(SessionTest, ADamagedDatabaseIsReportedAndLeftAlone) {
+    server.reset();
+    const std::filesystem::path file = home.Path() / "server" / "vorlek.db";
+    const std::string damaged = base::ReadFile(file)->substr(0, 5000);
+    base::WriteFile(file, damaged);
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("vorlek.db")));
+    EXPECT_EQ(base::ReadFile(file), damaged);
+}
+
+TEST_F(SessionTest, FilesComeOnlyFromTheContentTree) {
+    const std::string path = "/Default0/Android/ResourceVersion.txt", whole = server->Handle({"GET", path}).body;
+    ASSERT_GT(whole.size(), 10u);
+    EXPECT_EQ(server->Handle({.method = "GET", .target = path, .range = "bytes=4-"}).body, whole.substr(4));
+    EXPECT_THAT(server->Handle({"HEAD", path}).headers,
+                testing::Contains(testing::Pair("Content-Length", std::to_string(whole.size()))));
+    for (const char* hostile : {"/../seed/NewPlayer.json", "/%2e%2e/seed/NewPlayer.json", "//etc/passwd", "/Default0"})
+        EXPECT_GE(server->Handle({"GET", hostile}).status, 400) << hostile;
+}
+
+TEST_F(SessionTest, ChatReachesTheOthersAndKeepsTheNewest) {
+    int heard[2] = {};
+    const int speaker = server->Chat().Join([&](const std::string&) { ++heard[0]; });
+    server->Chat().Join([&](const std::string&) { ++heard[1]; });
+    server->Chat().Receive(speaker, R"({"msgType":0,"data":7})");
+    for (int i = 1; i <= 60; ++i)
+        server->Chat().Receive(speaker, base::WriteJson({{"msgType", 0}, {"data", {{"content", std::to_string(i)}}}}));
+    EXPECT_THAT(heard, testing::ElementsAre(0, 60));
+    Json history = Do("cache_cross_world_dialog");
+    EXPECT_EQ(history.size(), 50u);
+    EXPECT_EQ(history[0]["content"], "60");
+}
+
+} // namespace
+} // namespace backend

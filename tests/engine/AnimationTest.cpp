@@ -1,0 +1,70 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/layout/LayoutElement.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+AnimationDataPtr Load(std::string_view xml) {
+    return std::make_shared<AnimationData>(AnimationData::Parse(xml, "a.xml", &Sprites::Find));
+}
+
+struct AnimationTest : tests::EngineTest {
+    AnimationTest() {
+        animator->EventFired.Add([this](const std::string& name) { events.push_back(name); });
+    }
+
+    Node* node = Node::Create("enemy");
+    Animator* animator = node->AddComponent<Animator>();
+    std::vector<std::string> events;
+};
+
+TEST_F(AnimationTest, ATriggerPlaysOnceThenTheLoopGoesOnFromRest) {
+    animator->SetController(Load(R"(<Animations>
+        <Clip name="idle" length="1" loop="true"/>
+        <Clip name="hit" length="0.2" trigger="true" next="*" y="100 100"><Event time="0" name="ouch"/></Clip>
+    </Animations>)"));
+    animator->SetTrigger("idle");
+    animator->SetTrigger("hit");
+    EXPECT_FLOAT_EQ(node->Position().y, 1);
+    Run(0.3f);
+    EXPECT_EQ(animator->CurrentClip()->name, "idle");
+    EXPECT_FLOAT_EQ(node->Position().y, 0);
+    EXPECT_THAT(events, testing::ElementsAre("ouch"));
+}
+
+TEST_F(AnimationTest, EventsComeOnceAPassAndMayDestroyTheNode) {
+    animator->SetSkeleton(Load(R"(<A><Clip name="fire" length="0.1"><Event time="0.05" name="shot"/></Clip></A>)"));
+    Run(0.5f);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_GT(animator->NormalizedTime(), 4);
+
+    animator->Play("fire", true);
+    animator->speed = 15;
+    Step();
+    EXPECT_EQ(events.size(), 4u);
+    animator->EventFired.Add([this] { Destroy(node); });
+    Step(2);
+    EXPECT_EQ(events.size(), 5u);
+}
+
+TEST_F(AnimationTest, AFollowerRidesOnABoneThatTheControllerMoves) {
+    animator->SetSkeleton(Load(R"(<A><Bone name="arm"><Bone name="hand" pos="100 0"/></Bone></A>)"));
+    animator->SetController(Load(R"(<A><Clip name="raise" length="0.1"><Track target="arm" rot="0 90"/></Clip></A>)"));
+    Node* blade = Node::Create("blade", node);
+    blade->AddComponent<BoneFollower>()->bone = "hand";
+    Run(0.2f);
+    EXPECT_NEAR(blade->Position().y, 1, 1e-4);
+    EXPECT_NEAR(blade->Rotation(), 90, 1e-2);
+}
+
+TEST_F(AnimationTest, BadSourcesAreNamedByLine) {
+    for (const char* line : {R"(<Bone sprite="none"/>)", R"(<Clip name="a"/>)", R"(<Clip length="1" z="1"/>)",
+                             R"(<Clip length="1" x="1:0 0:1"/>)"})
+        EXPECT_THAT([&] { Load(std::string("<A>\n") + line + "</A>"); },
+                    testing::ThrowsMessage<LayoutError>(testing::HasSubstr("a.xml:2")));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/Collider.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Witness : Component, ContactListener {
+    void OnTriggerEnter(Collider& other) override {
+        heard.push_back("+" + other.GetNode()->Name());
+        if (hideOnEnter) GetNode()->SetActive(false);
+    }
+    void OnTriggerExit(Collider& other) override { heard.push_back("-" + other.GetNode()->Name()); }
+    void OnCollisionStay(Collider&) override { ++stays; }
+
+    std::vector<std::string> heard;
+    bool hideOnEnter = false;
+    int stays = 0;
+};
+
+struct PhysicsTest : tests::EngineTest {
+    template <class Kind = CircleCollider>
+    static Kind* Add(std::string name, base::Vec2 position, bool trigger = true) {
+        Node* node = Node::Create(std::move(name));
+        node->SetPosition({position, 0});
+        auto* collider = node->AddComponent<Kind>();
+        collider->isTrigger = trigger;
+        return collider;
+    }
+};
+
+TEST_F(PhysicsTest, EveryEnterHasItsExit) {
+    auto* witness = Add("hero", {0, 0})->GetNode()->AddComponent<Witness>();
+    Collider *walks = Add("walks", {0.9f, 0}), *hides = Add("hides", {-0.9f, 0}),
+             *dies = Add<BoxCollider>("dies", {0, 0.9f});
+    Add("corner", {0.9f, -0.9f});
+    Step(2);
+    hides->GetNode()->SetActive(false);
+    Destroy(dies->GetNode());
+    walks->GetNode()->SetPosition({5, 0, 0});
+    Step(2);
+    EXPECT_THAT(witness->heard, ElementsAre("+walks", "+hides", "+dies", "-hides", "-dies", "-walks"));
+}
+
+TEST_F(PhysicsTest, AColliderHiddenInItsOwnContactTouchesNothingMore) {
+    auto* bullet = Add("bullet", {0, 0})->GetNode()->AddComponent<Witness>();
+    bullet->hideOnEnter = true;
+    Add("first", {0.9f, 0});
+    Add("second", {-0.9f, 0});
+    Step(2);
+    EXPECT_THAT(bullet->heard, ElementsAre("+first", "-first"));
+}
+
+TEST_F(PhysicsTest, LayersThatDoNotMeetPassEachOther) {
+    auto* witness = Add("hero", {0, 0})->GetNode()->AddComponent<Witness>();
+    Add("ghost", {0, 0})->GetNode()->SetLayer(Physics::Layer("Ghost"));
+    Physics::SetLayersMeet(0, Physics::Layer("Ghost"), false);
+    Step(2);
+    EXPECT_TRUE(witness->heard.empty());
+}
+
+TEST_F(PhysicsTest, ABodyCannotJumpAWallAndSlidesAlongIt) {
+    Node* hero = Add("hero", {0, 0}, false)->GetNode();
+    auto* body = hero->AddComponent<Body>();
+    auto* witness = hero->AddComponent<Witness>();
+    auto* wall = Add<BoxCollider>("wall", {2, 0});
+    wall->size = {0.1f, 100};
+    wall->blocker = true;
+    for (int step = 0; step < 10; ++step) {
+        body->velocity = {500, 1};
+        Step();
+    }
+    EXPECT_NEAR(hero->Position().x, 1.45f, 0.01f);
+    EXPECT_NEAR(hero->Position().y, 0.2f, 0.03f);
+    EXPECT_GT(witness->stays, 5);
+    EXPECT_TRUE(witness->heard.empty());
+}
+
+TEST_F(PhysicsTest, QueriesSeeWhereThingsAreNow) {
+    Collider *far = Add("far", {0, 6}), *near = Add<BoxCollider>("near", {9, 9});
+    Add("blocker", {0, 1})->blocker = true;
+    Step();
+    near->GetNode()->SetPosition({0, 3, 0});
+
+    const CastHit hit = Physics::LineCast({0, 0}, {0, 10}, ~0);
+    EXPECT_EQ(hit.collider, near);
+    EXPECT_NEAR(hit.point.y, 2.5f, 0.03f);
+    CastHit hits[4];
+    ASSERT_EQ(Physics::CircleCast({0.7f, 0}, 0.3f, {0, 1}, 10, ~0, hits), 2);
+    EXPECT_EQ(hits[1].collider, far);
+    Collider* found[1];
+    EXPECT_EQ(Physics::OverlapBox({0, 4}, {1, 9}, 0, ~0, found), 1);
+    EXPECT_EQ(Physics::OverlapBox({0, 4.5f}, {1, 9}, 90, ~0, found), 0);
+    EXPECT_EQ(Physics::OverlapCircle({0, 3}, 1, Physics::LayerMask("Other"), found), 0);
+}
+
+} // namespace
+} // namespace engine
