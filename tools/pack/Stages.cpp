@@ -61,6 +61,7 @@ void RunStages(Packer& packer) {
     PackArt(packer);
 
     PackAnimations(packer);
+    PackLayouts(packer);
     PackIndexes(packer);
 }
 

@@ -12,6 +12,7 @@ void PackArt(Packer& packer);
 void PackSounds(Packer& packer);
 // After the art, whose sprites they name.
 void PackAnimations(Packer& packer);
+void PackLayouts(Packer& packer);
 
 // The table of names and the sprite collections, derived from what the other stages added.
 void PackIndexes(Packer& packer);

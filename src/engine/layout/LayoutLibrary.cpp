@@ -222,7 +222,7 @@ void LayoutLibrary::Vocabulary::Learn(LayoutElement& parent) {
 
 LayoutLibrary LayoutLibrary::FromFolder(const std::filesystem::path& contentFolder) {
     LayoutLibrary library;
-    library.AddTheme(base::ReadFile(contentFolder / "theme.xml").value(), "theme.xml");
+    if (const auto theme = base::ReadFile(contentFolder / "theme.xml")) library.AddTheme(*theme, "theme.xml");
     for (const std::string_view folder : {"theme", "layouts", "entities"}) {
         std::error_code absent;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(contentFolder / folder, absent)) {

@@ -59,10 +59,14 @@ void ListView::Fill() {
     for (float next = start; end < ItemCount() && next < viewStart + viewLength; ++end)
         next += LengthOf(end) + spacing;
     HideOutside(first, end - 1);
+    int firstKept = first;
+    while (firstKept < end && !ShownItem(firstKept))
+        ++firstKept;
+    if (firstKept == end) firstKept = first;
 
     for (end = first; end < ItemCount() && start < viewStart + viewLength; ++end) {
         // An item that comes in from before the view must not push aside what the player is looking at.
-        if (const float growth = Measure(end, Show(end)); growth != 0 && start < viewStart && ShownItem(end + 1)) {
+        if (const float growth = Measure(end, Show(end)); end < firstKept) {
             scroller.Shift(axis == 0 ? base::Vec2(growth, 0) : base::Vec2(0, growth));
             viewStart += growth;
         }

@@ -1,0 +1,208 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/GridView.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Motion.h"
+#include "engine/widgets/ParticleImage.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Toggle.h"
+#include "tests/engine/LayoutFixture.h"
+
+#include <cmath>
+
+namespace tests {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+class WidgetTest : public LayoutFixture {};
+
+TEST_F(WidgetTest, AButtonObeysItsFlagAndItsGroupAndMayDestroyItself) {
+    Build(
+        R"(<Node><Button name="Free"/><CanvasGroup interactable="false"><Button name="Held" at="top"/></CanvasGroup></Node>)");
+    int clicks = 0;
+    Get<Button>("Held").onClick.Add([&] { ++clicks; });
+    Get<Button>("Free").onClick.Add([&] {
+        ++clicks;
+        Destroy(root);
+    });
+    Tap(Find("Held"));
+    Get<Button>("Free").SetInteractable(false);
+    Tap(Find("Free"));
+    EXPECT_EQ(clicks, 0);
+
+    Get<Button>("Free").SetInteractable(true);
+    Tap(Find("Free"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(WidgetTest, TogglesInAGroupExcludeEachOther) {
+    Build(
+        R"(<Row><Toggle name="Lone"/><Row class="ToggleGroup"><Check name="A" on="true"/><Check name="B"/></Row></Row>)");
+    std::vector<bool> heard;
+    Get<Toggle>("A").onValueChanged.Add([&](bool on) { heard.push_back(on); });
+    for (const char* name : {"Lone", "B", "B"})
+        Tap(Find(name));
+    EXPECT_TRUE(Find("On")->ActiveSelf());
+    EXPECT_FALSE(Find("Off")->ActiveSelf());
+    EXPECT_TRUE(Get<Toggle>("B").IsOn());
+    EXPECT_THAT(heard, ElementsAre(false));
+}
+
+TEST_F(WidgetTest, ASliderClampsNotifiesAndFollowsTheDrag) {
+    Build(R"(<Node><Slider name="S" w="440" min="1" max="5" wholeNumbers="true"/></Node>)");
+    auto& slider = Get<Slider>("S");
+    std::vector<float> heard;
+    slider.onValueChanged.Add([&](float value) { heard.push_back(value); });
+    slider.SetValue(99);
+    slider.SetValue(5);
+    slider.SetValue(std::nanf(""));
+    slider.SetValue(3, false);
+    Drag({375, 667}, {480, 900}, 2);
+    EXPECT_THAT(heard, ElementsAre(5, 1, 4));
+    EXPECT_EQ(Get<Image>("Fill").fillAmount, 0.75f);
+    EXPECT_NEAR(Screen::PointOf(Find("Handle")).x, 475, 0.1f);
+}
+
+TEST_F(WidgetTest, AFilledImageShowsOnlyItsPart) {
+    Build(R"(<Image color="#000000"><Image name="Bar" size="200" color="#FF0000" fillAmount="0.25"/></Image>)");
+    const auto redAt = [this](float x, float y) { return PixelAt({375 + x, 667 + y}) == 0xFF0000; };
+    EXPECT_TRUE(redAt(-60, 0) && !redAt(-40, 0));
+    Get<Image>("Bar").fillMethod = FillMethod::Radial;
+    EXPECT_TRUE(redAt(50, 50) && !redAt(50, -50) && !redAt(-50, 50));
+}
+
+TEST_F(WidgetTest, AnInputFieldEditsWholeCharactersWithinItsLimit) {
+    Build(R"(<Node><Input name="In" limit="6"/></Node>)");
+    auto& field = Get<InputField>("In");
+    std::vector<std::string> submitted;
+    field.onSubmit.Add([&](const std::string& text) { submitted.push_back(text); });
+    Type("unheard");
+    Tap(Find("In"));
+    Type("a\n勇🐉b🐉");
+    EXPECT_EQ(field.Text(), "a勇🐉b") << "the last dragon needs two units";
+    EXPECT_FALSE(Find("Hint")->ActiveSelf());
+
+    PressKey(Key::Left);
+    PressKey(Key::Backspace);
+    PressKey(Key::Left, false, true);
+    PressKey(Key::X, true);
+    PressKey(Key::End);
+    PressKey(Key::V, true);
+    EXPECT_EQ(field.Text(), "ab勇");
+
+    PressKey(Key::A, true);
+    Type("1234567");
+    PressKey(Key::Return);
+    EXPECT_THAT(submitted, ElementsAre("123456"));
+    EXPECT_FALSE(field.IsFocused());
+}
+
+TEST_F(WidgetTest, AScrollViewGlidesSpringsBackAndSwallowsTheClick) {
+    Build(R"(<Node><Scroll name="S" size="400"><Column><Button name="Tall" h="3000"/></Column></Scroll></Node>)");
+    auto& view = Get<ScrollView>("S");
+    Get<Button>("Tall").onClick.Add([] { ADD_FAILURE() << "a drag is no click"; });
+
+    Drag({375, 500}, {375, 800});
+    const float released = view.Offset().y;
+    Run(4);
+    EXPECT_GT(released, 200);
+    EXPECT_GT(view.Offset().y, released + 100);
+
+    view.SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(view.Offset().y, 2600, 0.01f);
+    Drag({375, 500}, {375, 800});
+    EXPECT_GT(view.Offset().y, 2620);
+    Run(2);
+    EXPECT_NEAR(view.Offset().y, 2600, 0.01f);
+
+    Find("Tall")->SetSize({100, 100});
+    Run(2);
+    EXPECT_EQ(RectOf("Tall")[1], RectOf("S")[1]) << "short content rests at the top";
+}
+
+TEST_F(WidgetTest, ADragAcrossAnInnerViewScrollsTheOuterOne) {
+    Build(
+        R"(<Scroll><Column><HScroll name="Inner" h="2000"><Row><Node size="2000"/></Row></HScroll></Column></Scroll>)");
+    Drag({375, 500}, {375, 700});
+    EXPECT_GT(root->GetComponent<ScrollView>()->Offset().y, 100);
+    EXPECT_EQ(Get<ScrollView>("Inner").Offset().x, 0);
+}
+
+TEST_F(WidgetTest, AListShowsOnlyWhatIsInSightWhateverTheHeights) {
+    Build(R"(<List size="300 500" at="top-left" gap="10">
+               <Node name="Heading" size="* 40"/>
+               <Column name="Entry" pad="10"><Node size="100 130"/></Column>
+             </List>)");
+    auto& list = *root->GetComponent<ListView>();
+    int asked = 0;
+    list.Init(1000, [&](int index) {
+        ++asked;
+        return index % 5 == 0 ? list.NewItem("Heading") : list.NewItem(1);
+    });
+    EXPECT_THAT(RectOf(list.ShownItem(0)), ElementsAre(0, 0, 300, 40));
+    EXPECT_THAT(RectOf(list.ShownItem(2)), ElementsAre(90, 210, 120, 150));
+    Step(5);
+    EXPECT_EQ(asked, 4);
+
+    list.ScrollToItem(601);
+    EXPECT_EQ(RectOf(list.ShownItem(601))[1], 0);
+    // Backwards, into items whose guessed heights are wrong: what was in sight moves only by the distance scrolled.
+    root->GetComponent<ScrollView>()->Shift({0, -70});
+    Step();
+    EXPECT_EQ(RectOf(list.ShownItem(601))[1], 70);
+    EXPECT_EQ(RectOf(list.ShownItem(599))[1], -140);
+
+    list.ScrollToItem(999);
+    EXPECT_EQ(RectOf(list.ShownItem(999))[1], 350);
+    EXPECT_LT(Find("Content")->ChildCount(), 20);
+
+    list.SetItemCount(2);
+    EXPECT_EQ(Find("Content")->GetComponentsInChildren<LineLayout>().size(), 1u);
+    const Node* before = list.ShownItem(1);
+    list.RefreshShownItems();
+    EXPECT_EQ(list.ShownItem(1), before);
+    list.SetItemCount(0);
+    EXPECT_TRUE(Find("Content")->GetComponentsInChildren<LineLayout>().empty());
+}
+
+TEST_F(WidgetTest, AGridReusesItsCells) {
+    Build(R"(<GridList size="340 200" at="top-left" cell="100" gap="10"><Node/></GridList>)");
+    auto& grid = *root->GetComponent<GridView>();
+    grid.Init(100, [&](int index, int row, int column) {
+        EXPECT_EQ(index, row * 3 + column);
+        return grid.NewItem(0);
+    });
+    EXPECT_THAT(RectOf(grid.ShownItem(5)), ElementsAre(230, 110, 100, 100));
+    grid.ScrollToItem(99);
+    EXPECT_THAT(RectOf(grid.ShownItem(99)), ElementsAre(10, 100, 100, 100));
+    EXPECT_EQ(Find("Content")->ChildCount(), 6);
+}
+
+TEST_F(WidgetTest, ParticlesArriveAtTheirAttractor) {
+    Build(
+        R"(<Node><Particles name="P" count="5" duration="0" lifetime="1" attractor="Goal"/><Node name="Goal" at="200 300"/></Node>)");
+    auto& particles = Get<ParticleImage>("P");
+    particles.Play();
+    Run(0.98f);
+    ASSERT_EQ(particles.ParticlePositions().size(), 5u);
+    for (const base::Vec2& position : particles.ParticlePositions())
+        EXPECT_LT(glm::distance(position, {200, 300}), 60);
+    Run(0.1f);
+    EXPECT_FALSE(particles.IsPlaying());
+}
+
+TEST_F(WidgetTest, AMotionLeavesItsNodeAsItFoundIt) {
+    Build(R"(<Motion scale="2"/>)");
+    Run(0.5f);
+    EXPECT_GT(root->LocalScale().x, 2.05f);
+    root->GetComponent<Motion>()->SetEnabled(false);
+    EXPECT_NEAR(root->LocalScale().x, 2, 1e-4f);
+}
+
+} // namespace
+} // namespace tests
