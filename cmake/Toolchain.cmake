@@ -24,7 +24,8 @@ add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wno-unused-paramet
 # The standard library of g++ 12 calls a deprecated function of its own in std::stable_sort, and clang blames the caller.
 add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT VORLEK_VERSION="${PROJECT_VERSION}")
-add_link_options(-pthread)
+# The log names the frames of a call stack from the exported symbols.
+add_link_options(-pthread -rdynamic)
 include_directories(src .)
 
 if(VORLEK_WERROR)

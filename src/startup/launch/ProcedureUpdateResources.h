@@ -1,0 +1,47 @@
+// Measures what has changed among the resources, the tables and the logic modules, asks the player before downloading
+// it, and goes on once all three are up to date. A download that leaves no way forward ends in a notice that quits.
+#pragma once
+
+#include "framework/net/DownloadEvents.h"
+#include "framework/resource/ResourceEvents.h"
+#include "startup/launch/LaunchProcedures.h"
+#include "startup/launch/ResourcesType.h"
+#include "startup/launch/UpdateProgress.h"
+
+namespace startup {
+
+struct UpdateResourceInfo {
+    startup::ResourcesType ResourcesType;
+    bool CheckComplete = false;
+    bool UpdateComplete = false;
+    bool NeedUpdate = false;
+    int UpdateCount = 0;
+    int64_t UpdateLength = 0;
+};
+
+class ProcedureUpdateResources : public LaunchProcedure {
+protected:
+    void OnEnter(ProcedureFsm& procedureOwner) override;
+    void OnUpdate(ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave(ProcedureFsm& procedureOwner, bool isShutdown) override;
+
+private:
+    UpdateResourceInfo& GetUpdateResourceInfo(ResourcesType resourcesType);
+    void FollowResourceUpdates();
+    void FollowDownloads();
+    void OnResourcesChecked();
+    void OnMeasured(ResourcesType part, int count, int64_t length);
+    void NoticeUpdate();
+    void StartUpdates();
+    void StartUpdate(ResourcesType part);
+    void OnUpdated(ResourcesType part, const std::string& what, bool result);
+    void OnResourceUpdateFailure(const framework::ResourceUpdateFailureEventArgs& event);
+    void OnDownloadFailure(const framework::DownloadFailureEventArgs& event);
+
+    std::vector<UpdateResourceInfo> m_UpdateResourceInfos;
+    bool m_NoticeUpdate = false;
+    UpdateProgress m_progress;
+    base::Scope m_visit;
+};
+
+} // namespace startup
