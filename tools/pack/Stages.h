@@ -14,6 +14,9 @@ void PackSounds(Packer& packer);
 void PackAnimations(Packer& packer);
 void PackLayouts(Packer& packer);
 
+// After everything that a table can name: sprites, templates, skeletons and sounds.
+void PackTables(Packer& packer);
+
 // The table of names and the sprite collections, derived from what the other stages added.
 void PackIndexes(Packer& packer);
 

@@ -1,0 +1,83 @@
+#include "config/loading/ConfigManager.h"
+
+#include "base/Format.h"
+#include "engine/net/Http.h"
+#include "framework/BaseComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "startup/launch/GameEntryMain.h"
+#include "startup/runtime/Logger.h"
+#include "startup/update/FileUtils.h"
+#include "startup/update/TableConfigComponent.h"
+#include "startup/update/TolvSettingsUtils.h"
+
+namespace config {
+namespace {
+
+using startup::GameEntry;
+using startup::FileUtils::Combine;
+
+bool InEditorMode() {
+    return GameEntry::Base()->EditorResourceMode();
+}
+
+std::string EditorFolder() {
+    const std::filesystem::path folder = Combine({GameEntry::Resource()->DataPath(), "../TableTools/GenerateDatas",
+                                                  startup::TolvSettingsUtils::Global().ConfigFolderName});
+    return folder.lexically_normal().string();
+}
+
+const startup::ConfigInfo& Listed(const std::shared_ptr<startup::ConfigInfo>& entry, const std::string& fileKey) {
+    if (!entry) throw std::runtime_error("the configuration version list has no entry for " + fileKey);
+    return *entry;
+}
+
+std::string DevicePath(const std::string& fileKey) {
+    const startup::ConfigInfo entry =
+        Listed(startup::GameEntryMain::TableConfig()->FindConfigInfoByName(fileKey), fileKey);
+    const auto& resource = GameEntry::Resource();
+    return Combine({entry.IsLoadReadOnly ? resource->ReadOnlyPath() : resource->ReadWritePath(),
+                    startup::TolvSettingsUtils::Global().ConfigFolderName, "Datas",
+                    entry.IsLoadReadOnly ? entry.HashedName() : entry.PlainName()});
+}
+
+base::Task<std::string> ReadWhole(std::string address) {
+    engine::HttpResponse response = co_await engine::Http::Get(address);
+    if (!response.Ok()) throw std::runtime_error("cannot read " + address + ": " + response.error);
+    co_return std::move(response.body);
+}
+
+} // namespace
+
+base::Task<std::shared_ptr<Tables>> ConfigManager::LoadAllUserConfig() {
+    if (InEditorMode() && !m_Configs) co_await ReadEditorList();
+    auto tables = std::make_shared<Tables>();
+    co_await tables->LoadAsync([this](std::string file) { return ConfigLoader(std::move(file)); });
+    co_return tables;
+}
+
+base::Task<ConfigByteBuffer> ConfigManager::ConfigLoader(std::string file) {
+    const std::string fileKey = file + ".bytes";
+    const std::string address =
+        startup::FileUtils::GetRemotePath(InEditorMode() ? EditorPath(fileKey) : DevicePath(fileKey));
+    if (!InEditorMode()) startup::Logger::Debug<ConfigManager>("fileLoadPath:" + address);
+    co_return ConfigByteBuffer(co_await ReadWhole(address));
+}
+
+base::Task<> ConfigManager::ReadEditorList() {
+    try {
+        const std::string path = Combine({EditorFolder(), startup::TolvSettingsUtils::Global().ConfigVersionFileName});
+        const std::string bytes = co_await ReadWhole(startup::FileUtils::GetRemotePath(path));
+        std::string version;
+        m_Configs = startup::FileUtils::AnalyConfigXml(startup::FileUtils::BinToUtf8(bytes), version);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            base::Format("请先执行菜单[TolvTools/IOControls/Generate/GenerateConfig]生成Config表版本文件！,error: {0}",
+                         error.what()));
+    }
+}
+
+std::string ConfigManager::EditorPath(const std::string& fileKey) const {
+    return Combine({EditorFolder(), "Datas", Listed(base::ValueOr(*m_Configs, fileKey), fileKey).HashedName()});
+}
+
+} // namespace config

@@ -1,0 +1,25 @@
+// Finds the current file of each table (the packaged copy, a downloaded one, or the loose one of editor-resource mode)
+// and reads them all at once. It sits on the node of the ConfigComponent, which is its only caller.
+#pragma once
+
+#include "config/Tables.h"
+#include "engine/scene/Component.h"
+#include "startup/update/ConfigInfo.h"
+
+namespace config {
+
+class ConfigManager : public engine::Component {
+public:
+    // A new, fully loaded registry; fails when any one file does.
+    base::Task<std::shared_ptr<Tables>> LoadAllUserConfig();
+
+private:
+    base::Task<ConfigByteBuffer> ConfigLoader(std::string file);
+    base::Task<> ReadEditorList();
+    std::string EditorPath(const std::string& fileKey) const;
+
+    // The version list of editor-resource mode, read at the first load.
+    std::optional<startup::ConfigInfoMap> m_Configs;
+};
+
+} // namespace config
