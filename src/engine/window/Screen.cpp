@@ -8,15 +8,12 @@
 #include <SDL.h>
 
 namespace engine {
-namespace {
 
-Affine ToScreen(const Node* node) {
+Affine Screen::TransformOf(const Node* node) {
     const Canvas* canvas = Canvas::RootOf(node);
     const bool onScreenCanvas = canvas && canvas->renderMode == RenderMode::Screen;
     return (onScreenCanvas ? Screen::UiView() : Camera::MainView()) * node->LocalToWorld();
 }
-
-} // namespace
 
 Affine Screen::UiView() {
     return Affine::From(Size() / 2.0f, 0, base::Vec2(kPixelsPerUiUnit));
@@ -31,15 +28,15 @@ base::Vec2 Screen::FromUiWorld(base::Vec3 uiPoint) {
 }
 
 base::Vec2 Screen::PointOf(const Node* node) {
-    return ToScreen(node).origin;
+    return TransformOf(node).origin;
 }
 
 base::Rect Screen::RectOf(const Node* node) {
-    return ToScreen(node).Bounds(node->LocalRect());
+    return TransformOf(node).Bounds(node->LocalRect());
 }
 
 base::Vec2 Screen::ToLocal(const Node* node, base::Vec2 screenPoint) {
-    return ToScreen(node).Inverse().Point(screenPoint);
+    return TransformOf(node).Inverse().Point(screenPoint);
 }
 
 bool Screen::Contains(const Node* node, base::Vec2 screenPoint) {

@@ -26,6 +26,7 @@ public:
     static base::Vec2 FromUiWorld(base::Vec3 uiPoint);
 
     // These take a node of either world: one on a screen canvas, or one that the main camera sees.
+    static Affine TransformOf(const Node* node);
     static base::Vec2 PointOf(const Node* node);
     static base::Rect RectOf(const Node* node);
     static base::Vec2 ToLocal(const Node* node, base::Vec2 screenPoint);

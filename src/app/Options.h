@@ -1,0 +1,36 @@
+// What the command line decides about one run of the client.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+// Publisher: login, payment and ads go through the publisher's bridge. Plain: a device login and direct orders.
+enum class Sdk { Publisher, Plain };
+enum class Resources { Editor, Package, Updatable };
+
+struct Options {
+    // Saves, settings and logs.
+    std::filesystem::path home;
+    // The base address of every server role, ending in "/".
+    std::string server;
+    Sdk sdk = Sdk::Publisher;
+    Resources resources = Resources::Package;
+
+    bool window = false;
+    std::uint64_t seed = 0;
+    // As in EngineOptions.
+    std::optional<std::int64_t> simulatedUtcMilliseconds;
+};
+
+// --version, --home, --server, --sdk and --resources, which the game and the driver share.
+void AddOptions(CLI::App& program, Options& options);
+
+} // namespace app

@@ -1,0 +1,15 @@
+// The one place that knows every folder of the game, and puts them together.
+#pragma once
+
+namespace app {
+
+struct Options;
+
+// Teaches the current context every kind of asset and every component that a layout may name. The pack tool calls it
+// too, to check layouts.
+void RegisterGame();
+
+// Builds the start-up scene in the current engine and starts the first procedure.
+void Launch(const Options& options);
+
+} // namespace app

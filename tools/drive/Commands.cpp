@@ -1,0 +1,107 @@
+#include "tools/drive/Commands.h"
+
+#include "base/Text.h"
+#include "engine/window/Screen.h"
+#include "tools/drive/ContactSheet.h"
+#include "tools/drive/Game.h"
+#include "tools/drive/Sight.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace drive {
+namespace {
+
+// A line's words, of which one in double quotes may hold blanks.
+struct Call {
+    Driver& driver;
+    std::vector<std::string> words;
+    // Everything after the command's name, as it was written.
+    std::string rest;
+    base::Json reply = {{"ok", true}};
+
+    float Number(std::size_t index, float fallback = 0) const {
+        if (index >= words.size()) return fallback;
+        const std::optional<float> number = base::ParseFloat(words[index]);
+        if (!number || !std::isfinite(*number) || *number < 0)
+            throw std::runtime_error("Not a number from 0 up: " + words[index]);
+        return *number;
+    }
+    // Scripts count from the top left, as a screenshot does.
+    base::Vec2 Point(std::size_t index) const { return {Number(index), engine::Screen::kHeight - Number(index + 1)}; }
+};
+
+struct Command {
+    std::string_view usage;
+    std::size_t fewestWords, mostWords;
+    void (*run)(Call& call);
+};
+
+void Until(Call& call) {
+    if (call.words[0] == "form")
+        call.driver.UntilForm(call.words[1], call.Number(2, 30));
+    else if (call.words[0] == "procedure")
+        call.driver.UntilProcedure(call.words[1], call.Number(2, 30));
+    else
+        throw std::runtime_error("One can wait for a form or a procedure");
+}
+
+void Drag(Call& call) {
+    if (call.words.size() == 4) return call.driver.Drag(call.Point(0), call.Point(2));
+    if (call.words.size() == 3) throw std::runtime_error("A drag takes two nodes or four numbers");
+    // The place to drop on need not take hits.
+    const engine::Node* target = Driver::Find(call.words[1]);
+    if (!target) throw std::runtime_error("There is no visible node " + call.words[1]);
+    call.driver.Drag(Driver::PointOn(call.words[0]), engine::Screen::RectOf(target).Center());
+}
+
+// The first command of that name that takes so many words is the one.
+const Command kCommands[] = {
+    {"wait SECONDS", 1, 1, [](Call& call) { call.driver.Wait(call.Number(0)); }},
+    {"until form|procedure NAME [SECONDS]", 2, 3, Until},
+    {"tap NODE", 1, 1, [](Call& call) { call.driver.Tap(call.words[0]); }},
+    {"tap X Y", 2, 2, [](Call& call) { call.driver.Tap(call.Point(0)); }},
+    {"drag FROM TO, drag X1 Y1 X2 Y2", 2, 4, Drag},
+    {"type TEXT", 1, SIZE_MAX, [](Call& call) { call.driver.Type(call.rest); }},
+    {"monkey N", 1, 1, [](Call& call) { call.driver.Monkey(base::ToInt(call.Number(0))); }},
+    {"open NAME", 1, 1, [](Call& call) { Open(call.driver, call.words[0]); }},
+    {"tree", 0, 0, [](Call& call) { call.reply["nodes"] = VisibleNodes(); }},
+    {"state", 0, 0, [](Call& call) { call.reply.update(State(call.driver)); }},
+    {"shot FILE", 1, 1, [](Call& call) { call.driver.Screenshot(call.words[0]); }},
+    {"sprites FILE [TEXT]", 1, 2,
+     [](Call& call) {
+         call.reply["sprites"] = WriteContactSheet(call.words[0], call.words.size() > 1 ? call.words[1] : "");
+     }},
+};
+
+void Run(Call& call, const std::string& name) {
+    std::vector<std::string> usages;
+    for (const Command& command : kCommands) {
+        if (command.usage.substr(0, command.usage.find(' ')) != name) continue;
+        if (call.words.size() >= command.fewestWords && call.words.size() <= command.mostWords)
+            return command.run(call);
+        usages.emplace_back(command.usage);
+    }
+    throw std::runtime_error(usages.empty() ? "Unknown command: " + name : "Usage: " + base::Join(usages, ", "));
+}
+
+} // namespace
+
+base::Json Execute(Driver& driver, std::string_view line) {
+    line = base::Trim(line);
+    const std::string name(line.substr(0, line.find_first_of(" \t")));
+    Call call{driver, {}, std::string(base::Trim(line.substr(name.size())))};
+    std::istringstream stream(call.rest);
+    for (std::string word; stream >> std::ws, stream.peek() != EOF;) {
+        stream >> std::quoted(word);
+        call.words.push_back(word);
+    }
+    try {
+        Run(call, name);
+        return call.reply;
+    } catch (const std::exception& error) {
+        return {{"ok", false}, {"error", error.what()}};
+    }
+}
+
+} // namespace drive

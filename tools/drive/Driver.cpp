@@ -1,0 +1,205 @@
+#include "tools/drive/Driver.h"
+
+#include "base/Files.h"
+#include "base/Guard.h"
+#include "base/Text.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRouter.h"
+#include "engine/time/Time.h"
+#include "engine/window/Display.h"
+#include "engine/window/Screen.h"
+#include "tools/drive/InProcessServer.h"
+#include "tools/drive/Sight.h"
+
+#include <chrono>
+#include <fmt/format.h>
+#include <thread>
+
+namespace drive {
+
+using base::Vec2;
+using engine::Node;
+
+namespace {
+
+// A little more than a button's cool-down.
+constexpr float kSettleSeconds = 0.6f;
+constexpr int kDragFrames = 12;
+
+std::vector<Node*> Candidates(std::string_view query) {
+    const std::size_t mark = query.rfind('#');
+    const std::optional<int> index =
+        mark == std::string_view::npos ? std::nullopt : base::ParseInt(query.substr(mark + 1));
+    if (!index) return NodesMatching(query);
+    std::vector<Node*> matches = NodesMatching(query.substr(0, mark));
+    std::erase_if(matches, [](const Node* node) { return !node->ActiveInHierarchy(); });
+    if (*index < 0 || *index >= std::ssize(matches)) return {};
+    return {matches[*index]};
+}
+
+std::optional<Vec2> FirstReachable(const std::vector<Node*>& nodes) {
+    for (Node* node : nodes)
+        if (const Reach reach = ReachOf(*node); reach.point) return reach.point;
+    return std::nullopt;
+}
+
+} // namespace
+
+Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(m_options.client.seed) {
+    app::Options& client = m_options.client;
+    if (client.home.empty()) client.home = m_temporaryHome.Path();
+    if (client.server.empty()) {
+        if (!m_options.realtime && !client.simulatedUtcMilliseconds)
+            client.simulatedUtcMilliseconds = kLaunchUtcMilliseconds;
+        client.server = InProcessServer::kAddress;
+        m_server = std::make_unique<InProcessServer>(backend::ServerOptions{
+            app::RequireContent(), client.home, [this] { return m_utcMilliseconds; }, client.seed});
+    }
+    Launch();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Launch() {
+    m_client = std::make_unique<app::Client>(m_options.client, m_server ? m_server->MakeTransport() : nullptr);
+    m_utcMilliseconds = engine::Time::UtcMilliseconds();
+}
+
+void Driver::Relaunch() {
+    if (m_options.client.simulatedUtcMilliseconds)
+        m_options.client.simulatedUtcMilliseconds = engine::Time::UtcMilliseconds();
+    m_client->GetEngine().Shutdown();
+    m_earlierExceptions = Exceptions();
+    m_client.reset();
+    Launch();
+}
+
+int Driver::Exceptions() const {
+    return m_earlierExceptions + base::CaughtExceptionCount();
+}
+
+void Driver::Step() {
+    using Steady = std::chrono::steady_clock;
+    const auto start = Steady::now();
+    m_utcMilliseconds = engine::Time::UtcMilliseconds();
+    m_client->GetEngine().Step(kFrame);
+    // A real server needs real time to answer in, however fast the frames could go.
+    if (m_options.realtime)
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrame));
+    else if (!m_server)
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(1));
+}
+
+void Driver::Wait(float seconds) {
+    for (int frames = base::RoundToInt(seconds / kFrame); frames > 0; --frames)
+        Step();
+}
+
+void Driver::Until(const std::function<bool()>& condition, std::string_view what, float limitSeconds) {
+    for (int frames = base::RoundToInt(limitSeconds / kFrame); !condition(); --frames) {
+        if (frames > 0) {
+            Step();
+            continue;
+        }
+        std::vector<std::string> forms;
+        for (const OpenForm& form : OpenForms())
+            forms.push_back(form.name);
+        throw std::runtime_error(fmt::format("Timed out waiting for {}; the procedure is {} and the forms are [{}]",
+                                             what, CurrentProcedure(), base::Join(forms, ", ")));
+    }
+}
+
+void Driver::UntilForm(std::string_view name, float limitSeconds) {
+    Until([&] { return HasForm(name); }, name, limitSeconds);
+}
+
+void Driver::UntilProcedure(std::string_view name, float limitSeconds) {
+    Until([&] { return CurrentProcedure() == name; }, name, limitSeconds);
+}
+
+bool Driver::HasForm(std::string_view name) {
+    return std::ranges::any_of(OpenForms(), [&](const OpenForm& form) { return form.name == name; });
+}
+
+Node* Driver::Find(std::string_view query) {
+    for (Node* node : Candidates(query))
+        if (node->ActiveInHierarchy()) return node;
+    return nullptr;
+}
+
+bool Driver::CanTap(std::string_view query) {
+    return FirstReachable(Candidates(query)).has_value();
+}
+
+Vec2 Driver::PointOn(std::string_view query) {
+    const std::vector<Node*> candidates = Candidates(query);
+    if (candidates.empty()) throw std::runtime_error(fmt::format("There is no node {}", query));
+    if (const std::optional<Vec2> point = FirstReachable(candidates)) return *point;
+    Node* likeliest = Find(query) ? Find(query) : candidates.front();
+    throw std::runtime_error(fmt::format("{} is {}", likeliest->Path(), ReachOf(*likeliest).obstacle));
+}
+
+void Driver::Press(Vec2 point) {
+    m_client->GetEngine().GetInput().Press(point);
+    Step();
+}
+
+void Driver::MoveTo(Vec2 point) {
+    m_client->GetEngine().GetInput().Move(point);
+    Step();
+}
+
+void Driver::Release(Vec2 point) {
+    engine::InputRouter& input = m_client->GetEngine().GetInput();
+    input.Release(point);
+    input.Leave(); // Like a finger, so that nothing stays highlighted.
+    Step();
+}
+
+void Driver::Tap(std::string_view query) {
+    Tap(PointOn(query));
+}
+
+void Driver::Tap(Vec2 point) {
+    Press(point);
+    Release(point);
+    Wait(kSettleSeconds);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+    Press(from);
+    for (int frame = 1; frame <= kDragFrames; ++frame)
+        MoveTo(base::Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+    Release(to);
+    Wait(kSettleSeconds);
+}
+
+void Driver::Type(std::string text) {
+    if (!engine::Input::Focus()) throw std::runtime_error("No field has the focus");
+    m_client->GetEngine().GetInput().Type(std::move(text));
+    Step();
+}
+
+void Driver::Monkey(int actions) {
+    const auto anywhere = [&] { return engine::Screen::Size() * Vec2{m_random.Value(), m_random.Value()}; };
+    for (; actions > 0; --actions) {
+        const std::vector<Vec2> points = TappablePoints();
+        const Vec2 point = points.empty() || m_random.Value() < 0.1f
+                               ? anywhere()
+                               : points[m_random.Range(0, static_cast<int>(points.size()))];
+        if (m_random.Value() < 0.2f) {
+            Drag(point, anywhere());
+            continue;
+        }
+        // Often too impatient to wait for what it has opened.
+        Press(point);
+        Release(point);
+        Wait(m_random.Range(0.0f, kSettleSeconds));
+    }
+}
+
+void Driver::Screenshot(const std::filesystem::path& file) {
+    base::WriteFile(std::filesystem::absolute(file), m_client->GetEngine().GetDisplay().Capture().EncodePng());
+}
+
+} // namespace drive

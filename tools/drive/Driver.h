@@ -1,0 +1,88 @@
+// Plays the real client as a player would, through pointer and key events. Journey tests use it directly, and
+// vorlek-drive through Commands.h. It owns the client, and the local server unless the options name another.
+//
+// Whatever cannot be done throws std::runtime_error, saying why. Points are screen points, from the bottom left.
+#pragma once
+
+#include "app/Client.h"
+#include "base/Math.h"
+#include "base/Random.h"
+#include "base/TemporaryFolder.h"
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+class Node;
+}
+
+namespace drive {
+
+class InProcessServer;
+
+struct DriverOptions {
+    // Without a home it gets a temporary one, and without a server the one in this process.
+    app::Options client;
+    // Frames take as long as they do in the game, on the device's own clock.
+    bool realtime = false;
+};
+
+class Driver {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+    // Where the simulated clock starts unless the options say otherwise: 2025-03-05 12:00:00 UTC.
+    static constexpr std::int64_t kLaunchUtcMilliseconds = 1741176000000;
+
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    app::Client& GetClient() { return *m_client; }
+    // Null when the options name a server.
+    InProcessServer* GetServer() { return m_server.get(); }
+    // Closes the game and starts it again with the same home, server and wall clock.
+    void Relaunch();
+
+    void Step();
+    void Wait(float seconds);
+    // `what` completes "Timed out waiting for ...".
+    void Until(const std::function<bool()>& condition, std::string_view what, float limitSeconds = 30);
+    void UntilForm(std::string_view name, float limitSeconds = 30);
+    void UntilProcedure(std::string_view name, float limitSeconds = 30);
+    static bool HasForm(std::string_view name);
+
+    // A query is a bound field's name, a node's name, the tail of its path or the text it shows. "Row#2" is the third
+    // match that is not hidden. Find answers the first match that is not hidden, or null.
+    static engine::Node* Find(std::string_view query);
+    static bool CanTap(std::string_view query);
+    // Where a press reaches the first match that one can reach.
+    static base::Vec2 PointOn(std::string_view query);
+
+    // Each of these three takes one frame.
+    void Press(base::Vec2 point);
+    void MoveTo(base::Vec2 point);
+    void Release(base::Vec2 point);
+    // These then run on until a button would accept the next tap.
+    void Tap(std::string_view query);
+    void Tap(base::Vec2 point);
+    void Drag(base::Vec2 from, base::Vec2 to);
+    void Type(std::string text);
+    // Seeded random taps and drags on whatever can be reached.
+    void Monkey(int actions);
+
+    void Screenshot(const std::filesystem::path& file);
+    // Caught by the engine since the driver was made.
+    int Exceptions() const;
+
+private:
+    void Launch();
+
+    DriverOptions m_options;
+    base::TemporaryFolder m_temporaryHome;
+    base::Random m_random;
+    std::int64_t m_utcMilliseconds = 0;
+    int m_earlierExceptions = 0;
+    std::unique_ptr<InProcessServer> m_server;
+    std::unique_ptr<app::Client> m_client;
+};
+
+} // namespace drive
