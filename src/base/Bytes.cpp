@@ -39,6 +39,13 @@ std::string ToHex(std::string_view bytes) {
     return fmt::format("{:02x}", fmt::join(Raw(bytes), Raw(bytes) + bytes.size(), ""));
 }
 
+std::string ToBase64(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())));
+    return text;
+}
+
 std::string SecureRandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
     if (RAND_bytes(Writable(bytes), static_cast<int>(count)) != 1) throw std::runtime_error("no system randomness");

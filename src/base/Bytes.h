@@ -13,6 +13,7 @@ namespace base {
 [[nodiscard]] std::string Md5(std::string_view bytes);
 [[nodiscard]] std::string Sha256(std::string_view bytes);
 [[nodiscard]] std::string ToHex(std::string_view bytes); ///< Lower case.
+[[nodiscard]] std::string ToBase64(std::string_view bytes);
 
 /// From the system's generator: for secrets, never for the game.
 [[nodiscard]] std::string SecureRandomBytes(std::size_t count);

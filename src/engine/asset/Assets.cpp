@@ -46,13 +46,13 @@ State& Current() {
     return base::Static<State>();
 }
 
-Asset Make(const std::string& path, std::string bytes) {
+} // namespace
+
+Asset Assets::Make(const std::string& path, std::string bytes) {
     for (const LoaderEntry& loader : Current().loaders)
         if (path.ends_with(loader.extension) && base::Contains(path, loader.folder)) return loader.load(path, bytes);
     return std::make_shared<std::string>(std::move(bytes));
 }
-
-} // namespace
 
 void Assets::SetSource(std::shared_ptr<AssetSource> source) {
     Current().source = std::move(source);

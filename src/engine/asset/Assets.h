@@ -70,6 +70,9 @@ public:
         return Load(path).As<T>();
     }
 
+    // What the loader for `path` makes of bytes from elsewhere. It is not cached.
+    static Asset Make(const std::string& path, std::string bytes);
+
     // The logical path of the asset of that kind ("Atlas", "NoAtlas", "Spine", "Material", "Animator", "Prefab") and
     // bare name. Empty if there is none.
     static std::string PathOf(std::string_view kind, std::string_view name);

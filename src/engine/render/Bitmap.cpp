@@ -87,15 +87,24 @@ std::optional<Bitmap> Bitmap::FromSvg(std::string_view document, int width, int 
     return Copy(loaded);
 }
 
-std::string Bitmap::EncodePng() const {
-    std::string bytes(pixels.size() * 5 + 4096, '\0');
+static std::string Encode(const Bitmap& bitmap, const std::function<int(SDL_Surface*, SDL_RWops*)>& save) {
+    std::string bytes(bitmap.pixels.size() * 5 + 4096, '\0');
     SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    const bool saved = !Empty() && IMG_SavePNG_RW(View(*this).get(), stream, 0) == 0;
+    const bool saved = !bitmap.Empty() && save(View(bitmap).get(), stream) == 0;
     bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
     SDL_RWclose(stream);
-    if (!saved) throw std::runtime_error(std::string("Cannot write a PNG: ") + SDL_GetError());
+    if (!saved) throw std::runtime_error(std::string("Cannot encode a picture: ") + SDL_GetError());
     bytes.shrink_to_fit();
     return bytes;
+}
+
+std::string Bitmap::EncodePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::string Bitmap::EncodeJpeg(int quality) const {
+    return Encode(*this,
+                  [=](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
 }
 
 Bitmap Bitmap::Cropped(PixelRect part) const {

@@ -36,6 +36,7 @@ struct Bitmap {
     // As large as fits that size with its proportions kept; 0 x 0 takes the size the document gives itself.
     static std::optional<Bitmap> FromSvg(std::string_view document, int width, int height);
     std::string EncodePng() const;
+    std::string EncodeJpeg(int quality = 75) const;
 
     bool Empty() const { return pixels.empty(); }
     std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

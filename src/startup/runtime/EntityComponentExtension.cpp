@@ -25,14 +25,17 @@ int GenEntityId() {
     return ++base::Static<State>().m_SerialId;
 }
 
+void EnsureEntityGroup(const std::string& entityGroup) {
+    GameEntry::Entity()->AddEntityGroup(entityGroup, kAutoReleaseSeconds, kCapacity, kExpireSeconds, kInstancePriority);
+}
+
 void ShowEntity(framework::EntityLogicType logicType, const std::string& entityGroup, int priority,
                 const EntityDataPtr& data) {
     if (!data) return Logger::Warning("Data is invalid.");
-    framework::EntityComponent& entities = *GameEntry::Entity();
-    if (!entities.HasEntityGroup(entityGroup))
-        entities.AddEntityGroup(entityGroup, kAutoReleaseSeconds, kCapacity, kExpireSeconds, kInstancePriority);
-    entities.ShowEntity(data->Id(), logicType, AssetUtility::Entity::GetEntityAsset(data->GroupName, data->AssetName),
-                        entityGroup, priority, data);
+    EnsureEntityGroup(entityGroup);
+    GameEntry::Entity()->ShowEntity(data->Id(), logicType,
+                                    AssetUtility::Entity::GetEntityAsset(data->GroupName, data->AssetName), entityGroup,
+                                    priority, data);
 }
 
 void ShowEntity(framework::EntityLogicType logicType, const std::string& entityGroup, const EntityDataPtr& data) {

@@ -8,6 +8,8 @@ namespace startup::EntityComponentExtension {
 // 1, 2, 3 ... for the life of the client.
 int GenEntityId();
 
+void EnsureEntityGroup(const std::string& entityGroup);
+
 // Creates the group on first use. The entity arrives in a later frame.
 void ShowEntity(framework::EntityLogicType logicType, const std::string& entityGroup, int priority,
                 const EntityDataPtr& data);

@@ -1,0 +1,44 @@
+// What the sprite collections and the texture set have in common: assets shared among displays through a pool, and a
+// check every half minute that hands back those whose displays have moved on.
+#pragma once
+
+#include "base/Pool.h"
+#include "framework/FrameworkComponent.h"
+#include "framework/pool/ObjectPool.h"
+
+#include <functional>
+
+namespace startup {
+
+class SharedAssetComponent : public framework::FrameworkComponent {
+public:
+    void ReleaseUnused();
+
+protected:
+    static constexpr float m_CheckCanReleaseInterval = 30;
+    static constexpr float m_AutoReleaseInterval = 60;
+    static constexpr framework::PoolSettings kPoolSettings{m_AutoReleaseInterval, 16, 60, 0};
+
+    // One hand-out of a pooled asset, held for as long as a display shows it.
+    struct Assignment {
+        std::function<bool()> isCanRelease;
+        std::function<void()> release;
+    };
+
+    template <class Setter>
+    void Track(std::shared_ptr<Setter> setter, framework::ObjectPoolBase& pool, const void* asset) {
+        m_assignments.push_back({[setter] { return setter->IsCanRelease(); },
+                                 [setter, &pool, asset] {
+                                     pool.Unspawn(asset);
+                                     base::Release(setter);
+                                 }});
+    }
+
+    void Update() override;
+
+private:
+    std::vector<Assignment> m_assignments;
+    float m_CheckCanReleaseTime = 0;
+};
+
+} // namespace startup
