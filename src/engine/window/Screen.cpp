@@ -60,4 +60,9 @@ void Device::SetClipboard(const std::string& text) {
     Engine::Get().GetDisplay().SetClipboard(text);
 }
 
+void Device::OpenUrl(const std::string& url) {
+    if (Engine::Get().Options().window && (url.starts_with("https://") || url.starts_with("http://")))
+        SDL_OpenURL(url.c_str());
+}
+
 } // namespace engine

@@ -42,6 +42,8 @@ public:
     // Without a window the clipboard is private to the engine.
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
+    // In the system's browser. Only web addresses are opened, and none without a window.
+    static void OpenUrl(const std::string& url);
 };
 
 } // namespace engine

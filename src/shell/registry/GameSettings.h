@@ -27,6 +27,10 @@ struct GameSettings {
     // The full address of the time service.
     std::string ServerTimeUrl;
 
+    // What the login form offers as the account, and the page that the settings' support button opens.
+    std::string DefaultAccount = "player1";
+    std::string CustomerServiceUrl = "https://example.com/vorlek/support";
+
     // Developer logins. This build keeps them switched off whatever is set here.
     bool forceLogin = false;
     std::string forceLoginOpenId;
@@ -48,9 +52,10 @@ struct GameSettings {
 
     VORLEK_FIELDS(isUseTestLoginUrl, AppName, MorvaneAppId, testControlServerUrl, releaseLoginControlServerUrl,
                   releaseRechargeControlServerUrl, testGameServerHostUrl, releaseGameServerHostUrl, TestWsUrl,
-                  ReleaseWsUrl, ReleaseFileDownloadRoot, ServerTimeUrl, forceLogin, forceLoginOpenId, accessTokenLogin,
-                  accessToken, IsForceUnlockAllFunctions, IsOpenAntiAddiction, IsCanEditLocalTime, zrPayNotifyUrl,
-                  zrPayCurrency, RewardedPlacementId, SteamAppId, WxPackageId, WxAppId, DouYinAppId)
+                  ReleaseWsUrl, ReleaseFileDownloadRoot, ServerTimeUrl, DefaultAccount, CustomerServiceUrl, forceLogin,
+                  forceLoginOpenId, accessTokenLogin, accessToken, IsForceUnlockAllFunctions, IsOpenAntiAddiction,
+                  IsCanEditLocalTime, zrPayNotifyUrl, zrPayCurrency, RewardedPlacementId, SteamAppId, WxPackageId,
+                  WxAppId, DouYinAppId)
 
     // Points every role at one server, such as "http://127.0.0.1:4000/".
     void UseServer(std::string baseUrl);

@@ -15,15 +15,25 @@ class Node;
 class Slider;
 } // namespace engine
 
+namespace framework {
+class UIComponent;
+}
+
 namespace startup {
 class UIInitRootForm;
 }
 
 namespace ui::UIExtension {
 
+framework::UIComponent& UIManager();
+
 // The children "UI Form Instances" and "UICamera" of the framework's UI component.
 engine::Node* GetInstanceRoot();
 engine::Camera* GetUICamera();
+
+// The size of the canvas that layouts are made for. A larger one makes the whole interface smaller.
+base::Vec2 GetCanvasScalar();
+void ReloadCanvasScalar(base::Vec2 resolution);
 
 // False if the group exists already.
 bool AddUIGroup(const std::string& uiGroupName, int depth, bool isDefaultUIGroupHelper = false);
@@ -35,8 +45,10 @@ void OpenUIInitRootForm();
 startup::UIInitRootForm* TolvUIInitRootForm();
 
 // Linear, in unscaled time. The first step is taken at once, and the target is set exactly one step after the last.
-base::Task<> FadeToAlpha(base::Ref<engine::CanvasGroup> canvasGroup, float alpha, float duration);
-base::Task<> ToScale(base::Ref<engine::Node> node, float scale, float duration);
-base::Task<> SmoothValue(base::Ref<engine::Slider> slider, float value, float duration);
+// A tween stops where it is when `owner` dies.
+base::Task<> FadeToAlpha(base::Ref<engine::CanvasGroup> canvasGroup, float alpha, float duration,
+                         base::Owner owner = {});
+base::Task<> ToScale(base::Ref<engine::Node> node, float scale, float duration, base::Owner owner = {});
+base::Task<> SmoothValue(base::Ref<engine::Slider> slider, float value, float duration, base::Owner owner = {});
 
 } // namespace ui::UIExtension

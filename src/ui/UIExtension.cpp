@@ -1,0 +1,262 @@
+#include "ui/UIExtension.h"
+
+#include "base/Context.h"
+#include "engine/render/Canvas.h"
+#include "engine/window/Screen.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIForm.h"
+#include "framework/ui/UIHelpers.h"
+#include "startup/launch/UIInitRootForm.h"
+#include "startup/runtime/AssetUtility.h"
+#include "startup/runtime/Logger.h"
+#include "startup/runtime/MessengerInfo.h"
+#include "ui/form/OpenQueue.h"
+#include "ui/form/UIBaseForm.h"
+#include "ui/form/UIRoot.h"
+#include "ui/overlay/DepthSortedRoot.h"
+#include "ui/params/SelectItemFormData.h"
+
+namespace ui::UIExtension {
+namespace {
+
+using startup::Logger;
+
+constexpr int kLoadPriority = 50;
+
+struct State {
+    int m_UILoadingFormId = 0;
+    int m_UILoadingOneFormId = 0;
+    base::Action<EUIFormId> _UITopBarAction;
+};
+
+framework::UIGroup* GroupOf(EUIGroupName group) {
+    return UIManager().GetUIGroup(base::EnumName(group));
+}
+
+framework::UIForm* FindForm(EUIFormId uiFormId, const std::string& uiGroupName) {
+    const std::string assetName = GetAssetNameByUiFormId(uiFormId);
+    if (assetName.empty()) return nullptr;
+    if (uiGroupName.empty()) return UIManager().GetUIForm(assetName);
+    const framework::UIGroup* group = UIManager().GetUIGroup(uiGroupName);
+    return group ? group->GetUIForm(assetName) : nullptr;
+}
+
+// The Panel group holds the hall and one screen over it: a further screen takes that one's place.
+void MakeRoomAmongPanels(const std::string& assetName) {
+    const framework::UIGroup* panels = GroupOf(EUIGroupName::Panel);
+    if (panels && panels->UIFormCount() >= 2 && panels->CurrentUIForm()->UIFormAssetName() != assetName)
+        CloseUIWithUIGroup(panels->Name());
+}
+
+void ShowSpinner(const UIFormData& data) {
+    if (data.IsPreloadOpen || std::ranges::count(NotShowUILoadingFormIds, data.EUIFormId)) return;
+    if (auto* root = TolvUIInitRootForm()) root->OpenLoadingUI([id = data.EUIFormId] { CloseUI(id); });
+}
+
+int OpenNow(EUIFormId uiFormId, base::Any userData) {
+    return OpenUIForm(uiFormId, ConstantUI::GetUIFormInfo(uiFormId), FormData(std::move(userData)));
+}
+
+void OpenLoading(EUIFormId uiFormId, std::shared_ptr<startup::MessengerInfo> info, int& serialId) {
+    const UIBaseForm* open = GetUI(uiFormId);
+    if (UIManager().IsLoadingUIForm(GetAssetNameByUiFormId(uiFormId)) || (open && open->Available())) return;
+    serialId = OpenNow(uiFormId, std::move(info));
+}
+
+template <class Root>
+Root* RootNamed(const char* name) {
+    engine::Node* node = GetInstanceRoot()->Find(name);
+    if (!node) {
+        node = engine::Node::Create(name, GetInstanceRoot());
+        node->Stretch();
+    }
+    node->SetActive(true);
+    return node->GetOrAddComponent<Root>();
+}
+
+} // namespace
+
+int OpenUI(EUIFormId uiFormId, UIFormDataPtr userData, bool needQueue, EUIFormId openAtUIFormId) {
+    if (CheckUiCanOpen(uiFormId, needQueue, openAtUIFormId))
+        return OpenUIForm(uiFormId, ConstantUI::GetUIFormInfo(uiFormId), std::move(userData));
+    AddToWaitOpenDic(uiFormId, std::move(userData), needQueue, openAtUIFormId);
+    return 0;
+}
+
+int OpenUIForm(EUIFormId uiFormId, const UIFormInfo* info, UIFormDataPtr userData) {
+    if (!info) {
+        Logger::Warning("Can not load UI from data table.");
+        return 0;
+    }
+    const std::string assetName = GetAssetNameByUiFormInfo(*info);
+    if (!info->AllowMultiInstance) {
+        if (UIManager().IsLoadingUIForm(assetName)) return 0;
+        if (info->UIGroupName == EUIGroupName::Panel) MakeRoomAmongPanels(assetName);
+        if (framework::UIForm* open = UIManager().GetUIForm(assetName)) {
+            UIManager().RefocusUIForm(open, userData);
+            return 0;
+        }
+    }
+
+    Logger::Debug<framework::UIComponent>("OpenUIForm: " + assetName);
+    if (!userData) userData = FormData();
+    userData->EUIFormId = uiFormId;
+    ShowSpinner(*userData);
+    const int serialId = UIManager().OpenUIForm(assetName, base::EnumName(info->UIGroupName), kLoadPriority,
+                                                info->PauseCoveredUIForm, userData);
+    base::Static<OpenQueue>().NoteOpening(serialId, info->UIGroupName);
+    return serialId;
+}
+
+UIBaseForm* GetUI(EUIFormId uiFormId, const std::string& uiGroupName) {
+    const framework::UIForm* form = FindForm(uiFormId, uiGroupName);
+    return form ? dynamic_cast<UIBaseForm*>(form->Logic()) : nullptr;
+}
+
+bool HasUIForm(EUIFormId uiFormId, const std::string& uiGroupName) {
+    return FindForm(uiFormId, uiGroupName) != nullptr;
+}
+
+std::vector<framework::UIForm*> GetAllUIFormsByGroupName(EUIGroupName group) {
+    const framework::UIGroup* found = GroupOf(group);
+    return found ? found->GetAllUIForms() : std::vector<framework::UIForm*>{};
+}
+
+engine::Node* GetUIGroupRootTransform(EUIGroupName group) {
+    const framework::UIGroup* found = GroupOf(group);
+    return found ? found->Helper()->GetNode() : nullptr;
+}
+
+std::string GetAssetNameByUiFormInfo(const UIFormInfo& info) {
+    namespace paths = startup::AssetUtility::UI;
+    switch (info.FormType) {
+    case EUIFormType::MainForm: return paths::GetUIFormAsset(info);
+    case EUIFormType::SubForm: return paths::GetUISubFormAsset(info);
+    case EUIFormType::ComSubForm: return paths::GetUIComSubFormAsset(info);
+    }
+    return {};
+}
+
+std::string GetAssetNameByUiFormId(EUIFormId uiFormId) {
+    const UIFormInfo* info = ConstantUI::GetUIFormInfo(uiFormId);
+    return info ? GetAssetNameByUiFormInfo(*info) : std::string();
+}
+
+void CloseUI(EUIFormId uiFormId) {
+    if (framework::UIForm* form = FindForm(uiFormId, {})) return UIManager().CloseUIForm(form);
+    Logger::Warning<framework::UIComponent>(" can not close ui form uiFormId :" + base::EnumName(uiFormId) + " ");
+}
+
+void CloseUIForm(UIBaseForm* form) {
+    if (form && form->GetUIForm()) UIManager().CloseUIForm(form->GetUIForm());
+}
+
+void OpenTips(const std::string& content, bool isError, TipsType tipsType) {
+    const auto tips = base::Acquire<TipsParams>();
+    tips->Content = content;
+    tips->IsError = isError;
+    tips->TipsType = tipsType;
+    OpenUI(EUIFormId::UITipsForm, FormData(tips));
+}
+
+void OpenTipsForNavigateToRecharge() {
+    OpenCommonDialog(
+        "您的钻石不足，是否前往充值？", [] { OpenUI(EUIFormId::UIStoreForm); }, {}, false, 0, {}, true, true,
+        "前往充值", "取消");
+}
+
+void OpenCommonDialog(std::shared_ptr<DialogParams> params) {
+    OpenNow(EUIFormId::UIDialogForm, std::move(params));
+}
+
+void OpenCommonDialog(const std::string& message, DialogAction confirmCallback, DialogAction cancelCallBack,
+                      bool isShowCost, int cost, const std::string& costIcon, bool showConfirmBtn, bool showCancelBtn,
+                      const std::string& confirmText, const std::string& cancelText, DialogAction maskCloseCallBack,
+                      bool isCanBgClose) {
+    const auto params = std::make_shared<DialogParams>();
+    params->Message = message;
+    params->ConfirmText = confirmText;
+    params->CancelText = cancelText;
+    params->OnClickConfirm = std::move(confirmCallback);
+    params->OnClickCancel = std::move(cancelCallBack);
+    params->OnClickBackground = std::move(maskCloseCallBack);
+    params->IsShowConfirmBtn = showConfirmBtn;
+    params->IsShowCancelBtn = showCancelBtn;
+    params->isShowCotItem = isShowCost;
+    params->CostItemCount = cost;
+    params->CostItemIcon = costIcon;
+    params->BgCanCloseView = isCanBgClose;
+    OpenCommonDialog(params);
+}
+
+void OpenSelectItemDialog(int totalCount, int itemId, int consumeItemId, int singleConsume,
+                          base::Action<int> confirmCallback, const std::string& description, bool selectMaxCount,
+                          const std::string& iconUrl, const std::string& title,
+                          base::Action<int, const std::string&> valueChangeCallback) {
+    OpenNow(EUIFormId::UISelectItemForm,
+            SelectItemFormData{totalCount, itemId, consumeItemId, singleConsume, std::move(confirmCallback),
+                               std::move(valueChangeCallback), iconUrl, description, title, selectMaxCount});
+}
+
+void OpenUILoadingForm() {
+    OpenLoading(EUIFormId::UILoadingForm, base::Acquire<startup::MessengerInfo>(),
+                base::Static<State>().m_UILoadingFormId);
+}
+
+void CloseUILoadingForm() {
+    const int serialId = base::Static<State>().m_UILoadingFormId;
+    Logger::Info(
+        fmt::format("UILoadingFormId：{}    {}", serialId, UIManager().HasUIForm(serialId) ? "True" : "False"));
+    UIManager().CloseUIForm(serialId);
+}
+
+void OpenUILoadingOneForm(int timeOut, base::Action<> onTimeOut) {
+    const auto info = base::Acquire<startup::MessengerInfo>();
+    info->param1 = timeOut;
+    info->action1 = std::move(onTimeOut);
+    OpenLoading(EUIFormId::UILoadingOneForm, info, base::Static<State>().m_UILoadingOneFormId);
+}
+
+void CloseUILoadingOneForm() {
+    UIManager().CloseUIForm(base::Static<State>().m_UILoadingOneFormId);
+}
+
+void SetTopBarAction(base::Action<EUIFormId> action) {
+    base::Static<State>()._UITopBarAction = std::move(action);
+}
+
+void OpenTopBar(EUIFormId uiFormId) {
+    const UIFormInfo* info = ConstantUI::GetUIFormInfo(uiFormId);
+    if (info && info->UIGroupName == EUIGroupName::Panel) base::Static<State>()._UITopBarAction(uiFormId);
+}
+
+engine::Canvas* GetCanvas() {
+    return GetInstanceRoot()->GetComponent<engine::Canvas>();
+}
+
+base::Vec2 GetCanvasResolution() {
+    return GetCanvasScalar();
+}
+
+base::Vec2 GetScreenSize() {
+    return engine::Screen::Size();
+}
+
+float GetScreen2ResolutionWithAndHightScale() {
+    const base::Vec2 canvas = GetCanvasResolution(), screen = GetScreenSize();
+    return (canvas.x / canvas.y) / (screen.x / screen.y);
+}
+
+base::Vec2 GetScreen2ResolutionSizeScale() {
+    return GetScreenSize() / GetCanvasResolution();
+}
+
+HealthbarRoot* GetHealthbarRoot() {
+    return RootNamed<HealthbarRoot>("HealthbarRoot");
+}
+
+ShootTextRoot* GetShootTextRoot() {
+    return RootNamed<ShootTextRoot>("ShootTextRoot");
+}
+
+} // namespace ui::UIExtension

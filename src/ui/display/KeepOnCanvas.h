@@ -1,0 +1,11 @@
+// For boxes that are placed beside a control, wherever on the screen that is.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace ui {
+
+// Lays the box out, then moves it no further than it takes to lie wholly on its canvas. A 0 in `axes` leaves that axis.
+void KeepOnCanvas(engine::Node& box, base::Vec2 axes = {1, 1});
+
+} // namespace ui

@@ -1,0 +1,77 @@
+// The base of every game form. A popup gets the dark mask and scales its child "Main" in and out; any other form fades.
+// The same class also serves as a page of a PaymentTab, with no framework form behind it. docs/screens.md shows how
+// to write one.
+#pragma once
+
+#include "ui/catalogue/UIFormData.h"
+#include "ui/form/UIBaseForm.h"
+
+#include <map>
+#include <optional>
+
+namespace ui {
+
+class UIFixBaseForm : public UIBaseForm {
+    VORLEK_COMPONENT(UIFixBaseForm, UIBaseForm);
+
+public:
+    static constexpr float kFadeTime = 0.1f;
+
+    // What a popup's animation scales: its child "Main", else the whole form.
+    base::Ref<engine::Node> AniNode;
+    bool IsShowAnim = true;
+    bool PopupNeedMaskClose = true;
+    bool PopupNeedAutoMask = true;
+    VORLEK_PROPERTIES(AniNode, IsShowAnim, PopupNeedMaskClose, PopupNeedAutoMask);
+
+    virtual void Open(bool isRefocusAnim = false, float fadeTime = kFadeTime, base::Action<> fadeComplete = {});
+    // Plays the close animation, then closes.
+    virtual void Close(float fadeTime = kFadeTime, base::Action<> fadeComplete = {});
+    // Just Close, in a shape that callbacks and layouts can name.
+    void OnMaskClose();
+    VORLEK_HANDLERS(OnMaskClose);
+
+    // The envelope of the last open; a refocus does not replace it. Null for a tab page.
+    const UIFormDataPtr& GetUIFormData() const { return m_UIFormData; }
+    EUIFormId GetEUIFormId() const { return m_UIFormData ? m_UIFormData->EUIFormId : EUIFormId{}; }
+    bool IsPreloadOpen() const { return m_UIFormData && m_UIFormData->IsPreloadOpen; }
+    // The envelope's user data if it is exactly a T.
+    template <class T>
+    std::optional<T> UserData() const {
+        return m_UIFormData ? m_UIFormData->UserData.TryAs<T>() : std::nullopt;
+    }
+
+    // A form that closes with this one.
+    void OpenSubForm(EUIFormId uiFormId, UIFormDataPtr userData = nullptr);
+    int GetSubFormSerialId(EUIFormId uiFormId) const;
+
+    // How a tab host drives a page.
+    void ExportOnInit(const base::Any& userData) { OnInit(userData); }
+    void ExportOnOpen(const base::Any& userData) { OnOpen(userData); }
+    void ExportOnClose(const base::Any& userData) { OnClose(false, userData); }
+
+protected:
+    void OnInit(const base::Any& userData) override;
+    void OnOpen(const base::Any& userData) override;
+    void OnClose(bool isShutdown, const base::Any& userData) override;
+    void OnResume() override;
+    void OnRefocus(const base::Any& userData) override;
+
+    virtual void OnStartClose() {}
+    // Not run when IsShowAnim is off.
+    virtual void OnOpenComplete() {}
+
+    UIFormDataPtr m_UIFormData;
+
+private:
+    bool IsPopup() const;
+    void FormInit();
+    void PlaceMask(const engine::PrefabPtr& mask);
+    engine::Node* AnimatedNode();
+    base::Task<> OpenAnimation(base::Owner routine, bool isRefocusAnim, float duration, base::Action<> fadeComplete);
+    base::Task<> CloseAnimation(base::Owner routine, float duration, base::Action<> fadeComplete);
+
+    std::map<EUIFormId, int> OpenSubFormSerialIds;
+};
+
+} // namespace ui

@@ -1,0 +1,39 @@
+// The forms that ask the player to wait.
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "ui/form/UIFixBaseForm.h"
+
+namespace ui {
+
+// Covers everything while the hall or a battle loads. The bar appears with the first progress.
+class UILoadingForm : public UIFixBaseForm {
+    VORLEK_COMPONENT(UILoadingForm, UIFixBaseForm);
+
+public:
+    VORLEK_CONTROLS(m_Slider_Progress, m_TxtM_Progress);
+
+    // From 0 to 1.
+    void UpdatePreloadUiState(float percent);
+
+protected:
+    void OnInit(const base::Any& userData) override;
+    void OnOpen(const base::Any& userData) override;
+    void OnClose(bool isShutdown, const base::Any& userData) override;
+
+private:
+    engine::Tween m_glide;
+};
+
+// A spinner that blocks the screen until its opener closes it.
+class UILoadingOneForm : public UIFixBaseForm {
+    VORLEK_COMPONENT(UILoadingOneForm, UIFixBaseForm);
+
+public:
+    VORLEK_CONTROLS(m_Img_Rot);
+
+protected:
+    void OnInit(const base::Any& userData) override;
+};
+
+} // namespace ui
