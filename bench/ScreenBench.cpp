@@ -1,0 +1,126 @@
+// What a frame costs the software renderer: a screen as full as the hall, and a crowded battle.
+#include "base/Context.h"
+#include "engine/Engine.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Surface.h"
+#include "engine/text/Fonts.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/window/Screen.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace engine;
+using base::Vec2;
+
+SpritePtr Emoji(char32_t code) {
+    Fonts& fonts = Fonts::Get();
+    return Sprite::FromBitmap(
+        fonts.EmojiPicture(fonts.Shape(Typeface::Emoji, {&code, 1}).front().id).Outlined(4, 0xFF231942));
+}
+
+SpritePtr Rounded(int width, int height, int radius) {
+    const std::string svg = fmt::format(
+        R"svg(<svg width="{0}" height="{1}"><linearGradient id="g" x2="0" y2="1"><stop stop-color="#5FD0FF"/>
+        <stop offset="1" stop-color="#2A8BF2"/></linearGradient><rect width="{0}" height="{1}" rx="{2}" fill="url(#g)"/></svg>)svg",
+        width, height, radius);
+    const auto edge = static_cast<float>(radius);
+    return Sprite::FromImage(
+        Sprite::Bake({.size = Vec2(width, height), .border = {edge, edge, edge, edge}}, *Bitmap::FromSvg(svg, 0, 0)));
+}
+
+struct Stage {
+    base::Context context;
+    Engine engine;
+    Node* canvas = Node::Create("Canvas")->AddComponent<Canvas>()->GetNode();
+    SpritePtr panel = Rounded(80, 100, 24);
+
+    Node* Place(Node* parent, Vec2 position, Vec2 size) {
+        Node* node = Node::Create("", parent);
+        node->SetAnchoredPosition(position);
+        node->SetSize(size);
+        return node;
+    }
+    Node* Picture(Node* parent, const SpritePtr& sprite, Vec2 position, Vec2 size) {
+        Node* node = Place(parent, position, size);
+        node->AddComponent<Image>()->sprite = sprite;
+        return node;
+    }
+    Label* Caption(Node* parent, const std::string& text, Vec2 position, float size) {
+        Label* label = Place(parent, position, {0, 0})->AddComponent<Label>();
+        label->style = {.size = size, .outline = 3};
+        label->SetText(text);
+        return label;
+    }
+    void Button(Vec2 position, Vec2 size, char32_t icon) {
+        Node* button = Picture(canvas, panel, position, size);
+        Picture(button, Emoji(icon), {0, 12}, {76, 76});
+        Picture(button, panel, size / 2.0f, {30, 30});
+        Caption(button, "Sign-in", {0, -40}, 23);
+    }
+
+    template <class Animate>
+    void Measure(benchmark::State& state, Animate animate) {
+        Bitmap screen(Screen::kWidth, Screen::kHeight);
+        Surface surface(screen);
+        float time = 0;
+        for (auto _ : state) {
+            animate(time += 1.0f / 60);
+            engine.Step(1.0f / 60);
+            DrawList::Gather().Draw(surface);
+        }
+    }
+};
+
+void HallScreen(benchmark::State& state) {
+    Stage stage;
+    stage.Picture(stage.canvas, Rounded(750, 1334, 0), {}, Screen::Size());
+    Node* hero = stage.Picture(stage.canvas, Emoji(U'🧙'), {0, 40}, {380, 380});
+    for (const float y : {610.0f, -600.0f, -280.0f})
+        stage.Picture(stage.canvas, stage.panel, {0, y}, {750, 124});
+    for (int i = 0; i < 8; ++i)
+        stage.Button({i % 2 ? 310 : -310, 360 - i / 2 * 126}, {92, 92}, U'🍄' + i);
+    for (int i = 0; i < 5; ++i)
+        for (const float y : {610.0f, -600.0f, -280.0f})
+            stage.Button({i * 150 - 300, y}, {130, 100}, U'🐌' + i);
+    stage.Caption(stage.Picture(stage.canvas, stage.panel, {0, -430}, {360, 140}), "START", {}, 64);
+    stage.Caption(stage.canvas, "12. Whisper Woods", {0, 450}, 48);
+    Label* counter = stage.Caption(stage.canvas, "", {0, 520}, 28);
+
+    stage.Measure(state, [&](float time) {
+        hero->SetLocalScale({1, 1 + 0.03f * std::sin(time * 3), 1});
+        counter->SetText("Power " + std::to_string(base::ToInt(time * 60)));
+    });
+}
+BENCHMARK(HallScreen)->Unit(benchmark::kMillisecond);
+
+void BattleScreen(benchmark::State& state) {
+    Stage stage;
+    auto* ground = Node::Create()->AddComponent<SpriteRenderer>();
+    ground->sprite = Rounded(750, 1334, 0);
+    const SpritePtr enemy = Emoji(U'👻'), bullet = Emoji(U'🔥');
+    std::vector<SpriteRenderer*> movers;
+    for (int i = 0; i < 200; ++i) {
+        movers.push_back(Node::Create()->AddComponent<SpriteRenderer>());
+        movers.back()->sprite = i < 50 ? enemy : bullet;
+        movers.back()->size = Vec2(i < 50 ? 0.75f : 0.3f);
+    }
+    stage.Measure(state, [&](float time) {
+        for (int i = 0; i < std::ssize(movers); ++i) {
+            Node* node = movers[i]->GetNode();
+            node->SetLocalPosition({i % 5 - 2, std::fmod(i * 0.37f + time, 10) - 5, 0});
+            if (i < 50)
+                node->SetLocalScale({1, 1 + 0.05f * std::sin(time * 5 + i), 1});
+            else if (i % 3 == 0)
+                node->SetLocalRotation(time * 90 + i);
+            movers[i]->flash = i < 10 ? std::fmod(time * 4, 1.0f) : 0;
+        }
+    });
+}
+BENCHMARK(BattleScreen)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,84 @@
+#include "base/Files.h"
+#include "engine/render/Bitmap.h"
+#include "tests/support/EngineTest.h"
+#include "tools/pack/Packer.h"
+#include "tools/pack/Stages.h"
+
+namespace pack {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ArtTest : public tests::EngineTest {
+protected:
+    void Write(const std::string& name, const std::string& bytes) {
+        base::WriteFile(home.Path() / "art" / name, bytes);
+    }
+    const Packer& Pack(const std::string& sprites) {
+        Write("Item.xml", "<Sprites>\n" + sprites + "\n</Sprites>");
+        PackArt(m_packer.emplace(home.Path(), home.Path() / "cache"));
+        return *m_packer;
+    }
+    engine::SpritePtr Baked(const std::string& kind, const std::string& name) {
+        return engine::Sprite::FromImage(m_packer->Assets().at(m_packer->Names().at(kind).at(name)));
+    }
+    // At fractions of the picture from its top left.
+    static std::uint32_t Pixel(const engine::SpritePtr& sprite, float x, float y) {
+        const engine::Bitmap pixels = sprite->LoadPixels();
+        return pixels.At(base::ToInt(x * pixels.width), base::ToInt(y * pixels.height));
+    }
+
+private:
+    std::optional<Packer> m_packer;
+};
+
+TEST_F(ArtTest, BakesEachKindIntoItsCollection) {
+    EXPECT_THAT(Pack(R"(<Panel name="button" style="Gold" radius="20"/>
+                        <Group collection="" pivot="0.5 0"><Emoji name="ball" glyph="🔴" size="96"/></Group>)")
+                    .Errors(),
+                testing::IsEmpty());
+    const engine::SpritePtr button = Baked("Atlas", "button");
+    EXPECT_EQ(button->GetBorder().left, 20);
+    EXPECT_GT(button->GetBorder().bottom, button->GetBorder().top);
+    EXPECT_EQ(Pixel(button, 0.02f, 0.5f), 0xFF231942);
+    EXPECT_EQ(Pixel(button, 0, 0) >> 24, 0u);
+
+    const engine::SpritePtr ball = Baked("NoAtlas", "ball");
+    EXPECT_EQ(ball->Size(), base::Vec2(96));
+    EXPECT_EQ(ball->Pivot(), base::Vec2(0.5f, 0));
+    EXPECT_EQ(Pixel(ball, 0.05f, 0.5f), 0xFF231942);
+}
+
+TEST_F(ArtTest, ACompositionFollowsWhatItUsesAndYieldsToAPainting) {
+    const std::string list = R"(<Compose name="badge" size="40"><Use sprite="dot" size="20" at="10 10"/></Compose>)";
+    for (const auto& [fill, expected] : {std::pair{"red", 0xFFFF0000}, {"blue", 0xFF0000FF}}) {
+        Write("dot.svg", std::string("<svg viewBox='0 0 8 8' fill='") + fill + "'><rect width='8' height='8'/></svg>");
+        Pack(list);
+        EXPECT_EQ(Pixel(Baked("Atlas", "badge"), 0.75f, 0.25f), expected);
+        EXPECT_EQ(Pixel(Baked("Atlas", "badge"), 0.25f, 0.75f) >> 24, 0u);
+    }
+    Write("badge.png", engine::Bitmap(7, 7, 0xFF00FF00).EncodePng());
+    Pack(list);
+    EXPECT_EQ(Pixel(Baked("Atlas", "badge"), 0.5f, 0.5f), 0xFF00FF00);
+    EXPECT_EQ(Baked("Atlas", "badge")->Size(), base::Vec2(40));
+}
+
+TEST_F(ArtTest, ReportsFaultsByFileAndLine) {
+    for (const auto& [line, message] : std::vector<std::pair<std::string, std::string>>{
+             {R"(<Emoji name="a" glyph="x"/>)", "not one emoji"},
+             {R"(<Emoji name="a" glpyh="🔴"/>)", "no attribute"},
+             {R"(<Emoji glyph="🔴"/>)", "needs a plain name"},
+             {R"(<Panel name="a" style="Pink"/>)", "no panel style"},
+             {R"(<Glow name="a" color="#12"/>)", "not a colour"},
+             {R"(<Glow name="a" size="1 2 3"/>)", "takes 2 numbers"},
+             {R"(<Glow name="a" size="20" border="10"/>)", "nothing to stretch"},
+             {R"(<Use name="a" sprite="b"/>)", "no sprite"},
+             {R"(<Use name="a" sprite="a"/>)", "made from itself"},
+             {R"(<Glow name="a"/><Glow name="a"/>)", "another sprite"},
+         })
+        EXPECT_THAT(Pack(line).Errors(), ElementsAre(testing::AllOf(HasSubstr("Item.xml:2:"), HasSubstr(message))));
+}
+
+} // namespace
+} // namespace pack
