@@ -5,6 +5,7 @@
 #include "engine/asset/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/InputRouter.h"
+#include "engine/layout/Prefab.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
@@ -38,6 +39,7 @@ Engine::Engine(EngineOptions options)
     Assets::AddLoader(".png", LoadSprite);
     RegisterAnimationAssets();
     RegisterAudio();
+    RegisterPrefabAssets();
 }
 
 Engine::~Engine() {

@@ -26,7 +26,7 @@ protected:
 
     // In whole screen pixels from the top left: x, y, width, height.
     std::vector<int> RectOf(const engine::Node* node) {
-        const base::Rect rect = engine::Screen::RectOf(node);
+        const base::Rect rect = engine::Screen::RectOf(&base::Deref(node));
         return {base::RoundToInt(rect.x), base::RoundToInt(engine::Screen::kHeight - rect.Max().y),
                 base::RoundToInt(rect.width), base::RoundToInt(rect.height)};
     }

@@ -53,16 +53,18 @@ void Image::Draw(Painter& painter) {
     paint.visible =
         fillMethod == FillMethod::Vertical ? base::Rect{0, skipped, 1, amount} : base::Rect{skipped, 0, amount, 1};
 
-    if (!sprite)
-        painter.FillRect(base::Rect::FromCorners(rect.Min() + rect.Size() * paint.visible.Min(),
-                                                 rect.Min() + rect.Size() * paint.visible.Max()),
-                         paint.color);
-    else if (tiled)
-        painter.DrawTiled(*sprite, rect, sprite->Size() * borderScale, paint);
-    else if (sprite->HasBorder())
-        painter.DrawSliced(*sprite, rect, paint, borderScale);
-    else
-        painter.DrawSprite(*sprite, rect, paint);
+    const base::Rect filled = base::Rect::FromCorners(rect.Min() + rect.Size() * paint.visible.Min(),
+                                                      rect.Min() + rect.Size() * paint.visible.Max());
+    if (!sprite) return painter.FillRect(filled, paint.color);
+    if (tiled) return painter.DrawTiled(*sprite, rect, sprite->Size() * borderScale, paint);
+    if (!sprite->HasBorder()) return painter.DrawSprite(*sprite, rect, paint);
+
+    // A sliced bar keeps its rounded end, once it is long enough to have two.
+    const Border& border = sprite->GetBorder();
+    const bool keepsEnds =
+        fillMethod == FillMethod::Horizontal && filled.width >= (border.left + border.right) * borderScale;
+    if (keepsEnds) paint.visible = Paint().visible;
+    painter.DrawSliced(*sprite, keepsEnds ? filled : rect, paint, borderScale);
 }
 
 } // namespace engine

@@ -53,9 +53,11 @@ void VirtualView::ScrollToItem(int index, float offset) {
     index = std::clamp(index, 0, m_count - 1);
     // The view's own size may hang on a flow, and what comes into sight corrects the guesses that led there.
     RebuildAllLayouts();
-    constexpr int kAttempts = 4;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    constexpr int kMostAttempts = 32;
+    std::optional<base::Vec2> reached;
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
         Scroller().SetOffset(base::Vec2(StartOf(index) - padding.Leading()[Axis()] - offset));
+        if (std::exchange(reached, Scroller().Offset()) == Scroller().Offset()) break;
         Refill();
     }
 }
