@@ -19,7 +19,8 @@ int* Purse(const Command& command, const config::ItemConfig& row, bool create) {
     if (row.ResourceType == "resource") return base::FindJsonField<int>(player.main, row.ResourceId);
     if (row.ResourceType == "alliance_params") return base::FindJsonField<int>(player.alliance_params, row.ResourceId);
 
-    const int ownerId = base::ParseInt(row.ResourceId).value_or(0);
+    // A hero is named "hero_2", because the client takes a bare number for a weapon.
+    const int ownerId = base::ParseInt(base::Replace(row.ResourceId, "hero_", "")).value_or(0);
     if (row.ResourceType == "hero") {
         Hero* hero =
             create ? &Ensure(player.hero, &Hero::hero_id, ownerId) : FindBy(player.hero, &Hero::hero_id, ownerId);

@@ -62,6 +62,7 @@ void RunStages(Packer& packer) {
 
     PackAnimations(packer);
     PackLayouts(packer);
+    PackTables(packer);
     PackIndexes(packer);
 }
 
