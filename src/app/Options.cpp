@@ -31,6 +31,8 @@ void AddOptions(CLI::App& program, Options& options) {
     AddChoice(program, "--sdk", options.sdk, {"publisher", "plain"}, "Who handles login, payment and ads");
     AddChoice(program, "--resources", options.resources, {"editor", "package", "updatable"},
               "Loose files, packs, or packs that the server may update");
+    program.add_option("--platform", options.platform, "The content server's folder to update from")
+        ->capture_default_str();
 }
 
 } // namespace app

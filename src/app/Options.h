@@ -23,6 +23,8 @@ struct Options {
     std::string server;
     Sdk sdk = Sdk::Publisher;
     Resources resources = Resources::Package;
+    // Whose content the content server is asked for.
+    std::string platform = "Android";
 
     bool window = false;
     std::uint64_t seed = 0;
@@ -30,7 +32,7 @@ struct Options {
     std::optional<std::int64_t> simulatedUtcMilliseconds;
 };
 
-// --version, --home, --server, --sdk and --resources, which the game and the driver share.
+// --version, --home, --server, --sdk, --resources and --platform, which the game and the driver share.
 void AddOptions(CLI::App& program, Options& options);
 
 } // namespace app

@@ -4,20 +4,43 @@
 #include "engine/animation/AnimationData.h"
 #include "engine/audio/Audio.h"
 #include "engine/layout/Prefab.h"
-#include "framework/Framework.h"
+#include "startup/launch/AppMain.h"
+#include "startup/launch/Assembly.h"
+#include "startup/launch/Launch.h"
+#include "startup/launch/LaunchOptions.h"
+#include "startup/runtime/LogOutput.h"
+#include "startup/runtime/Logger.h"
+#include "ui/Register.h"
 
 namespace app {
+namespace {
+
+// The logic modules that content/settings/TolvHotCodeSettings.json names.
+void DefineModules() {
+    startup::Assemblies::Define("HotfixFramework.Runtime")
+        .Types.push_back({.FullName = "AppMain", .StaticMethods = {{"Entrance", startup::AppMain::Entrance}}});
+    startup::Assemblies::Define("HotfixBusiness");
+}
+
+} // namespace
 
 void RegisterGame() {
     engine::RegisterAnimationAssets();
     engine::RegisterAudio();
     engine::RegisterPrefabAssets();
+    ui::RegisterUI();
+    // After the forms: both folders have a UIDialogForm, and a layout's bare name means the first.
+    startup::RegisterStartup();
+    DefineModules();
 }
 
 void Launch(const Options& options) {
+    base::SetLogSink(startup::LogOutput::MakeSink(options.home / "logs/client.log"));
+    startup::TolvLogHelper::Install();
+    startup::LaunchOptions::Current() = {.platform = options.platform, .contentServer = options.server};
+
     using framework::ResourceMode;
-    framework::Install(
-        *engine::Node::Create("TolvGF"),
+    startup::Launch(
         {.editorResources = options.resources == Resources::Editor,
          .resourceMode = options.resources == Resources::Updatable ? ResourceMode::Updatable : ResourceMode::Package});
 }

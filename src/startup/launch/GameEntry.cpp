@@ -1,5 +1,6 @@
 #include "startup/launch/GameEntry.h"
 
+#include "config/loading/ConfigComponent.h"
 #include "framework/BaseComponent.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/event/EventComponent.h"
@@ -18,14 +19,19 @@
 #include "framework/tools/DataNodeComponent.h"
 #include "framework/tools/DebuggerComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "startup/assets/AssetObjectComponent.h"
+#include "startup/assets/SpriteCollectionComponent.h"
+#include "startup/assets/TextureSetComponent.h"
 #include "startup/host/CrossPlatformComponent.h"
 #include "startup/launch/GameEntryMain.h"
+#include "startup/runtime/CameraComponent.h"
 #include "startup/runtime/MainThreadDispatcherComponent.h"
 #include "startup/runtime/MessengerComponent.h"
 #include "startup/runtime/ScaleTimerComponent.h"
 #include "startup/runtime/TimerComponent.h"
 #include "startup/update/AssembliesComponent.h"
 #include "startup/update/TableConfigComponent.h"
+#include "startup/web/FileDownloadComponent.h"
 
 namespace startup {
 namespace {
@@ -71,8 +77,14 @@ VORLEK_ACCESSOR(SharedEntry, CrossPlatform, CrossPlatformComponent)
 VORLEK_ACCESSOR(GameEntryMain, TableConfig, TableConfigComponent)
 VORLEK_ACCESSOR(GameEntryMain, Assemblies, AssembliesComponent)
 
+VORLEK_ACCESSOR(GameEntry, Config, config::ConfigComponent)
+VORLEK_ACCESSOR(GameEntry, Camera, CameraComponent)
 VORLEK_ACCESSOR(GameEntry, MainThreadDispatcher, MainThreadDispatcherComponent)
+VORLEK_ACCESSOR(GameEntry, TextureSet, TextureSetComponent)
+VORLEK_ACCESSOR(GameEntry, SpriteCollection, SpriteCollectionComponent)
 VORLEK_ACCESSOR(GameEntry, Timer, TimerComponent)
 VORLEK_ACCESSOR(GameEntry, ScaleTimer, ScaleTimerComponent)
+VORLEK_ACCESSOR(GameEntry, AssetObject, AssetObjectComponent)
+VORLEK_ACCESSOR(GameEntry, FileDownload, FileDownloadComponent)
 
 } // namespace startup

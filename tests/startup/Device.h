@@ -1,0 +1,51 @@
+// One run of the client from its launch to the game's first procedure, over the packed content. The game is a stand-in
+// that only loads the tables, so that a test sees the launch alone.
+#pragma once
+
+#include "framework/Framework.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace startup {
+
+inline constexpr framework::FrameworkOptions kEditor{.editorResources = true};
+inline constexpr framework::FrameworkOptions kPackage{};
+inline constexpr framework::FrameworkOptions kUpdatable{.resourceMode = framework::ResourceMode::Updatable};
+
+// A real HTTP server on loopback that offers the packed content, or what a test has put in its place.
+class ContentServer : public tests::LoopbackServer {
+public:
+    ContentServer();
+
+    static std::string Address(const std::string& file) { return "/Default0/Android/" + file; }
+    // As the pack tool wrote it.
+    static std::string Original(const std::string& file);
+    void Offer(const std::string& file, std::string body) { On(Address(file), Reply{.body = std::move(body)}); }
+};
+
+class Device : public tests::EngineTest {
+public:
+    // With `earlier`, it starts from what that run has on disk at this moment, as if that had been killed.
+    explicit Device(ContentServer* server = nullptr, const Device* earlier = nullptr);
+
+    void Launch(framework::FrameworkOptions options);
+    // False if the condition does not come to hold.
+    bool RunUntil(const std::function<bool()>& condition);
+    bool RunUntilLogged(std::string_view text);
+    // Until the first game procedure has the tables.
+    bool RunUntilPlaying();
+    // Answers the boot dialog's message.
+    std::string RunUntilDialog();
+    void TapDialog(std::string_view button);
+    std::string Procedure() const;
+
+    using EngineTest::engine, EngineTest::expectedExceptions, EngineTest::home, EngineTest::Logged,
+        EngineTest::logLines, EngineTest::Run, EngineTest::SaveScreenshot, EngineTest::Step, EngineTest::Tap;
+
+private:
+    void TestBody() override {}
+
+    ContentServer* m_server;
+};
+
+} // namespace startup

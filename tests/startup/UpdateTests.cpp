@@ -1,0 +1,246 @@
+#include "base/Bytes.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "config/global/BasicTables.h"
+#include "config/loading/ConfigComponent.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "framework/resource/Archive.h"
+#include "framework/resource/ResourceList.h"
+#include "startup/launch/GameEntryMain.h"
+#include "startup/launch/HotUpdateLoadingForm.h"
+#include "startup/launch/UIInitRootForm.h"
+#include "startup/update/AssembliesComponent.h"
+#include "startup/update/FileUtils.h"
+#include "startup/update/TolvSettingsUtils.h"
+#include "tests/startup/Device.h"
+
+namespace startup {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using Fault = ContentServer::Fault;
+using Reply = ContentServer::Reply;
+
+const std::string kTableList = "TableConfig/ConfigVersion.xml";
+const std::string kModuleList = "HotCodeAssemblies/AssembliesVersion.dat";
+
+class Update : public testing::Test {
+protected:
+    // Publishes a tuning table whose one constant has that value, and answers the address of its file.
+    std::string PublishTuning(int value) {
+        config::ConfigByteWriter table;
+        table.WriteSize(1);
+        table.WriteInt(1);
+        table.WriteString("tuned");
+        table.WriteString(std::string(3000, '.'));
+        table.WriteInt(value);
+        table.WriteFloat(0);
+        table.WriteString("");
+        tableBytes = table.Bytes();
+
+        pugi::xml_document list;
+        list.load_string(ContentServer::Original(kTableList).c_str());
+        list.child("Root").first_attribute() = value;
+        pugi::xml_node entry = list.child("Root").find_child_by_attribute("name", "tolv_tbbasic.bytes");
+        entry.attribute("hashCode") = SignedCrc32(tableBytes);
+        entry.attribute("size") = 3;
+        std::ostringstream text;
+        list.save(text);
+        server.Offer(kTableList, tableList = text.str());
+
+        const std::string file = fmt::format("TableConfig/Datas/tolv_tbbasic.{}.bytes", SignedCrc32(tableBytes));
+        server.Offer(file, tableBytes);
+        return ContentServer::Address(file);
+    }
+
+    static void AcceptUpdate(Device& device) {
+        device.Launch(kUpdatable);
+        ASSERT_THAT(device.RunUntilDialog(), StartsWith("Update size is "));
+        device.TapDialog("m_Btn_Sure");
+    }
+
+    static int Tuned() { return GameEntry::Config()->Tables->TbBasic->GetIntValue("tuned"); }
+
+    // A device that has tuning 1 installed goes through `mishap` on its way to tuning 2, and is killed. When the server
+    // goes back to tuning 1, the next launch must play that without fetching it again.
+    void ExpectInstalledContentSurvives(const std::function<void(Device&, const std::string& address)>& mishap) {
+        const std::string installed = PublishTuning(1);
+        Device first(&server);
+        AcceptUpdate(first);
+        ASSERT_TRUE(first.RunUntilPlaying());
+
+        Device second(&server, &first);
+        mishap(second, PublishTuning(2));
+        EXPECT_NE(second.Procedure(), "ProcedurePreload");
+
+        PublishTuning(1);
+        Device third(&server, &second);
+        third.Launch(kUpdatable);
+        ASSERT_TRUE(third.RunUntilPlaying());
+        EXPECT_EQ(Tuned(), 1);
+        EXPECT_EQ(server.CountOf(installed), 1);
+    }
+
+    ContentServer server;
+    std::string tableBytes;
+    std::string tableList;
+};
+
+TEST_F(Update, AChangedTuningValueIsAnnouncedDownloadedAndRead) {
+    PublishTuning(42);
+    Device device(&server);
+    device.Launch(kUpdatable);
+    EXPECT_EQ(device.RunUntilDialog(), "Update size is 3.00 KB. It is recommended to download on Wi-Fi. Update now?");
+    device.TapDialog("m_Btn_Sure");
+    ASSERT_TRUE(device.RunUntilPlaying());
+
+    const HotUpdateLoadingForm& loading = *UIInitRootForm::Instance()->hotUpdateLoadingForm;
+    EXPECT_THAT(loading.m_TxtM_Tips->Text(), StartsWith("2.95 KB/3.00 KB  "));
+    EXPECT_FLOAT_EQ(loading.m_Img_ProgressValue->fillAmount, static_cast<float>(tableBytes.size()) / 3072);
+    EXPECT_EQ(Tuned(), 42);
+    EXPECT_EQ(server.Requests().size(), 4u) << "the three version files and the one table";
+}
+
+TEST_F(Update, CancellingQuitsAndDownloadsNothing) {
+    const std::string address = PublishTuning(42);
+    Device device(&server);
+    device.Launch(kUpdatable);
+    device.RunUntilDialog();
+    device.TapDialog("m_Btn_Cancel");
+    EXPECT_TRUE(device.engine.QuitRequested());
+    EXPECT_EQ(server.CountOf(address), 0);
+}
+
+TEST_F(Update, ACorruptDownloadIsTriedFourTimesAndNeverInstalled) {
+    ExpectInstalledContentSurvives([&](Device& device, const std::string& address) {
+        server.On(address, Reply{.body = tableBytes + "!"});
+        AcceptUpdate(device);
+        EXPECT_TRUE(device.RunUntilLogged("Update config complete with errors."));
+        EXPECT_EQ(server.CountOf(address), 4);
+    });
+}
+
+TEST_F(Update, AMissingFileEndsInANoticeThatQuits) {
+    ExpectInstalledContentSurvives([&](Device& device, const std::string& address) {
+        server.Forget(address);
+        AcceptUpdate(device);
+        EXPECT_THAT(device.RunUntilDialog(), StartsWith("Current resource path does not exist."));
+        device.Run(1);
+        device.TapDialog("m_Btn_Sure");
+        EXPECT_TRUE(device.engine.QuitRequested());
+    });
+}
+
+TEST_F(Update, AListWithAHostileNameIsRefusedWhole) {
+    ExpectInstalledContentSurvives([&](Device& device, const std::string& address) {
+        server.Offer(kTableList, base::Replace(tableList, R"( name="tolv_tbbasic)", R"( name="../../../tolv_tbbasic)"));
+        device.expectedExceptions = 1;
+        device.Launch(kUpdatable);
+        EXPECT_TRUE(device.RunUntilLogged("would lie outside its folder"));
+        device.Run(1);
+        EXPECT_EQ(device.Procedure(), "ProcedureCheckVersion");
+    });
+}
+
+TEST_F(Update, AKillInMidDownloadLeavesTheOldFile) {
+    ExpectInstalledContentSurvives([&](Device& device, const std::string& address) {
+        server.On(address, Reply{.body = tableBytes, .fault = Fault::Stall});
+        AcceptUpdate(device);
+        EXPECT_TRUE(device.RunUntil(
+            [] { return UIInitRootForm::Instance()->hotUpdateLoadingForm->m_Img_ProgressValue->fillAmount > 0.4f; }));
+    });
+}
+
+TEST_F(Update, AVersionFileIsRequestedSevenTimesAtMost) {
+    const std::string address = ContentServer::Address("ResourceVersion.txt");
+    for (const int failures : {6, 7}) {
+        int requests = 0;
+        server.On(address, [&](const engine::HttpRequest&) {
+            return ++requests <= failures ? Reply{.status = 500}
+                                          : Reply{.body = ContentServer::Original("ResourceVersion.txt")};
+        });
+        Device device(&server);
+        device.Launch(kUpdatable);
+        EXPECT_TRUE(failures == 6 ? device.RunUntilPlaying() : device.RunUntilLogged("Download failed!"));
+        EXPECT_EQ(requests, 7);
+    }
+}
+
+TEST_F(Update, ANewPackOfAssetsIsDownloadedAndUsed) {
+    using framework::HashCodeOf;
+    const auto length = [](const std::string& bytes) { return static_cast<int>(bytes.size()); };
+    Device device(&server);
+    auto list = framework::ResourceList::Parse(
+        base::ReadFile(device.engine.Options().contentDirectory / "package" / framework::ResourceList::kLocalName)
+            .value());
+
+    const std::string pack = framework::WriteArchive({{"Texts/news", "hello"}});
+    const std::string zippedPack = base::Compress(pack);
+    list.Packs.push_back(
+        {"news", "BaseAssets", length(pack), HashCodeOf(pack), length(zippedPack), HashCodeOf(zippedPack)});
+    list.Version ^= 1;
+    const std::string text = list.Write();
+    const std::string zipped = base::Compress(text);
+    server.Offer(list.Packs.back().RemoteName(), zippedPack);
+    server.Offer(list.RemoteName(HashCodeOf(text)), zipped);
+    server.Offer("ResourceVersion.txt", base::WriteJson({{"InternalResourceVersion", list.Version},
+                                                         {"VersionListLength", length(text)},
+                                                         {"VersionListHashCode", HashCodeOf(text)},
+                                                         {"VersionListZipLength", length(zipped)},
+                                                         {"VersionListZipHashCode", HashCodeOf(zipped)}}));
+
+    device.Launch(kUpdatable);
+    EXPECT_THAT(device.RunUntilDialog(), HasSubstr(fmt::format("is {} Bytes.", zippedPack.size())));
+    device.TapDialog("m_Btn_Sure");
+    ASSERT_TRUE(device.RunUntilPlaying());
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+}
+
+TEST_F(Update, ModuleFilesAreSynchronisedAndCutByRange) {
+    const std::string stored = base::Compress("0123456789");
+    const std::string record = fmt::format(
+        R"({{"name": "Merged.dll", "pathRoot": "AOT", "groupName": "BaseAssets", "hashCode": -7, "compressedHashCode": {}, "compressedLength": 0}},)",
+        SignedCrc32(stored));
+    const std::string original = ContentServer::Original(kModuleList);
+    const std::string separator = AssemblyFileData::GetSeparator();
+    server.Offer(kModuleList, "[" + record + original.substr(1, original.find(separator) - 1) + separator +
+                                  R"([{"Name": "B.dll", "StartPosition": 2, "EndPosition": 4}])");
+    server.Offer("HotCodeAssemblies/AOT/Merged.dll.-7.bytes", stored);
+
+    Device device(&server);
+    device.Launch(kUpdatable);
+    EXPECT_THAT(device.RunUntilDialog(), HasSubstr("is 1 Bytes."));
+    device.TapDialog("m_Btn_Sure");
+    ASSERT_TRUE(device.RunUntilPlaying());
+
+    AssemblyBytes supplementary, modules;
+    TolvSettingsUtils::SetHotCodeAOTMetaAssemblies({"A.dll", "B.dll"});
+    GameEntryMain::Assemblies()->LoadMetadataForAOTAssembly(
+        [&](const AssemblyBytes& loaded) { supplementary = loaded; });
+    GameEntryMain::Assemblies()->LoadHotUpdateAssembliesByGroupName(
+        "BaseAssets", [&](const AssemblyBytes& loaded) { modules = loaded; });
+    device.RunUntil([&] { return !supplementary.empty() && !modules.empty(); });
+    EXPECT_THAT(supplementary, testing::ElementsAre(testing::Pair("B.dll", "234")));
+    EXPECT_THAT(modules, testing::ElementsAre(testing::Pair("HotfixFramework.Runtime.dll", HasSubstr("hand-over")),
+                                              testing::Key("HotfixBusiness.dll")));
+}
+
+TEST_F(Update, AFaultyModuleListStopsTheLaunch) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"[]\n" + std::string(20, '-') + "\n[]", "The resolved format is not correct."},
+        {R"([{"Name": "a.dll", "PathRoot": "../.."}])" + AssemblyFileData::GetSeparator() + "[]", "outside its folder"},
+    };
+    for (const auto& [list, error] : cases) {
+        server.Offer(kModuleList, list);
+        Device device(&server);
+        device.expectedExceptions = 1;
+        device.Launch(kUpdatable);
+        EXPECT_TRUE(device.RunUntilLogged(error));
+    }
+}
+
+} // namespace
+} // namespace startup
