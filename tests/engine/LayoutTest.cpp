@@ -212,8 +212,13 @@ TEST_F(LayoutTest, FlowsShareRoomAndFitTheirChildren) {
     EXPECT_THAT(RectOf("Fourth"), ElementsAre(30, 87, 100, 30));
     EXPECT_THAT(RectOf(root), ElementsAre(0, 0, 400, 127));
 
+    // A child that something has moved is left there until the flow itself changes.
+    Find("Grid")->SetAnchoredPosition({0, 0});
+    Step();
+    EXPECT_NE(RectOf("Grid")[0], 10);
     Find("Row")->SetActive(false);
     RebuildLayout(root);
+    EXPECT_EQ(RectOf("Grid")[0], 10);
     EXPECT_THAT(RectOf(root), ElementsAre(0, 0, 400, 82));
 }
 

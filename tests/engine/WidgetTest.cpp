@@ -76,6 +76,20 @@ TEST_F(WidgetTest, AFilledImageShowsOnlyItsPart) {
     EXPECT_TRUE(redAt(50, 50) && !redAt(50, -50) && !redAt(-50, 50));
 }
 
+TEST_F(WidgetTest, BarsAndLabelsWorkInTheWorld) {
+    Prefab::Parse(R"(<Canvas renderMode="world" pos="1 2" scale="0.01">
+                       <Bar size="200 40" value="0.5"><Set node="Fill" color="#FF0000"/></Bar>
+                       <Label text="■" font="100" color="#00FF00" at="0 -200"/>
+                     </Canvas>)",
+                  "test.xml", library)
+        ->Instantiate();
+    Step();
+    const auto pixelAt = [this](base::Vec2 world) { return PixelAt(Screen::Size() / 2.0f + world * 133.4f); };
+    EXPECT_EQ(pixelAt({0.5f, 2}), 0xFF0000u);
+    EXPECT_EQ(pixelAt({1.5f, 2}), 0xFFFFFFu);
+    EXPECT_EQ(pixelAt({1, 0}), 0x00FF00u);
+}
+
 TEST_F(WidgetTest, AnInputFieldEditsWholeCharactersWithinItsLimit) {
     Build(R"(<Node><Input name="In" limit="6"/></Node>)");
     auto& field = Get<InputField>("In");

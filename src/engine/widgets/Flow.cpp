@@ -3,6 +3,7 @@
 #include "engine/layout/Registry.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -89,7 +90,12 @@ float LayoutGroup::StartOf(int axis, float length) const {
     return padding.Leading()[axis] + (InnerSize(axis) - length) * (axis == 0 ? point : 1 - point);
 }
 
-void LayoutGroup::Place(Node& child, int axis, float start, float size) {
+void LayoutGroup::OnEnable() {
+    FlowComponent::OnEnable();
+    ForgetPlaces();
+}
+
+void LayoutGroup::Place(std::size_t index, Node& child, int axis, float start, float size) {
     const auto with = [axis](base::Vec2 vector, float value) {
         vector[axis] = value;
         return vector;
@@ -100,7 +106,9 @@ void LayoutGroup::Place(Node& child, int axis, float start, float size) {
     if (child.AnchorMin()[axis] != corner || child.AnchorMax()[axis] != corner)
         child.SetAnchors(with(child.AnchorMin(), corner), with(child.AnchorMax(), corner));
     if (child.SizeDelta()[axis] != size) child.SetSizeDelta(with(child.SizeDelta(), size));
-    if (child.AnchoredPosition()[axis] != position) child.SetAnchoredPosition(with(child.AnchoredPosition(), position));
+    if (index >= m_places.size()) m_places.resize(index + 1, base::Vec2(std::numeric_limits<float>::infinity()));
+    if (std::exchange(m_places[index][axis], position) != position)
+        child.SetAnchoredPosition(with(child.AnchoredPosition(), position));
 }
 
 // --- LineLayout
@@ -133,7 +141,7 @@ void LineLayout::Arrange(int axis) {
         for (const Child& child : children) {
             const bool isTooWide = axis == 0 && child.CanNarrow() && child.Size(axis) > inner;
             const float size = child.Flex(axis) > 0 || isTooWide ? inner : child.Size(axis);
-            Place(*child.node, axis, StartOf(axis, size), size);
+            Place(&child - children.data(), *child.node, axis, StartOf(axis, size), size);
         }
         return;
     }
@@ -155,7 +163,7 @@ void LineLayout::Arrange(int axis) {
     float start = StartOf(axis, length + perWeight * weights);
     for (const Child& child : children) {
         const float size = child.Size(axis) + perWeight * weightOf(child);
-        Place(*child.node, axis, start, size);
+        Place(&child - children.data(), *child.node, axis, start, size);
         start += size + spacing;
     }
 }
@@ -191,7 +199,7 @@ void GridLayout::Arrange(int axis) {
     const float start = StartOf(axis, Extent(axis, count));
     for (int index = 0; index < count; ++index) {
         const auto cell = static_cast<float>(axis == 0 ? index % across : index / across);
-        Place(*children[index].node, axis, start + cell * (cellSize[axis] + spacing[axis]), cellSize[axis]);
+        Place(index, *children[index].node, axis, start + cell * (cellSize[axis] + spacing[axis]), cellSize[axis]);
     }
 }
 

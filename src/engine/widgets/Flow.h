@@ -89,10 +89,20 @@ protected:
     float InnerSize(int axis) const;
     // Where a run of that length starts, from the left or the top.
     float StartOf(int axis, float length) const;
-    static void Place(Node& child, int axis, float start, float size);
+    // `index` counts the flowing children.
+    void Place(std::size_t index, Node& child, int axis, float start, float size);
+
+    void OnEnable() override;
+    void OnChildrenChanged() override { ForgetPlaces(); }
 
 private:
+    friend void RebuildLayout(Node* root);
+
     static void Describe(TypeBuilder<LayoutGroup> type);
+    void ForgetPlaces() { m_places.clear(); }
+
+    // Where each child was last put. It is only put there again when that changes, so a tween may move it meanwhile.
+    std::vector<base::Vec2> m_places;
 };
 
 // A row or a column.

@@ -43,7 +43,10 @@ void FlowComponent::OnDisable() {
 }
 
 void RebuildLayout(Node* root) {
-    if (root) FlowPass::Run(root->GetComponentsInChildren<FlowComponent>());
+    if (!root) return;
+    for (LayoutGroup* group : root->GetComponentsInChildren<LayoutGroup>())
+        group->ForgetPlaces();
+    FlowPass::Run(root->GetComponentsInChildren<FlowComponent>());
 }
 
 void RebuildAllLayouts() {
