@@ -41,7 +41,7 @@ std::string DevicePath(const std::string& fileKey) {
 }
 
 base::Task<std::string> ReadWhole(std::string address) {
-    engine::HttpResponse response = co_await engine::Http::Get(address);
+    engine::HttpResponse response = co_await engine::Http::Send({.url = address, .allowLocalFile = true});
     if (!response.Ok()) throw std::runtime_error("cannot read " + address + ": " + response.error);
     co_return std::move(response.body);
 }
