@@ -43,7 +43,7 @@ struct Catalogue {
         if (!config) return;
         for (std::size_t i = 0; i < std::size(kFamilies); ++i)
             files[i] = Find(config, kFamilies[i]);
-        FcStrList* list = FcConfigGetConfigDirs(config);
+        FcStrList* list = FcConfigGetFontDirs(config);
         for (const FcChar8* folder = nullptr; list && (folder = FcStrListNext(list));)
             folders += fmt::format("{}{}", folders.empty() ? "" : ", ", reinterpret_cast<const char*>(folder));
         if (list) FcStrListDone(list);

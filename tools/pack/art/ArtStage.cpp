@@ -9,7 +9,7 @@ namespace pack {
 namespace {
 
 // Raise it when the same source should give other pixels.
-constexpr std::string_view kVersion = "art 1 ";
+constexpr std::string_view kVersion = "art 2 ";
 
 struct PlannedSprite {
     // The file it is written in, under the name it would have as a file of its own.

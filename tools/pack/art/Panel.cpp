@@ -29,6 +29,16 @@ std::string Filled(base::Color color) {
     return SvgPaint("fill", "fill-opacity", color);
 }
 
+// Its lower corners lie where a nine-slice stretches, so they are kept tight.
+std::string Gloss(const base::Rect& rect, float radius, float strength) {
+    const float lower = base::Clamp(radius, 0, std::min(rect.height / 3, 5.0f));
+    const float upper = base::Clamp(radius, 0, std::min(rect.width / 2, rect.height - lower));
+    return fmt::format(R"(<path d="M{0} {1} a{2} {2} 0 0 1 {2} -{2} h{4} a{2} {2} 0 0 1 {2} {2} v{5})"
+                       R"( a{3} {3} 0 0 1 -{3} {3} h-{6} a{3} {3} 0 0 1 -{3} -{3} z" {7}/>)",
+                       rect.x, rect.y + upper, upper, lower, rect.width - 2 * upper, rect.height - upper - lower,
+                       rect.width - 2 * lower, Filled(base::kWhite.WithAlpha(strength)));
+}
+
 } // namespace
 
 std::string SvgPaint(std::string_view colorName, std::string_view opacityName, base::Color color) {
@@ -82,11 +92,8 @@ std::string Panel::Markup(base::Vec2 size) const {
     if (m_lip > 0) markup += Rounded(middle, m_radius - m_stroke / 2, Filled(m_lipColor));
     markup += Rounded({middle.x, middle.y, middle.width, middle.height - m_lip - (m_lip > 0 ? m_stroke / 2 : 0)},
                       m_radius - m_stroke / 2, R"svg(fill="url(#face)")svg");
-    if (m_gloss > 0) {
-        constexpr float kInset = 4;
-        markup += Rounded({face.x + kInset, face.y + kInset - 1, face.width - 2 * kInset, face.height * kGlossHeight},
-                          radius - kInset, Filled(base::kWhite.WithAlpha(m_gloss)));
-    }
+    if (m_gloss > 0)
+        markup += Gloss({face.x + 4, face.y + 3, face.width - 8, face.height * kGlossHeight}, radius - 4, m_gloss);
     if (m_stroke > 0)
         markup += Rounded(
             middle, m_radius - m_stroke / 2,
