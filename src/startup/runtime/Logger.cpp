@@ -47,7 +47,7 @@ void AppendCallStack(std::string& line) {
         const std::unique_ptr<char, void (*)(void*)> signature(
             abi::__cxa_demangle(symbol.dli_sname, nullptr, nullptr, nullptr), std::free);
         string_view name = signature ? signature.get() : "";
-        name = name.substr(0, name.find('('));
+        name = name.substr(0, name.find_first_of("(["));
         // Template instances are the plumbing of delegates and tasks, and would drown the rest.
         if (base::Contains(name, "::") && !base::Contains(name, "<")) line.append("[").append(name).append("\n");
     }

@@ -13,7 +13,8 @@ bool VersionedFile::Matches(std::string_view bytes) const {
 }
 
 void VersionedFile::RequireSafePaths() const {
-    if (!std::ranges::all_of(Paths(), base::IsSafeRelativePath))
+    const auto escapes = [](const std::string& path) { return !path.empty() && !base::IsSafeRelativePath(path); };
+    if (std::ranges::any_of(Paths(), escapes))
         throw std::runtime_error("The version list is refused: '" + Key() + "' would lie outside its folder.");
 }
 
