@@ -93,10 +93,6 @@ void Command::Progress(std::string_view taskType, int times) {
     if (DayOf(world.now) - DayOf(player.main.create_stamp) < kOpeningDays) Increase(task.seven_times, times);
 }
 
-void Command::Reach(std::string_view taskType, int value) {
-    Progress(taskType, value - Ensure(player.task, &Task::task_type, taskType).total_times);
-}
-
 void Command::WatchAd(int advertisementId, int dailyLimit) {
     Require(advertisementId > 0, Code::NotAllowed);
     int& times = Ensure(player.advertisement, &Advertisement::advertisement_id, advertisementId).times;

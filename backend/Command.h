@@ -37,8 +37,6 @@ struct Command {
 
     /// Counts towards the tasks of that type in every period.
     void Progress(std::string_view taskType, int times = 1);
-    /// For tasks that ask for a level reached rather than for a number of times.
-    void Reach(std::string_view taskType, int value);
     /// Counts one view of the ad; refuses once `dailyLimit` is used up.
     void WatchAd(int advertisementId, int dailyLimit);
     /// Adds `id` to a list of what has been claimed; refuses if it is there.

@@ -5,6 +5,7 @@
 #include "config/content/AvatarTables.h"
 #include "config/content/LevelTables.h"
 #include "config/content/WeaponTables.h"
+#include "config/global/BasicTables.h"
 
 namespace backend {
 namespace {
@@ -35,7 +36,6 @@ base::Json LevelUpgrade(Command& command) {
         main.exp -= row.ExpRequire;
         std::ranges::copy(config::ConfigUtil::GetRewards(row), std::back_inserter(awards));
     }
-    command.Reach("level", main.level);
     return command.Grant(awards);
 }
 
@@ -48,7 +48,7 @@ Player CreatePlayer(World& world, int area, std::string uuid) {
     player.main.uuid = std::move(uuid);
     player.main.name = "Hero" + std::to_string(player.main.id - kFirstPlayerId);
     player.main.create_stamp = player.idle.energy_update = world.now;
-    player.main.energy = world.Basic("max_strength");
+    player.main.energy = world.Basic("initial_strength");
 
     for (int equipmentClass = 1; equipmentClass <= kEquipmentClasses; ++equipmentClass)
         player.equipment_cell.push_back({equipmentClass});
@@ -58,11 +58,11 @@ Player CreatePlayer(World& world, int area, std::string uuid) {
         player.ledger.worn[base::EnumName(type)] = kDefaultAvatar;
     }
 
-    const base::Json& start = world.Seed("NewPlayer");
-    for (const int weaponId : base::FromJson<std::vector<int>>(start.at("weapons")))
-        player.weapon.push_back({.weapon_id = weaponId, .quality = world.tables->TbWeapon->Get(weaponId).Quality});
-    player.hero.push_back({.hero_id = start.at("hero").get<int>(), .bool_wear = true});
-    Command(world, player).Grant(base::FromJson<Awards>(start.at("items")));
+    const config::TbBase& start = *world.tables->TbBase;
+    Command(world, player).Grant(base::FromJson<Awards>(base::ParseJson(start["start_items"].StringValue)));
+    for (const int weaponId : base::FromJson<std::vector<int>>(base::ParseJson(start["start_weapons"].StringValue)))
+        Ensure(player.weapon, &Weapon::weapon_id, weaponId).quality = world.tables->TbWeapon->Get(weaponId).Quality;
+    Ensure(player.hero, &Hero::hero_id, start["start_hero"].IntValue).bool_wear = true;
     return player;
 }
 

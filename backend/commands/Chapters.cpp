@@ -3,6 +3,7 @@
 #include "config/ConfigUtil.h"
 #include "config/content/ChapterTables.h"
 #include "config/content/ProgressTables.h"
+#include "config/global/BasicTables.h"
 
 namespace backend {
 namespace {
@@ -17,7 +18,8 @@ Awards ItemsOf(const config::ConfigRowBase& row) {
 // The tutorial is free, however often it is begun.
 base::Json ChapterStart(Command& command) {
     Player& player = command.player;
-    if (player.main.chapter > kTutorialChapter) command.Spend(kEnergy, command.world.Basic("chapter_strength_cost"));
+    if (player.main.chapter > kTutorialChapter)
+        command.Spend(kEnergy, command.tables.TbBase->Get("chapter_energy_cost").IntValue);
     player.user_chapter.challenging = player.main.chapter;
     player.ledger.doubling.clear();
     command.Progress("main_line_fight");
@@ -41,7 +43,6 @@ base::Json ChapterStatement(Command& command) {
         player.user_chapter.distance = advances ? 0 : std::max(player.user_chapter.distance, distance);
         player.main.chapter += advances;
     }
-    if (won) command.Reach("chapter", chapter);
 
     // The chapter's goods go by the share of the track that was run. Even a fall at the start brings a coin.
     Awards awards = Times(ItemsOf(row), static_cast<double>(distance) / length);

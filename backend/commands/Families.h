@@ -14,7 +14,7 @@ Commands AllCommands();
 
 // Account.cpp
 void AddAccountCommands(Commands& commands);
-/// Made from content/seed/NewPlayer.json, and not saved yet.
+/// Made from the rows of TbBase, and not saved yet.
 Player CreatePlayer(World& world, int area, std::string uuid);
 
 // Chapters.cpp

@@ -1,6 +1,7 @@
 // The store's goods for coins and diamonds, and its chests.
 #include "backend/commands/Families.h"
 #include "base/Math.h"
+#include "base/OrderedMap.h"
 #include "config/content/EquipmentTables.h"
 #include "config/content/ItemTables.h"
 #include "config/content/MarketTables.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int kMostAtOnce = 9999;
 constexpr int kMostDraws = 10;
+constexpr int kGemClass = 2;
 
 base::Json PurchaseMarketGoods(Command& command) {
     Player& player = command.player;
@@ -33,24 +35,47 @@ base::Json PurchaseMarketGoods(Command& command) {
     return command.Grant(Times({goods.Item}, count));
 }
 
-int QualityOf(const config::Tables& tables, int itemId) {
-    const config::EquipmentConfig* piece = tables.TbEquipment->GetOrDefault(itemId);
-    return piece ? piece->EquipmentQuality : tables.TbItem->Get(itemId).ItemQuality;
+struct Prize {
+    int itemId, quality;
+    double weight;
+};
+
+// A pool that lists no items holds every first-tier piece of equipment, or every gem, of the qualities it weighs.
+std::vector<Prize> PrizesOf(const config::Tables& tables, const config::LottoConfig& pool) {
+    std::vector<Prize> prizes;
+    if (!pool.Items.empty()) {
+        const base::Json weights = base::ParseJson(pool.Weights);
+        for (const int itemId : base::FromJson<std::vector<int>>(base::ParseJson(pool.Items))) {
+            const config::EquipmentConfig* piece = tables.TbEquipment->GetOrDefault(itemId);
+            prizes.push_back({itemId, piece ? piece->EquipmentQuality : tables.TbItem->Get(itemId).ItemQuality,
+                              weights.at(prizes.size())});
+        }
+        return prizes;
+    }
+    if (pool.TaskType == "lotto_gem") {
+        for (const config::ItemConfig* item : tables.TbItem->DataList())
+            if (item->PackageClass == kGemClass) prizes.push_back({item->ItemId, item->ItemQuality});
+    } else {
+        for (const config::EquipmentConfig* piece : tables.TbEquipment->DataList())
+            if (piece->Phase == 1) prizes.push_back({piece->EquipmentId, piece->EquipmentQuality});
+    }
+    for (Prize& prize : prizes)
+        prize.weight = base::ValueOr(pool.GetLottoQualitys(), prize.quality) /
+                       double(std::ranges::count(prizes, prize.quality, &Prize::quality));
+    return prizes;
 }
 
 // A draw of the promised quality or better starts the count again, whether it came by luck or by the promise.
 int Draw(Command& command, const config::LottoConfig& pool, Lotto& record) {
-    const auto items = base::FromJson<std::vector<int>>(base::ParseJson(pool.Items));
-    auto weights = base::FromJson<std::vector<double>>(base::ParseJson(pool.Weights));
-    const auto isPrize = [&](int itemId) { return QualityOf(command.tables, itemId) >= pool.MinimumQuality; };
-
     ++record.total_times;
-    if (pool.Minimum > 0 && ++record.minimum_times >= pool.Minimum && std::ranges::any_of(items, isPrize))
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (!isPrize(items[i])) weights.at(i) = 0;
-    const int drawn = items.at(command.world.random.Weighted(weights));
-    if (isPrize(drawn)) record.minimum_times = 0;
-    return drawn;
+    const bool promised = pool.Minimum > 0 && ++record.minimum_times >= pool.Minimum;
+    const std::vector<Prize> prizes = PrizesOf(command.tables, pool);
+    std::vector<double> weights;
+    for (const Prize& prize : prizes)
+        weights.push_back(promised && prize.quality < pool.MinimumQuality ? 0 : prize.weight);
+    const Prize& drawn = prizes.at(command.world.random.Weighted(weights));
+    if (drawn.quality >= pool.MinimumQuality) record.minimum_times = 0;
+    return drawn.itemId;
 }
 
 base::Json SuperLotto(Command& command) {

@@ -83,7 +83,7 @@ struct Weapon {
 };
 
 struct Hero {
-    int hero_id = 0, level = 1, star = 0, amount = 0, grade = 0;
+    int hero_id = 0, level = 0, star = 0, amount = 0, grade = 0;
     bool bool_wear = false;
     Attributes attribute;
     VORLEK_FIELDS(hero_id, level, star, amount, grade, bool_wear, attribute)

@@ -3,6 +3,7 @@
 #include "base/Math.h"
 #include "base/OrderedMap.h"
 #include "config/content/AvatarTables.h"
+#include "config/global/BasicTables.h"
 
 namespace backend {
 namespace {
@@ -43,7 +44,10 @@ int Strength::Whole(const std::string& attribute) const {
 }
 
 Strength StrengthOf(World& world, const Player& player) {
-    Strength strength{base::FromJson<Attributes>(world.Seed("NewPlayer").at("attributes"))};
+    Strength strength;
+    constexpr std::string_view kPrefix = "attribute_";
+    for (const config::BaseConfig* row : world.tables->TbBase->DataList())
+        if (row->Key.starts_with(kPrefix)) strength.total[row->Key.substr(kPrefix.size())] = row->FloatValue;
     AddAvatars(strength, *world.tables, player);
     strength.grade = GradeOf(strength.total);
     return strength;

@@ -93,7 +93,7 @@ TEST_F(SessionTest, FilesComeOnlyFromTheContentTree) {
     EXPECT_EQ(server->Handle({.method = "GET", .target = path, .range = "bytes=4-"}).body, whole.substr(4));
     EXPECT_THAT(server->Handle({"HEAD", path}).headers,
                 testing::Contains(testing::Pair("Content-Length", std::to_string(whole.size()))));
-    for (const char* hostile : {"/../seed/NewPlayer.json", "/%2e%2e/seed/NewPlayer.json", "//etc/passwd", "/Default0"})
+    for (const char* hostile : {"/../seed/Notice.json", "/%2e%2e/seed/Notice.json", "//etc/passwd", "/Default0"})
         EXPECT_GE(server->Handle({"GET", hostile}).status, 400) << hostile;
 }
 
