@@ -1,9 +1,6 @@
 #include "app/Wiring.h"
 
 #include "app/Options.h"
-#include "engine/animation/AnimationData.h"
-#include "engine/audio/Audio.h"
-#include "engine/layout/Prefab.h"
 #include "startup/launch/AppMain.h"
 #include "startup/launch/Assembly.h"
 #include "startup/launch/Launch.h"
@@ -25,9 +22,6 @@ void DefineModules() {
 } // namespace
 
 void RegisterGame() {
-    engine::RegisterAnimationAssets();
-    engine::RegisterAudio();
-    engine::RegisterPrefabAssets();
     ui::RegisterUI();
     // After the forms: both folders have a UIDialogForm, and a layout's bare name means the first.
     startup::RegisterStartup();

@@ -5,8 +5,7 @@ namespace app {
 
 struct Options;
 
-// Teaches the current context every kind of asset and every component that a layout may name. The pack tool calls it
-// too, to check layouts.
+// Teaches the current context every component that a layout may name.
 void RegisterGame();
 
 // Builds the start-up scene in the current engine and starts the first procedure.
