@@ -1,0 +1,175 @@
+#include "engine/net/Network.h"
+#include "base/Files.h"
+#include "engine/net/Http.h"
+#include "engine/net/InProcessTransport.h"
+#include "engine/net/Url.h"
+#include "engine/net/WebSocket.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using tests::LoopbackServer;
+using Fault = LoopbackServer::Fault;
+
+class NetworkTest : public tests::EngineTest {
+protected:
+    void Until(LoopbackServer& server, const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 20000 && !condition(); ++frame) {
+            server.Poll();
+            Step();
+        }
+        ASSERT_TRUE(condition());
+    }
+
+    HttpResponse Fetch(LoopbackServer& server, HttpRequest request) {
+        const base::Task<HttpResponse> task = Http::Send(std::move(request));
+        EXPECT_TRUE(task.IsPending());
+        Until(server, [&] { return task.IsCompleted(); });
+        return task.Result();
+    }
+
+    // Connects a socket whose events go to `heard`.
+    std::unique_ptr<WebSocket> Connect(std::string address) {
+        auto socket = std::make_unique<WebSocket>(std::move(address));
+        socket->OnOpen.Add([this] { heard.emplace_back("open"); });
+        socket->OnMessage.Add([this](const std::string& text) { heard.push_back(text); });
+        socket->OnClose.Add([this] { heard.emplace_back("close"); });
+        socket->OnError.Add([this, &self = *socket] { heard.push_back("error " + base::EnumName(self.ReadyState())); });
+        socket->Connect();
+        return socket;
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(NetworkTest, CarriesBytesAndHeadersBothWays) {
+    LoopbackServer server;
+    server.On("/echo", [](const HttpRequest& request) {
+        return LoopbackServer::Reply{200, request.body, {{"X-Token", FindHeader(request.headers, "token").value()}}};
+    });
+    const std::string body("a\0\xff", 3);
+
+    const HttpResponse response = Fetch(server, {server.Url("/echo"), "POST", {{"token", "t1"}}, body});
+
+    EXPECT_TRUE(response.Ok());
+    EXPECT_EQ(response.body, body);
+    EXPECT_EQ(FindHeader(response.headers, "x-token"), "t1");
+}
+
+TEST_F(NetworkTest, TellsFailuresApartAndFollowsNoRedirect) {
+    LoopbackServer server;
+    server.On("/moved", {302, "", {{"Location", server.Url("/target")}}});
+    server.On("/silent", {.fault = Fault::CloseSilently});
+    server.On("/cut", {.body = "0123456789", .fault = Fault::CutBody});
+    server.On("/stall", {.body = "01", .fault = Fault::Stall});
+
+    EXPECT_EQ(Fetch(server, {server.Url("/nothing")}).error, "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(Fetch(server, {server.Url("/moved")}).result, HttpResult::ProtocolError);
+    EXPECT_EQ(server.CountOf("/target"), 0);
+    EXPECT_EQ(Fetch(server, {server.Url("/silent")}).error, "Received no data in response");
+    EXPECT_EQ(Fetch(server, {server.Url("/cut")}).result, HttpResult::ConnectionError);
+    EXPECT_THAT(Fetch(server, {.url = server.Url("/stall"), .timeoutSeconds = 1}).error, HasSubstr("Timeout"));
+}
+
+TEST_F(NetworkTest, RefusesAnUntrustedCertificateAndATrustedOneForAnotherName) {
+    LoopbackServer server(true);
+    server.On("/", {200, "secret"});
+    const auto connectsAs = [&](const std::string& host) {
+        const auto at = [&](const std::string& url) {
+            return url.substr(0, url.find("127")) + host + url.substr(url.rfind(':'));
+        };
+        heard.clear();
+        const auto socket = Connect(at(server.SocketUrl()));
+        Until(server, [&] { return !heard.empty(); });
+        return std::pair(Fetch(server, {at(server.Url())}).Ok(), heard[0] == "open");
+    };
+
+    EXPECT_EQ(connectsAs("127.0.0.1"), std::pair(false, false));
+    Network::Install(MakeSocketTransport(server.CertificatePem()));
+    EXPECT_EQ(connectsAs("localhost"), std::pair(false, false));
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(connectsAs("127.0.0.1"), std::pair(true, true));
+}
+
+TEST_F(NetworkTest, RefusedAddressesNeverReachTheTransport) {
+    int reached = 0;
+    auto transport = std::make_unique<InProcessTransport>();
+    transport->onRequest = [&](const HttpRequest&) { return ++reached, HttpResponse{}; };
+    transport->onConnect = [&](const auto&) { return ++reached > 0; };
+    Network::Install(std::move(transport));
+    const auto succeeds = [&](HttpRequest request) {
+        const auto task = Http::Send(std::move(request));
+        Step();
+        return task.Result().Ok();
+    };
+    const std::string file = home.Path() / "file";
+    base::WriteFile(file, "local");
+
+    for (const char* url :
+         {"http://example.com/", "HTTP://10.0.0.1/", "http://127.0.0.1.example.com/", "http://127.0.0.1@example.com/",
+          "http://localhost.example.com/", "http://example.com#@127.0.0.1/", "ftp://127.0.0.1/", "127.0.0.1/", ""})
+        EXPECT_FALSE(succeeds({url})) << url;
+    EXPECT_FALSE(succeeds({"file://" + file}));
+    EXPECT_FALSE(succeeds({.url = "https://example.com/", .headers = {{"token", "a\r\nHost: b"}}}));
+    const auto socket = Connect("ws://example.com/chat");
+    Step();
+    EXPECT_THAT(heard, ElementsAre("error Closed"));
+    EXPECT_TRUE(succeeds({.url = "file://" + file, .allowLocalFile = true}));
+    EXPECT_EQ(reached, 0);
+
+    for (const char* url : {"https://example.com/", "http://127.8.0.1:9/", "http://localhost/", "http://[::1]/"})
+        EXPECT_TRUE(succeeds({url})) << url;
+}
+
+TEST_F(NetworkTest, ARequestOutlivesItsAskerButTheReplyDoesNot) {
+    struct Asker : base::Object {
+        base::Task<> Ask(std::string url, bool* answered) { *answered = (co_await Http::Get(url)).Ok(); }
+    };
+    LoopbackServer server;
+    server.On("/", {200, "late"});
+    bool answered = false;
+
+    std::make_unique<Asker>()->Ask(server.Url(), &answered);
+    Until(server, [&] { return server.CountOf("/") == 1; });
+    Fetch(server, {server.Url()});
+
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(NetworkTest, SocketTalksClosesAndConnectsAgain) {
+    LoopbackServer server;
+    auto socket = Connect(server.SocketUrl("/chat?x=1"));
+    EXPECT_FALSE(socket->Send("too early"));
+    Until(server, [&] { return !heard.empty() && server.OpenSockets() == 1; });
+
+    socket->Send("one");
+    socket->Send("二");
+    server.Broadcast("hello");
+    Until(server, [&] { return heard.size() == 2 && server.SocketMessages().size() == 2; });
+    EXPECT_THAT(server.SocketMessages(), ElementsAre("one", "二"));
+
+    // A dropped connection is an error, from whose handler the owner may connect again.
+    socket->OnError.Add([&] { socket->Connect(); });
+    server.CloseSockets(false);
+    Until(server, [&] { return heard.size() == 4 && server.OpenSockets() == 1; });
+    socket->Close();
+    Until(server, [&] { return heard.size() == 5 && server.OpenSockets() == 0; });
+    EXPECT_THAT(heard, ElementsAre("open", "hello", "error Closed", "open", "close"));
+
+    socket->OnMessage.Add([&] { socket.reset(); });
+    socket->Connect();
+    Until(server, [&] { return server.OpenSockets() == 1; });
+    server.Broadcast("last");
+    server.Broadcast("unheard");
+    Until(server, [&] { return server.OpenSockets() == 0; });
+    EXPECT_EQ(heard.back(), "last");
+}
+
+} // namespace
+} // namespace engine

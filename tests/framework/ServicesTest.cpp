@@ -1,0 +1,157 @@
+#include "base/Files.h"
+#include "engine/net/InProcessTransport.h"
+#include "engine/net/Network.h"
+#include "engine/scene/Scene.h"
+#include "framework/event/EventComponent.h"
+#include "framework/net/DownloadComponent.h"
+#include "framework/resource/Archive.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/resource/ResourceList.h"
+#include "framework/scene/SceneComponent.h"
+#include "framework/setting/SettingComponent.h"
+#include "framework/sound/SoundComponent.h"
+#include "tests/framework/FrameworkTest.h"
+
+namespace framework {
+namespace {
+
+using tests::FrameworkTest;
+
+// One second of silence: 8,000 samples of 16 bits.
+std::string SilentWav() {
+    const std::uint32_t head[] = {0x46464952, 36 + 16000, 0x45564157, 0x20746d66, 16,   0x00010001,
+                                  8000,       16000,      0x00100002, 0x61746164, 16000};
+    return std::string(reinterpret_cast<const char*>(head), sizeof head) + std::string(16000, '\0');
+}
+
+TEST_F(FrameworkTest, LoadsReportLaterByPriorityAndAreCounted) {
+    assets->files = {{"low", "L"}, {"high", "H"}, {"bad.prefab", "<"}};
+    auto& resources = Get<ResourceComponent>();
+    const LoadAssetCallbacks callbacks{
+        [](auto&, const engine::Asset& asset, float, auto&) { Note(*asset.As<std::string>()); },
+        [](auto& name, LoadResourceStatus status, auto&, auto&) { Note(name + ":" + base::EnumName(status)); }};
+    for (const char* name : {"low", "absent", "bad.prefab", "low"})
+        resources.LoadAsset(name, callbacks);
+    resources.LoadAsset("high", callbacks, {}, 1);
+    EXPECT_EQ(Trace(), "");
+    Step();
+    EXPECT_EQ(Trace(), "H L absent:NotExist bad.prefab:AssetError L");
+    EXPECT_THAT(engine::Assets::Missing(), testing::ElementsAre("absent"));
+
+    for (const int reads : {1, 1, 2}) {
+        resources.UnloadAsset(engine::Assets::Load("low"));
+        resources.ForceUnloadUnusedAssets();
+        EXPECT_EQ(assets->reads["low"], reads);
+    }
+}
+
+TEST_F(FrameworkTest, ScenesLoadAndUnload) {
+    assets->files["hall.prefab"] = kTemplate;
+    auto& scenes = Get<SceneComponent>();
+    Get<EventComponent>().Subscribe<LoadSceneFailureEventArgs>([](auto& e) { Note(e.SceneAssetName); });
+    scenes.LoadScene("hall.prefab");
+    scenes.LoadScene("nowhere");
+    Step();
+    EXPECT_EQ(Trace(), "nowhere");
+    EXPECT_TRUE(engine::Scene::Find("thing"));
+
+    scenes.UnloadScene("hall.prefab");
+    EXPECT_EQ(scenes.GetUnloadingSceneAssetNames(), scenes.GetLoadedSceneAssetNames());
+    Step();
+    EXPECT_FALSE(engine::Scene::Find("thing"));
+    EXPECT_TRUE(scenes.GetLoadedSceneAssetNames().empty());
+}
+
+TEST_F(FrameworkTest, ADownloadReplacesItsFileOnlyAfterPassingItsCheck) {
+    auto transport = std::make_unique<engine::InProcessTransport>();
+    transport->onRequest = [](const engine::HttpRequest&) { return engine::HttpResponse{200, "new"}; };
+    engine::Network::Install(std::move(transport));
+    Get<EventComponent>().Subscribe<DownloadSuccessEventArgs>(
+        [](auto& e) { Note(fmt::format("ok:{}", e.CurrentLength)); });
+    Get<EventComponent>().Subscribe<DownloadFailureEventArgs>([] { Note("failed"); });
+    auto& downloads = Get<DownloadComponent>();
+    const std::string file = home.Path() / "folder/file";
+    base::WriteFile(file, "old");
+
+    downloads.RemoveDownload(downloads.AddDownload(file, "https://host/file"));
+    downloads.AddDownload(file, "https://host/file", {}, DownloadComponent::HasCrc(HashCodeOf("other")));
+    downloads.AddDownload(file, "file://" + file);
+    Step(3);
+    EXPECT_EQ(Trace(), "failed failed");
+    EXPECT_EQ(base::ReadFile(file), "old");
+
+    downloads.AddDownload(file, "https://host/file", {}, DownloadComponent::HasCrc(HashCodeOf("new")));
+    Step(3);
+    EXPECT_EQ(Trace(), "ok:3");
+    EXPECT_EQ(base::ReadFile(file), "new");
+}
+
+TEST_F(FrameworkTest, SoundsCompeteForAgentsAndFade) {
+    assets->files["beep.mp3"] = SilentWav();
+    auto& sounds = Get<SoundComponent>();
+    sounds.AddSoundGroup("Sound", 2);
+    const auto play = [&](PlaySoundParams params) {
+        const int serialId = sounds.PlaySound("beep.mp3", "Sound", 0, params);
+        Step();
+        return serialId;
+    };
+    const int music = play({.Priority = 9, .Loop = true});
+    const int older = play({.Priority = 5});
+    EXPECT_FALSE(sounds.IsPlaying(play({.Priority = 4})));
+    const int newer = play({.Priority = 5});
+    EXPECT_FALSE(sounds.IsPlaying(older));
+    EXPECT_TRUE(sounds.IsPlaying(newer));
+
+    sounds.PauseSound(music, 1);
+    Run(0.5f);
+    EXPECT_TRUE(sounds.IsPlaying(music));
+    Run(0.6f);
+    EXPECT_FALSE(sounds.IsPlaying(music));
+    EXPECT_FALSE(sounds.IsPlaying(newer));
+    sounds.ResumeSound(music);
+    EXPECT_TRUE(sounds.IsPlaying(music));
+
+    // The next piece takes the place of one that is fading out, however important that was.
+    play({.Priority = 9, .Loop = true});
+    sounds.StopSound(music, 1);
+    EXPECT_TRUE(sounds.IsPlaying(play({})));
+
+    const int stopped = sounds.PlaySound("beep.mp3", "Sound");
+    sounds.StopSound(stopped);
+    Step();
+    EXPECT_FALSE(sounds.IsPlaying(stopped));
+}
+
+TEST_F(FrameworkTest, SettingsSurviveARestartAndADamagedFile) {
+    const auto restart = [&] {
+        engine::Destroy(&Get<SettingComponent>());
+        return root->AddComponent<SettingComponent>();
+    };
+    SettingComponent* settings = &Get<SettingComponent>();
+    settings->SetBool("flag", true);
+    settings->SetInt("count", -3);
+    settings->SetFloat("volume", 1);
+    settings->SetString("name", "名");
+    ASSERT_TRUE(settings->Save());
+
+    settings = restart();
+    EXPECT_TRUE(settings->GetBool("flag"));
+    EXPECT_EQ(settings->GetInt("count"), -3);
+    EXPECT_EQ(settings->GetFloat("volume"), 1);
+    EXPECT_EQ(settings->GetString("name"), "名");
+    EXPECT_EQ(settings->GetInt("name", 2), 2);
+
+    base::WriteFile(home.Path() / "settings.json", "{\"count\":");
+    EXPECT_FALSE(restart()->HasSetting("count"));
+}
+
+TEST(Archive, EveryTruncationIsRefused) {
+    const Archive files{{"a/b", std::string("\0\1", 2)}, {"empty", ""}};
+    const std::string bytes = WriteArchive(files);
+    EXPECT_EQ(ReadArchive(bytes), files);
+    for (size_t length = 0; length < bytes.size(); ++length)
+        EXPECT_THROW(ReadArchive(bytes.substr(0, length)), std::runtime_error) << length;
+}
+
+} // namespace
+} // namespace framework
