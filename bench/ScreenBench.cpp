@@ -98,6 +98,22 @@ void HallScreen(benchmark::State& state) {
 }
 BENCHMARK(HallScreen)->Unit(benchmark::kMillisecond);
 
+// The dear things: a dimmed screen, large turning rays, and a panel that fades and grows.
+void AwardPopup(benchmark::State& state) {
+    Stage stage;
+    stage.Picture(stage.canvas, Rounded(750, 1334, 0), {}, Screen::Size());
+    stage.Picture(stage.canvas, nullptr, {}, Screen::Size())->GetComponent<Image>()->color =
+        base::kBlack.WithAlpha(0.7f);
+    Node* rays = stage.Picture(stage.canvas, Emoji(U'🌟'), {0, 200}, {700, 700});
+    Node* panel = stage.Picture(stage.canvas, stage.panel, {}, {640, 600});
+    auto* group = panel->AddComponent<CanvasGroup>();
+    stage.Measure(state, [&](float time) {
+        if (state.range(0) & 1) rays->SetLocalRotation(time * 30);
+        if (state.range(0) & 2) panel->SetLocalScale(group->alpha = 0.8f + 0.2f * std::sin(time * 7));
+    });
+}
+BENCHMARK(AwardPopup)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 void BattleScreen(benchmark::State& state) {
     Stage stage;
     auto* ground = Node::Create()->AddComponent<SpriteRenderer>();

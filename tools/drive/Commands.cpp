@@ -63,6 +63,7 @@ const Command kCommands[] = {
     {"tap X Y", 2, 2, [](Call& call) { call.driver.Tap(call.Point(0)); }},
     {"drag FROM TO, drag X1 Y1 X2 Y2", 2, 4, Drag},
     {"type TEXT", 1, SIZE_MAX, [](Call& call) { call.driver.Type(call.rest); }},
+    {"login", 0, 0, [](Call& call) { LogIn(call.driver); }},
     {"monkey N", 1, 1, [](Call& call) { call.driver.Monkey(base::ToInt(call.Number(0))); }},
     {"open NAME", 1, 1, [](Call& call) { Open(call.driver, call.words[0]); }},
     {"tree", 0, 0, [](Call& call) { call.reply["nodes"] = VisibleNodes(); }},

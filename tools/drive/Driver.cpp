@@ -1,14 +1,16 @@
 #include "tools/drive/Driver.h"
 
+#include "backend/Server.h"
 #include "base/Files.h"
 #include "base/Guard.h"
 #include "base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRouter.h"
+#include "engine/net/InProcessTransport.h"
 #include "engine/time/Time.h"
 #include "engine/window/Display.h"
 #include "engine/window/Screen.h"
-#include "tools/drive/InProcessServer.h"
+#include "tools/drive/ServerTransport.h"
 #include "tools/drive/Sight.h"
 
 #include <chrono>
@@ -51,8 +53,9 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
     if (client.server.empty()) {
         if (!m_options.realtime && !client.simulatedUtcMilliseconds)
             client.simulatedUtcMilliseconds = kLaunchUtcMilliseconds;
-        client.server = InProcessServer::kAddress;
-        m_server = std::make_unique<InProcessServer>(backend::ServerOptions{
+        client.server = kInProcessAddress;
+        m_utcMilliseconds = client.simulatedUtcMilliseconds.value_or(std::time(nullptr) * 1000);
+        m_server = std::make_unique<backend::Server>(backend::ServerOptions{
             app::RequireContent(), client.home, [this] { return m_utcMilliseconds; }, client.seed});
     }
     Launch();
@@ -61,7 +64,7 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
 Driver::~Driver() = default;
 
 void Driver::Launch() {
-    m_client = std::make_unique<app::Client>(m_options.client, m_server ? m_server->MakeTransport() : nullptr);
+    m_client = std::make_unique<app::Client>(m_options.client, m_server ? ConnectTo(*m_server) : nullptr);
     m_utcMilliseconds = engine::Time::UtcMilliseconds();
 }
 

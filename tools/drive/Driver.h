@@ -12,13 +12,14 @@
 #include <functional>
 #include <string_view>
 
+namespace backend {
+class Server;
+}
 namespace engine {
 class Node;
 }
 
 namespace drive {
-
-class InProcessServer;
 
 struct DriverOptions {
     // Without a home it gets a temporary one, and without a server the one in this process.
@@ -38,7 +39,7 @@ public:
 
     app::Client& GetClient() { return *m_client; }
     // Null when the options name a server.
-    InProcessServer* GetServer() { return m_server.get(); }
+    backend::Server* GetServer() { return m_server.get(); }
     // Closes the game and starts it again with the same home, server and wall clock.
     void Relaunch();
 
@@ -81,7 +82,7 @@ private:
     base::Random m_random;
     std::int64_t m_utcMilliseconds = 0;
     int m_earlierExceptions = 0;
-    std::unique_ptr<InProcessServer> m_server;
+    std::unique_ptr<backend::Server> m_server;
     std::unique_ptr<app::Client> m_client;
 };
 

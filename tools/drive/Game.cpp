@@ -1,10 +1,49 @@
 #include "tools/drive/Game.h"
 
 #include "engine/asset/Assets.h"
+#include "engine/scene/Scene.h"
+#include "server/records/ItemRecords.h"
+#include "server/records/Main.h"
+#include "server/records/UserInfo.h"
+#include "server/routing/DataContainer.h"
+#include "server/routing/MainSceneData.h"
 #include "tools/drive/Sight.h"
 #include "ui/UIExtension.h"
 
 namespace drive {
+namespace {
+
+// Null before the first login. Looked for rather than asked for, as asking would create it.
+const server::UserInfo* Player() {
+    if (engine::Scene::FindAll<server::DataContainer>().empty() || server::Player().id == 0) return nullptr;
+    return &server::Snapshot();
+}
+
+base::Json Items(const server::UserInfo* player) {
+    std::map<int, std::int64_t> amounts;
+    if (player)
+        for (const auto& stack : player->item)
+            amounts[stack->item_id] += stack->amount;
+    return base::ToJson(amounts);
+}
+
+} // namespace
+
+void LogIn(Driver& driver) {
+    constexpr float kLimitSeconds = 30;
+    driver.UntilForm("UILoginForm", kLimitSeconds);
+    // The publisher's dialog, the start button, and then any notice about playing hours.
+    const auto tapOn = [&] {
+        if (CurrentProcedure() != "ProcedureLogin") return true;
+        for (const char* button : {"m_Btn_HostLogin", "m_Btn_start", "m_Btn_Sure"}) {
+            if (!Driver::CanTap(button)) continue;
+            driver.Tap(button);
+            break;
+        }
+        return false;
+    };
+    driver.Until(tapOn, "the login", kLimitSeconds);
+}
 
 void Open(Driver& driver, std::string_view formName) {
     const std::optional<ui::EUIFormId> id = base::ParseEnum<ui::EUIFormId>(formName);
@@ -18,8 +57,12 @@ base::Json State(const Driver& driver) {
     base::Json forms = base::Json::array();
     for (const OpenForm& form : OpenForms())
         forms.push_back(form.name);
+    const server::UserInfo* player = Player();
     return {{"procedure", CurrentProcedure()},
             {"forms", forms},
+            {"main", player ? base::MaskSecrets(base::ToJson(player->main)) : base::Json()},
+            {"items", Items(player)},
+            {"run", nullptr},
             {"exceptions", driver.Exceptions()},
             {"missing_assets", engine::Assets::Missing()}};
 }

@@ -7,6 +7,9 @@
 
 namespace drive {
 
+// From launch, taps through the login form and runs until the login procedure is over.
+void LogIn(Driver& driver);
+
 // Opens a form of the catalogue by name, without user data, and runs until it is there.
 void Open(Driver& driver, std::string_view formName);
 

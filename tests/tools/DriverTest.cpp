@@ -1,0 +1,83 @@
+#include "base/Files.h"
+#include "engine/render/Canvas.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "tests/client/ClientTest.h"
+#include "tools/drive/Commands.h"
+
+namespace drive {
+namespace {
+
+using engine::Node;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Buttons on a canvas in front of whatever the game shows.
+class DriverTest : public tests::ClientTest {
+protected:
+    DriverTest() { m_canvas->AddComponent<engine::Canvas>()->sortingOrder = 1000000; }
+
+    Node* AddButton(const std::string& name, base::Vec2 position, const std::string& caption = "") {
+        Node* node = Node::Create(name, m_canvas);
+        node->SetAnchoredPosition(position);
+        node->SetSize({100, 100});
+        node->AddComponent<engine::Image>();
+        node->AddComponent<engine::Button>()->onClick.Add([=, this] { clicks.push_back(name + caption); });
+        Node::Create("Caption", node)->AddComponent<engine::Label>()->SetText(caption);
+        return node;
+    }
+
+    std::vector<std::string> clicks;
+
+private:
+    Node* m_canvas = Node::Create("Front");
+};
+
+TEST_F(DriverTest, TapsByNamePathTextIndexOrPosition) {
+    AddButton("Row", {0, 0}, " hidden")->SetActive(false);
+    AddButton("Row", {0, 200}, " one");
+    AddButton("Row", {0, -200}, " two");
+    Play("tap Row \n tap Front/Row#1 \n tap \" two\" \n tap 375 467");
+    EXPECT_THAT(clicks, ElementsAre("Row one", "Row two", "Row two", "Row one"));
+
+    const base::Json nodes = Play("tree")["nodes"];
+    const auto row = std::ranges::find(nodes, "Front/Row", [](const base::Json& node) { return node["path"]; });
+    ASSERT_NE(row, nodes.end());
+    EXPECT_EQ((*row)["rect"], base::Json({325, 417, 100, 100}));
+    EXPECT_EQ((*row)["tappable"], true);
+}
+
+TEST_F(DriverTest, SaysWhyACommandFailed) {
+    AddButton("Hidden", {0, 0})->SetActive(false);
+    AddButton("Under", {0, 0});
+    AddButton("Over", {0, 0});
+    AddButton("Away", {900, 0});
+    for (const auto& [line, error] : std::vector<std::pair<std::string, std::string>>{
+             {"tap Hidden", "is hidden"},
+             {"tap Under", "is covered"},
+             {"tap Away", "is off screen"},
+             {"tap Nowhere", "no node"},
+             {"type hello", "No field"},
+             {"open UINoSuchForm", "no form"},
+             {"until form UINoSuchForm 0.1", "Timed out"},
+             {"wait soon", "Not a number"},
+             {"tap", "Usage"},
+             {"dance", "Unknown command"},
+         })
+        EXPECT_THAT(base::JsonText(Execute(driver, line)["error"]), HasSubstr(error)) << line;
+    EXPECT_THAT(clicks, testing::IsEmpty());
+}
+
+TEST(DriverRuns, TheSameSeedAndScriptGiveTheSamePicture) {
+    const base::TemporaryFolder folder;
+    for (const char* file : {"first.png", "second.png"}) {
+        Driver driver({.client = {.seed = 5}});
+        driver.Monkey(20);
+        driver.Screenshot(folder.Path() / file);
+    }
+    EXPECT_TRUE(base::ReadFile(folder.Path() / "first.png").value() == base::ReadFile(folder.Path() / "second.png"));
+}
+
+} // namespace
+} // namespace drive
