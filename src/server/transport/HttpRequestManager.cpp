@@ -82,8 +82,10 @@ base::Task<> HttpRequestManager::Post(CompensateStatus status, std::string jsonF
                                {"token", shell::CustomGameEntry::LoginManager()->Token},
                                {"area", std::to_string(shell::CustomGameEntry::GameConfig()->currentServerNum())},
                                {"request-id", std::to_string(*status.requestId)}};
+    ++m_inFlight;
     const engine::HttpResponse response =
         co_await engine::Http::Send({url, "POST", std::move(headers), std::move(jsonForm)});
+    --m_inFlight;
 
     base::Guard("HTTP Post fail", [&] { Settle(status, url, response); });
     if (response.result != engine::HttpResult::ConnectionError && response.status <= 300) co_return;

@@ -54,6 +54,8 @@ public:
     static std::string GetServerUrlByApi(std::string_view api, bool isConfigServerPost);
     void RequestQueue(const std::string& api, std::int64_t requestId);
     void ClearRequestQueue();
+    // Commands sent whose outcome has not come back; a compensation counts only once it is sent.
+    int CommandsInFlight() const { return m_inFlight; }
 
     // The success callback gets null for a body of "null". A body that does not read as a T is a failure.
     template <class T>
@@ -90,6 +92,7 @@ private:
     base::Task<> Get(std::string url, base::Action<const std::string&> succCallback, base::Action<> failCallback);
 
     int requestIdIncrease = 0;
+    int m_inFlight = 0;
 };
 
 } // namespace server
