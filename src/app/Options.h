@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,8 @@ struct Options {
 
     bool window = false;
     std::uint64_t seed = 0;
+    // Asks for the program to be run again once this client has gone. Without it a restart just quits.
+    std::function<void()> restart;
     // As in EngineOptions.
     std::optional<std::int64_t> simulatedUtcMilliseconds;
 };

@@ -1,6 +1,11 @@
 #include "app/Wiring.h"
 
 #include "app/Options.h"
+#include "desktop/DesktopHost.h"
+#include "platform/android/AndroidSDK.h"
+#include "platform/variants/EditorSDK.h"
+#include "screens/shop/Register.h"
+#include "shell/Shell.h"
 #include "startup/launch/AppMain.h"
 #include "startup/launch/Assembly.h"
 #include "startup/launch/Launch.h"
@@ -19,6 +24,15 @@ void DefineModules() {
     startup::Assemblies::Define("HotfixBusiness");
 }
 
+void CreateServices(const Options& options) {
+    shell::GameSettings settings = shell::GameSettings::Packed();
+    if (!options.server.empty()) settings.UseServer(options.server);
+    if (options.sdk == Sdk::Plain)
+        return shell::CreateServices(settings, std::make_unique<platform::EditorSDK>(), shell::ClientType::Test);
+    desktop::DesktopHost::Install(options.restart);
+    shell::CreateServices(settings, std::make_unique<platform::AndroidSDK>());
+}
+
 } // namespace
 
 void RegisterGame() {
@@ -26,6 +40,9 @@ void RegisterGame() {
     // After the forms: both folders have a UIDialogForm, and a layout's bare name means the first.
     startup::RegisterStartup();
     DefineModules();
+    shell::RegisterShell();
+    screens::RegisterShopScreens();
+    desktop::RegisterDesktop();
 }
 
 void Launch(const Options& options) {
@@ -37,6 +54,7 @@ void Launch(const Options& options) {
     startup::Launch(
         {.editorResources = options.resources == Resources::Editor,
          .resourceMode = options.resources == Resources::Updatable ? ResourceMode::Updatable : ResourceMode::Package});
+    CreateServices(options);
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <random>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     app::Options options{.home = base::DefaultHomeFolder(), .window = true, .seed = std::random_device()()};
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     app::AddOptions(program, options);
     CLI11_PARSE(program, argc, argv);
 
+    bool again = false;
+    options.restart = [&again] { again = true; };
     try {
         app::RequireContent();
         std::optional<app::LocalServer> server;
@@ -20,6 +23,11 @@ int main(int argc, char** argv) {
         app::Client(options).GetEngine().Run();
     } catch (const std::exception& error) {
         std::cerr << "vorlek: " << error.what() << '\n';
+        return 1;
+    }
+    if (again) {
+        execv("/proc/self/exe", argv);
+        std::perror("vorlek: cannot restart");
         return 1;
     }
 }

@@ -52,6 +52,16 @@ std::string SecureRandomBytes(std::size_t count) {
     return bytes;
 }
 
+std::string NewGuid() {
+    std::string bytes = SecureRandomBytes(16);
+    bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);
+    std::string guid = ToHex(bytes);
+    for (const int dash : {8, 13, 18, 23})
+        guid.insert(dash, "-");
+    return guid;
+}
+
 std::string Compress(std::string_view bytes) {
     uLongf size = compressBound(bytes.size());
     std::string result(size, '\0');

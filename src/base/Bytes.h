@@ -18,6 +18,9 @@ namespace base {
 /// From the system's generator: for secrets, never for the game.
 [[nodiscard]] std::string SecureRandomBytes(std::size_t count);
 
+/// A random version 4 GUID in its 36-character form, from the same generator.
+[[nodiscard]] std::string NewGuid();
+
 /// A zlib stream.
 [[nodiscard]] std::string Compress(std::string_view bytes);
 /// Reads zlib or gzip. Empty if the stream is damaged or would exceed `limit` bytes.

@@ -17,9 +17,13 @@ class Node;
 
 namespace platform {
 
+class OrderQuery;
+
 class SDKBase : public base::Object, public ISDK {
 public:
     using HostCallback = base::Action<const base::Json&>;
+
+    static constexpr auto kUnknownInitError = "Unknown SDK initialization error";
 
     SDKBase();
 
@@ -73,10 +77,10 @@ public:
     base::Task<std::optional<std::string>> GetPrePayData(int storeId);
 
     // Which orders have been reported as paid. Two pollers may watch one order; only the first to mark it reports it.
-    void setOrderSuccMap(const std::string& orderId, bool paid) { m_orderSuccMap[orderId] = paid; }
-    bool checkOrderSuccMap(const std::string& orderId) const;
+    void setOrderSuccMap(const std::string& order, bool paid) { m_orderSuccMap[order] = paid; }
+    bool checkOrderSuccMap(const std::string& order) const;
     // Tells the player that the order could not be confirmed, and offers to copy its id.
-    void ShowUnconfirmedOrder(const std::string& orderId);
+    void ShowUnconfirmedOrder(const std::string& order);
 
     // Another account is never continued in this process: its state is dropped and the program starts afresh.
     static void RestartGameAfterSwitchAccount(const std::string& sdkName);
@@ -89,8 +93,7 @@ protected:
     // Thrown by InternalPlayAd to give an ad up before it is shown.
     struct AdCancelled : std::exception {};
 
-    struct PricedProduct {
-        const config::StoreConfig& row;
+    struct Price {
         int minorUnits;
         std::string currency;
     };
@@ -99,7 +102,7 @@ protected:
 
     // Both tell the player when they fail.
     static const config::StoreConfig* FindProduct(int storeId);
-    static std::optional<PricedProduct> PriceOf(const config::StoreConfig& row);
+    static std::optional<Price> PriceOf(const config::StoreConfig& row);
     // What the platform hands back to our server with the payment, as JSON text.
     static std::string BuildExtInfo(int storeId, const std::string& orderId);
 
@@ -117,7 +120,7 @@ protected:
 
 private:
     base::Task<> RepeatCheckOrderInfo();
-    base::Task<std::optional<base::Json>> RequestPaySucc(std::string order);
+    base::Task<std::optional<base::Json>> RequestPaySucc(OrderQuery query);
 
     std::string m_appId;
     std::map<std::string, bool> m_orderSuccMap;

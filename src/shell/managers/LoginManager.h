@@ -12,6 +12,9 @@ class LoginManager : public framework::FrameworkComponent {
 public:
     using Callback = base::Action<const base::Json&>;
 
+    // The id of this installation, made at the first launch.
+    static std::string DeviceKey();
+
     bool IsLogin() const { return !Token.empty(); }
     // Asks the platform who is playing, then logs that account in to the chosen server.
     void Login(Callback success, Callback failure);
@@ -19,6 +22,8 @@ public:
     void LoginOut(bool sdkLogout = false);
     // Forgets the player's state and shows the login screen.
     void BackToLogin();
+    // Drops the data blocks and the requests still under way.
+    static void ForgetPlayer();
 
     std::string Token;
     // The account id, the device id and the union id that go into the login request.

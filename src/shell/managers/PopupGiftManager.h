@@ -33,7 +33,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     // Loads the offers of the logged-in role, unless they are the ones held.

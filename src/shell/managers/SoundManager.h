@@ -6,7 +6,7 @@
 #include "framework/FrameworkComponent.h"
 
 namespace framework {
-class Entity;
+class EntityLogic;
 }
 
 namespace shell {
@@ -16,7 +16,7 @@ public:
     // Both answer the play's serial id, or nothing while their switch is off.
     std::optional<int> PlayMusic(int musicId, base::Any userData = {});
     std::optional<int> PlaySound(int soundId, const std::string& soundGroup = "Sound",
-                                 framework::Entity* bindingEntity = nullptr, base::Any userData = {});
+                                 framework::EntityLogic* bindingEntity = nullptr, base::Any userData = {});
 
 protected:
     void OnCreate() override;

@@ -92,7 +92,7 @@ public:
     // The login-control, recharge-control and game servers.
     const std::string& ExportTestControlServerUrl() const;
     const std::string& ExportRechargeControlServerUrl() const;
-    std::string ExportGameServerUrl();
+    std::string ExportGameServerUrl() const;
     // The player's chat address; nothing before login.
     std::optional<std::string> WsServerUrl() const;
     bool ExportAccessTokenLogin() const { return false; }
@@ -101,6 +101,8 @@ public:
     // The chosen server's number. With none chosen yet, the newest on the list is chosen and stored. A login stays with
     // the server it was made on: a choice made meanwhile counts from the next one.
     int currentServerNum();
+    // The same, for a login that is about to be sent.
+    int ServerNumForLogin();
     void SetCurrentServerNum(int area) { m_currentServerNum = area; }
 
     CurrencyType CurrentCurrencyType() const;
@@ -120,10 +122,10 @@ protected:
     void OnStart() override;
 
 private:
-    std::optional<int> ChosenArea();
+    std::optional<int> ChosenArea() const;
 
     int m_currentServerNum = 1;
-    std::optional<int> m_lastChosenArea;
+    std::optional<int> m_loginArea;
     std::string m_appVersion;
     int m_resourceVersion = 0;
 };

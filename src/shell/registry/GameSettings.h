@@ -13,7 +13,7 @@ struct GameSettings {
     bool isUseTestLoginUrl = false;
     // Prefixes the application's local keys and is part of the game server's path.
     std::string AppName = "vorlek";
-    std::string MorvaneAppId = "vorlek";
+    std::string MorvaneAppId;
 
     // Base addresses, each ending in "/".
     std::string testControlServerUrl;
@@ -44,8 +44,7 @@ struct GameSettings {
 
     std::string zrPayNotifyUrl;
     std::string zrPayCurrency = "USD";
-    std::string RewardedPlacementId = "vorlek_rewards";
-    std::string SteamAppId;
+    std::string RewardedPlacementId;
     std::string WxPackageId;
     std::string WxAppId;
     std::string DouYinAppId;
@@ -54,9 +53,11 @@ struct GameSettings {
                   releaseRechargeControlServerUrl, testGameServerHostUrl, releaseGameServerHostUrl, TestWsUrl,
                   ReleaseWsUrl, ReleaseFileDownloadRoot, ServerTimeUrl, DefaultAccount, CustomerServiceUrl, forceLogin,
                   forceLoginOpenId, accessTokenLogin, accessToken, IsForceUnlockAllFunctions, IsOpenAntiAddiction,
-                  IsCanEditLocalTime, zrPayNotifyUrl, zrPayCurrency, RewardedPlacementId, SteamAppId, WxPackageId,
-                  WxAppId, DouYinAppId)
+                  IsCanEditLocalTime, zrPayNotifyUrl, zrPayCurrency, RewardedPlacementId, WxPackageId, WxAppId,
+                  DouYinAppId)
 
+    // The defaults, overridden by content/settings/GameConfig.json.
+    static GameSettings Packed();
     // Points every role at one server, such as "http://127.0.0.1:4000/".
     void UseServer(std::string baseUrl);
 };

@@ -23,7 +23,7 @@ void PlaySkeletonGraphicAnimation(engine::Animator* skeleton, std::string_view a
 // How many seconds the present clip takes at the animator's speed. The second is for skeletons on the interface.
 float GetSkeletonDefaultAnimationLength(const engine::Animator* skeleton);
 float GetSkeletonGraphicDefaltAnimationLength(const engine::Animator* skeleton);
-// The clip's length and the time it takes to blend in; zeros if there is no such clip.
+// The clip's length (0 if there is no such clip) and its blend-in time, which is 0: clips cut.
 std::pair<float, float> GetAnimationDuration(const engine::Animator* skeleton, std::string_view animationName);
 
 base::Task<> SetAnimController(engine::Animator* animator, std::string controllerName);

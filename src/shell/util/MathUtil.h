@@ -78,7 +78,7 @@ Vec3 GetForwardPos(Vec3 src, Vec3 forward, float distance);
 Vec3 GetBetweenPointFromStart(Vec3 start, Vec3 end, float distance);
 Vec2 GetBetweenPointFromStartVector2D(Vec3 start, Vec3 end, float distance);
 
-// These draw from the engine's random source.
+// [min, max)
 int GetRndInteger(int min, int max);
 // 2.3 gives 3 three times in ten, else 2.
 int GetAmountByFloat(float amount);

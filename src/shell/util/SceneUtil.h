@@ -11,6 +11,7 @@ namespace engine {
 class Graphic;
 class Node;
 class SpriteRenderer;
+struct TextStyle;
 } // namespace engine
 
 namespace shell {
@@ -43,9 +44,9 @@ base::Rect GetWorldRect(const engine::Node* rect);
 // Rectangles that only touch do not overlap.
 bool Overlaps(const engine::Node* a, const engine::Node* b);
 base::Task<> DelayExecuteWithFrame(int frameCount, base::Action<> callback);
-// Shown for one frame, in development builds only.
+// Shown for a moment, and only while the game runs on loose development resources.
 void DebugDrawCircle(base::Vec3 position, float radius, int segments, base::Color color = base::kClear);
-engine::Node* Create3dText(const std::string& font, const std::string& text, base::Vec3 position, float size,
+engine::Node* Create3dText(const engine::TextStyle& font, const std::string& text, base::Vec3 position, float size,
                            base::Color color);
 // No item row is a piece of equipment; those have a table of their own.
 constexpr bool CheckIsEquipment(int /*itemId*/) {

@@ -1,0 +1,103 @@
+#include "base/Context.h"
+#include "base/Text.h"
+#include "config/content/ItemTables.h"
+#include "config/global/FunctionTables.h"
+#include "config/loading/GameTables.h"
+#include "server/reddot/FunctionShowManager.h"
+#include "server/reddot/RedDotManager.h"
+#include "shell/data/DataUtil.h"
+#include "shell/util/Util.h"
+#include "ui/UIExtension.h"
+#include "ui/params/EStoreSkipType.h"
+#include "ui/widgets/RedDotItem.h"
+
+namespace shell::DataUtil {
+namespace {
+
+using server::FunctionShowManager;
+using ui::EUIFormId;
+using ui::UIExtension::OpenTips;
+using ui::UIExtension::OpenUI;
+
+constexpr int kClubCoin = 10008;
+constexpr int kClubContribution = 10009;
+
+struct Jumps {
+    base::Action<> toAllianceDonate;
+};
+
+template <class Kind>
+bool ShowBadge(Kind kind, engine::Node* badge) {
+    if (!badge) return false;
+    const bool shown = CheckFunctionShow(badge) && CheckRedDot(kind);
+    badge->SetActive(shown);
+    return shown;
+}
+
+void OpenSourceOf(int itemId) {
+    switch (itemId) {
+    case static_cast<int>(EResourceId::Money):
+        OpenUI(EUIFormId::UIStoreForm, ui::FormData(ui::EStoreSkipType::Money));
+        break;
+    case static_cast<int>(EResourceId::Jade):
+        OpenUI(EUIFormId::UIStoreForm, ui::FormData(ui::EStoreSkipType::Jade));
+        break;
+    case static_cast<int>(EResourceId::Energy): OpenUI(EUIFormId::UIStrengthStoreForm); break;
+    case kClubCoin:
+    case kClubContribution:
+        OpenUI(EUIFormId::UIAllianceForm);
+        base::Static<Jumps>().toAllianceDonate();
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+bool CheckRedDot(server::ERedDotSingleType type) {
+    return GetRedDotManager()->CheckRedDot(type);
+}
+
+bool CheckRedDot(server::ERedDotBundleType type) {
+    return GetRedDotManager()->CheckRedDot(type);
+}
+
+bool CheckRedDot(server::ERedDotSingleType type, engine::Node* badge) {
+    return ShowBadge(type, badge);
+}
+
+bool CheckRedDot(server::ERedDotBundleType type, engine::Node* badge) {
+    return ShowBadge(type, badge);
+}
+
+bool CheckFunctionShow(const engine::Node* badge) {
+    const auto* item = badge ? badge->GetComponentInParent<ui::RedDotItem>(true) : nullptr;
+    if (!item || item->m_FunctionShowFunc == decltype(item->m_FunctionShowFunc)::None) return true;
+    const config::FunctionShowConfig* row =
+        config::Tb().TbFunctionShow->GetOrDefault(Util::GetDescription(item->m_FunctionShowFunc));
+    return !row || FunctionShowManager::CheckIsReachCondition(*row);
+}
+
+void SkipUI(int itemId) {
+    OpenSourceOf(itemId);
+    const config::ItemConfig* row = config::Tb().TbItem->GetOrDefault(itemId);
+    OpenTips(row ? row->Name + "Insufficient！" : "Insufficient resources");
+}
+
+void SetJumpToAllianceDonate(base::Action<> jump) {
+    base::Static<Jumps>().toAllianceDonate = std::move(jump);
+}
+
+int OpenUIByFunction(std::string_view functionName, std::shared_ptr<ui::UIFormData> formData) {
+    const config::FunctionShowConfig* row = config::Tb().TbFunctionShow->GetOrDefault(functionName);
+    if (!row || row->Func.empty()) return 0;
+    if (!FunctionShowManager::CheckIsReachCondition(*row)) {
+        OpenTips(row->UnlockCondition);
+        return 0;
+    }
+    std::optional<EUIFormId> form = base::ParseEnum<EUIFormId>(row->PrefabUrl);
+    if (const std::optional<int> number = base::ParseInt(row->PrefabUrl)) form = static_cast<EUIFormId>(*number);
+    return form ? OpenUI(*form, std::move(formData)) : 0;
+}
+
+} // namespace shell::DataUtil

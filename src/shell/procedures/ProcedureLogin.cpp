@@ -1,0 +1,89 @@
+#include "shell/procedures/ProcedureLogin.h"
+
+#include "framework/ui/UIComponent.h"
+#include "platform/analytics/StatisticsManager.h"
+#include "platform/sdk/SDKManager.h"
+#include "server/commands/WebApi.h"
+#include "server/records/BaseServerData.h"
+#include "server/routing/MainServerData.h"
+#include "shell/registry/CustomGameEntry.h"
+#include "startup/launch/GameEntry.h"
+#include "startup/launch/UIInitRootForm.h"
+#include "startup/runtime/Logger.h"
+#include "startup/runtime/MessengerComponent.h"
+#include "ui/UIExtension.h"
+
+namespace shell {
+namespace {
+
+using startup::GameEntry;
+using startup::Logger;
+using startup::EventName::EVENT_LOGIN_SUCC;
+
+// The server refuses to start a run, but the tutorial is played all the same.
+constexpr int kCodeRunAnyway = 69;
+
+} // namespace
+
+ProcedureLogin::Destinations& ProcedureLogin::Destinations::Get() {
+    return base::Static<Destinations>();
+}
+
+void ProcedureLogin::OnEnter(ProcedureFsm& procedureOwner) {
+    BusinessProcedureBase::OnEnter(procedureOwner);
+    GameEntry::Messenger()->RegisterEvent(EVENT_LOGIN_SUCC, {this, &ProcedureLogin::LoginSuccess});
+    GameEntry::UI()->CloseAllLoadedUIForms();
+    GameEntry::UI()->CloseAllLoadingUIForms();
+    UnloadAllResources(false);
+
+    CustomGameEntry::Get<platform::StatisticsManager>()->Init();
+    CustomGameEntry::SDKManager()->SDK()->SetSafeArea();
+    ui::UIExtension::OpenUI(ui::EUIFormId::UILoginForm);
+}
+
+void ProcedureLogin::OnUpdate(ProcedureFsm& procedureOwner, float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+    m_retry.Update();
+    if (!std::exchange(IsLogin, false)) return;
+    if (!server::Block<server::MainServerData>().IsGuideUser()) return Destinations::Get().hall(procedureOwner);
+
+    base::Deref(startup::UIInitRootForm::Instance()).OnOpenLoadingForm(false);
+    StartTutorial();
+}
+
+void ProcedureLogin::OnLeave(ProcedureFsm& procedureOwner, bool isShutdown) {
+    BusinessProcedureBase::OnLeave(procedureOwner, isShutdown);
+    if (isShutdown) return;
+    GameEntry::Messenger()->UnRegisterEvent(EVENT_LOGIN_SUCC, {this, &ProcedureLogin::LoginSuccess});
+    m_retry.Withdraw();
+}
+
+base::Any ProcedureLogin::LoginSuccess(const base::Any& sender) {
+    IsLogin = true;
+    ApplyCode();
+    return sender;
+}
+
+void ProcedureLogin::ApplyCode() {
+    CustomGameEntry::SDKManager()->SDK()->ApplyInviteCode();
+}
+
+void ProcedureLogin::StartTutorial() {
+    CustomGameEntry::WebApi()->chapter_start({Visit(), this, &ProcedureLogin::EnterTutorial},
+                                             {Visit(), this, &ProcedureLogin::OnTutorialRefused});
+}
+
+void ProcedureLogin::OnTutorialRefused(const base::Json& reply) {
+    if (server::ResultCode(reply) == kCodeRunAnyway) {
+        Logger::Error("chapter_start response code is 69");
+        return EnterTutorial();
+    }
+    if (!reply.is_object()) Logger::Error("chapter_start response is null");
+    m_retry.Offer("Your first run could not be started. Please check your connection.",
+                  {Visit(), this, &ProcedureLogin::StartTutorial});
+}
+
+void ProcedureLogin::EnterTutorial() {
+    Destinations::Get().tutorial(*m_ProcedureOwner);
+}
+
+} // namespace shell

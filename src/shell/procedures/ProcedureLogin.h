@@ -1,0 +1,38 @@
+// Clears the stage, shows the login form and waits. A new player then goes straight into the first run, everyone else
+// to the hall. It runs at start-up and after every logout.
+#pragma once
+
+#include "base/Json.h"
+#include "shell/procedures/BusinessProcedureBase.h"
+#include "shell/procedures/RetryPrompt.h"
+
+namespace shell {
+
+class ProcedureLogin : public BusinessProcedureBase {
+public:
+    // Where a login leads. Each is set by the procedure it leads to, when that is registered.
+    struct Destinations {
+        base::Action<ProcedureFsm&> hall;
+        // Sets the battle request to a mainline run of chapter 1 and starts loading it.
+        base::Action<ProcedureFsm&> tutorial;
+
+        static Destinations& Get();
+    };
+
+protected:
+    void OnEnter(ProcedureFsm& procedureOwner) override;
+    void OnUpdate(ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave(ProcedureFsm& procedureOwner, bool isShutdown) override;
+
+private:
+    base::Any LoginSuccess(const base::Any& sender);
+    static void ApplyCode();
+    void StartTutorial();
+    void OnTutorialRefused(const base::Json& reply);
+    void EnterTutorial();
+
+    bool IsLogin = false;
+    RetryPrompt m_retry;
+};
+
+} // namespace shell
