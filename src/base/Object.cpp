@@ -4,6 +4,8 @@
 #include "base/Ref.h"
 #include "base/Task.h"
 
+#include <utility>
+
 namespace base {
 
 Owner::Owner(const Object* object) {

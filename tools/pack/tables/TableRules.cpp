@@ -1,3 +1,4 @@
+#include "backend/Refusal.h"
 #include "base/Json.h"
 #include "base/Math.h"
 #include "config/content/CardTables.h"
@@ -16,6 +17,7 @@
 #include "config/global/FunctionTables.h"
 #include "config/global/TextTables.h"
 #include "shell/constants/BusinessConstants.h"
+#include "shell/constants/Enums.h"
 #include "tools/pack/tables/TableReport.h"
 
 #include <fmt/format.h>
@@ -66,6 +68,11 @@ void CheckRowsAskedForByKey(const TableReport& report, const Tables& tables) {
     RequireRows(report, "TbBattleItem", *tables.TbBattleItem, {10001, 20001, 40001});
     RequireRows(report, "TbHero", *tables.TbHero, {1});
     RequireRows(report, "TbCode", *tables.TbCode, {69, 198});
+    for (const base::EnumMember& refusal : base::EnumMembers<backend::Code>())
+        RequireRows(report, "TbCode", *tables.TbCode, {refusal.value});
+    for (const auto feature : base::EnumValues<shell::EFunctionShowFunc>())
+        if (feature != shell::EFunctionShowFunc::None)
+            RequireRows(report, "TbFunctionShow", *tables.TbFunctionShow, {base::EnumDescription(feature)});
     RequireRows(report, "TBMonthlyGift", *tables.TBMonthlyGift, {1, 2, 3, 4, 5, 6, 7, 11});
 }
 
