@@ -6,6 +6,8 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 #include "ui/Controls.h"
+#include "ui/binding/ComponentAutoBindTool.h"
+#include "ui/binding/Samples.h"
 #include "ui/display/QualityFont.h"
 #include "ui/display/SmallDisplays.h"
 #include "ui/display/UICharacterComp.h"
@@ -26,6 +28,9 @@
 #include "ui/item/CommonCostItem.h"
 #include "ui/item/ToolTipAward.h"
 #include "ui/list/CustomLoopViews.h"
+#include "ui/overlay/HealthBar.h"
+#include "ui/overlay/RadarMap.h"
+#include "ui/overlay/ShootText.h"
 #include "ui/tabs/PaymentTab.h"
 #include "ui/widgets/FormButtons.h"
 #include "ui/widgets/FunctionShowButton.h"
@@ -46,6 +51,8 @@ void RegisterUI() {
     RegisterComponents<RedDotItem, HallBtnItem, HelpItem, Advice, FunctionShowButton>();
     RegisterComponents<QualityFontTMP, QualityFontComp, UIQualityOutline, UIGrayComp, UIStarComp, TextSlantAdjuster,
                        DotItem, UIFrameAnimation, UICharacterComp, SpawnSkeletonGraphicComponemt>();
+    RegisterComponents<HealthBar, ShootText, ShootTextItem, RadarMap>();
+    RegisterComponents<ComponentAutoBindTool, AutoBindTest, Foo, DontDestorySceneObject>();
 
     RegisterComponents<UIDialogForm, UITipsForm, UIBubbleTipForm, UIHelpForm, UIAdviceDetailForm>();
     RegisterComponents<UIAwardForm, UIUpgradeForm, UIAwardFloatForm, UIGetAwardForm>();

@@ -8,6 +8,7 @@
 #include "framework/ui/UIHelpers.h"
 #include "startup/launch/UIInitRootForm.h"
 #include "startup/runtime/AssetUtility.h"
+#include "startup/runtime/AwaitableExtensions.h"
 #include "startup/runtime/Logger.h"
 #include "startup/runtime/MessengerInfo.h"
 #include "ui/form/OpenQueue.h"
@@ -106,6 +107,11 @@ int OpenUIForm(EUIFormId uiFormId, const UIFormInfo* info, UIFormDataPtr userDat
                                                 info->PauseCoveredUIForm, userData);
     base::Static<OpenQueue>().NoteOpening(serialId, info->UIGroupName);
     return serialId;
+}
+
+base::Task<UIBaseForm*> OpenUIAsync(EUIFormId uiFormId, UIFormDataPtr userData) {
+    const framework::UIForm* form = co_await startup::AwaitableExtensions::OpenUIFormAsync(uiFormId, userData);
+    co_return form ? dynamic_cast<UIBaseForm*>(form->Logic()) : nullptr;
 }
 
 UIBaseForm* GetUI(EUIFormId uiFormId, const std::string& uiGroupName) {

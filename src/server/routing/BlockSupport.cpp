@@ -1,15 +1,10 @@
 #include "server/routing/BlockSupport.h"
 
 #include "config/global/BasicTables.h"
-#include "config/loading/ConfigComponent.h"
 #include "startup/launch/GameEntry.h"
 #include "startup/runtime/MessengerComponent.h"
 
 namespace server {
-
-const config::Tables& Tb() {
-    return base::Deref(startup::GameEntry::Config()->Tables);
-}
 
 int BasicInt(std::string_view key) {
     return Tb().TbBasic->GetIntValue(key);

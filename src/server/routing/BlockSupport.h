@@ -6,7 +6,7 @@
 #include "base/Math.h"
 #include "base/OrderedMap.h"
 #include "base/Text.h"
-#include "config/Tables.h"
+#include "config/loading/GameTables.h"
 #include "server/reddot/EventTypes.h"
 #include "server/reddot/RedDotManager.h"
 #include "server/routing/DataBase.h"
@@ -30,7 +30,7 @@ namespace TimeUtils = shell::TimeUtils;
 inline constexpr std::string_view kMissingData = "json data is null !!!";
 inline constexpr std::string_view kHandledNote = "业务逻辑实现";
 
-const config::Tables& Tb();
+using config::Tb;
 int BasicInt(std::string_view key);
 void SendGameEvent(std::uint32_t id, const base::Any& sender = {});
 
