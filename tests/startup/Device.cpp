@@ -16,8 +16,6 @@
 namespace startup {
 namespace {
 
-constexpr int kPatienceFrames = 5000;
-
 std::filesystem::path ServerTree() {
     return base::ContentFolder() / "server";
 }

@@ -8,7 +8,6 @@
 
 namespace startup {
 
-inline constexpr framework::FrameworkOptions kEditor{.editorResources = true};
 inline constexpr framework::FrameworkOptions kPackage{};
 inline constexpr framework::FrameworkOptions kUpdatable{.resourceMode = framework::ResourceMode::Updatable};
 
@@ -25,6 +24,8 @@ public:
 
 class Device : public tests::EngineTest {
 public:
+    static constexpr int kPatienceFrames = 5000;
+
     // With `earlier`, it starts from what that run has on disk at this moment, as if that had been killed.
     explicit Device(ContentServer* server = nullptr, const Device* earlier = nullptr);
 

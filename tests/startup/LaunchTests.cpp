@@ -1,3 +1,4 @@
+#include "app/Client.h"
 #include "config/global/SoundTables.h"
 #include "config/loading/ConfigComponent.h"
 #include "engine/layout/Prefab.h"
@@ -21,18 +22,25 @@
 namespace startup {
 namespace {
 
+// The real client with the real game; the other tests use a stand-in for that.
 TEST(Launch, EachModeReachesTheFirstGameProcedure) {
-    const std::pair<framework::FrameworkOptions, size_t> modes[] = {{kEditor, 0}, {kPackage, 0}, {kUpdatable, 3}};
-    for (const auto& [options, requests] : modes) {
+    for (const auto mode : {app::Resources::Editor, app::Resources::Package, app::Resources::Updatable}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         ContentServer server;
-        Device device(&server);
-        device.Launch(options);
-        ASSERT_TRUE(device.RunUntilPlaying()) << testing::PrintToString(device.logLines);
+        const base::TemporaryFolder home;
+        app::Client client({.home = home.Path(), .server = server.Url(), .resources = mode});
+        for (int frame = 0; frame < Device::kPatienceFrames && !(GameEntry::Config() && GameEntry::Config()->Tables);
+             ++frame) {
+            server.Poll();
+            client.GetEngine().Step(0.02f);
+        }
 
-        EXPECT_EQ(server.Requests().size(), requests);
+        ASSERT_EQ(GameEntry::Procedure()->CurrentProcedureName(), "ProcedurePreload");
+        EXPECT_TRUE(GameEntry::Config()->Tables);
         EXPECT_TRUE(GameEntry::UI()->HasUIGroup("UIEffect"));
-        EXPECT_TRUE(GameEntry::Timer() && GameEntry::Camera() && GameEntry::AddressableRes());
-        EXPECT_THAT(engine::Assets::Missing(), testing::IsEmpty());
+        EXPECT_EQ(server.CountOf(ContentServer::Address("TableConfig/ConfigVersion.xml")),
+                  mode == app::Resources::Updatable ? 1 : 0);
+        EXPECT_EQ(base::CaughtExceptionCount(), 0);
     }
 }
 

@@ -19,6 +19,7 @@
 namespace startup {
 namespace {
 
+using framework::HashCodeOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 using Fault = ContentServer::Fault;
@@ -45,13 +46,13 @@ protected:
         list.load_string(ContentServer::Original(kTableList).c_str());
         list.child("Root").first_attribute() = value;
         pugi::xml_node entry = list.child("Root").find_child_by_attribute("name", "tolv_tbbasic.bytes");
-        entry.attribute("hashCode") = SignedCrc32(tableBytes);
+        entry.attribute("hashCode") = HashCodeOf(tableBytes);
         entry.attribute("size") = 3;
         std::ostringstream text;
         list.save(text);
         server.Offer(kTableList, tableList = text.str());
 
-        const std::string file = fmt::format("TableConfig/Datas/tolv_tbbasic.{}.bytes", SignedCrc32(tableBytes));
+        const std::string file = fmt::format("TableConfig/Datas/tolv_tbbasic.{}.bytes", HashCodeOf(tableBytes));
         server.Offer(file, tableBytes);
         return ContentServer::Address(file);
     }
@@ -170,7 +171,6 @@ TEST_F(Update, AVersionFileIsRequestedSevenTimesAtMost) {
 }
 
 TEST_F(Update, ANewPackOfAssetsIsDownloadedAndUsed) {
-    using framework::HashCodeOf;
     const auto length = [](const std::string& bytes) { return static_cast<int>(bytes.size()); };
     Device device(&server);
     auto list = framework::ResourceList::Parse(
@@ -203,7 +203,7 @@ TEST_F(Update, ModuleFilesAreSynchronisedAndCutByRange) {
     const std::string stored = base::Compress("0123456789");
     const std::string record = fmt::format(
         R"({{"name": "Merged.dll", "pathRoot": "AOT", "groupName": "BaseAssets", "hashCode": -7, "compressedHashCode": {}, "compressedLength": 0}},)",
-        SignedCrc32(stored));
+        HashCodeOf(stored));
     const std::string original = ContentServer::Original(kModuleList);
     const std::string separator = AssemblyFileData::GetSeparator();
     server.Offer(kModuleList, "[" + record + original.substr(1, original.find(separator) - 1) + separator +

@@ -1,7 +1,7 @@
 #include "startup/update/VersionedFile.h"
 
-#include "base/Bytes.h"
 #include "base/Files.h"
+#include "framework/resource/ResourceList.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,17 +9,13 @@
 namespace startup {
 
 bool VersionedFile::Matches(std::string_view bytes) const {
-    return std::to_string(SignedCrc32(bytes)) == StoredCrc();
+    return std::to_string(framework::HashCodeOf(bytes)) == StoredCrc();
 }
 
 void VersionedFile::RequireSafePaths() const {
     const auto escapes = [](const std::string& path) { return !path.empty() && !base::IsSafeRelativePath(path); };
     if (std::ranges::any_of(Paths(), escapes))
         throw std::runtime_error("The version list is refused: '" + Key() + "' would lie outside its folder.");
-}
-
-int32_t SignedCrc32(std::string_view bytes) {
-    return static_cast<int32_t>(base::Crc32(bytes));
 }
 
 } // namespace startup

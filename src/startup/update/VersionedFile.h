@@ -35,7 +35,4 @@ protected:
     virtual std::vector<std::string> Paths() const { return {Name, HashedPath(), PlainPath()}; }
 };
 
-// The CRC-32 of a file as the version lists write it.
-int32_t SignedCrc32(std::string_view bytes);
-
 } // namespace startup
