@@ -37,8 +37,8 @@ void RemoteLoadBundleComponent::OnCreate() {
 }
 
 void RemoteLoadBundleComponent::OnStart() {
-    if (!BundleInstanceRoot) return base::LogLine(LogLevel::Error, "You must set Bundle instance root first.");
-    if (!BundleGroupInstanceRoot)
+    if (!m_BundleInstanceRoot) return base::LogLine(LogLevel::Error, "You must set Bundle instance root first.");
+    if (!m_BundleGroupInstanceRoot)
         return base::LogLine(LogLevel::Error, "You must set Bundle Group instance root first.");
     using Self = RemoteLoadBundleComponent;
     GameEntry::Event()->Subscribe<framework::DownloadSuccessEventArgs>({this, &Self::OnDownloadSuccess});
@@ -127,7 +127,7 @@ void RemoteLoadBundleComponent::Show(const BundleDownInfo& request) {
 
     engine::Node* node = instance->Target().node;
     node->SetActive(true);
-    node->SetParent(BundleInstanceRoot);
+    node->SetParent(m_BundleInstanceRoot);
     request.successAction(node, request.userData);
 }
 

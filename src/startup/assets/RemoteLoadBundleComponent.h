@@ -27,9 +27,9 @@ public:
     static constexpr char BundleVersionList[] = "BundleVersionList.dat";
 
     // Both are required. Shown objects go under the first.
-    base::Ref<engine::Node> BundleInstanceRoot;
-    base::Ref<engine::Node> BundleGroupInstanceRoot;
-    VORLEK_PROPERTIES(BundleInstanceRoot, BundleGroupInstanceRoot);
+    base::Ref<engine::Node> m_BundleInstanceRoot;
+    base::Ref<engine::Node> m_BundleGroupInstanceRoot;
+    VORLEK_PROPERTIES(m_BundleInstanceRoot, m_BundleGroupInstanceRoot);
 
     // Fetches the version list. `url` is that of the bundles' folder, and ends in "/".
     void InitDownloadAssetInfo(const std::string& url);

@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/ui/UIComponent.h"
 #include "startup/assets/AssetObjectComponent.h"
+#include "startup/assets/RemoteLoadBundleComponent.h"
 #include "startup/assets/SpriteCollectionComponent.h"
 #include "startup/assets/TextureSetComponent.h"
 #include "startup/host/CrossPlatformComponent.h"
@@ -64,7 +65,8 @@ void RegisterStartup() {
     // What "Customs" is made of.
     engine::RegisterComponents<config::ConfigComponent, CameraComponent, TimerComponent, ScaleTimerComponent,
                                MainThreadDispatcherComponent, TextureSetComponent, SpriteCollectionComponent,
-                               AssetObjectComponent, FileDownloadManager, FileDownloadComponent>();
+                               AssetObjectComponent, RemoteLoadBundleComponent, FileDownloadManager,
+                               FileDownloadComponent>();
 
     const auto loadNames = [](const std::string&, const std::string& bytes) {
         return std::make_shared<AddressableRes>(bytes);
