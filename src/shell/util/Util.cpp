@@ -1,5 +1,6 @@
 #include "shell/util/Util.h"
 
+#include "base/Bytes.h"
 #include "base/Context.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -151,9 +152,7 @@ bool IsServerNormalDataStr(std::string_view text) {
 }
 
 std::string EncodeToBase64(std::string_view text) {
-    std::string encoded((text.size() + 2) / 3 * 4 + 1, '\0');
-    encoded.resize(EVP_EncodeBlock(BytesOf(encoded), BytesOf(text), static_cast<int>(text.size())));
-    return encoded;
+    return base::ToBase64(text);
 }
 
 std::optional<std::string> DecodeFromBase64(std::optional<std::string_view> text) {
