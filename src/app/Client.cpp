@@ -1,6 +1,7 @@
 #include "app/Client.h"
 
 #include "app/Wiring.h"
+#include "base/Bytes.h"
 #include "base/Files.h"
 #include "base/Random.h"
 #include "engine/net/Network.h"
@@ -27,6 +28,9 @@ Client::Client(Options options, std::unique_ptr<engine::Transport> transport)
                                                .simulatedUtcMilliseconds = m_options.simulatedUtcMilliseconds}) {
     std::filesystem::create_directories(m_options.home);
     base::Rng().Seed(m_options.seed);
+    // With the time mixed in, a relaunch does not hand out the same ids again.
+    if (const auto start = m_options.simulatedUtcMilliseconds)
+        base::SeedGuids(m_options.seed ^ static_cast<std::uint64_t>(*start));
     if (transport) engine::Network::Install(std::move(transport));
     RegisterGame();
     Launch(m_options);

@@ -1,5 +1,8 @@
 #include "base/Bytes.h"
 
+#include "base/Context.h"
+#include "base/Random.h"
+
 #include <fmt/format.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -52,8 +55,21 @@ std::string SecureRandomBytes(std::size_t count) {
     return bytes;
 }
 
+namespace {
+struct GuidSource {
+    std::optional<Random> seeded;
+};
+} // namespace
+
+void SeedGuids(std::uint64_t seed) {
+    Static<GuidSource>().seeded.emplace(seed);
+}
+
 std::string NewGuid() {
     std::string bytes = SecureRandomBytes(16);
+    if (std::optional<Random>& seeded = Static<GuidSource>().seeded)
+        for (char& byte : bytes)
+            byte = static_cast<char>(seeded->Next());
     bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);
     std::string guid = ToHex(bytes);

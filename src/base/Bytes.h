@@ -20,6 +20,8 @@ namespace base {
 
 /// A random version 4 GUID in its 36-character form, from the same generator.
 [[nodiscard]] std::string NewGuid();
+/// Makes the current Context's GUIDs follow a seed, and so guessable: only for simulated runs, which must repeat.
+void SeedGuids(std::uint64_t seed);
 
 /// A zlib stream.
 [[nodiscard]] std::string Compress(std::string_view bytes);

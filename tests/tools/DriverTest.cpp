@@ -69,14 +69,21 @@ TEST_F(DriverTest, SaysWhyACommandFailed) {
     EXPECT_THAT(clicks, testing::IsEmpty());
 }
 
-TEST(DriverRuns, TheSameSeedAndScriptGiveTheSamePicture) {
+TEST(DriverRuns, LogsInWithEitherSdkAndRepeatsExactly) {
     const base::TemporaryFolder folder;
-    for (const char* file : {"first.png", "second.png"}) {
-        Driver driver({.client = {.seed = 5}});
-        driver.Monkey(20);
-        driver.Screenshot(folder.Path() / file);
+    for (const app::Sdk sdk : {app::Sdk::Publisher, app::Sdk::Plain}) {
+        const auto run = [&] {
+            Driver driver({.client = {.sdk = sdk, .seed = 5}});
+            EXPECT_EQ(Execute(driver, "login")["ok"], true);
+            driver.Monkey(5);
+            driver.Screenshot(folder.Path() / "shot.png");
+            return std::pair(Execute(driver, "state"), base::ReadFile(folder.Path() / "shot.png").value());
+        };
+        const auto first = run(), second = run();
+        EXPECT_GT(first.first["main"]["id"], 0);
+        EXPECT_EQ(first.first, second.first);
+        EXPECT_TRUE(first.second == second.second);
     }
-    EXPECT_TRUE(base::ReadFile(folder.Path() / "first.png").value() == base::ReadFile(folder.Path() / "second.png"));
 }
 
 } // namespace

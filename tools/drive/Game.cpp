@@ -30,19 +30,16 @@ base::Json Items(const server::UserInfo* player) {
 } // namespace
 
 void LogIn(Driver& driver) {
-    constexpr float kLimitSeconds = 30;
-    driver.UntilForm("UILoginForm", kLimitSeconds);
-    // The publisher's dialog, the start button, and then any notice about playing hours.
-    const auto tapOn = [&] {
-        if (CurrentProcedure() != "ProcedureLogin") return true;
-        for (const char* button : {"m_Btn_HostLogin", "m_Btn_start", "m_Btn_Sure"}) {
-            if (!Driver::CanTap(button)) continue;
-            driver.Tap(button);
-            break;
-        }
-        return false;
-    };
-    driver.Until(tapOn, "the login", kLimitSeconds);
+    constexpr int kAttempts = 20;
+    const auto loggedIn = [] { return Player() && !Driver::HasForm("UILoginForm"); };
+    driver.Until([&] { return loggedIn() || Driver::HasForm("UILoginForm"); }, "the login form");
+    // The publisher's SDK logs in by itself, so it gets a moment first. A notice about playing hours may follow.
+    for (int attempt = 0; attempt < kAttempts && !loggedIn(); ++attempt) {
+        driver.Wait(0.5f);
+        const char* button = Driver::HasForm("UIDialogForm") ? "m_Btn_Sure" : "m_Btn_start";
+        if (!loggedIn() && Driver::CanTap(button)) driver.Tap(button);
+    }
+    driver.Until(loggedIn, "the login", 0);
 }
 
 void Open(Driver& driver, std::string_view formName) {

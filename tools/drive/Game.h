@@ -7,7 +7,7 @@
 
 namespace drive {
 
-// From launch, taps through the login form and runs until the login procedure is over.
+// From launch, taps through the login form and runs until it has closed on a logged-in player.
 void LogIn(Driver& driver);
 
 // Opens a form of the catalogue by name, without user data, and runs until it is there.
