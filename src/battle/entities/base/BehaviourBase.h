@@ -1,0 +1,28 @@
+// One small thing that an entity does: move, expire, hurt what it touches. The entity owns its behaviours, steps them
+// every physics step and releases them when it is hidden. A behaviour is never reused, and its memory outlasts its
+// own step, so after a callback that may have hidden the entity it only has to ask IsAlive().
+#pragma once
+
+#include "base/Pool.h"
+
+namespace battle {
+
+class CustomEntityLogicBase;
+
+class BehaviourBase : public base::Poolable {
+public:
+    bool IsDisable = false;
+
+    virtual void FixedUpdate(float /*fixedDeltaTime*/, float /*fixedTime*/) {}
+    void Clear() override { IsDisable = false; }
+};
+
+// The initialiser that CustomEntityLogicBase::AddBehaviour calls.
+template <class... Args>
+class IBehaviourRun {
+public:
+    virtual ~IBehaviourRun() = default;
+    virtual void Run(CustomEntityLogicBase* entityLogic, Args... args) = 0;
+};
+
+} // namespace battle

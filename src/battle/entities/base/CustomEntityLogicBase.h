@@ -1,0 +1,88 @@
+// The base of every battle entity's logic: a list of behaviours, at most one of each class, and the operations on
+// renderers and colliders that all entities share. The instance is pooled; keep one as an EntityRef.
+#pragma once
+
+#include "base/Math.h"
+#include "battle/entities/base/BehaviourBase.h"
+#include "battle/entities/base/CustomEntityDataBase.h"
+#include "battle/entities/base/EntityRef.h"
+#include "startup/runtime/EntityLogicBase.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Collider;
+class SortingGroup;
+} // namespace engine
+
+namespace battle {
+
+class CustomEntityLogicBase : public startup::EntityLogicBase {
+public:
+    // In the world.
+    base::Vec3 Position() const { return GetNode()->Position(); }
+
+    // Runs a new T with these arguments and registers it. If there is a T already, that one stays and the new one
+    // lasts only as long as the caller holds it.
+    template <std::derived_from<BehaviourBase> T, class... Args>
+    std::shared_ptr<T> AddBehaviour(Args&&... args) {
+        std::shared_ptr<T> behaviour = base::Acquire<T>();
+        behaviour->Run(this, std::forward<Args>(args)...);
+        AddBehaviourNew(behaviour);
+        return behaviour;
+    }
+    void AddBehaviourNew(std::shared_ptr<BehaviourBase> behaviour);
+
+    // Null if there is none.
+    template <class T>
+    T* GetBehaviour() const {
+        return static_cast<T*>(FindBehaviour(typeid(T)));
+    }
+    template <class T>
+    bool ExistBehaviour() const {
+        return GetBehaviour<T>() != nullptr;
+    }
+    template <class T>
+    bool IsEnableBehaviour() const {
+        return ExistBehaviour<T>() && !GetBehaviour<T>()->IsDisable;
+    }
+    template <class T>
+    void SetEnableBehaviour(bool enable) {
+        if (T* behaviour = GetBehaviour<T>()) behaviour->IsDisable = !enable;
+    }
+    template <class T>
+    void RemoveBehaviour() {
+        RemoveBehaviour(typeid(T));
+    }
+    void ClearBehaviour();
+    // In the order they were added; one added meanwhile runs in the same step.
+    void UpdateBehaviour(float fixedDeltaTime, float fixedTime);
+
+    engine::SortingGroup* SetSortingGroup(int renderOrder, const std::string& sortingLayerName = "Default");
+    void SetChildRenderOrderByName(std::string_view childName, int order);
+    void SetAllRenderOrder(int order);
+
+    // These four reach the entity and its active children.
+    std::vector<engine::Collider*> GetColliders() const;
+    void SetCollidersState(const std::vector<engine::Collider*>* colliders, bool state);
+    void SetColliderTrigger(bool isTrigger);
+    void SetColliderLayer(int layer);
+
+    // The TbEntity row as an effect that lasts as long as its clip; nothing for an id of 0.
+    static void PlayHitEffect(int hitAssetId, base::Vec3 effectPosition, float scaleSize);
+
+protected:
+    void OnShow(const base::Any& userData) override;
+    void OnHide(bool isShutdown, const base::Any& userData) override;
+    void OnAttachTo(EntityLogic* parentEntity, engine::Node* parentTransform, const base::Any& userData) override;
+    void FixedUpdate() override;
+
+private:
+    BehaviourBase* FindBehaviour(const std::type_info& type) const;
+    void RemoveBehaviour(const std::type_info& type);
+
+    std::vector<std::shared_ptr<BehaviourBase>> m_behaviours;
+};
+
+} // namespace battle
