@@ -7,6 +7,7 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <unordered_map>
 
 namespace startup {
 namespace {
@@ -34,22 +35,31 @@ constexpr Style kStyles[] = {
 struct State {
     std::string m_StringBuilder;
     bool writing = false; // What reaches the sink meanwhile is dressed already.
+    // Naming a frame walks the whole symbol table, and every server reply logs several stacks.
+    std::unordered_map<void*, std::string> frames;
 };
 
-// One "[Class::Method" line a frame. Names come from the program's exported symbols, so private functions are skipped.
+// "[Class::Method" on a line, or nothing. Names come from the program's exported symbols, so private functions have
+// none.
+std::string DescribeFrame(void* frame) {
+    Dl_info symbol{};
+    if (!dladdr(frame, &symbol) || !symbol.dli_sname) return {};
+    const std::unique_ptr<char, void (*)(void*)> signature(
+        abi::__cxa_demangle(symbol.dli_sname, nullptr, nullptr, nullptr), std::free);
+    string_view name = signature ? signature.get() : "";
+    name = name.substr(0, name.find_first_of("(["));
+    // Template instances are the plumbing of delegates and tasks, and would drown the rest.
+    return base::Contains(name, "::") && !base::Contains(name, "<") ? fmt::format("[{}\n", name) : "";
+}
+
 void AppendCallStack(std::string& line) {
     void* frames[48];
     const int count = backtrace(frames, std::size(frames));
     if (count > 0) line += '\n';
     for (void* frame : std::span(frames, count)) {
-        Dl_info symbol{};
-        if (!dladdr(frame, &symbol) || !symbol.dli_sname) continue;
-        const std::unique_ptr<char, void (*)(void*)> signature(
-            abi::__cxa_demangle(symbol.dli_sname, nullptr, nullptr, nullptr), std::free);
-        string_view name = signature ? signature.get() : "";
-        name = name.substr(0, name.find_first_of("(["));
-        // Template instances are the plumbing of delegates and tasks, and would drown the rest.
-        if (base::Contains(name, "::") && !base::Contains(name, "<")) line.append("[").append(name).append("\n");
+        const auto [known, isNew] = base::Static<State>().frames.try_emplace(frame);
+        if (isNew) known->second = DescribeFrame(frame);
+        line += known->second;
     }
 }
 
