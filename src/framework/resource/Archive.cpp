@@ -40,8 +40,13 @@ std::string WriteArchive(const Archive& files) {
 }
 
 Archive ReadArchive(std::string_view bytes) {
+    const ArchiveView files = ViewArchive(bytes);
+    return {files.begin(), files.end()};
+}
+
+ArchiveView ViewArchive(std::string_view bytes) {
     if (Take(bytes, kMagic.size()) != kMagic) throw std::runtime_error("This is not an archive.");
-    Archive files;
+    ArchiveView files;
     for (size_t count = TakeNumber(bytes); count > 0; --count) {
         const std::string_view name = Take(bytes, TakeNumber(bytes));
         files.emplace(name, Take(bytes, TakeNumber(bytes)));

@@ -10,9 +10,12 @@
 namespace framework {
 
 using Archive = std::map<std::string, std::string>;
+using ArchiveView = std::map<std::string_view, std::string_view>;
 
 std::string WriteArchive(const Archive& files);
 // Throws if the bytes are not a whole archive.
 Archive ReadArchive(std::string_view bytes);
+// The same without copying: names and files point into `bytes`.
+ArchiveView ViewArchive(std::string_view bytes);
 
 } // namespace framework

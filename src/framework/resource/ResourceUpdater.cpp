@@ -16,13 +16,15 @@ namespace fs = std::filesystem;
 constexpr int kRetryCount = 3;
 constexpr char kWantedListName[] = "ResourceList.wanted.json";
 
+// Packs stay on the disk; only the assets that are asked for come into memory.
 class PackSource : public engine::AssetSource {
 public:
-    Archive files;
+    std::vector<base::MappedFile> packs;
+    ArchiveView files;
 
     bool Has(const std::string& path) const override { return files.contains(path); }
     std::optional<std::string> Read(const std::string& path) const override {
-        return Has(path) ? std::optional(files.at(path)) : std::nullopt;
+        return Has(path) ? std::optional<std::string>(files.at(path)) : std::nullopt;
     }
 };
 
@@ -30,7 +32,7 @@ EventComponent& Events() {
     return Registry::Get<EventComponent>();
 }
 
-bool Matches(const std::optional<std::string>& bytes, int length, int hashCode) {
+bool Matches(std::optional<std::string_view> bytes, int length, int hashCode) {
     return bytes && std::ssize(*bytes) == length && HashCodeOf(*bytes) == hashCode;
 }
 
@@ -69,10 +71,11 @@ void ResourceUpdater::SetPrefixUri(std::string uri) {
     m_prefixUri = uri.ends_with('/') ? uri : uri + '/';
 }
 
-std::optional<std::string> ResourceUpdater::ReadPack(const PackInfo& pack) const {
+std::optional<base::MappedFile> ResourceUpdater::ReadPack(const PackInfo& pack) const {
     for (const fs::path& folder : {m_readOnlyPath, m_readWritePath})
-        if (auto bytes = base::ReadFile(folder / pack.LocalName()); Matches(bytes, pack.Length, pack.HashCode))
-            return bytes;
+        if (auto file = base::MappedFile::Open(folder / pack.LocalName());
+            file && Matches(file->Bytes(), pack.Length, pack.HashCode))
+            return file;
     return std::nullopt;
 }
 
@@ -86,9 +89,10 @@ ResourceList ResourceUpdater::InstalledList() const {
 void ResourceUpdater::Mount(const ResourceList& list) {
     auto source = std::make_shared<PackSource>();
     for (const PackInfo& pack : list.Packs) {
-        if (const std::optional<std::string> bytes = ReadPack(pack))
-            source->files.merge(ReadArchive(*bytes));
-        else
+        if (const std::optional<base::MappedFile> file = ReadPack(pack)) {
+            source->files.merge(ViewArchive(file->Bytes()));
+            source->packs.emplace_back(*file).Trim();
+        } else
             base::Log(base::LogLevel::Error, "'{}' is missing or damaged.",
                       (m_readOnlyPath / pack.LocalName()).string());
     }

@@ -5,6 +5,7 @@
 // current is that of the list, after the last of them has been verified.
 #pragma once
 
+#include "base/MappedFile.h"
 #include "framework/resource/ResourceCallbacks.h"
 #include "framework/resource/ResourceList.h"
 
@@ -46,7 +47,7 @@ private:
         int packsLeft = 0;
     };
 
-    std::optional<std::string> ReadPack(const PackInfo& pack) const;
+    std::optional<base::MappedFile> ReadPack(const PackInfo& pack) const;
     ResourceList InstalledList() const;
     void Mount(const ResourceList& list);
     int CommitIfComplete();
