@@ -27,6 +27,11 @@ struct Call {
             throw std::runtime_error("Not a number from 0 up: " + words[index]);
         return *number;
     }
+    int Integer(std::size_t index) const {
+        const std::optional<int> number = base::ParseInt(words[index]);
+        if (!number) throw std::runtime_error("Not a whole number: " + words[index]);
+        return *number;
+    }
     // Scripts count from the top left, as a screenshot does.
     base::Vec2 Point(std::size_t index) const { return {Number(index), engine::Screen::kHeight - Number(index + 1)}; }
 };
@@ -64,6 +69,13 @@ const Command kCommands[] = {
     {"drag FROM TO, drag X1 Y1 X2 Y2", 2, 4, Drag},
     {"type TEXT", 1, SIZE_MAX, [](Call& call) { call.driver.Type(call.rest); }},
     {"login", 0, 0, [](Call& call) { LogIn(call.driver); }},
+    {"hall", 0, 0, [](Call& call) { EnterHall(call.driver); }},
+    {"dismiss", 0, 0, [](Call& call) { ClosePopups(call.driver); }},
+    {"set FIELD VALUE", 2, 2,
+     [](Call& call) {
+         SetField(call.driver, call.words[0], base::TryParseJson(call.words[1]).value_or(call.words[1]));
+     }},
+    {"give ITEM AMOUNT", 2, 2, [](Call& call) { Give(call.driver, call.Integer(0), call.Integer(1)); }},
     {"monkey N", 1, 1, [](Call& call) { call.driver.Monkey(base::ToInt(call.Number(0))); }},
     {"open NAME", 1, 1, [](Call& call) { Open(call.driver, call.words[0]); }},
     {"tree", 0, 0, [](Call& call) { call.reply["nodes"] = VisibleNodes(); }},

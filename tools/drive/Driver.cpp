@@ -1,5 +1,6 @@
 #include "tools/drive/Driver.h"
 
+#include "backend/Command.h"
 #include "backend/Server.h"
 #include "base/Files.h"
 #include "base/Guard.h"
@@ -64,7 +65,8 @@ Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(
 Driver::~Driver() = default;
 
 void Driver::Launch() {
-    m_client = std::make_unique<app::Client>(m_options.client, m_server ? ConnectTo(*m_server) : nullptr);
+    const auto overhear = [this](const backend::Request& request) { Overhear(request); };
+    m_client = std::make_unique<app::Client>(m_options.client, m_server ? ConnectTo(*m_server, overhear) : nullptr);
     m_utcMilliseconds = engine::Time::UtcMilliseconds();
 }
 
@@ -75,6 +77,32 @@ void Driver::Relaunch() {
     m_earlierExceptions = Exceptions();
     m_client.reset();
     Launch();
+}
+
+backend::Server& Driver::OwnServer() {
+    if (!m_server) throw std::runtime_error("Only the server in this process lets its players be edited");
+    return *m_server;
+}
+
+void Driver::EditStoredPlayer(int playerId, const PlayerEdit& edit) {
+    backend::World& world = OwnServer().GetWorld();
+    backend::Player player = world.LoadPlayer(playerId).value();
+    backend::Command command(world, player);
+    edit(command);
+    world.SavePlayer(player);
+}
+
+void Driver::EditAtLogin(PlayerEdit edit) {
+    OwnServer();
+    m_loginEdits.push_back(std::move(edit));
+}
+
+// Logging in once ahead of the client makes the player, if need be, and tells who it is.
+void Driver::Overhear(const backend::Request& request) {
+    if (m_loginEdits.empty() || !request.target.ends_with("/channels_login")) return;
+    const base::Json reply = base::ParseJson(m_server->Handle(request).body);
+    for (const PlayerEdit& edit : std::exchange(m_loginEdits, {}))
+        EditStoredPlayer(reply.at("data").at("user_info").at("main").at("id"), edit);
 }
 
 int Driver::Exceptions() const {

@@ -14,7 +14,9 @@
 
 namespace backend {
 class Server;
-}
+struct Command;
+struct Request;
+} // namespace backend
 namespace engine {
 class Node;
 }
@@ -27,6 +29,9 @@ struct DriverOptions {
     // Frames take as long as they do in the game, on the device's own clock.
     bool realtime = false;
 };
+
+// A change to the player whom the server has stored; backend/Command.h has what it can do.
+using PlayerEdit = std::function<void(backend::Command&)>;
 
 class Driver {
 public:
@@ -42,6 +47,9 @@ public:
     backend::Server* GetServer() { return m_server.get(); }
     // Closes the game and starts it again with the same home, server and wall clock.
     void Relaunch();
+    // Both need the server in this process. The second waits for the next login, and works on a new player too.
+    void EditStoredPlayer(int playerId, const PlayerEdit& edit);
+    void EditAtLogin(PlayerEdit edit);
 
     void Step();
     void Wait(float seconds);
@@ -76,12 +84,15 @@ public:
 
 private:
     void Launch();
+    backend::Server& OwnServer();
+    void Overhear(const backend::Request& request);
 
     DriverOptions m_options;
     base::TemporaryFolder m_temporaryHome;
     base::Random m_random;
     std::int64_t m_utcMilliseconds = 0;
     int m_earlierExceptions = 0;
+    std::vector<PlayerEdit> m_loginEdits;
     std::unique_ptr<backend::Server> m_server;
     std::unique_ptr<app::Client> m_client;
 };

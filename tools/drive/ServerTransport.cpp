@@ -6,16 +6,19 @@
 
 namespace drive {
 
-std::unique_ptr<engine::InProcessTransport> ConnectTo(backend::Server& server) {
+std::unique_ptr<engine::InProcessTransport> ConnectTo(backend::Server& server,
+                                                      std::function<void(const backend::Request&)> overhear) {
     using Channel = engine::InProcessTransport::Channel;
     auto transport = std::make_unique<engine::InProcessTransport>();
 
-    transport->onRequest = [&server](const engine::HttpRequest& request) {
+    transport->onRequest = [&server, overhear](const engine::HttpRequest& request) {
         const auto header = [&](const char* name) { return engine::FindHeader(request.headers, name).value_or(""); };
         const std::size_t path = request.url.find('/', request.url.find("//") + 2);
-        backend::Response response =
-            server.Handle({request.method, path == std::string::npos ? "/" : request.url.substr(path), request.body,
-                           header("token"), header("request-id"), header("Range")});
+        const backend::Request sent{request.method,       path == std::string::npos ? "/" : request.url.substr(path),
+                                    request.body,         header("token"),
+                                    header("request-id"), header("Range")};
+        if (overhear) overhear(sent);
+        backend::Response response = server.Handle(sent);
         return engine::HttpResponse{response.status, std::move(response.body), std::move(response.headers)};
     };
 

@@ -1,0 +1,37 @@
+// A fixture for playing the hall's screens by taps. Edit the stored player first, then enter:
+//
+//     Give({{backend::kJade, 5000}});
+//     EnterHall(8);
+//     Play("tap UIStoreForm \n until form UIStoreForm");
+#pragma once
+
+#include "backend/Command.h"
+#include "tests/client/ClientTest.h"
+#include "tools/drive/Game.h"
+
+namespace tests {
+
+class JourneyTest : public ClientTest {
+protected:
+    using ClientTest::ClientTest;
+
+    // Logs in, past the tutorial and at least that far, and closes whatever pops up.
+    void EnterHall(int chapter = 2, int level = 1);
+    // These two work before the login and after it.
+    void Edit(drive::PlayerEdit edit) { drive::EditPlayer(driver, std::move(edit)); }
+    void Give(const backend::Awards& awards);
+
+    // What the server holds.
+    backend::Player Stored();
+    int Owned(int itemId);
+
+    // Queries are those of Driver::Find.
+    static bool Shows(std::string_view query) { return drive::Driver::Find(query) != nullptr; }
+    static bool IsOpen(std::string_view form) { return drive::Driver::HasForm(form); }
+    // The text of the first label at or below the node. Throws if there is none to be seen.
+    static std::string TextOf(std::string_view query);
+    // Waits for the award popup and taps it away.
+    void TakeAward();
+};
+
+} // namespace tests
