@@ -1,0 +1,86 @@
+// The screen of a shop point: the row of offers, the merge bag's layers and the buttons that refresh the offers or go
+// back to the fight. It keeps nothing between openings; the bag itself lives in the run's data.
+#pragma once
+
+#include "ui/form/UIFixBaseForm.h"
+
+namespace config {
+struct WeaponMergeConfig;
+}
+
+namespace battle {
+
+class BattleRoleData;
+class BattleStoreItemList2;
+class UIBattleDecorationsLayer;
+class UIBattleStoreAnyDragLayer;
+class UIBattleStoreBagAddCellLayer;
+class UIBattleStoreBagBgLayer;
+class UIBattleStoreBagDataManager;
+class UIBattleStoreBagWeaponLayer;
+class UIBattleStoreUnlockLayer2;
+
+class UIBattleStoreBagForm2 : public ui::UIFixBaseForm {
+    VORLEK_COMPONENT(UIBattleStoreBagForm2, ui::UIFixBaseForm);
+
+public:
+    // A cell of the unlock layer and its place in that layer's list; null and -1 for none.
+    struct BagCell {
+        engine::Node* rect = nullptr;
+        int index = -1;
+    };
+
+    VORLEK_CONTROLS(m_Trans_bg, m_Btn_Pause, m_TxtM_Distance, m_Slider_Distance, m_TxtM_KillCount, m_TxtM_HP,
+                    m_TxtM_Resource, m_Btn_AdvanceRefreshGrid, m_TxtM_AdvanceRefreshGrid, m_Btn_AdvanceRefreshWeapon,
+                    m_TxtM_AdvanceRefreshWeapon, m_TxtM_AdRereshButonDes, m_Btn_Refresh, m_TxtM_RefreshCost,
+                    m_Btn_Start, m_Btn_SubmitDrag, m_ItemList_Bond, (UIBattleDecorationsLayer, m_DecorationsLayer),
+                    (BattleStoreItemList2, m_StoreItemList), (UIBattleStoreAnyDragLayer, m_DragLayer),
+                    (UIBattleStoreUnlockLayer2, m_UnlockLayer), (UIBattleStoreBagBgLayer, m_BagBgLayer),
+                    (UIBattleStoreBagWeaponLayer, m_WeaponLayer), (UIBattleStoreBagAddCellLayer, m_AddCellLayer),
+                    (engine::Node, m_ButtonList));
+    VORLEK_CLICKS(Btn_PauseEvent, Btn_AdvanceRefreshGridEvent, Btn_AdvanceRefreshWeaponEvent, Btn_RefreshEvent,
+                  Btn_StartEvent, Btn_SubmitDragEvent);
+
+    // A new one for each opening.
+    std::shared_ptr<UIBattleStoreBagDataManager> BattleStoreBagDataManager;
+
+    static int AdId();
+
+    // Each redraws at once, and ends when its animations have. RefreshAll leaves the store row alone.
+    base::Task<> RefreshAll();
+    base::Task<> RefreshStoreDisplay();
+    base::Task<> RefreshUnlockLayer();
+    base::Task<> RefreshWeaponLayer();
+    base::Task<> RefreshBagBgLayer();
+    base::Task<> RefreshDecorationsLayer();
+    void RefreshResource();
+    void RefreshButtonList();
+    // Null for the current run.
+    void CheckButtonInteractable(const BattleRoleData* battleRoleData = nullptr);
+
+    // --- What the tutorial points at
+    ui::UIButtonSuper* GetRefreshButton() const;
+    ui::UIButtonSuper* GetEnterFightBtn() const;
+    int GetStoreLeftCount() const;
+    // Null without offers; the weapon also when the first offer is a cell piece.
+    engine::Node* GetFirstStoreItemTrans() const;
+    const config::WeaponMergeConfig* GetFirstStoreWeapon() const;
+    // The first cell that anchors no weapon and from which the first offer stays within the bag's box.
+    BagCell GetEmptyBagItemForFirstStoreItem() const;
+    // The first cell that anchors a weapon which merges with this one.
+    BagCell GetCanMergeItemForFirstStoreItem(const config::WeaponMergeConfig* weaponMergeConfig) const;
+
+protected:
+    void OnOpen(const base::Any& userData) override;
+    void OnStartClose() override;
+
+private:
+    enum class Guarantee { Grid, LevelTwoWeapon };
+
+    void RefreshByAd(Guarantee guarantee);
+    void PlayAdFailCallback();
+
+    bool isGuideUser = false;
+};
+
+} // namespace battle
