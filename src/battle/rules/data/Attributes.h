@@ -1,0 +1,22 @@
+// Reading the attribute dictionaries of heroes, enemies, weapons and cards. Reading never inserts.
+#pragma once
+
+#include "config/table/AttributeMap.h"
+
+#include <optional>
+#include <string_view>
+
+namespace battle {
+
+using config::AttributeMap;
+
+// Empty when the key is absent, which some rules tell from zero.
+std::optional<float> FindAttribute(const AttributeMap& attributes, std::string_view key);
+// Zero when the key is absent.
+float AttributeOf(const AttributeMap& attributes, std::string_view key);
+int IntAttributeOf(const AttributeMap& attributes, std::string_view key);
+
+// Toward zero, as every number of a run is. Positive infinity gives the least integer, so it never counts as plenty.
+int Truncate(float value);
+
+} // namespace battle
