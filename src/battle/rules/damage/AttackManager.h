@@ -3,6 +3,8 @@
 #pragma once
 
 #include "battle/rules/damage/AttackInfo.h"
+#include "battle/rules/damage/HurtTextData.h"
+#include "battle/rules/data/Attributes.h"
 #include "framework/FrameworkComponent.h"
 
 #include <cstdint>

@@ -14,7 +14,8 @@ namespace battle {
 VORLEK_ENUM(EBuffLogicType, Unknown, StaticAttribute, Attack, Freeze);
 
 // Times are in milliseconds.
-struct BuffRuntimeData : base::Poolable {
+class BuffRuntimeData : public base::Poolable {
+public:
     static std::shared_ptr<BuffRuntimeData> Create(int runtimeId, const config::BuffConfig& config);
     void Clear() override;
 

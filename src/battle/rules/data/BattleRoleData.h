@@ -28,7 +28,7 @@ struct TerrainConfig;
 
 namespace battle {
 
-struct WeaponBase;
+class WeaponBase;
 
 struct RunBattleData {
     std::deque<SpawnObject> SpawnQueue; // nearest first
@@ -36,7 +36,7 @@ struct RunBattleData {
     Writeable<int> CurrentMeters;
     int MaxMeters = 0;
 
-    void Clear() { *this = RunBattleData(); }
+    void Clear();
 };
 
 struct TDSpawnEnemy {

@@ -18,17 +18,16 @@ VORLEK_ENUM(EquipmentIdType, Durian = 1, Laser, Grenade, FishBone, Musket, FireR
             Pistol, Conductor, ZeusStaff, Axe, FireAxe, Sniper);
 VORLEK_ENUM(EquipmentTargetType, None, Self, Closest, Random, Front);
 
-struct WeaponBase {
-    WeaponBase(const config::WeaponConfig& weaponConfig, const config::WeaponMergeConfig& mergeConfig,
-               AttributeMap attributes, int index);
-
-    const config::WeaponConfig* WeaponConfig;
-    const config::WeaponMergeConfig* MergeConfig;
-    EquipmentIdType IdType;
-    int Index; // its slot in the bag
+// What the weapon entities read.
+class IWeaponBase {
+public:
+    const config::WeaponConfig* WeaponConfig = nullptr;
+    const config::WeaponMergeConfig* MergeConfig = nullptr;
+    EquipmentIdType IdType{};
+    int Index = 0; // its slot in the bag
     AttributeMap AttrDict;
     Writeable<float> ColdDown;
-    EquipmentTargetType TargetType;
+    EquipmentTargetType TargetType{};
     Writeable<int> Attack;
     Writeable<float> Range;
     Writeable<int> BulletCount;
@@ -36,11 +35,14 @@ struct WeaponBase {
     Writeable<float> WeaponRotateSpeed;
     Writeable<float> BulletRotateSpeed;
     Writeable<int> Penetrate;
-    int DamageTimes; // the most hits that one bullet deals
-    float DamageIntervalOfSameUnit;
+    int DamageTimes = 1; // the most hits that one bullet deals
+    float DamageIntervalOfSameUnit = 1;
 };
 
-// The view for those who only read.
-using IWeaponBase = const WeaponBase;
+class WeaponBase : public IWeaponBase {
+public:
+    WeaponBase(const config::WeaponConfig& weaponConfig, const config::WeaponMergeConfig& mergeConfig,
+               AttributeMap attributes, int index);
+};
 
 } // namespace battle

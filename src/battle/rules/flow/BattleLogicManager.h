@@ -5,7 +5,7 @@
 
 #include "base/Math.h"
 #include "base/Task.h"
-#include "battle/rules/flow/Participants.h"
+#include "battle/rules/flow/IFightManager.h"
 #include "battle/rules/generation/CardDataGenerator.h"
 #include "framework/FrameworkComponent.h"
 
@@ -20,6 +20,8 @@ class FsmBase;
 namespace battle {
 
 class BattleRoleData;
+class IPlayerMarching;
+class ISpawnObject;
 enum class SpawnObjectType;
 struct BossDieEvent;
 struct CardReleaseEvent;

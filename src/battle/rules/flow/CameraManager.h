@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/Math.h"
-#include "battle/rules/flow/Participants.h"
+#include "battle/rules/flow/IFightManager.h"
 #include "framework/FrameworkComponent.h"
 
 namespace engine {
