@@ -13,6 +13,10 @@ base::Object* ComponentAutoBindTool::Find(int index, bool (*fits)(base::Object*)
 
     const bool inRange = index >= 0 && index < std::ssize(m_BindComs);
     if (inRange && fits(m_BindComs[index])) return m_BindComs[index];
+    // A layout binds a whole node.
+    if (const auto* node = inRange ? dynamic_cast<engine::Node*>(m_BindComs[index].Get()) : nullptr)
+        if (const auto found = std::ranges::find_if(node->Components(), fits); found != node->Components().end())
+            return *found;
     startup::Logger::Error(inRange ? "类型无效" : "索引无效");
     return nullptr;
 }

@@ -7,8 +7,20 @@ namespace ui {
 void UIDialogForm::OnOpen(const base::Any& userData) {
     UIFixBaseForm::OnOpen(userData);
     m_DialogParams = nullptr;
-    if (!m_UIFormData || IsPreloadOpen()) return;
-    m_DialogParams = m_UIFormData->UserData.Shared<DialogParams>();
+    m_isClosing = false;
+    if (m_UIFormData && !IsPreloadOpen()) Show(m_UIFormData->UserData.Shared<DialogParams>());
+}
+
+void UIDialogForm::OnRefocus(const base::Any& userData) {
+    UIFixBaseForm::OnRefocus(userData);
+    // A question that is still open stays. But one that was on its way out, as when a retry fails at once, has just
+    // been brought back by the refocus and must make room.
+    const auto envelope = userData.Shared<UIFormData>();
+    if (std::exchange(m_isClosing, false)) Show(envelope ? envelope->UserData.Shared<DialogParams>() : nullptr);
+}
+
+void UIDialogForm::Show(std::shared_ptr<DialogParams> question) {
+    m_DialogParams = std::move(question);
     if (!m_DialogParams) return Close();
 
     const DialogParams& params = *m_DialogParams;

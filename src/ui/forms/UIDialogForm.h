@@ -16,11 +16,15 @@ public:
 
 protected:
     void OnOpen(const base::Any& userData) override;
+    void OnRefocus(const base::Any& userData) override;
+    void OnStartClose() override { m_isClosing = true; }
 
 private:
+    void Show(std::shared_ptr<DialogParams> question);
     void Answer(DialogAction DialogParams::* callback);
 
     std::shared_ptr<DialogParams> m_DialogParams;
+    bool m_isClosing = false;
 };
 
 } // namespace ui

@@ -1,0 +1,186 @@
+// The forms that every screen shares, played by tapping them.
+#include "engine/time/Time.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Slider.h"
+#include "engine/window/Screen.h"
+#include "server/records/LoginRecords.h"
+#include "server/routing/MainSceneData.h"
+#include "shell/procedures/BusinessProcedureBase.h"
+#include "shell/registry/CustomGameEntry.h"
+#include "shell/registry/GameConfig.h"
+#include "tests/client/ScreenTest.h"
+#include "ui/Controls.h"
+#include "ui/forms/AwardForms.h"
+#include "ui/forms/LoadingForms.h"
+#include "ui/forms/UISelectItemForm.h"
+#include "ui/item/Creator.h"
+
+namespace {
+
+using namespace ui::UIExtension;
+using Id = ui::EUIFormId;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct CommonFormsTest : tests::ScreenTest {};
+
+TEST_F(CommonFormsTest, ADialogKeepsItsFirstQuestionAndAnswersOnce) {
+    std::string heard;
+    OpenCommonDialog(
+        "First?", [&] { heard += "first "; }, {}, true, 1200, "item_jade", true, false, "Yes", "", {}, false);
+    driver.Wait(0.3f);
+    OpenCommonDialog("Second?", [&] { heard += "second "; });
+    driver.Wait(0.3f);
+    EXPECT_EQ(TextOf("m_TxtM_Content"), "First?");
+    EXPECT_EQ(TextOf("m_TxtM_NumCost"), "1200");
+    EXPECT_FALSE(Shown("m_Btn_Cancel"));
+    driver.Tap(base::Vec2(10, 10));
+    driver.Tap("Yes");
+    EXPECT_EQ(heard, "first ");
+
+    OpenCommonDialog("Third?", {}, {}, false, 0, {}, true, true, "Yes", "No", [&] { heard += "background"; });
+    driver.Wait(0.3f);
+    driver.Tap(base::Vec2(10, 10));
+    EXPECT_EQ(heard, "first background");
+    EXPECT_FALSE(IsOpen(Id::UIDialogForm));
+}
+
+TEST_F(CommonFormsTest, AQuestionAskedWhileTheLastOneClosesIsShown) {
+    bool answered = false;
+    OpenCommonDialog("Try again?");
+    driver.Wait(0.3f);
+    const base::Vec2 confirm = driver.PointOn("Confirm");
+    driver.Press(confirm);
+    driver.Release(confirm);
+    driver.Step();
+    OpenCommonDialog("Once more?", [&] { answered = true; });
+    driver.Wait(0.6f);
+    EXPECT_EQ(TextOf("m_TxtM_Content"), "Once more?");
+    driver.Tap("Confirm");
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(CommonFormsTest, ToastsGoByThemselvesAlsoWhilePausedOrBehindTheLoadingForm) {
+    engine::Time::SetScale(0);
+    OpenTips("One");
+    OpenTips("Two");
+    driver.Wait(0.7f);
+    EXPECT_THAT(Toasts(), ElementsAre("One", "Two"));
+    OpenUILoadingForm();
+    driver.Wait(0.4f);
+    EXPECT_THAT(Toasts(), IsEmpty());
+}
+
+TEST_F(CommonFormsTest, TheLoadingBarJumpsWhenItLagsAndRoundsHalvesToEven) {
+    auto& form = Open<ui::UILoadingForm>(Id::UILoadingForm);
+    EXPECT_FALSE(Shown("m_Slider_Progress"));
+    form.UpdatePreloadUiState(0.05f);
+    EXPECT_EQ(form.m_Slider_Progress->Value(), 0);
+    form.UpdatePreloadUiState(0.625f);
+    EXPECT_EQ(form.m_Slider_Progress->Value(), 0.625f);
+    EXPECT_EQ(TextOf("m_TxtM_Progress"), "62%");
+}
+
+TEST_F(CommonFormsTest, ManyRewardsScrollAndTheCloseActionRunsOnce) {
+    int closes = 0;
+    for (const int count : {17, 16}) {
+        Open(Id::UIAwardForm, ui::AwardData::Create(ui::ItemPairs(count, {10001, 5}), [&] { ++closes; }));
+        EXPECT_EQ(Shown("m_Trans_FixedHeight"), count == 17);
+        EXPECT_EQ(Shown("m_Trans_DynHeight"), count == 16);
+        EXPECT_FALSE(Shown("m_Btn_Submit"));
+        driver.Tap(base::Vec2(10, 10));
+    }
+    EXPECT_EQ(closes, 2);
+}
+
+TEST_F(CommonFormsTest, ADoublingThatTheServerRefusesStillLeavesTheBattle) {
+    bool closed = false;
+    Open(Id::UIAwardForm, ui::AwardData::Create({{10001, 5}}, [&] { closed = true; }, ui::ETitleType::Win));
+    driver.Tap("m_Btn_Submit");
+    driver.Until([] { return shell::BusinessProcedureBase::Current()->ChangeSceneTrigger; }, "the way out");
+    EXPECT_FALSE(closed);
+}
+
+TEST_F(CommonFormsTest, TheFloatingBoxStaysOnTheScreen) {
+    Open(Id::UIAwardFloatForm, ui::AwardFloatData({{10001, 5}, {10002, 5}, {11001, 5}}, {3.6f, 6.5f, 0}));
+    const base::Vec2 corner = engine::Screen::RectOf(driver.Find("m_Trans_label")).Max();
+    EXPECT_NEAR(corner.x, 750, 0.1f);
+    EXPECT_NEAR(corner.y, 1334, 0.1f);
+}
+
+TEST_F(CommonFormsTest, TheQuantityDialogCountsExactlyAndOnlySellsWhatCanBePaid) {
+    int bought = 0;
+    OpenSelectItemDialog(13, 11001, 10001, 2, [&](int count) { bought = count; });
+    driver.Wait(0.3f);
+    engine::Slider& slider = *GetUI<ui::UISelectItemForm>(Id::UISelectItemForm)->m_Slider_SelectItemCount;
+    for (const auto& [value, count] : {std::pair(0.0f, "1"), {0.93f, "13"}, {0.45f, "6"}}) {
+        slider.SetValue(value);
+        EXPECT_EQ(TextOf("m_TxtM_ItemCount"), count);
+    }
+    driver.Tap("m_Btn_Add");
+    EXPECT_EQ(TextOf("m_TxtM_Price"), "14");
+    driver.Tap("m_Btn_Sure");
+    EXPECT_EQ(bought, 7);
+
+    // In 32 bits this total would wrap round to nothing.
+    OpenSelectItemDialog(4, 11001, 11002, 1 << 30, [&](int count) { bought = count; }, {}, true);
+    driver.Wait(0.3f);
+    EXPECT_EQ(TextOf("m_TxtM_Price"), "4294967296");
+    driver.Tap("m_Btn_Sure");
+    EXPECT_EQ(bought, 7);
+    EXPECT_FALSE(IsOpen(Id::UISelectItemForm));
+}
+
+TEST_F(CommonFormsTest, NoMoreChestsAreSharedOutThanThePlayerOwns) {
+    Open(Id::UISelfSelectBoxForm, ui::Creator::Create({15001, 3, {}}));
+    driver.Tap("m_Btn_Ensure");
+    EXPECT_THAT(Toasts(), ElementsAre("Please Select the Item to Obtain"));
+    Play("tap Minus\n tap Plus\n tap Plus\n tap Plus#2\n tap Plus#2");
+    EXPECT_THAT(Toasts(), ElementsAre("You Have Insufficient Chests！"));
+    EXPECT_EQ(TextOf("m_TxtM_Count"), "<color=yellow>3</color>/3");
+    EXPECT_EQ(TextOf("_numText#2"), "1");
+}
+
+TEST_F(CommonFormsTest, TheSettingsKeepTheSwitchesAndRefuseALockedHead) {
+    Open(Id::UISettingPlayerInfoForm);
+    EXPECT_EQ(TextOf("m_TxtM_Name"), server::Player().name);
+    EXPECT_EQ(TextOf("m_TxtM_Club"), "None");
+    Play("tap m_Tog_Music\n tap m_Btn_IconChanger\n tap _lockCover");
+    EXPECT_FALSE(shell::GameConfig::SettingData::Music());
+    EXPECT_THAT(Toasts(), ElementsAre("Not Yet Unlocked!"));
+}
+
+struct LoginFormTest : tests::ClientTest {
+    LoginFormTest() : ClientTest(tests::PlainLogin()) { Play("until form UILoginForm\n wait 0.3"); }
+    engine::InputField& Account() { return *driver.Find("m_Input_PlayerId")->GetComponent<engine::InputField>(); }
+};
+
+TEST_F(LoginFormTest, TheKeysTypeAnAccountAndAnEmptyOneIsRefused) {
+    Play("tap m_BtnClear\n tap Key5\n tap Key0");
+    EXPECT_EQ(Account().Text(), "50");
+    Account().SetText("");
+    driver.Tap("m_Btn_start");
+    EXPECT_TRUE(driver.Find("Please Enter Account"));
+    EXPECT_EQ(server::Player().id, 0);
+}
+
+TEST_F(LoginFormTest, TheChosenServerIsShownAndLoggedInTo) {
+    Play("tap m_BtnSlectServer\n tap \"Whisper Woods\"\n tap m_Btn_Ensure\n tap m_Btn_Close");
+    EXPECT_TRUE(driver.Find("Whisper Woods"));
+    driver.Tap("m_Btn_start");
+    EXPECT_EQ(server::Player().area, 1);
+    EXPECT_FALSE(driver.HasForm("UILoginForm"));
+}
+
+TEST_F(LoginFormTest, AGroupHoldsTenServersByTheirPlaceInTheList) {
+    auto& servers = shell::CustomGameEntry::GameConfig()->AllServerListData->servers;
+    servers.clear();
+    // The first four have not opened, and so are not on the list.
+    for (int area = 5; area < 28; ++area)
+        servers.push_back({area, std::to_string(area) + "服"});
+    Play("tap m_BtnSlectServer\n tap 21-30");
+    EXPECT_TRUE(driver.Find("server 25") && driver.Find("server 27"));
+    EXPECT_FALSE(driver.Find("_serName#4"));
+}
+
+} // namespace

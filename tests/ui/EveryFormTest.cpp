@@ -1,0 +1,83 @@
+// Opens every form of the catalogue that has a layout, twice, since the second time reuses the instance. A new screen
+// joins by existing; one that needs user data adds a case to SampleFor. With VORLEK_SHOTS naming a folder, each form's
+// picture is left there.
+#include "engine/asset/Assets.h"
+#include "tests/client/ScreenTest.h"
+#include "ui/form/UIRoot.h"
+#include "ui/forms/DropAwardForms.h"
+#include "ui/item/Creator.h"
+#include "ui/params/BubbleTipData.h"
+#include "ui/params/SelectItemFormData.h"
+#include "ui/widgets/FormButtons.h"
+
+namespace {
+
+using namespace ui;
+using enum EUIFormId;
+
+base::Any SampleFor(EUIFormId id) {
+    const ItemPairs rewards{{10001, 12500}, {10002, 60}, {11001, 8}, {11002, 3}, {15001, 1}, {101101, 1}};
+    switch (id) {
+    case UIDialogForm: {
+        const auto dialog = std::make_shared<DialogParams>();
+        dialog->Message = "Spend diamonds to refresh the market?";
+        dialog->ConfirmText = "Confirm";
+        dialog->CancelText = "Cancel";
+        dialog->isShowCotItem = true;
+        dialog->CostItemCount = 1200;
+        dialog->CostItemIcon = "item_jade";
+        return dialog;
+    }
+    case UITipsForm: {
+        const auto tips = std::make_shared<TipsParams>();
+        tips->Content = "Not Yet Unlocked!";
+        return tips;
+    }
+    case UIBubbleTipForm:
+        return BubbleTipData{
+            "Raises the damage of every weapon in the bag.", UIExtension::GetInstanceRoot(), {260, 80, 0}};
+    case UIHelpForm: return HelpItem::GetHelpConfig(1);
+    case UIAwardForm: return AwardData::Create(rewards, {}, ETitleType::Win);
+    case UIUpgradeForm: return UpgradeData::Create({{10002, 20}, {10003, 10}}, 12);
+    case UIAwardFloatForm: return AwardFloatData(rewards, {2, 0, 0});
+    case UIDropAwardAnimationForm: return DropAwardAnimationData(DropAwardType::Money, UIExtension::GetInstanceRoot());
+    case UIItemDetailForm: return 11001;
+    case UISelectItemForm:
+        return SelectItemFormData{13, 11001, 10002, 20, {}, {}, {}, "Strengthens a slot.", "Purchase Item"};
+    case UISelfSelectBoxForm: return Creator::Create({15001, 3, {}});
+    case UISelfSelectBoxDetailForm: return ChestContentsData(15002, 5);
+    default: return {};
+    }
+}
+
+struct EveryFormTest : tests::ScreenTest {
+    void Show(EUIFormId id) {
+        UIExtension::OpenUI(id, FormData(SampleFor(id)));
+        driver.Until([id] { return IsOpen(id); }, "the form to open, and to stay open", 1);
+        driver.Wait(0.6f);
+    }
+};
+
+TEST_F(EveryFormTest, OpensWithoutABadBindingAMissingAssetOrAnException) {
+    const char* shots = std::getenv("VORLEK_SHOTS");
+    int opened = 0;
+    for (const EUIFormId id : base::EnumValues<EUIFormId>()) {
+        if (!engine::Assets::Has(UIExtension::GetAssetNameByUiFormId(id))) continue;
+        SCOPED_TRACE(base::EnumName(id));
+        const int exceptions = driver.Exceptions();
+        const auto missing = engine::Assets::Missing();
+
+        EXPECT_NO_THROW(Show(id));
+        if (shots) driver.Screenshot(std::filesystem::path(shots) / (base::EnumName(id) + ".png"));
+        CloseAllForms();
+        EXPECT_NO_THROW(Show(id));
+        CloseAllForms();
+
+        EXPECT_EQ(driver.Exceptions(), exceptions);
+        EXPECT_EQ(engine::Assets::Missing(), missing);
+        ++opened;
+    }
+    EXPECT_GE(opened, 20);
+}
+
+} // namespace

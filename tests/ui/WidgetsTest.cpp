@@ -1,0 +1,290 @@
+// The button, the lists, the item slot and the other widgets, each in a small layout of its own.
+#include "engine/layout/Registry.h"
+#include "engine/window/Screen.h"
+#include "server/reddot/RedDotManager.h"
+#include "server/routing/MainSceneData.h"
+#include "shell/data/DataUtil.h"
+#include "tests/client/ScreenTest.h"
+#include "ui/Controls.h"
+#include "ui/display/SmallDisplays.h"
+#include "ui/display/UIFrameAnimation.h"
+#include "ui/item/CommonCostItem.h"
+#include "ui/item/Creator.h"
+#include "ui/list/CustomLoopViews.h"
+#include "ui/list/IndexByRowInGrid.h"
+#include "ui/widgets/DoubleSideSelect.h"
+#include "ui/widgets/SubAddComp.h"
+#include "ui/widgets/UISelection.h"
+
+namespace {
+
+using namespace ui;
+using testing::ElementsAre;
+using Ints = std::vector<int>;
+
+class NumberRow : public DataItem<int> {
+public:
+    void ShowByData() override { SetText(GetComponent<engine::Label>(), _data); }
+    void Reset(int) override { ++resets; }
+    int resets = 0;
+};
+
+struct WidgetsTest : tests::ScreenTest {
+    WidgetsTest() { engine::RegisterComponents<NumberRow>(); }
+
+    template <class T>
+    T& Make(std::string_view xml) {
+        return base::Deref(Build(xml).GetComponentInChildren<T>(true));
+    }
+    void QuickTap(std::string_view query) {
+        const base::Vec2 point = driver.PointOn(query);
+        driver.Press(point);
+        driver.Release(point);
+    }
+    CommonItemList& NumberList() {
+        return Make<CommonItemList>(
+            R"(<Column class="CommonItemList"><Label template="Item" class="NumberRow Button" size="200 80"/></Column>)");
+    }
+};
+
+TEST_F(WidgetsTest, AButtonCoolsDownAndShowsIt) {
+    auto& button =
+        Make<UIButtonSuper>(R"(<Button name="B" m_GrayLayer="Gray"><Shade name="Gray" active="false"/></Button>)");
+    int clicks = 0, leftClicks = 0;
+    button.onClick.Add([&] { ++clicks; });
+    button.onClickLeft.Add([&] { ++leftClicks; });
+    QuickTap("B");
+    driver.Wait(0.3f);
+    EXPECT_TRUE(Shown("Gray"));
+    QuickTap("B");
+    driver.Wait(0.3f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Shown("Gray"));
+    QuickTap("B");
+    driver.Wait(0.6f);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(leftClicks, 2);
+
+    button.SetInteractable(false);
+    driver.Tap(engine::Screen::PointOf(button.GetNode()));
+    EXPECT_TRUE(Shown("Gray"));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetsTest, AButtonTellsDoubleClicksAndSwellsUnderThePointer) {
+    auto& button = Make<UIButtonSuper>(R"(<Button name="B" m_CanDoubleClick="true" m_NextClickCoolDownTime="0"/>)");
+    std::string heard;
+    button.onClick.Add([&] { heard += "single "; });
+    button.onDoubleClick.Add([&] { heard += "double "; });
+    QuickTap("B");
+    QuickTap("B");
+    driver.Wait(0.2f);
+    QuickTap("B");
+    EXPECT_EQ(heard, "double ");
+    driver.Wait(0.2f);
+    EXPECT_EQ(heard, "double single ");
+
+    driver.MoveTo({5, 5});
+    driver.MoveTo(driver.PointOn("B"));
+    driver.Wait(0.3f);
+    EXPECT_FLOAT_EQ(button.GetNode()->LocalScale().x, 1.1f);
+    button.SetEnabled(false);
+    EXPECT_EQ(button.GetNode()->LocalScale().x, 1);
+}
+
+TEST_F(WidgetsTest, AListReusesItsRowsAndSelectsOnlyWhenAsked) {
+    CommonItemList& list = NumberList();
+    Ints picks;
+    const auto pick = [&](int index) { picks.push_back(index); };
+    list.Show(Ints{10, 11, 12, 13}, pick);
+    const auto rows = list.GetAllItem<NumberRow>();
+    list.Show(Ints{20, 21}, pick);
+    EXPECT_EQ(rows[3]->resets, 1);
+    EXPECT_FALSE(rows[2]->GetNode()->ActiveSelf());
+    list.Show(Ints{30, 31, 32}, pick);
+    EXPECT_THAT(list.GetAllItem<NumberRow>(), ElementsAre(rows[0], rows[1], rows[3]));
+    EXPECT_THAT(picks, ElementsAre());
+
+    driver.Step();
+    driver.Tap("32");
+    EXPECT_THAT(picks, ElementsAre(2));
+    list.RefreshContent(true, true);
+    EXPECT_EQ(rows[0]->GetNode()->SiblingIndex(), 2);
+}
+
+TEST_F(WidgetsTest, AListBindsOneRowAFrameAndSurvivesBeingRefilledMeanwhile) {
+    CommonItemList& list = NumberList();
+    Ints picks;
+    list.Show(Ints{10, 11, 12, 13}, [&](int index) { picks.push_back(index); }, 1, false);
+    driver.Step();
+    EXPECT_TRUE(Shown("11"));
+    EXPECT_FALSE(Shown("12"));
+    EXPECT_THAT(picks, ElementsAre());
+    driver.Step();
+    EXPECT_THAT(picks, ElementsAre(1));
+
+    list.Show(Ints{20});
+    driver.Wait(0.2f);
+    EXPECT_EQ(list.GetItemCount(), 1);
+    EXPECT_TRUE(Shown("20"));
+}
+
+TEST_F(WidgetsTest, ALoopListMakesOnlyTheRowsInSightAndKeepsItsFirstRenderer) {
+    auto& list = Make<CustomLoopListView2Ext>(R"(<LoopList size="400 400"><Label size="* 88"/></LoopList>)");
+    list.Show<engine::Label>(1000, {}, [](engine::Label& row, int index) { SetText(&row, index); });
+    list.ApplyData(900, [](int) { return nullptr; });
+    list.ScrollTo(500);
+    driver.Step();
+    EXPECT_TRUE(Shown("500"));
+    EXPECT_LT(list.GetComponentsInChildren<engine::Label>(true).size(), 12u);
+}
+
+TEST_F(WidgetsTest, ASlotDrawsItemsAndEquipmentAndOpensTheDetail) {
+    auto& slot = Make<ItemMono>(R"(<ItemSlot name="Slot"/>)");
+    slot.InitWithEquipmentId(101101);
+    EXPECT_EQ(TextOf("m_TextPhase"), "T1");
+    EXPECT_FALSE(Shown("m_TextCount"));
+
+    slot.Show(11001, 5);
+    slot.Show(11001, 1999, {.IsAwardDone = true});
+    driver.Wait(0.1f);
+    EXPECT_EQ(TextOf("m_TextCount"), "1.99K");
+    EXPECT_EQ(slot.m_ItemIconImg->ShownSprite(), "item_forge_stone");
+    EXPECT_THAT(slot.m_ItemIconBgImg->ShownSprite(), testing::MatchesRegex("icon_pinzhi[1-7]"));
+    EXPECT_TRUE(Shown("m_AwardDoneCover"));
+    EXPECT_FALSE(Shown("m_TextPhase"));
+    driver.Tap("Slot");
+    EXPECT_EQ(TextOf("m_QualityFontName"), "Forge Stone");
+}
+
+TEST_F(WidgetsTest, SlotDataStartsCleanWhenItIsCreatedAgain) {
+    ItemMonoData data;
+    data.Create({101101, 1, {}}).isSelected = true;
+    data.Create({99, 1, {}});
+    EXPECT_TRUE(data.EquipmentConfig.IsNone() && data.Config.IsNone());
+    EXPECT_NE(data.PackageClass, EItemPackageClass::Equipment);
+    EXPECT_FALSE(data.isSelected);
+}
+
+TEST_F(WidgetsTest, ATapOnAListedSlotRunsItsActionOnceAndTogglesIt) {
+    auto& list = Make<CommonItemList>("<Items/>");
+    int taps = 0;
+    const SelectedAction count = [&](int, bool selected, CommonItem*) { taps += selected; };
+    Creator::CreateItemList({{10001, 1}, {10002, 2}},
+                            {.CustomAction = count, .SelectType = ItemMonoSelectType::Multiple}, &list);
+    driver.Wait(0.1f);
+    driver.Tap("2");
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(Shown("Selected"));
+    driver.Tap("2");
+    EXPECT_FALSE(Shown("Selected"));
+    EXPECT_FALSE(IsOpen(EUIFormId::UIItemDetailForm));
+}
+
+TEST_F(WidgetsTest, ACostSlotComparesOwnedWithNeeded) {
+    auto& slot = Make<CommonCostItem>("<CostSlot/>");
+    slot.Show(10002, server::Player().jade);
+    EXPECT_TRUE(Shown("HadEnough") && !Shown("HadShort"));
+    slot.Show(10002, server::Player().jade + 1);
+    EXPECT_TRUE(Shown("HadShort") && !Shown("HadEnough"));
+}
+
+TEST_F(WidgetsTest, ADropDownSelectsItsFirstEntryAndHidesAfterAChoice) {
+    struct Entry : ISelectionItemData {
+        explicit Entry(std::string text) : title(std::move(text)) {}
+        bool GetIsLast() const override { return false; }
+        std::string GetTitle() const override { return title; }
+        std::string title;
+    };
+    auto& dropDown =
+        Make<UISelection>(R"(<Node><Label name="Caption" at="top"/><DropDown m_btnText="Caption"/></Node>)");
+    Ints picks;
+    dropDown.InitData({std::make_shared<Entry>("All"), std::make_shared<Entry>("Rare")},
+                      [&](int index, const auto&) { picks.push_back(index); });
+    EXPECT_EQ(TextOf("Caption"), "All");
+
+    dropDown.Show();
+    driver.Step();
+    driver.Tap("Rare");
+    EXPECT_THAT(picks, ElementsAre(0, 1));
+    EXPECT_FALSE(dropDown.IsShowing());
+    dropDown.Show();
+    driver.Tap(base::Vec2(10, 10));
+    EXPECT_FALSE(dropDown.IsShowing());
+}
+
+TEST_F(WidgetsTest, ARedDotFollowsItsKeys) {
+    Build(R"(<Button><RedDot type="Mail" on="Mail"/></Button>)");
+    server::Hall().RedDotManager().SetRedDot(server::ERedDotSingleType::Mail, true);
+    EXPECT_FALSE(Shown("m_RedDotGo"));
+    shell::DataUtil::SendEvent("mail");
+    EXPECT_TRUE(Shown("m_RedDotGo"));
+}
+
+TEST_F(WidgetsTest, AFormButtonOpensItsFormOnlyOnceItsFeatureIsOpen) {
+    Build(
+        R"(<Row><FormButton form="UIHelpForm" feature="Alliance" icon="ui_gift"/><FormButton form="UIGetAwardForm" icon="ui_gift"/></Row>)");
+    driver.Tap("CustomButton");
+    EXPECT_EQ(Toasts().size(), 1u);
+    EXPECT_FALSE(IsOpen(EUIFormId::UIHelpForm));
+    driver.Tap("UIGetAwardForm");
+    EXPECT_TRUE(IsOpen(EUIFormId::UIGetAwardForm));
+}
+
+TEST_F(WidgetsTest, StarsComeInTiersOfFive) {
+    auto& stars = Make<UIStarComp>("<Stars/>");
+    for (const auto& [star, count, sprite] :
+         {std::tuple(5, 5u, "star_0"), {6, 1u, "star_1"}, {40, 5u, "star_7"}, {41, 5u, "star_7"}, {0, 0u, ""}}) {
+        stars.SetStar(star, "star_");
+        driver.Wait(0.1f);
+        const auto images = stars.GetComponentsInChildren<engine::Image>();
+        EXPECT_EQ(images.size(), count) << star;
+        for (const engine::Image* image : images)
+            EXPECT_EQ(image->ShownSprite(), sprite);
+    }
+}
+
+TEST_F(WidgetsTest, AFrameAnimationEndsOnceOnItsLastFrame) {
+    auto& animation =
+        Make<UIFrameAnimation>(R"(<Icon class="UIFrameAnimation" m_SpriteFrames="star_0, star_1, star_2"/>)");
+    int ends = 0;
+    animation.Play([&] { ++ends; });
+    driver.Wait(0.3f);
+    EXPECT_EQ(animation.GetComponent<engine::Image>()->ShownSprite(), "star_1");
+    driver.Wait(1);
+    EXPECT_EQ(animation.GetComponent<engine::Image>()->ShownSprite(), "star_2");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(WidgetsTest, ATouchPassOverlayLetsATapThroughToWhatIsRightBehindIt) {
+    auto& button = Make<UIButtonSuper>(
+        R"(<Node><Button/><Image name="Wall" size="400" active="false"/><Shade class="UITouchPass"/></Node>)");
+    int clicks = 0;
+    button.onClick.Add([&] { ++clicks; });
+    driver.Tap(engine::Screen::Size() / 2.0f);
+    SetShown(button.GetNode()->Parent()->Find("Wall"), true);
+    driver.Tap(engine::Screen::Size() / 2.0f);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, SteppersWrapOrStopAtTheirEnds) {
+    auto& stepper =
+        Make<SubAddComp>(R"(<Row class="SubAddComp"><Button bind="mBtnLeft"/><Button bind="mBtnRight"/></Row>)");
+    Ints heard;
+    stepper.Init(3, 0, {});
+    stepper.Init(3, 7, [&](int index) { heard.push_back(index); });
+    driver.Tap("mBtnRight");
+    driver.Tap("mBtnLeft");
+    EXPECT_THAT(heard, ElementsAre(2, 0, 2));
+
+    heard.clear();
+    const auto note = [&](int page) { heard.push_back(page); };
+    DoubleSideSelect pager;
+    pager.Init(5, 3).SetClickAction(note, note).Next();
+    pager.Last(9);
+    EXPECT_THAT(heard, ElementsAre(2, 0));
+    EXPECT_FALSE(pager.Init(0, 0).IsLast());
+    EXPECT_THAT(IndexByRowInGrid::GetIndexByRowInGrid(5, 3), ElementsAre(Ints{0, 1, 2}, Ints{3, 4}));
+}
+
+} // namespace
