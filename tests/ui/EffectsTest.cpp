@@ -17,6 +17,7 @@
 #include "ui/binding/RemoteField.h"
 #include "ui/display/UICharacterComp.h"
 #include "ui/effects/UIEffectManager.h"
+#include "ui/form/WaitForSecondsRealtime.h"
 #include "ui/forms/DropAwardForms.h"
 #include "ui/overlay/DepthSortedRoot.h"
 #include "ui/overlay/HealthBar.h"
@@ -55,6 +56,22 @@ TEST_F(EffectsTest, AnEffectHidesItselfAndIsUsedAgain) {
     const auto second = effects.SpawnEffect(asset, base::Vec3(1, 2, 0), 1, &Build("<Node/>"));
     ASSERT_EQ(second.Result(), first.Result());
     EXPECT_EQ(second.Result()->LocalPosition().y, 2);
+}
+
+TEST_F(EffectsTest, ASkeletalEffectLastsAsLongAsItsAnimationAlsoWhilePaused) {
+    engine::Time::SetScale(0);
+    Node& effect = *Node::Create("Effect");
+    auto& skeleton = *effect.AddComponent<SpawnSkeletonGraphicComponemt>();
+    skeleton.skeletonDataAsset = "level_up";
+    skeleton.startingAnimation = "enter";
+    effects.HideEffect("medal", &effect);
+
+    effects.SpawnSkeletonGraphicComponentEffect("medal", {});
+    const auto almostOver = WaitForSecondsRealtime(0.55f).Wait();
+    driver.Until([&] { return almostOver.IsCompleted(); }, "the wait");
+    EXPECT_TRUE(effect.ActiveSelf());
+    driver.Wait(0.2f);
+    EXPECT_FALSE(effect.ActiveSelf());
 }
 
 TEST_F(EffectsTest, FlyingRewardsCallBackOnlyAfterAPulse) {
