@@ -60,10 +60,12 @@ Integer ReadInteger(const Json& json, Integer min, Integer max) {
 }
 
 void MaskInPlace(Json& value) {
+    // An account's ids are all that a login asks for.
+    constexpr std::array kSecretKeys{"token", "password", "secret", "uuid", "uid", "openid", "union_id", "login_param"};
     if (!value.is_structured()) return;
     for (auto member = value.begin(); member != value.end(); ++member) {
         const auto isKey = [&](std::string_view name) { return EqualsIgnoreCase(member.key(), name); };
-        if (value.is_object() && (isKey("token") || isKey("password") || isKey("secret")))
+        if (value.is_object() && std::ranges::any_of(kSecretKeys, isKey))
             *member = "***";
         else
             MaskInPlace(*member);

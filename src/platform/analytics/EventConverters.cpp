@@ -13,14 +13,14 @@
 namespace platform {
 
 void IEventConverter::Subscribe(IStatisticsTracker& tracker) {
-    m_tracker = &tracker;
+    _tracker = &tracker;
     m_subscription.Restart();
     OnSubscribe(m_subscription);
 }
 
 void IEventConverter::Unsubscribe() {
     m_subscription.End();
-    m_tracker = nullptr;
+    _tracker = nullptr;
 }
 
 int LevelEventConverter::EventId() {

@@ -21,10 +21,10 @@ public:
 protected:
     // Handlers bound to `subscription` end with it.
     virtual void OnSubscribe(base::Owner subscription) = 0;
-    void Track(const std::any& record) const { base::Deref(m_tracker).Track(record); }
+    void Track(const std::any& record) const { base::Deref(_tracker).Track(record); }
 
 private:
-    IStatisticsTracker* m_tracker = nullptr;
+    IStatisticsTracker* _tracker = nullptr;
     base::Scope m_subscription;
 };
 
@@ -34,13 +34,13 @@ class EventConverterBase : public IEventConverter {
 public:
     using DataConverter = base::Delegate<Record(const Event&)>;
 
-    explicit EventConverterBase(DataConverter dataConverter) : m_dataConverter(std::move(dataConverter)) {}
+    explicit EventConverterBase(DataConverter dataConverter) : _dataConverter(std::move(dataConverter)) {}
 
 protected:
-    void Send(const Event& event) const { Track(m_dataConverter(event)); }
+    void Send(const Event& event) const { Track(_dataConverter(event)); }
 
 private:
-    DataConverter m_dataConverter;
+    DataConverter _dataConverter;
 };
 
 // For one class of the framework's events.
@@ -61,7 +61,7 @@ template <class Record>
 class MessageEventConverter : public EventConverterBase<Record, base::Any> {
 public:
     MessageEventConverter(std::uint32_t messageEventName, base::Delegate<Record(const base::Any&)> dataConverter)
-        : EventConverterBase<Record, base::Any>(std::move(dataConverter)), m_messageEventName(messageEventName) {}
+        : EventConverterBase<Record, base::Any>(std::move(dataConverter)), _messageEventName(messageEventName) {}
 
 private:
     void OnSubscribe(base::Owner subscription) override {
@@ -69,10 +69,10 @@ private:
             this->Send(sender);
             return sender;
         };
-        startup::GameEntry::Messenger()->RegisterEvent(m_messageEventName, {subscription, handler});
+        startup::GameEntry::Messenger()->RegisterEvent(_messageEventName, {subscription, handler});
     }
 
-    std::uint32_t m_messageEventName;
+    std::uint32_t _messageEventName;
 };
 
 // The start and the end of each run.

@@ -23,22 +23,22 @@ void StatisticsManager::OnCreate() {
 }
 
 void StatisticsManager::Init() {
-    if (m_httpRequest) return;
-    m_httpRequest = std::make_unique<DefaultHttpRequest>();
-    m_eventConverters.push_back(std::make_unique<MessageEventConverter<LoginData>>(
+    if (_httpRequest) return;
+    _httpRequest = std::make_unique<DefaultHttpRequest>();
+    _eventConverters.push_back(std::make_unique<MessageEventConverter<LoginData>>(
         startup::EventName::EVENT_LOGIN_SUCC,
         MessageEventConverter<LoginData>::DataConverter(this, &StatisticsManager::OnLogin)));
-    m_eventConverters.push_back(std::make_unique<LevelEventConverter>());
-    m_eventConverters.push_back(std::make_unique<TaskEventConverter>());
+    _eventConverters.push_back(std::make_unique<LevelEventConverter>());
+    _eventConverters.push_back(std::make_unique<TaskEventConverter>());
 }
 
 void StatisticsManager::OnEnable() {
-    for (const auto& converter : m_eventConverters)
+    for (const auto& converter : _eventConverters)
         converter->Subscribe(*this);
 }
 
 void StatisticsManager::OnDisable() {
-    for (const auto& converter : m_eventConverters)
+    for (const auto& converter : _eventConverters)
         converter->Unsubscribe();
 }
 

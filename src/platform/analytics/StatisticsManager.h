@@ -30,7 +30,7 @@ public:
     bool IsShowVipButton() const;
     base::Task<bool> IsShowVipButtonAsync() const { return base::FromResult(false); }
 
-    IHttpRequest* HttpRequest() const { return m_httpRequest.get(); }
+    IHttpRequest* HttpRequest() const { return _httpRequest.get(); }
 
     std::vector<std::shared_ptr<IStatisticsTracker>> Trackers;
 
@@ -40,8 +40,8 @@ protected:
     void OnDisable() override;
 
 private:
-    std::unique_ptr<IHttpRequest> m_httpRequest;
-    std::vector<std::unique_ptr<IEventConverter>> m_eventConverters;
+    std::unique_ptr<IHttpRequest> _httpRequest;
+    std::vector<std::unique_ptr<IEventConverter>> _eventConverters;
 };
 
 } // namespace platform

@@ -20,19 +20,19 @@ Json Identity(const LoginData& login) {
 } // namespace
 
 void StatisticsTrackerBase::Init(const std::string& id) {
-    m_receivers.clear();
+    _receievers.clear();
     FillReceivers();
     OnInit(id);
 }
 
 void StatisticsTrackerBase::AddReceiver(std::type_index type, Receiver receiver) {
-    if (!m_receivers.emplace(type, std::move(receiver)).second)
+    if (!_receievers.emplace(type, std::move(receiver)).second)
         throw std::logic_error("A record type has one receiver.");
 }
 
 void StatisticsTrackerBase::Track(const std::any& record) {
-    const auto receiver = m_receivers.find(record.type());
-    if (receiver == m_receivers.end()) return;
+    const auto receiver = _receievers.find(record.type());
+    if (receiver == _receievers.end()) return;
     const std::string line = " Track:" + base::TypeName(record.type());
     Info(line);
     receiver->second(record);
@@ -55,7 +55,7 @@ void GravityApiTracker::FillReceivers() {
 }
 
 void GravityApiTracker::OnLogin(const LoginData& login) {
-    m_playerId = login.Id;
+    _playerId = login.Id;
     Post(PLAYER_LOGIN, Identity(login));
 }
 
@@ -109,11 +109,11 @@ void GravityApiTracker::GetPicture(PictureType picType, base::Action<const std::
         startup::Logger::Error<GravityApiTracker>("The reply names no picture.");
         onFail();
     };
-    m_http->Post(GET_GAME_PIC, EventText({{"type_id", picType}}), onReply, [onFail] { onFail(); });
+    _http->Post(GET_GAME_PIC, EventText({{"type_id", picType}}), onReply, [onFail] { onFail(); });
 }
 
 Json GravityApiTracker::GetDefaultData() const {
-    return {{"player_id", m_playerId}, {"player_service_id", shell::CustomGameEntry::GameConfig()->currentServerNum()}};
+    return {{"player_id", _playerId}, {"player_service_id", shell::CustomGameEntry::GameConfig()->currentServerNum()}};
 }
 
 std::string GravityApiTracker::EventText(const Json& members) const {
@@ -123,7 +123,7 @@ std::string GravityApiTracker::EventText(const Json& members) const {
 }
 
 void GravityApiTracker::Post(const char* eventName, const Json& members) {
-    m_http->Post(eventName, EventText(members));
+    _http->Post(eventName, EventText(members));
 }
 
 } // namespace platform

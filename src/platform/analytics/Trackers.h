@@ -34,20 +34,20 @@ private:
 
     void AddReceiver(std::type_index type, Receiver receiver);
 
-    std::map<std::type_index, Receiver> m_receivers;
+    std::map<std::type_index, Receiver> _receievers;
 };
 
 class GravityApiTracker : public StatisticsTrackerBase {
 public:
     // Usually a GravityApiRequest.
-    explicit GravityApiTracker(std::shared_ptr<IHttpRequest> http) : m_http(std::move(http)) {}
+    explicit GravityApiTracker(std::shared_ptr<IHttpRequest> http) : _http(std::move(http)) {}
 
     // Asks for the address of a promotional picture.
     void GetPicture(PictureType picType, base::Action<const std::string&> onSuccess, base::Action<> onFail = {});
 
 private:
     void FillReceivers() override;
-    void OnInit(const std::string& id) override { m_playerId = id; }
+    void OnInit(const std::string& id) override { _playerId = id; }
 
     void OnLogin(const LoginData& login);
     void OnCreateRole(const CreateRoleData& role);
@@ -62,8 +62,8 @@ private:
     std::string EventText(const base::Json& members) const;
     void Post(const char* eventName, const base::Json& members);
 
-    std::shared_ptr<IHttpRequest> m_http;
-    std::string m_playerId;
+    std::shared_ptr<IHttpRequest> _http;
+    std::string _playerId;
 };
 
 } // namespace platform

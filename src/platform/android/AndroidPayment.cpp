@@ -20,9 +20,9 @@ using ui::UIExtension::OpenCommonDialog;
 
 void AndroidSDK::SDKPay(int storeId, PaySuccess paySuccess, base::Action<> cancel) {
     SDKBase::SDKPay(storeId, paySuccess, cancel);
-    Logger::Info(Format("SDKPay request storeId:{0} initSuccess:{1}", storeId, m_isInitSuccess));
+    Logger::Info(Format("SDKPay request storeId:{0} initSuccess:{1}", storeId, _isInitSuccess));
     if (!EnsureBridge()) return;
-    if (!m_isInitSuccess) {
+    if (!_isInitSuccess) {
         Logger::Error("ZR SDK is not initialized, pay ignored");
         return OpenCommonDialog("Payment failed");
     }
@@ -35,7 +35,7 @@ base::Task<> AndroidSDK::Pay(int storeId, PaySuccess paySuccess, base::Action<> 
     Logger::Info("SDKPay order acquired:" + MaskValue(order));
     const std::optional<ZRPayData> payment = BuildZRPayData(storeId, order);
     if (!payment) co_return;
-    if (!m_session.hasSubmittedEnterGameRole) SubmitRoleData(ZRRoleTypeEnterGame);
+    if (!m_session._hasSubmittedEnterGameRole) SubmitRoleData(ZRRoleTypeEnterGame);
 
     // Again, since a second purchase may have been started meanwhile: the callbacks must be this order's.
     SDKBase::SDKPay(storeId, paySuccess, cancel);

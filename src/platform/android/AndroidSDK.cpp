@@ -62,12 +62,12 @@ base::Task<> AndroidSDK::SDKInit() {
     m_initError.reset();
     ZRSDKBridge* bridge = EnsureBridge();
     if (!bridge) co_return FailInit(InitExceptionErrorCode, kNoBridge);
-    if (!std::exchange(m_hasRegisteredRoleEvents, true))
+    if (!std::exchange(_hasRegisteredRoleEvents, true))
         startup::GameEntry::Messenger()->RegisterEvent(startup::ATolvEventName::EVENT_UPGRADE,
                                                        {this, &AndroidSDK::OnRoleLevelUp});
 
     Logger::Info("ZR SDK init requested");
-    const base::Completion<bool> answered = m_sdkInitTaskSource.emplace();
+    const base::Completion<bool> answered = _sdkInitTaskSource.emplace();
     try {
         bridge->initSDK();
     } catch (const std::exception& error) {
@@ -80,34 +80,34 @@ base::Task<> AndroidSDK::SDKInit() {
         const std::string message = Format("ZR SDK init timeout after {0}s", InitTimeoutSeconds);
         Logger::Error(message);
         FailInit(InitTimeoutErrorCode, message);
-    } else if (m_isInitSuccess && !RequireZRPolicyBeforeLogin) {
-        m_isPolicyResolved = m_isPolicyAgreed = true;
+    } else if (_isInitSuccess && !RequireZRPolicyBeforeLogin) {
+        _isPolicyResolved = _isPolicyAgreed = true;
         Logger::Info("ZR policy gate skipped");
     }
-    Logger::Info(Format("SDKInit completed initSuccess:{0} policyResolved:{1} policyAgreed:{2}", m_isInitSuccess,
-                        m_isPolicyResolved, m_isPolicyAgreed));
+    Logger::Info(Format("SDKInit completed initSuccess:{0} policyResolved:{1} policyAgreed:{2}", _isInitSuccess,
+                        _isPolicyResolved, _isPolicyAgreed));
 }
 
 void AndroidSDK::FailInit(int code, std::string message) {
-    m_isInitSuccess = m_isPolicyResolved = m_isPolicyAgreed = false;
+    _isInitSuccess = _isPolicyResolved = _isPolicyAgreed = false;
     m_initError = {code, std::move(message)};
 }
 
 void AndroidSDK::ZRInitResult(const ZRInitResultData& result) {
-    m_isInitSuccess = result.success;
+    _isInitSuccess = result.success;
     m_initError.reset();
     if (!result.success) FailInit(result.code, result.message);
     Logger::Info(Format("ZRInitResult success:{0} code:{1} message:{2}", result.success, result.code, result.message));
-    if (const auto waiting = std::exchange(m_sdkInitTaskSource, std::nullopt)) waiting->SetResult(true);
+    if (const auto waiting = std::exchange(_sdkInitTaskSource, std::nullopt)) waiting->SetResult(true);
 }
 
 void AndroidSDK::ZRPolicyResult(const ZRPolicyResultData& result) {
-    m_isPolicyResolved = true;
-    m_isPolicyAgreed = result.agreed;
+    _isPolicyResolved = true;
+    _isPolicyAgreed = result.agreed;
 }
 
 bool AndroidSDK::IsLoginFlowReady() const {
-    return !SDKManager::IsSDKEnv() || m_isInitSuccess;
+    return !SDKManager::IsSDKEnv() || _isInitSuccess;
 }
 
 std::string AndroidSDK::SDKInitErrorMessage() const {
@@ -115,11 +115,11 @@ std::string AndroidSDK::SDKInitErrorMessage() const {
 }
 
 void AndroidSDK::InternalPlayAd(int adId, base::Action<> success) {
-    Logger::Info(Format("Play rewarded ad request adId:{0} initSuccess:{1}", adId, m_isInitSuccess));
+    Logger::Info(Format("Play rewarded ad request adId:{0} initSuccess:{1}", adId, _isInitSuccess));
     if (!SDKManager::IsSDKEnv()) return success();
     ZRSDKBridge* bridge = EnsureBridge();
     if (!bridge) return NotifyAdFailed(kNoBridge);
-    if (!m_isInitSuccess) return NotifyAdFailed("ZR SDK is not initialized");
+    if (!_isInitSuccess) return NotifyAdFailed("ZR SDK is not initialized");
 
     shell::GameConfig& config = *shell::CustomGameEntry::GameConfig();
     const shell::LoginManager& login = *shell::CustomGameEntry::LoginManager();
@@ -188,7 +188,7 @@ void AndroidSDK::ClearClipboard() {
 
 void AndroidSDK::GetAllProducts() {
     ZRSDKBridge* bridge = SDKManager::IsSDKEnv() ? EnsureBridge() : nullptr;
-    if (bridge && m_isInitSuccess) bridge->getAllProducts();
+    if (bridge && _isInitSuccess) bridge->getAllProducts();
 }
 
 void AndroidSDK::ShowCustomServiceCenter() {

@@ -63,13 +63,13 @@ private:
     };
     // What belongs to one login with the publisher.
     struct Session {
-        std::string zrUid;
-        LoginFailure loginFailCallback;
-        bool hasSubmittedCreateRole = false;
-        bool hasSubmittedEnterGameRole = false;
+        std::string _zrUid;
+        LoginFailure _sdkLoginFailCallback;
+        bool _hasSubmittedCreateRole = false;
+        bool _hasSubmittedEnterGameRole = false;
         bool isGameInitiatedLogout = false;
         // The publisher logged the player out by itself, so a login that nobody asked for is another account's.
-        bool hasExternalLogoutBeforeLogin = false;
+        bool _hasExternalLogoutBeforeLogin = false;
     };
 
     // Null, with an error logged, when there is no bridge.
@@ -93,12 +93,12 @@ private:
     void ZRPayResult(const ZRPayResultData& result);
     void ZRAdResult(const ZRAdResultData& result);
 
-    std::optional<base::Completion<bool>> m_sdkInitTaskSource;
+    std::optional<base::Completion<bool>> _sdkInitTaskSource;
     std::optional<InitError> m_initError;
-    bool m_isInitSuccess = false;
-    bool m_isPolicyResolved = false;
-    bool m_isPolicyAgreed = false;
-    bool m_hasRegisteredRoleEvents = false;
+    bool _isInitSuccess = false;
+    bool _isPolicyResolved = false;
+    bool _isPolicyAgreed = false;
+    bool _hasRegisteredRoleEvents = false;
     Session m_session;
 };
 

@@ -30,7 +30,7 @@ std::int64_t StampOrNow(int stamp) {
 
 void AndroidSDK::PreLogin(LoginSuccess success, LoginFailure fail) {
     SDKBase::PreLogin(success, fail);
-    m_session.loginFailCallback = fail;
+    m_session._sdkLoginFailCallback = fail;
     Logger::Info(Format("PreLogin request isSDKEnv:{0} ready:{1}", SDKManager::IsSDKEnv(), IsLoginFlowReady()));
     if (!SDKManager::IsSDKEnv()) return;
 
@@ -47,8 +47,8 @@ void AndroidSDK::PreLogin(LoginSuccess success, LoginFailure fail) {
 
 void AndroidSDK::ZRLoginResult(const ZRLoginResultData& result) {
     const LoginSuccess success = std::exchange(SDKLoginCallback, nullptr);
-    const LoginFailure fail = std::exchange(m_session.loginFailCallback, nullptr);
-    const bool isSwitch = std::exchange(m_session.hasExternalLogoutBeforeLogin, false) && !success;
+    const LoginFailure fail = std::exchange(m_session._sdkLoginFailCallback, nullptr);
+    const bool isSwitch = std::exchange(m_session._hasExternalLogoutBeforeLogin, false) && !success;
 
     if (result.success && isSwitch) {
         Logger::Info("ZRLoginResult after an external logout is an account switch");
@@ -56,14 +56,14 @@ void AndroidSDK::ZRLoginResult(const ZRLoginResultData& result) {
         return RestartGameAfterSwitchAccount("Android ZR fallback");
     }
     if (result.success) {
-        m_session.zrUid = result.uid;
-        m_session.hasSubmittedEnterGameRole = false;
+        m_session._zrUid = result.uid;
+        m_session._hasSubmittedEnterGameRole = false;
         return success(result.token, result.uid);
     }
 
     const std::string message = result.message.empty() ? "ZR login failed" : result.message;
     Logger::Error(Format("ZRLoginResult failed code:{0} message:{1}", result.code, message));
-    m_session.zrUid.clear();
+    m_session._zrUid.clear();
     if (isSwitch)
         FallBackToLogin();
     else
@@ -71,14 +71,14 @@ void AndroidSDK::ZRLoginResult(const ZRLoginResultData& result) {
 }
 
 void AndroidSDK::SDKLoginOut(base::Action<> callback) {
-    m_session.hasExternalLogoutBeforeLogin = false;
-    Logger::Info(Format("SDKLoginOut request hasSubmittedEnterGameRole:{0}", m_session.hasSubmittedEnterGameRole));
+    m_session._hasExternalLogoutBeforeLogin = false;
+    Logger::Info(Format("SDKLoginOut request hasSubmittedEnterGameRole:{0}", m_session._hasSubmittedEnterGameRole));
     ZRSDKBridge* bridge = EnsureBridge();
     if (!bridge) return callback();
 
     SDKLoginOutCallback = std::move(callback);
     m_session.isGameInitiatedLogout = true;
-    if (m_session.hasSubmittedEnterGameRole) SubmitRoleData(ZRRoleTypeExitGame);
+    if (m_session._hasSubmittedEnterGameRole) SubmitRoleData(ZRRoleTypeExitGame);
     bridge->logout();
 }
 
@@ -89,7 +89,7 @@ void AndroidSDK::ZRLogoutResult(const ZRLogoutResultData& result) {
     ResetZRLoginState();
     if (wasAskedFor) return std::exchange(SDKLoginOutCallback, nullptr)();
     if (!result.success) return;
-    m_session.hasExternalLogoutBeforeLogin = true;
+    m_session._hasExternalLogoutBeforeLogin = true;
     Logger::Info("ZR logged out by itself; its next login counts as an account switch");
 }
 
@@ -114,23 +114,23 @@ void AndroidSDK::FallBackToLogin() {
 }
 
 void AndroidSDK::SubmitRoleData(int type) {
-    Logger::Info(Format("SubmitRoleData request type:{0} initSuccess:{1}", type, m_isInitSuccess));
+    Logger::Info(Format("SubmitRoleData request type:{0} initSuccess:{1}", type, _isInitSuccess));
     ZRSDKBridge* bridge = SDKManager::IsSDKEnv() ? EnsureBridge() : nullptr;
     if (!bridge) return;
-    if (!m_isInitSuccess) return Logger::Info(Format("ZR role submit skipped before init, type:{0}", type));
-    if (type == ZRRoleTypeEnterGame && !m_session.hasSubmittedCreateRole) SubmitRoleData(ZRRoleTypeCreateRole);
+    if (!_isInitSuccess) return Logger::Info(Format("ZR role submit skipped before init, type:{0}", type));
+    if (type == ZRRoleTypeEnterGame && !m_session._hasSubmittedCreateRole) SubmitRoleData(ZRRoleTypeCreateRole);
 
     const std::optional<ZRRoleDataParam> role = BuildZRRoleData(type);
     if (!role) return;
     bridge->submitRoleData(
         Payload(Format("ZR role submit requested type:{0} role:{1} server:{2}", type, role->roleID, role->serverID),
                 base::ToJson(*role)));
-    m_session.hasSubmittedCreateRole |= type == ZRRoleTypeCreateRole;
-    m_session.hasSubmittedEnterGameRole |= type == ZRRoleTypeEnterGame;
+    m_session._hasSubmittedCreateRole |= type == ZRRoleTypeCreateRole;
+    m_session._hasSubmittedEnterGameRole |= type == ZRRoleTypeEnterGame;
 }
 
 void AndroidSDK::OnRoleLevelUp() {
-    if (m_session.hasSubmittedEnterGameRole)
+    if (m_session._hasSubmittedEnterGameRole)
         SubmitRoleData(ZRRoleTypeLevelUp);
     else
         Logger::Info("ZR level-up role submit skipped before enter-game role report");
@@ -159,7 +159,7 @@ std::optional<ZRRoleDataParam> AndroidSDK::BuildZRRoleData(int type) const {
                            .createTime = StampOrNow(main->create_stamp),
                            .lastLevelUpTime = StampOrNow(main->last_update),
                            .extraData = "{}",
-                           .uid = m_session.zrUid};
+                           .uid = m_session._zrUid};
 }
 
 } // namespace platform

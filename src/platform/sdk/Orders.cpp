@@ -184,7 +184,7 @@ base::Task<std::optional<Json>> SDKBase::RequestPaySucc(OrderQuery query) {
 }
 
 bool SDKBase::checkOrderSuccMap(const std::string& order) const {
-    return base::ValueOr(m_orderSuccMap, order, false);
+    return base::ValueOr(_orderSuccMap, order, false);
 }
 
 void SDKBase::ShowUnconfirmedOrder(const std::string& order) {

@@ -32,8 +32,8 @@ public:
 
     virtual std::string GetDeviceIdentifier() const;
     shell::ClientType GetClientType() const override;
-    const std::string& AppId() const override { return m_appId; }
-    void SetAppId(std::string appId) override { m_appId = std::move(appId); }
+    const std::string& AppId() const override { return _appId; }
+    void SetAppId(std::string appId) override { _appId = std::move(appId); }
 
     virtual bool IsLoginFlowReady() const { return true; }
     virtual bool HasSDKInitError() const { return false; }
@@ -77,7 +77,7 @@ public:
     base::Task<std::optional<std::string>> GetPrePayData(int storeId);
 
     // Which orders have been reported as paid. Two pollers may watch one order; only the first to mark it reports it.
-    void setOrderSuccMap(const std::string& order, bool paid) { m_orderSuccMap[order] = paid; }
+    void setOrderSuccMap(const std::string& order, bool paid) { _orderSuccMap[order] = paid; }
     bool checkOrderSuccMap(const std::string& order) const;
     // Tells the player that the order could not be confirmed, and offers to copy its id.
     void ShowUnconfirmedOrder(const std::string& order);
@@ -122,8 +122,8 @@ private:
     base::Task<> RepeatCheckOrderInfo();
     base::Task<std::optional<base::Json>> RequestPaySucc(OrderQuery query);
 
-    std::string m_appId;
-    std::map<std::string, bool> m_orderSuccMap;
+    std::string _appId;
+    std::map<std::string, bool> _orderSuccMap;
 };
 
 } // namespace platform

@@ -28,7 +28,7 @@ std::string MaskedMessage(SDKJsonData message) {
 void SDKManager::OnCreate() {
     FrameworkComponent::OnCreate();
     Logger::Info("SDKManager Initialize");
-    if (!m_sdk) m_sdk = std::make_unique<AndroidSDK>();
+    if (!_sdk) _sdk = std::make_unique<AndroidSDK>();
     base::Deref(shell::CustomGameEntry::GameConfig()).SetCurrentChannelType();
 }
 
@@ -48,7 +48,7 @@ void SDKManager::ThirdPart2Game(std::string_view json) {
     if (name.empty()) return Logger::Error("SDK callback FunctionName is empty");
     Logger::Info("SDK callback " + name + " " + MaskedMessage(*message));
 
-    const SDKBase::HostCallback callback = m_sdk->FindCallback(name);
+    const SDKBase::HostCallback callback = _sdk->FindCallback(name);
     if (!callback) return Logger::Error("func is null !!:" + name);
     try {
         callback(message->SDKParams);

@@ -10,9 +10,9 @@ namespace platform {
 class SDKManager : public framework::FrameworkComponent {
 public:
     // Without a variant it makes the publisher's.
-    explicit SDKManager(std::unique_ptr<SDKBase> sdk = {}) : m_sdk(std::move(sdk)) {}
+    explicit SDKManager(std::unique_ptr<SDKBase> sdk = {}) : _sdk(std::move(sdk)) {}
 
-    SDKBase* SDK() const { return m_sdk.get(); }
+    SDKBase* SDK() const { return _sdk.get(); }
     // Whether this is the publisher's channel, where logins, payments and ads go through its SDK.
     static bool IsSDKEnv();
 
@@ -23,7 +23,7 @@ protected:
     void OnCreate() override;
 
 private:
-    std::unique_ptr<SDKBase> m_sdk;
+    std::unique_ptr<SDKBase> _sdk;
 };
 
 } // namespace platform

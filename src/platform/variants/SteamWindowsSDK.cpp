@@ -49,7 +49,7 @@ void SteamWindowsSDK::Clipboard(const std::string& text) {
 
 base::Task<> SteamWindowsSDK::InitSteamSDK() {
     co_await engine::Time::NextFrame();
-    m_sdkInit = true;
+    _sdkInit = true;
 }
 
 base::Task<> SteamWindowsSDK::LoadSteamAppid() {

@@ -23,7 +23,7 @@ public:
 
     // Ready a frame later.
     base::Task<> InitSteamSDK();
-    bool IsSteamReady() const { return m_sdkInit; }
+    bool IsSteamReady() const { return _sdkInit; }
     // Takes the application id from "steam_appid.txt" in the content folder, if that holds one.
     base::Task<> LoadSteamAppid();
     // The locale of one of the store's language names; empty for any other.
@@ -35,7 +35,7 @@ public:
     base::Action<std::uint32_t, std::uint64_t> OnPurchaseCallback;
 
 private:
-    bool m_sdkInit = false;
+    bool _sdkInit = false;
 };
 
 } // namespace platform

@@ -22,31 +22,32 @@ constexpr int kAttemptsBeforeTapCloses = 10;
 struct UICheckPayResultForm::Run {
     platform::CheckPayResultFormData data;
     base::Ref<UICheckPayResultForm> form;
-    int currentRetryTimes = 0;
-    bool isClosed = false;
+    int _currentRetryTimes = 0;
+    bool _isClosed = false;
 
     void CloseForm() {
-        if (!std::exchange(isClosed, true) && form) form->Close();
+        if (!std::exchange(_isClosed, true) && form) form->Close();
     }
 };
 
 void UICheckPayResultForm::OnOpen(const base::Any& userData) {
     UIFixBaseForm::OnOpen(userData);
-    if (m_run) m_run->isClosed = true;
+    if (m_run) m_run->_isClosed = true;
     m_run = std::make_shared<Run>(
         Run{UserData<platform::CheckPayResultFormData>().value_or(platform::CheckPayResultFormData()), this});
+    Logger::Debug(m_run->data.OrderId.empty() ? "check uiFormData:" : "check uiFormData:CheckPayResultFormData");
     Logger::Debug("check _orderId:" + m_run->data.OrderId);
     CheckServerPayResult(m_run);
 }
 
 void UICheckPayResultForm::OnClose(bool isShutdown, const base::Any& userData) {
-    if (m_run) m_run->isClosed = true;
+    if (m_run) m_run->_isClosed = true;
     UIFixBaseForm::OnClose(isShutdown, userData);
 }
 
 void UICheckPayResultForm::TapClose() {
     // With no order there is nothing to wait for.
-    if (m_run->data.OrderId.empty() || m_run->currentRetryTimes >= kAttemptsBeforeTapCloses) m_run->CloseForm();
+    if (m_run->data.OrderId.empty() || m_run->_currentRetryTimes >= kAttemptsBeforeTapCloses) m_run->CloseForm();
 }
 
 base::Task<> UICheckPayResultForm::CheckServerPayResult(std::shared_ptr<Run> run) {
@@ -57,10 +58,10 @@ base::Task<> UICheckPayResultForm::CheckServerPayResult(std::shared_ptr<Run> run
     const auto isOver = [&] { return sdk.checkOrderSuccMap(order) || !query.IsBuyerLoggedIn(); };
 
     base::Json result;
-    while (result.is_null() && run->currentRetryTimes < kPayRetryTimes) {
-        ++run->currentRetryTimes;
+    while (result.is_null() && run->_currentRetryTimes < kPayRetryTimes) {
+        ++run->_currentRetryTimes;
         if (isOver()) co_return run->CloseForm();
-        if (run->isClosed || !run->form) co_return;
+        if (run->_isClosed || !run->form) co_return;
 
         const OrderQuery::Answer answer = co_await query.Ask();
         Logger::Info((answer.confirmed ? "支付成功返回结果：" : "支付失败返回结果：") + answer.ForLog());
@@ -68,7 +69,7 @@ base::Task<> UICheckPayResultForm::CheckServerPayResult(std::shared_ptr<Run> run
             result = answer.data;
         else
             co_await startup::GameEntry::Timer()->OnceTimerAsync(kRetryMilliseconds);
-        Logger::Info(result.is_null() ? fmt::format("第{}次重试", run->currentRetryTimes)
+        Logger::Info(result.is_null() ? fmt::format("第{}次重试", run->_currentRetryTimes)
                                       : "查询到支付结果 serverPayResult: " + answer.ForLog());
     }
     Logger::Info("查询支付结果结束 orderId: " + order);

@@ -70,36 +70,34 @@ std::int64_t GetExpectedRechargeAwardAmount(const StoreConfig& row, bool withBon
 } // namespace
 
 RechargeStoreSyncState::RechargeStoreSyncState(int storeId)
-    : m_storeConfig(config::Tb().TbStore->GetOrDefault(storeId)) {
-    if (!m_storeConfig) return;
-    const StoreConfig& row = *m_storeConfig;
-    m_wasPurchased = IsPurchased(row);
-    m_wasFirstRechargeAvailable = IsFirstRechargeAvailable(row.Id);
-    m_purchaseTimes = GetOnSalePurchaseTimes(row.OnSaleId);
-    m_paidItemSnapshot = GetPaidItemSnapshot(row);
-    m_rechargeAwardItemAmountBefore = GetItemAmount(row.ItemId1);
-    m_expectedRechargeAwardAmount = GetExpectedRechargeAwardAmount(row, m_wasFirstRechargeAvailable);
+    : _storeConfig(config::Tb().TbStore->GetOrDefault(storeId)) {
+    if (!_storeConfig) return;
+    const StoreConfig& row = *_storeConfig;
+    _wasPurchased = IsPurchased(row);
+    _wasFirstRechargeAvailable = IsFirstRechargeAvailable(row.Id);
+    _purchaseTimes = GetOnSalePurchaseTimes(row.OnSaleId);
+    _paidItemSnapshot = GetPaidItemSnapshot(row);
+    _rechargeAwardItemAmountBefore = GetItemAmount(row.ItemId1);
+    _expectedRechargeAwardAmount = GetExpectedRechargeAwardAmount(row, _wasFirstRechargeAvailable);
 }
 
 bool RechargeStoreSyncState::IsSynced() const {
-    if (!m_storeConfig) return true;
-    const StoreConfig& row = *m_storeConfig;
+    if (!_storeConfig) return true;
+    const StoreConfig& row = *_storeConfig;
     const bool isRecharge = row.Type == "recharge";
 
-    if (row.FirstRechargeId > 0 && !m_wasPurchased) return IsPurchased(row) && (!isRecharge || IsRechargeAwardSynced());
-    if (row.Type == "fund" || row.Type == "permit" || row.Type == "popup_bag")
-        return m_wasPurchased || IsPurchased(row);
-    if (IsMonthlyCard(row)) return m_wasPurchased ? GetPaidItemSnapshot(row) != m_paidItemSnapshot : IsPurchased(row);
+    if (row.FirstRechargeId > 0 && !_wasPurchased) return IsPurchased(row) && (!isRecharge || IsRechargeAwardSynced());
+    if (row.Type == "fund" || row.Type == "permit" || row.Type == "popup_bag") return _wasPurchased || IsPurchased(row);
+    if (IsMonthlyCard(row)) return _wasPurchased ? GetPaidItemSnapshot(row) != _paidItemSnapshot : IsPurchased(row);
     if (IsLimitedPack(row))
-        return (!m_wasPurchased && IsPurchased(row)) || GetOnSalePurchaseTimes(row.OnSaleId) > m_purchaseTimes;
-    if (isRecharge)
-        return !(m_wasFirstRechargeAvailable && IsFirstRechargeAvailable(row.Id)) && IsRechargeAwardSynced();
+        return (!_wasPurchased && IsPurchased(row)) || GetOnSalePurchaseTimes(row.OnSaleId) > _purchaseTimes;
+    if (isRecharge) return !(_wasFirstRechargeAvailable && IsFirstRechargeAvailable(row.Id)) && IsRechargeAwardSynced();
     return true;
 }
 
 bool RechargeStoreSyncState::IsRechargeAwardSynced() const {
-    return m_expectedRechargeAwardAmount <= 0 ||
-           GetItemAmount(m_storeConfig->ItemId1) >= m_rechargeAwardItemAmountBefore + m_expectedRechargeAwardAmount;
+    return _expectedRechargeAwardAmount <= 0 ||
+           GetItemAmount(_storeConfig->ItemId1) >= _rechargeAwardItemAmountBefore + _expectedRechargeAwardAmount;
 }
 
 } // namespace shell::DataUtil

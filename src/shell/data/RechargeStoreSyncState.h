@@ -21,13 +21,13 @@ public:
 private:
     bool IsRechargeAwardSynced() const;
 
-    const config::StoreConfig* m_storeConfig;
-    bool m_wasPurchased = false;
-    bool m_wasFirstRechargeAvailable = false;
-    int m_purchaseTimes = 0;
-    std::string m_paidItemSnapshot;
-    std::int64_t m_rechargeAwardItemAmountBefore = 0;
-    std::int64_t m_expectedRechargeAwardAmount = 0;
+    const config::StoreConfig* _storeConfig;
+    bool _wasPurchased = false;
+    bool _wasFirstRechargeAvailable = false;
+    int _purchaseTimes = 0;
+    std::string _paidItemSnapshot;
+    std::int64_t _rechargeAwardItemAmountBefore = 0;
+    std::int64_t _expectedRechargeAwardAmount = 0;
 };
 
 } // namespace shell::DataUtil

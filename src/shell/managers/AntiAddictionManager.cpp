@@ -76,37 +76,37 @@ bool AntiAddictionManager::GetIsInGameTime() const {
 }
 
 void AntiAddictionManager::SetCountDown(engine::Label* label) {
-    m_countDownLabel = label;
+    _countDownLabel = label;
     if (label) label->SetText(GetGameTimeStr());
 }
 
 void AntiAddictionManager::StartTimer() {
     ClearTimer();
-    m_timerId = GameEntry::Timer()->AddRepeatedTimer(1, 0, {this, &AntiAddictionManager::UpdateAndCheckTime});
+    _timerId = GameEntry::Timer()->AddRepeatedTimer(1, 0, {this, &AntiAddictionManager::UpdateAndCheckTime});
 }
 
 void AntiAddictionManager::ClearTimer() {
-    if (m_timerId) GameEntry::Timer()->CancelTimerIfExist(*m_timerId);
-    m_timerId.reset();
+    if (_timerId) GameEntry::Timer()->CancelTimerIfExist(*_timerId);
+    _timerId.reset();
 }
 
 void AntiAddictionManager::UpdateAndCheckTime() {
     if (!isOpenAntiAddiction()) return ClearTimer();
-    if (!GetIsInGameTime()) return KickoutPlayer();
+    if (!GetIsInGameTime()) return _kickoutPlayer();
     CaculateLeftGameTime();
-    if (m_countDownLabel && m_countDownLabel->GetNode()->ActiveSelf()) m_countDownLabel->SetText(GetGameTimeStr());
+    if (_countDownLabel && _countDownLabel->GetNode()->ActiveSelf()) _countDownLabel->SetText(GetGameTimeStr());
 }
 
 void AntiAddictionManager::CaculateLeftGameTime() {
     const DateTime now = TimeUtils::BeiJingDateTime();
-    m_leftGameTime = GetIsInGameTime() ? (kEndTime - now.Hour()) * 3600 - now.Minute() * 60 - now.Second() : 0;
+    _leftGameTime = GetIsInGameTime() ? (kEndTime - now.Hour()) * 3600 - now.Minute() * 60 - now.Second() : 0;
 }
 
 std::string AntiAddictionManager::GetGameTimeStr() const {
-    return TimeUtils::ToTimeString(m_leftGameTime, 2);
+    return TimeUtils::ToTimeString(_leftGameTime, 2);
 }
 
-void AntiAddictionManager::KickoutPlayer() {
+void AntiAddictionManager::_kickoutPlayer() {
     ClearTimer();
     // It is the only way on from here, so another dialog must not crowd it out.
     if (ui::UIExtension::HasUIForm(ui::EUIFormId::UIDialogForm)) ui::UIExtension::CloseUI(ui::EUIFormId::UIDialogForm);

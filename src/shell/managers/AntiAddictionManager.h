@@ -24,8 +24,8 @@ public:
 
     // Keeps the label showing the time left; null stops that.
     void SetCountDown(engine::Label* label);
-    int GetLeftGameTimeSec() const { return m_leftGameTime; }
-    void TestKickoutPlayer() { KickoutPlayer(); }
+    int GetLeftGameTimeSec() const { return _leftGameTime; }
+    void TestKickoutPlayer() { _kickoutPlayer(); }
 
 private:
     void StartTimer();
@@ -33,13 +33,13 @@ private:
     void UpdateAndCheckTime();
     void CaculateLeftGameTime();
     std::string GetGameTimeStr() const;
-    void KickoutPlayer();
+    void _kickoutPlayer();
     static void CheckAndCloseBattleForm();
     static void ShowDialog(const std::string& message, base::Action<> confirm = {});
 
-    std::optional<int> m_timerId;
-    int m_leftGameTime = 0;
-    base::Ref<engine::Label> m_countDownLabel;
+    std::optional<int> _timerId;
+    int _leftGameTime = 0;
+    base::Ref<engine::Label> _countDownLabel;
 };
 
 } // namespace shell

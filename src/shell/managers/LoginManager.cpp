@@ -1,7 +1,6 @@
 #include "shell/managers/LoginManager.h"
 
 #include "base/Bytes.h"
-#include "platform/sdk/LogMask.h"
 #include "platform/sdk/SDKManager.h"
 #include "server/commands/WebApi.h"
 #include "server/records/LoginRecords.h"
@@ -59,11 +58,7 @@ void LoginManager::Login(Callback success, Callback failure) {
 void LoginManager::LoginWithPublisher(const std::string& accessToken, const std::string& code, Callback success,
                                       Callback failure) {
     const auto onAccount = [success, failure](const base::Json& reply) {
-        base::Json shown = platform::MaskTokenForLog(reply);
-        if (const base::Json* account = base::FindMember(reply, "uuid"))
-            shown["uuid"] = platform::MaskValue(base::JsonText(*account));
-        Logger::Debug("pre_channels_login: " + base::WriteJson(shown));
-
+        Logger::Debug("pre_channels_login: " + base::WriteJson(base::MaskSecrets(reply)));
         if (const auto account = base::TryFromJson<server::PreloginData>(reply))
             LoginToChosenServer(*account, success, failure);
         else

@@ -67,15 +67,15 @@ void PopupGiftManager::InitData() {
     const std::optional<std::string> role = LoggedInRole();
     if (role == m_loadedRole) return;
     m_loadedRole = role;
-    m_popupGiftDataInfos.clear();
-    m_isReadyToShowPopUp = false;
+    _popupGiftDataInfos.clear();
+    _isReadyToShowPopUp = false;
     if (role) SyncDataFromStorage();
 }
 
 void PopupGiftManager::SyncDataFromStorage() {
     try {
         const std::string text = LocalDataSaveUtil::GetRoleData<std::string>(LocalDataKey_PopupGiftData).value_or("");
-        if (!text.empty()) base::ReadJson(base::ParseJson(text), m_popupGiftDataInfos);
+        if (!text.empty()) base::ReadJson(base::ParseJson(text), _popupGiftDataInfos);
     } catch (const std::exception& error) {
         startup::Logger::Error<PopupGiftManager>(std::string("The stored offers are damaged and dropped: ") +
                                                  error.what());
@@ -84,12 +84,12 @@ void PopupGiftManager::SyncDataFromStorage() {
 }
 
 void PopupGiftManager::SaveDataToStorage() const {
-    LocalDataSaveUtil::SetRoleData(LocalDataKey_PopupGiftData, base::WriteJson(base::ToJson(m_popupGiftDataInfos)));
+    LocalDataSaveUtil::SetRoleData(LocalDataKey_PopupGiftData, base::WriteJson(base::ToJson(_popupGiftDataInfos)));
 }
 
 const std::vector<PopupGiftManager::PopupGiftDataInfo>& PopupGiftManager::GetPopupGiftInfos() {
     UpdateConfigs();
-    return m_popupGiftDataInfos;
+    return _popupGiftDataInfos;
 }
 
 base::Task<bool> PopupGiftManager::GetIsHasPopup() {
@@ -98,7 +98,7 @@ base::Task<bool> PopupGiftManager::GetIsHasPopup() {
 
 void PopupGiftManager::UpdateConfigs() {
     InitData();
-    std::erase_if(m_popupGiftDataInfos, [](const PopupGiftDataInfo& offer) {
+    std::erase_if(_popupGiftDataInfos, [](const PopupGiftDataInfo& offer) {
         return config::Tb().TbStore->GetOrDefault(offer.StoreConfigId) &&
                (offer.GetIsPurchased() || offer.GetIsExpired());
     });
@@ -119,51 +119,51 @@ void PopupGiftManager::Offer(EStoreDisplayType occasion, const std::vector<int>&
     InitData();
     if (!m_loadedRole) return;
 
-    const std::size_t before = m_popupGiftDataInfos.size();
+    const std::size_t before = _popupGiftDataInfos.size();
     for (const int value : values) {
         const config::StoreConfig* row = config::Tb().TbStore->GetStoreConfigByTypeAndDisplayTypeAndDisplayValue(
             Util::GetDescription(EStoreType::PopupBag), Util::GetDescription(occasion), value);
         if (!row) continue;
         const PopupGiftDataInfo offer{TimeUtils::BeiJingTimeStampSeconds() + row->LimitTime, row->Id};
-        if (CheckStoreConfigEnable(offer)) m_popupGiftDataInfos.push_back(offer);
+        if (CheckStoreConfigEnable(offer)) _popupGiftDataInfos.push_back(offer);
     }
-    if (m_popupGiftDataInfos.size() == before) return;
+    if (_popupGiftDataInfos.size() == before) return;
 
-    m_isReadyToShowPopUp = true;
+    _isReadyToShowPopUp = true;
     CheckAndShowPopup();
     SaveDataToStorage();
 }
 
 bool PopupGiftManager::CheckStoreConfigEnable(const PopupGiftDataInfo& offer) const {
-    return std::ranges::count(m_popupGiftDataInfos, offer.StoreConfigId, &PopupGiftDataInfo::StoreConfigId) == 0 &&
+    return std::ranges::count(_popupGiftDataInfos, offer.StoreConfigId, &PopupGiftDataInfo::StoreConfigId) == 0 &&
            !offer.GetIsExpired() && !offer.GetIsPurchased();
 }
 
 void PopupGiftManager::CheckAndShowPopup() {
-    if (!m_isReadyToShowPopUp || !CheckCanShowPopup()) return StartTimerCheck();
+    if (!_isReadyToShowPopUp || !CheckCanShowPopup()) return StartTimerCheck();
     PauseTimerCheck();
-    m_isReadyToShowPopUp = false;
+    _isReadyToShowPopUp = false;
     ui::UIExtension::OpenUI(ui::EUIFormId::UIPopupGiftForm);
 }
 
 bool PopupGiftManager::CheckCanShowPopup() {
     const ui::UIBaseForm* hall = ui::UIExtension::GetUI(ui::EUIFormId::UIMainBattleForm);
-    return !GetPopupGiftInfos().empty() && m_isReadyToShowPopUp && hall && hall->IsActiveAndEnabled() &&
+    return !GetPopupGiftInfos().empty() && _isReadyToShowPopUp && hall && hall->IsActiveAndEnabled() &&
            ui::UIExtension::GetAllUIFormsByGroupName(ui::EUIGroupName::PopUI).empty();
 }
 
 void PopupGiftManager::StartTimerCheck() {
     startup::TimerComponent& timers = *GameEntry::Timer();
-    if (!m_isReadyToShowPopUp)
+    if (!_isReadyToShowPopUp)
         PauseTimerCheck();
-    else if (!m_timerId)
-        m_timerId = timers.AddRepeatedTimer(kRetryMilliseconds, 0, {this, &PopupGiftManager::CheckAndShowPopup});
-    else if (timers.IsExistPausedTimer(*m_timerId))
-        timers.ResumeTimer(*m_timerId);
+    else if (!_timerId)
+        _timerId = timers.AddRepeatedTimer(kRetryMilliseconds, 0, {this, &PopupGiftManager::CheckAndShowPopup});
+    else if (timers.IsExistPausedTimer(*_timerId))
+        timers.ResumeTimer(*_timerId);
 }
 
 void PopupGiftManager::PauseTimerCheck() {
-    if (m_timerId && !GameEntry::Timer()->IsExistPausedTimer(*m_timerId)) GameEntry::Timer()->PauseTimer(*m_timerId);
+    if (_timerId && !GameEntry::Timer()->IsExistPausedTimer(*_timerId)) GameEntry::Timer()->PauseTimer(*_timerId);
 }
 
 } // namespace shell

@@ -49,10 +49,10 @@ private:
     void StartTimerCheck();
     void PauseTimerCheck();
 
-    std::vector<PopupGiftDataInfo> m_popupGiftDataInfos;
+    std::vector<PopupGiftDataInfo> _popupGiftDataInfos;
     std::optional<std::string> m_loadedRole;
-    bool m_isReadyToShowPopUp = false;
-    std::optional<int> m_timerId;
+    bool _isReadyToShowPopUp = false;
+    std::optional<int> _timerId;
 };
 
 } // namespace shell

@@ -35,7 +35,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<server::DataBlock>> m_childDataInstanceMap;
+    std::unordered_map<std::type_index, std::shared_ptr<server::DataBlock>> _childDataInstanceMap;
     std::vector<std::shared_ptr<server::DataBlock>> m_replaced;
 };
 

@@ -124,7 +124,7 @@ std::string GameConfig::ExportGameServerUrl() const {
 std::optional<std::string> GameConfig::WsServerUrl() const {
     const server::Main* main = DataUtil::GetMain();
     if (!main) return std::nullopt;
-    const std::string player = fmt::format("{}{}_{}", BigChanelName(), m_currentServerNum, main->id);
+    const std::string player = fmt::format("{}{}_{}", BigChanelName(), _currentServerNum, main->id);
     const std::string encoded = Util::EncodeToBase64(player);
     base::LogLine(LogLevel::Info, "Original: " + player);
     base::LogLine(LogLevel::Info, "Base64 Encoded: " + encoded);
@@ -143,12 +143,12 @@ std::optional<int> GameConfig::ChosenArea() const {
 
 int GameConfig::currentServerNum() {
     if (const std::optional<int> area = ChosenArea()) {
-        m_currentServerNum = *area;
+        _currentServerNum = *area;
     } else if (const server::Servers* newest = AllServerListData ? AllServerListData->GetLastServer() : nullptr) {
-        m_currentServerNum = newest->area;
+        _currentServerNum = newest->area;
         LocalDataSaveUtil::SetAppData(Keys::LocalDataKey_currentServerData, *newest);
     }
-    return m_currentServerNum;
+    return _currentServerNum;
 }
 
 int GameConfig::ServerNumForLogin() {
@@ -179,8 +179,8 @@ void GameConfig::OnDownloadSuccess(const framework::DownloadSuccessEventArgs& do
     if (!info) return Logger::Error("Parse VersionInfo failure.");
     Logger::Info(
         base::Format("Latest game version is '{0} ({1})'", info->LatestGameVersion, info->InternalGameVersion));
-    m_appVersion = info->LatestGameVersion;
-    m_resourceVersion = info->InternalResourceVersion;
+    _appVersion = info->LatestGameVersion;
+    _resourceVersion = info->InternalResourceVersion;
 }
 
 } // namespace shell

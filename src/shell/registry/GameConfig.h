@@ -103,14 +103,14 @@ public:
     int currentServerNum();
     // The same, for a login that is about to be sent.
     int ServerNumForLogin();
-    void SetCurrentServerNum(int area) { m_currentServerNum = area; }
+    void SetCurrentServerNum(int area) { _currentServerNum = area; }
 
     CurrencyType CurrentCurrencyType() const;
     void SetCurrentCurrencyType(CurrencyType currency);
 
     // Known once the resource version file has been downloaded and read.
-    const std::string& AppVersion() const { return m_appVersion; }
-    int ResourceVersion() const { return m_resourceVersion; }
+    const std::string& AppVersion() const { return _appVersion; }
+    int ResourceVersion() const { return _resourceVersion; }
     void DownLoadResourcesVersion();
     void OnDownloadSuccess(const framework::DownloadSuccessEventArgs& download);
 
@@ -124,10 +124,10 @@ protected:
 private:
     std::optional<int> ChosenArea() const;
 
-    int m_currentServerNum = 1;
+    int _currentServerNum = 1;
     std::optional<int> m_loginArea;
-    std::string m_appVersion;
-    int m_resourceVersion = 0;
+    std::string _appVersion;
+    int _resourceVersion = 0;
 };
 
 } // namespace shell

@@ -9,19 +9,19 @@ namespace shell {
 using engine::SpriteRenderer;
 
 void ShadowCreator::CreateShadow() {
-    m_shadowObject = engine::Node::Create("Shadow", GetNode())->AddComponent<SpriteRenderer>();
-    if (const auto* caster = GetComponent<SpriteRenderer>()) m_shadowObject->sprite = caster->sprite;
-    m_shadowObject->color = shadowColor;
+    shadowObject = engine::Node::Create("Shadow", GetNode())->AddComponent<SpriteRenderer>();
+    if (const auto* caster = GetComponent<SpriteRenderer>()) shadowObject->sprite = caster->sprite;
+    shadowObject->color = shadowColor;
     UpdateShadow();
 }
 
 void ShadowCreator::UpdateShadow() {
-    if (!m_shadowObject) return;
-    m_shadowObject->GetNode()->SetLocalPosition(shadowOffset);
-    m_shadowObject->GetNode()->SetLocalRotation(0);
+    if (!shadowObject) return;
+    shadowObject->GetNode()->SetLocalPosition(shadowOffset);
+    shadowObject->GetNode()->SetLocalRotation(0);
     if (const auto* caster = GetComponent<SpriteRenderer>()) {
-        m_shadowObject->color = shadowColor;
-        m_shadowObject->sortingOrder = caster->sortingOrder + orderInLayerOffset;
+        shadowObject->color = shadowColor;
+        shadowObject->sortingOrder = caster->sortingOrder + orderInLayerOffset;
     }
 }
 

@@ -28,7 +28,7 @@ private:
     void CreateShadow();
     void UpdateShadow();
 
-    base::Ref<engine::SpriteRenderer> m_shadowObject;
+    base::Ref<engine::SpriteRenderer> shadowObject;
 };
 
 // The ways a sprite can be drawn.

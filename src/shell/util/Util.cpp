@@ -107,10 +107,10 @@ std::string FormatCountdown(TimeSpan left, bool showDays) {
 
 TimeStampConverter::TimeStampConverter(std::int64_t seconds) {
     try {
-        m_time = TimeUtils::TimeStampSecondsToBeijingTime(seconds);
+        _time = TimeUtils::TimeStampSecondsToBeijingTime(seconds);
     } catch (const std::out_of_range& error) {
         base::LogLine(LogLevel::Error, error.what());
-        m_time = DateTime::Now();
+        _time = DateTime::Now();
     }
 }
 

@@ -81,15 +81,15 @@ class TimeStampConverter {
 public:
     explicit TimeStampConverter(std::int64_t seconds);
 
-    DateTime Time() const { return m_time; }
-    int Year() const { return m_time.Year(); }
-    int Month() const { return m_time.Month(); }
-    int Day() const { return m_time.Day(); }
-    int Hour() const { return m_time.Hour(); }
-    int Minute() const { return m_time.Minute(); }
+    DateTime Time() const { return _time; }
+    int Year() const { return _time.Year(); }
+    int Month() const { return _time.Month(); }
+    int Day() const { return _time.Day(); }
+    int Hour() const { return _time.Hour(); }
+    int Minute() const { return _time.Minute(); }
 
 private:
-    DateTime m_time;
+    DateTime _time;
 };
 
 namespace ColorSample {

@@ -1,0 +1,161 @@
+#include "backend/Server.h"
+#include "base/Text.h"
+#include "engine/window/Screen.h"
+#include "framework/BaseComponent.h"
+#include "shell/data/DataUtil.h"
+#include "shell/managers/LoginManager.h"
+#include "shell/registry/GameConfig.h"
+#include "startup/launch/GameEntry.h"
+#include "tests/client/PlayerTest.h"
+#include "tests/platform/FakeHost.h"
+#include "ui/UIExtension.h"
+
+namespace tests {
+namespace {
+
+using drive::Driver;
+
+struct Payment : PlayerTest {
+    // The smallest pack of diamonds; the first purchase gives as many again.
+    static constexpr int kPack = 1, kPackDiamonds = 60;
+
+    void SetUp() override {
+        LogIn();
+        diamondsBefore = Owned(kDiamonds);
+    }
+    // No run of these tests may leave a secret in the log.
+    void TearDown() override {
+        std::set<std::string> secrets{shell::GameConfig::Secret("order_password")};
+        for (const engine::HttpRequest& request : requests)
+            secrets.insert(engine::FindHeader(request.headers, "token").value_or(""));
+        for (const base::Json& body : Posted("pre_channels_login"))
+            secrets.insert({base::JsonText(body["login_param"]["token"]), base::JsonText(body["login_param"]["code"])});
+        secrets.erase("");
+        for (const std::string& secret : secrets)
+            for (const std::string& line : logLines)
+                EXPECT_FALSE(base::Contains(line, secret)) << line;
+    }
+
+    void Buy() {
+        shell::DataUtil::RechargeOrderExt(kPack, 6, [this] { ++successes; }, [this] { ++failures; });
+    }
+    void BuyAndTap(const char* button) {
+        Buy();
+        driver.Until([=] { return Driver::CanTap(button); }, "the payment sheet");
+        driver.Tap(button);
+    }
+    std::string Order(FakeHost& host) {
+        host.calls.clear();
+        Buy();
+        driver.Until([&] { return !host.calls.empty(); }, "the call to pay");
+        return host.lastData["cpOrderID"];
+    }
+    void MoneyArrives(const std::string& order) {
+        driver.GetServer()->Handle(
+            {.target = "/test_payment",
+             .body = base::WriteJson({{"order_id", order},
+                                      {"jade_id", kPack},
+                                      {"password", shell::GameConfig::Secret("order_password")}})});
+    }
+    int Gained() const { return Owned(kDiamonds) - diamondsBefore; }
+
+    int diamondsBefore = 0, successes = 0, failures = 0;
+};
+
+TEST_F(Payment, APaidOrderDeliversOnceEvenWhileTheGameIsPaused) {
+    startup::GameEntry::Base()->PauseGame();
+    BuyAndTap("Pay");
+    driver.Wait(10);
+    EXPECT_EQ(std::tuple(successes, failures, Gained()), std::tuple(1, 0, 2 * kPackDiamonds));
+    EXPECT_EQ(Play("state")["forms"], base::Json::array({"UIAwardForm"}));
+}
+
+TEST_F(Payment, ACancelledOrFailedOrderDeliversNothing) {
+    BuyAndTap("CancelPayment");
+    EXPECT_TRUE(Shows("Payment cancelled"));
+    EXPECT_FALSE(Driver::HasForm("UICheckPayResultForm"));
+    driver.Tap("m_Btn_Sure");
+
+    answers["test_payment"] = {.status = 500};
+    BuyAndTap("Pay");
+    EXPECT_TRUE(Shows("Payment failed"));
+    driver.Tap("m_Btn_Sure");
+    driver.Tap("TapArea");
+    EXPECT_TRUE(Driver::HasForm("UICheckPayResultForm"));
+    Play("wait 30\ntap TapArea\nwait 10");
+    EXPECT_FALSE(Driver::HasForm("UICheckPayResultForm"));
+    EXPECT_EQ(std::tuple(successes, failures, Gained()), std::tuple(0, 2, 0));
+}
+
+TEST_F(Payment, BothPollersTogetherReportAnOrderOnce) {
+    FakeHost host;
+    int orders = 0;
+    // The verdict comes before the form has opened, with its first or its second query in flight, and between them.
+    for (const int frames : {0, 1, 2, 3, 4, 60, 181, 182, 183, 184, 185, 186}) {
+        for (const bool moneyIsLate : {false, true}) {
+            const std::string order = Order(host);
+            for (int frame = 0; frame < frames; ++frame)
+                driver.Step();
+            if (!moneyIsLate) MoneyArrives(order);
+            HostSays("ZRPayResult", {{"status", "SUCCESS"}, {"cpOrderID", order}});
+            driver.Wait(5);
+            if (moneyIsLate) MoneyArrives(order);
+            driver.Wait(4);
+            ASSERT_EQ(successes, ++orders) << frames;
+            ASSERT_FALSE(Driver::HasForm("UICheckPayResultForm")) << frames;
+            ui::UIExtension::CloseUI(ui::EUIFormId::UIAwardForm);
+        }
+    }
+    EXPECT_EQ(std::tuple(failures, Gained()), std::tuple(0, (orders + 1) * kPackDiamonds));
+}
+
+TEST_F(Payment, AnEarlierOrdersWaitNeverAsksAfterALaterOne) {
+    FakeHost host;
+    Order(host);
+    driver.Wait(0.5f);
+    HostSays("ZRPayResult", {{"status", "failed"}, {"code", 306}});
+    Play("wait 0.5\ntap m_Btn_Sure");
+
+    const std::string second = Order(host);
+    driver.Wait(0.5f);
+    requests.clear();
+    MoneyArrives(second);
+    driver.Wait(10);
+    EXPECT_EQ(Posted("query_order_info").size(), 1u);
+    EXPECT_EQ(std::tuple(successes, failures), std::tuple(1, 1));
+}
+
+TEST_F(Payment, AnUnconfirmedOrderShowsItsIdToCopy) {
+    Answer("test_payment", {{"status", 1}});
+    BuyAndTap("Pay");
+    driver.UntilForm("UIDialogForm", 60);
+    const std::string order = Posted("test_payment").at(0)["order_id"];
+    EXPECT_TRUE(Shows("Order ID::" + order));
+    Play("wait 1\ntap m_Btn_Sure");
+    EXPECT_EQ(engine::Device::Clipboard(), order);
+    EXPECT_EQ(std::tuple(successes, failures, Gained()), std::tuple(0, 1, 0));
+}
+
+TEST_F(Payment, ALogoutEndsTheWaitForAnOrder) {
+    Answer("test_payment", {{"status", 1}});
+    BuyAndTap("Pay");
+    shell::CustomGameEntry::LoginManager()->LoginOut();
+    LogIn();
+    driver.Wait(60);
+    EXPECT_FALSE(Shows("Order ID::"));
+}
+
+TEST_F(Payment, OnlyAFinishedAdIsRewarded) {
+    startup::GameEntry::Base()->PauseGame();
+    const auto play = [this] { Sdk().PlayAd(1, [this] { ++successes; }, [this] { ++failures; }); };
+    play();
+    Play("wait 1\ntap SkipAd");
+    EXPECT_EQ(std::tuple(successes, failures), std::tuple(0, 1));
+    play();
+    Play("wait 3.5\ntap FinishAd");
+    HostSays("ZRAdResult", {{"success", true}, {"rewarded", true}});
+    EXPECT_EQ(std::tuple(successes, failures), std::tuple(1, 1));
+}
+
+} // namespace
+} // namespace tests

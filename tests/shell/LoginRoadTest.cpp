@@ -1,0 +1,91 @@
+#include "base/Files.h"
+#include "engine/time/Time.h"
+#include "server/records/LoginRecords.h"
+#include "server/routing/MainSceneData.h"
+#include "shell/data/DataUtil.h"
+#include "shell/managers/LoginManager.h"
+#include "shell/procedures/ProcedurePreload.h"
+#include "shell/registry/CustomGameEntry.h"
+#include "shell/registry/GameConfig.h"
+#include "shell/store/LocalDataSaveUtil.h"
+#include "shell/time/TimeUtils.h"
+#include "tests/client/PlayerTest.h"
+
+namespace shell {
+namespace {
+
+namespace Game = CustomGameEntry;
+using testing::EndsWith;
+using LoginRoad = tests::PlayerTest;
+
+TEST_F(LoginRoad, TheGuestIsTheSameAfterARelaunch) {
+    LogIn();
+    const int player = server::Player().id;
+    EXPECT_GT(player, 0);
+    EXPECT_EQ(tutorialEntries, 1);
+    EXPECT_THAT(Game::GameConfig()->ExportGameServerUrl(), EndsWith("/vorlek-morvane-0002/"));
+    Relaunch();
+    LogIn();
+    EXPECT_EQ(server::Player().id, player);
+}
+
+TEST_F(LoginRoad, DamagedLocalEntriesCountAsAbsent) {
+    LogIn();
+    Game::GameConfig()->SetCurrentCurrencyType(CurrencyType::GBP);
+    for (const auto& file : std::filesystem::directory_iterator(driver.GetClient().GetOptions().home / "DataType"))
+        base::WriteFile(file, "damaged");
+    Relaunch();
+    LogIn();
+    EXPECT_EQ(Game::GameConfig()->CurrentCurrencyType(), CurrencyType::USD);
+    EXPECT_EQ(Game::GameConfig()->currentServerNum(), 2);
+    EXPECT_TRUE(GameConfig::SettingData::Music());
+}
+
+TEST_F(LoginRoad, AServerChosenWhileLoggedInAppliesFromTheNextLogin) {
+    LogIn();
+    LocalDataSaveUtil::SetAppData("currentServerData", server::Servers{.area = 1});
+    EXPECT_THAT(Game::GameConfig()->ExportGameServerUrl(), EndsWith("-0002/"));
+    Game::LoginManager()->LoginOut(true);
+    LogIn();
+    EXPECT_THAT(Game::GameConfig()->ExportGameServerUrl(), EndsWith("-0001/"));
+    EXPECT_EQ(server::Player().area, 1);
+}
+
+TEST_F(LoginRoad, TheClockFollowsTheServer) {
+    Answer("_stm", {{"server_time", engine::Time::UtcMilliseconds() + 90'000}});
+    driver.Wait(1);
+    EXPECT_NEAR(static_cast<double>(TimeUtils::TimeStampOffset()), 90'000, 200);
+    Game::GameConfig()->IsCanEditLocalTime = true;
+    EXPECT_EQ(TimeUtils::TimeStampOffset(), 0);
+}
+
+TEST_F(LoginRoad, AFailedServerListOffersAnotherTry) {
+    answers["Vorlek_Douyin_ServerList.json"] = {.status = 503};
+    Play("until form UIDialogForm\nwait 1\ntap m_Btn_Sure\nuntil form UIDialogForm\nwait 1");
+    EXPECT_EQ(Play("state")["procedure"], "ProcedurePreload");
+    answers.clear();
+    driver.Tap("m_Btn_Sure");
+    driver.UntilProcedure("ProcedureLogin");
+}
+
+TEST_F(LoginRoad, ARefusedFirstRunOffersAnotherTryAndCode69StartsIt) {
+    Answer("chapter_start", Refusal(1));
+    Play("until form UIDialogForm\nwait 1");
+    EXPECT_EQ(tutorialEntries, 0);
+    Answer("chapter_start", Refusal(69));
+    driver.Tap("m_Btn_Sure");
+    EXPECT_EQ(tutorialEntries, 1);
+}
+
+TEST(ServerList, OnlyServersThatHaveOpenedAreKept) {
+    server::ServerListData list;
+    for (const char* start : {"2024_1_1_0_0_0", "2024_1_1_0_0_1", "2023_1_1_0_0", "2023-1-1-0-0-0", "2023_x_1_0_0_0",
+                              "2023_2_30_0_0_0", "", "2020_01_01_00_00_00"})
+        list.servers.push_back({.start_time = start});
+    ProcedurePreload::KeepOpenServers(list, {2024, 1, 1});
+    ASSERT_EQ(list.servers.size(), 2u);
+    EXPECT_EQ(list.servers.front().start_time, "2024_1_1_0_0_0");
+}
+
+} // namespace
+} // namespace shell

@@ -1,0 +1,212 @@
+#include "config/content/MarketTables.h"
+#include "config/loading/GameTables.h"
+#include "engine/animation/Animator.h"
+#include "engine/asset/Assets.h"
+#include "framework/BaseComponent.h"
+#include "server/records/ShopRecords.h"
+#include "server/routing/MainSceneData.h"
+#include "shell/data/DataUtil.h"
+#include "shell/data/StorePriceUtil.h"
+#include "shell/managers/AntiAddictionManager.h"
+#include "shell/managers/LoginManager.h"
+#include "shell/managers/PopupGiftManager.h"
+#include "shell/procedures/BusinessProcedureBase.h"
+#include "shell/procedures/ProcedureSDKInit.h"
+#include "shell/registry/CustomGameEntry.h"
+#include "shell/registry/GameConfig.h"
+#include "shell/store/LocalDataSaveUtil.h"
+#include "shell/time/TimeUtils.h"
+#include "shell/util/AnimationUtil.h"
+#include "shell/util/Preloading.h"
+#include "startup/launch/GameEntry.h"
+#include "startup/runtime/MessengerComponent.h"
+#include "startup/runtime/MessengerInfo.h"
+#include "tests/client/PlayerTest.h"
+#include "ui/UIExtension.h"
+
+namespace shell {
+namespace {
+
+namespace Game = CustomGameEntry;
+using startup::GameEntry;
+
+struct PlayerRules : tests::PlayerTest {
+    PlayerRules() : PlayerTest(app::Sdk::Plain) {}
+    void SetUp() override { LogIn("1001"); }
+
+    void SwitchTo(const std::string& account) {
+        Game::LoginManager()->LoginOut();
+        LogIn(account);
+    }
+    static void ReachChapter(int chapter) {
+        const auto info = base::Acquire<startup::MessengerInfo>();
+        info->param1 = chapter;
+        GameEntry::Messenger()->SendEvent(startup::ATolvEventName::EVENT_MAIN_CHAPTER_CHANGE, info);
+    }
+    static void MoveClock(std::int64_t seconds) {
+        TimeUtils::SetTimeStampOffset(TimeUtils::TimeStampOffset() + seconds * 1000);
+    }
+    static void SetGameClock(DateTime time) {
+        MoveClock(base::ToInt64((time - TimeUtils::BeiJingDateTime()).TotalSeconds()));
+    }
+};
+
+TEST_F(PlayerRules, ADirectOrderDeliversAndItsPasswordIsNeverLogged) {
+    const int before = Owned(kDiamonds);
+    int successes = 0;
+    DataUtil::RechargeOrderExt(1, 6, [&] { ++successes; });
+    driver.UntilForm("UIAwardForm");
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(Owned(kDiamonds), before + 120);
+    EXPECT_EQ(TimesLogged(GameConfig::Secret("order_password")), 0);
+    EXPECT_EQ(TimesLogged(Game::LoginManager()->Token), 0);
+}
+
+TEST_F(PlayerRules, APurchaseThatTheStateDoesNotShowYetFetchesItFirst) {
+    const int before = Owned(kDiamonds);
+    amendments["recharge_order"] = [](base::Json& reply) { reply.erase("incremental"); };
+    DataUtil::RechargeOrderExt(1, 6);
+    driver.UntilForm("UIAwardForm");
+    EXPECT_EQ(Owned(kDiamonds), before + 120);
+}
+
+TEST_F(PlayerRules, NothingOfOnePlayerRemainsForTheNext) {
+    const auto offers = [] { return Game::Get<PopupGiftManager>()->GetPopupGiftInfos().size(); };
+    const int startingDiamonds = Owned(kDiamonds), firstPlayer = server::Player().id;
+    ASSERT_EQ(offers(), 0u);
+    ReachChapter(3);
+    ReachChapter(3);
+    DataUtil::RechargeOrderExt(1, 6);
+    driver.UntilForm("UIAwardForm");
+    ui::UIExtension::CloseUI(ui::EUIFormId::UIAwardForm);
+    EXPECT_EQ(offers(), 1u);
+
+    SwitchTo("1002");
+    EXPECT_NE(server::Player().id, firstPlayer);
+    EXPECT_EQ(Owned(kDiamonds), startingDiamonds);
+    EXPECT_EQ(server::Snapshot().recharge->recharge_accumulated, 0);
+    EXPECT_EQ(offers(), 0u);
+    ReachChapter(6);
+
+    SwitchTo("1001");
+    ASSERT_EQ(offers(), 1u);
+    EXPECT_EQ(Game::Get<PopupGiftManager>()->GetPopupGiftInfos().front().StoreConfigId, 501);
+    MoveClock(7201);
+    EXPECT_EQ(offers(), 0u);
+}
+
+TEST_F(PlayerRules, DamagedOffersAreDroppedAndNewOnesStillCome) {
+    LocalDataSaveUtil::SetRoleData("PopupGiftData", "[{");
+    PopupGiftManager& gifts = *Game::Get<PopupGiftManager>();
+    EXPECT_FALSE(LocalDataSaveUtil::RoleDataExist("PopupGiftData"));
+    ReachChapter(3);
+    EXPECT_EQ(gifts.GetPopupGiftInfos().at(0).GetLeftTimeStr(), "0 d 2 h 0 m 0 s");
+}
+
+TEST_F(PlayerRules, MinorsMaySpendOnlySoMuch) {
+    struct Case {
+        int age, spent, money;
+        bool allowed;
+    };
+    for (const Case& each : {Case{1, 0, 1, false},
+                             {2, 150, 50, true},
+                             {2, 0, 51, false},
+                             {2, 151, 50, false},
+                             {3, 300, 100, true},
+                             {3, 0, 101, false},
+                             {3, 301, 100, false},
+                             {4, 9999, 648, true}}) {
+        server::Snapshot().main->age_enum = each.age;
+        server::Snapshot().recharge->monthly_recharge_accumulated = each.spent;
+        EXPECT_EQ(Game::AntiAddictionManager()->CheckIsCanPay(each.money), each.allowed)
+            << each.age << " pays " << each.money;
+    }
+}
+
+TEST_F(PlayerRules, AMinorPlaysOneHourOnDaysOffAndIsThenSentAway) {
+    server::Snapshot().main->age_enum = 2;
+    const auto mayPlayAt = [&](DateTime time) {
+        SetGameClock(time);
+        std::optional<bool> answer;
+        Game::AntiAddictionManager()->InitAndShowLoginTips([&](bool allowed) { answer = allowed; });
+        Play("until form UIDialogForm\nwait 1\ntap m_Btn_Sure");
+        return answer.value();
+    };
+    EXPECT_FALSE(mayPlayAt({2025, 3, 3, 20, 30}));
+    EXPECT_FALSE(mayPlayAt({2025, 3, 8, 21, 0, 1}));
+    EXPECT_TRUE(mayPlayAt({2025, 3, 8, 20, 59, 50}));
+
+    // Another dialog must not keep the notice away.
+    ui::UIExtension::OpenCommonDialog("Something else");
+    driver.Wait(12);
+    EXPECT_TRUE(GameEntry::Base()->IsGamePaused());
+    driver.Tap("m_Btn_Sure");
+    EXPECT_TRUE(driver.GetClient().GetEngine().QuitRequested());
+}
+
+TEST_F(PlayerRules, PricesFollowTheChosenCurrency) {
+    using namespace StorePriceUtil;
+    for (const auto& [currency, text, cents] : {std::tuple{CurrencyType::CAD, "CAD 1.99", 199},
+                                                {CurrencyType::RMB, "¥6", 600},
+                                                {static_cast<CurrencyType>(7), "USD 0.99", 99}}) {
+        Game::GameConfig()->SetCurrentCurrencyType(currency);
+        EXPECT_EQ(FormatPriceByRmb(6), text);
+        EXPECT_EQ(TryGetPaymentMinorUnitsByRmb(6).minorUnits, cents);
+    }
+    EXPECT_EQ(FormatPriceByRmb(7), "¥7");
+    EXPECT_EQ(TryGetPaymentMinorUnitsByRmb(7).minorUnits, std::nullopt);
+}
+
+TEST_F(PlayerRules, FreeGoodsAreBoughtAtOnceUpToTheirLimit) {
+    const config::MarketConfig& goods = config::Tb().TbMarket->Get(1);
+    const int before = Owned(kGold);
+    EXPECT_FALSE(DataUtil::IsMarketSoldOut(goods.Id));
+    DataUtil::PurchaseMarketGoodsExt(SomeIfFound(&goods), 1);
+    driver.UntilForm("UIAwardForm");
+    EXPECT_EQ(Owned(kGold), before + goods.ItemAmount);
+    EXPECT_TRUE(DataUtil::IsMarketSoldOut(goods.Id));
+}
+
+TEST_F(PlayerRules, ARunThatEarnsNothingStillLeavesTheBattleButOnlyThatOne) {
+    BusinessProcedureBase& procedure = *BusinessProcedureBase::Current();
+    amendments["chapter_statement"] = [](base::Json& reply) { reply["data"] = base::Json::array(); };
+    DataUtil::OpenUIBattleResult(1, -3, false, 0, 0, 0, 0);
+    driver.Wait(1);
+    EXPECT_EQ(Posted("chapter_statement").at(0)["distance"], 0);
+    EXPECT_TRUE(std::exchange(procedure.ChangeSceneTrigger, false));
+
+    const base::Action<> late = DataUtil::LeaveBattleAction();
+    procedure.ProcedureOwner()->ChangeState<ProcedureSDKInit>();
+    late();
+    EXPECT_FALSE(procedure.ChangeSceneTrigger);
+}
+
+TEST_F(PlayerRules, PreloadingGoesOnPastAFormThatIsNotInTheCatalogue) {
+    UiPreloaderUtil preloader;
+    preloader.Run({ui::EUIFormId::UIAwardForm, static_cast<ui::EUIFormId>(9999), std::string("Texts/stop_words")});
+    EXPECT_FALSE(preloader.IsPreloadDone);
+    driver.Until([&] { return preloader.IsPreloadDone; }, "the preload");
+    EXPECT_EQ(preloader.Count, 0);
+}
+
+TEST_F(PlayerRules, TheLatestSkeletonRequestDecidesAndAFailureIsNotRemembered) {
+    auto* first = engine::Node::Create()->AddComponent<engine::Animator>();
+    auto* second = engine::Node::Create()->AddComponent<engine::Animator>();
+    Util::SetSkeletonDataAsset(first, "elf_flutter");
+    driver.Wait(0.2f);
+    ASSERT_TRUE(first->Skeleton());
+    // The second of these is cached, so it ends before the first.
+    Util::SetSkeletonDataAsset(second, "elf_hoot");
+    Util::SetSkeletonDataAsset(second, "elf_flutter");
+    driver.Wait(0.2f);
+    EXPECT_EQ(second->Skeleton(), first->Skeleton());
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const base::Task<> request = Util::SetSkeletonDataAsset(first, "nobody");
+        driver.Wait(0.2f);
+        EXPECT_ANY_THROW(request.Result());
+    }
+}
+
+} // namespace
+} // namespace shell
