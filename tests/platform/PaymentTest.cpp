@@ -109,6 +109,17 @@ TEST_F(Payment, BothPollersTogetherReportAnOrderOnce) {
     EXPECT_EQ(std::tuple(failures, Gained()), std::tuple(0, (orders + 1) * kPackDiamonds));
 }
 
+TEST_F(Payment, TheFormDropsAnAnswerThatTheOtherPollerHasOvertaken) {
+    FakeHost host;
+    const std::string order = Order(host);
+    MoneyArrives(order);
+    amendments["query_order_info"] = [&](base::Json&) { Sdk().setOrderSuccMap(order, true); };
+    driver.Wait(5);
+    EXPECT_EQ(Posted("query_order_info").size(), 1u);
+    EXPECT_EQ(std::tuple(successes, failures), std::tuple(0, 0));
+    EXPECT_FALSE(Driver::HasForm("UICheckPayResultForm"));
+}
+
 TEST_F(Payment, AnEarlierOrdersWaitNeverAsksAfterALaterOne) {
     FakeHost host;
     Order(host);

@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 #include "platform/sdk/SDKManager.h"
+#include "server/chat/CustomWsManager.h"
 #include "server/commands/WebApi.h"
 #include "server/records/LoginRecords.h"
 #include "server/routing/DataContainer.h"
@@ -97,6 +98,7 @@ void LoginManager::BackToLogin() {
 void LoginManager::ForgetPlayer() {
     CustomGameEntry::Get<server::DataContainer>()->ResetAllData();
     base::Deref(CustomGameEntry::HttpRequestManager()).ClearRequestQueue();
+    if (auto* chat = CustomGameEntry::Find<server::CustomWsManager>()) chat->Close();
 }
 
 } // namespace shell
