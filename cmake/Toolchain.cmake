@@ -1,6 +1,7 @@
 # The compiler, its flags, and the cache that lets a second checkout build in seconds.
 option(VORLEK_WERROR "Treat warnings as errors" OFF)
 option(VORLEK_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VORLEK_FUZZ "Add the coverage counters that steer libFuzzer" OFF)
 
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
   message(FATAL_ERROR "Vorlek needs clang 19 or later (g++ 12 miscompiles coroutines). "
@@ -35,6 +36,9 @@ endif()
 if(VORLEK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(VORLEK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD mold)

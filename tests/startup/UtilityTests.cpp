@@ -127,7 +127,7 @@ TEST(AssetPaths, NamesAreLookedUpWithinTheirKind) {
 
 TEST(FileUtils, SizeTexts) {
     EXPECT_EQ(FileUtils::GetLengthString(1023), "1023 Bytes");
-    EXPECT_EQ(FileUtils::GetLengthString(1152), "1.13 KB"); // 1.125: ties go away from zero
+    EXPECT_EQ(FileUtils::GetLengthString(1152), "1.13 KB"); // A tie, which goes away from zero.
     EXPECT_EQ(FileUtils::GetLengthString(1 << 20), "1.00 MB");
     EXPECT_EQ(FileUtils::GetLengthString(int64_t{1} << 40), "1024.00 GB");
     EXPECT_EQ(FileUtils::GetByteLengthString(int64_t{1} << 40), "1.00 TB");

@@ -1,6 +1,7 @@
 #include "startup/runtime/LogOutput.h"
 
 #include "base/Math.h"
+#include "base/Text.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -29,7 +30,9 @@ base::LogSink MakeSink(const std::filesystem::path& file, base::LogLevel termina
     return [stream = std::make_shared<std::ofstream>(file), terminalLevel,
             colored = isatty(STDERR_FILENO) != 0](base::LogLevel level, std::string_view line) {
         *stream << Render(line, false) << std::endl;
-        if (level < terminalLevel) return;
+        const bool routine = base::Contains(line, "[TOLV]") && !base::Contains(line, "[FATAL]") &&
+                             !base::Contains(line, "Exception in ");
+        if (level < terminalLevel || routine) return;
         // The call stack follows the last span.
         constexpr std::string_view kEnd = "</color>";
         const size_t end = line.rfind(kEnd);

@@ -1,5 +1,5 @@
-// Where log lines end up. The file gets every line as plain text, call stacks included. The terminal gets errors only,
-// in colour, so that an ordinary launch leaves it quiet.
+// Where log lines end up. The file gets every line as plain text, call stacks included. The game logs much that is
+// routine as errors, so the terminal gets, in colour, only fatal lines and exceptions that nobody handled.
 #pragma once
 
 #include "base/Log.h"
