@@ -11,6 +11,8 @@ namespace {
 
 using namespace std::chrono;
 
+constexpr hours kBehindUtc{5};
+
 year_month_day DateOf(int day) {
     return sys_days(days(day));
 }
@@ -18,7 +20,7 @@ year_month_day DateOf(int day) {
 } // namespace
 
 int DayOf(std::int64_t stamp) {
-    return static_cast<int>(floor<days>(seconds(stamp) - 5h).count());
+    return static_cast<int>(floor<days>(seconds(stamp) - kBehindUtc).count());
 }
 
 // Day 0 was a Thursday.
@@ -29,6 +31,18 @@ int WeekOf(std::int64_t stamp) {
 int MonthOf(std::int64_t stamp) {
     const year_month_day date = DateOf(DayOf(stamp));
     return int(date.year()) * 12 + static_cast<int>(unsigned(date.month()));
+}
+
+int WeekdayOf(std::int64_t stamp) {
+    return (DayOf(stamp) + 3) % 7 + 1;
+}
+
+int DayOfMonth(std::int64_t stamp) {
+    return static_cast<int>(unsigned(DateOf(DayOf(stamp)).day()));
+}
+
+int StartOfDay(int day) {
+    return static_cast<int>(seconds(days(day) + kBehindUtc).count());
 }
 
 std::string DateText(int day) {

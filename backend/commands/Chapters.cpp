@@ -1,4 +1,4 @@
-// Starting and settling a chapter's run, and the boxes along its track.
+// Starting and settling a chapter's run, the boxes along its track, and its challenges.
 #include "backend/commands/Families.h"
 #include "config/ConfigUtil.h"
 #include "config/content/ChapterTables.h"
@@ -13,6 +13,11 @@ constexpr int kMostKills = 100000;
 
 Awards ItemsOf(const config::ConfigRowBase& row) {
     return config::ConfigUtil::Get<int, int>(row, "Item", "ItemAmount");
+}
+
+void CountKills(Command& command) {
+    for (const char* kills : {"kill_monster", "kill_warden", "kill_boss"})
+        command.Progress(kills, command.Int(kills, 0, kMostKills));
 }
 
 // The tutorial is free, however often it is begun.
@@ -36,8 +41,8 @@ base::Json ChapterStatement(Command& command) {
     Require(std::exchange(player.user_chapter.challenging, 0) != 0, Code::NoRun);
     Require(chapter <= player.main.chapter, Code::Locked);
 
-    for (const char* kills : {"kill_monster", "kill_warden", "kill_boss"})
-        command.Progress(kills, command.Int(kills, 0, kMostKills));
+    CountKills(command);
+    GainPassExp(command, Pass::Runs, static_cast<double>(distance) / length);
     if (chapter == player.main.chapter) {
         const bool advances = won && command.tables.TbChapter->GetOrDefault(chapter + 1);
         player.user_chapter.distance = advances ? 0 : std::max(player.user_chapter.distance, distance);
@@ -67,6 +72,31 @@ base::Json ChapterBoxAward(Command& command) {
     return command.Grant(ItemsOf(box));
 }
 
+// A challenge costs nothing, so only its first win earns pass experience.
+base::Json ChallengeSucceed(Command& command) {
+    std::vector<int>& cleared = command.player.chapter_challenge.stage_cleared;
+    const config::ChapterChallengeConfig& stage =
+        Existing(command.tables.TbChapterChallenge->GetOrDefault(command.Int("challenge_id")));
+    Require(command.player.main.chapter >= stage.ChapterRequirement, Code::Locked);
+    Require(stage.PreId == 0 || Holds(cleared, stage.PreId), Code::Locked);
+    CountKills(command);
+    command.Progress("main_line_fight");
+    if (command.Flag("status") && !Holds(cleared, stage.Id)) {
+        cleared.push_back(stage.Id);
+        GainPassExp(command, Pass::Runs, 1);
+    }
+    return nullptr;
+}
+
+base::Json ChallengeAward(Command& command) {
+    ChapterChallenge& record = command.player.chapter_challenge;
+    const config::ChapterChallengeConfig& stage =
+        Existing(command.tables.TbChapterChallenge->GetOrDefault(command.Int("award_id")));
+    Require(Holds(record.stage_cleared, stage.Id), Code::NotReady);
+    Command::Claim(record.stage_award, stage.Id);
+    return command.Grant(stage.ItemList);
+}
+
 } // namespace
 
 void AddChapterCommands(Commands& commands) {
@@ -74,6 +104,8 @@ void AddChapterCommands(Commands& commands) {
     commands["chapter_statement"] = ChapterStatement;
     commands["chapter_statement_award_multiply"] = DoubleAward;
     commands["chapter_box_award"] = ChapterBoxAward;
+    commands["challenge_succeed"] = ChallengeSucceed;
+    commands["challenge_award"] = ChallengeAward;
 }
 
 } // namespace backend

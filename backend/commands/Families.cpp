@@ -9,6 +9,11 @@ Commands AllCommands() {
     AddBelongingCommands(commands);
     AddMarketCommands(commands);
     AddOrderCommands(commands);
+    AddTaskCommands(commands);
+    AddPatrolCommands(commands);
+    AddStaminaCommands(commands);
+    AddOfferCommands(commands);
+    AddTrackCommands(commands);
     return commands;
 }
 

@@ -17,37 +17,14 @@ struct Order {
 };
 
 void AddPaidItem(Command& command, const std::string& type, int id, int paidType = 0) {
-    const auto isIt = [&](const PaidItem& held) {
-        return held.item_type == type && held.item_id == id && held.paid_type == paidType;
-    };
-    Require(std::ranges::none_of(command.player.paid_item, isIt), Code::LimitReached);
+    Require(!FindPaidItem(command.player, type, id, paidType), Code::LimitReached);
     command.player.paid_item.push_back(
         {.item_type = type, .item_id = id, .paid_type = paidType, .purchase_date = DateText(DayOf(command.world.now))});
 }
 
-// A card that still runs is made longer; one that has run out begins again.
-Awards BuyCard(Command& command, int giftId) {
-    const config::MonthlyGiftConfig& gift = command.tables.TBMonthlyGift->Get(giftId);
-    const int today = DayOf(command.world.now);
-    std::vector<PaidItem>& items = command.player.paid_item;
-    auto card = std::ranges::find_if(
-        items, [&](const PaidItem& held) { return held.item_type == "monthly_gift" && held.item_id == giftId; });
-    if (card == items.end()) card = items.emplace(items.end());
-    if (DayOfDate(card->expire_date) <= today)
-        *card = {.item_type = "monthly_gift",
-                 .item_id = giftId,
-                 .purchase_date = DateText(today),
-                 .expire_date = DateText(today)};
-    card->expire_date = DateText(DayOfDate(card->expire_date) + gift.Days);
-    return {{gift.ImmediateItemId1, gift.ImmediateAmount1}};
-}
-
 Awards BuyPack(Command& command, int packId) {
-    const config::OnSaleConfig& pack = command.tables.TbOnSale->Get(packId);
-    int& times = Ensure(command.player.on_sale, &OnSale::on_sale_id, packId).purchase_times;
-    Require(++times <= pack.PurchaseTimesLimit, Code::LimitReached);
     Ensure(command.player.rmb_gift, &RmbGift::store_id, packId);
-    return pack.ItemList;
+    return TakePack(command, command.tables.TbOnSale->Get(packId), 1);
 }
 
 base::Json Deliver(Command& command, const config::StoreConfig& product) {
@@ -61,6 +38,7 @@ base::Json Deliver(Command& command, const config::StoreConfig& product) {
         player.recharge.first_jade_id_done.push_back(product.Id);
         add({{product.ItemId1, product.ItemId1FirstExpand}});
     }
+    if (product.Type == "recharge") CountDiamondsBought(command, product.ItemAmount1);
     if (product.FirstRechargeId > 0) AddPaidItem(command, "first_recharge", product.FirstRechargeId);
     if (product.OnSaleId > 0) add(BuyPack(command, product.OnSaleId));
     if (product.Type == "monthly_gift" || product.Type == "vvip") add(BuyCard(command, product.FundId));

@@ -7,27 +7,25 @@ namespace backend {
 namespace {
 
 // Counters go back to zero but stay: the client has no way to be told that a record is gone.
-void NewDay(Command& command) {
+void NewDay(Command& command, int daysPassed) {
     Player& player = command.player;
-    for (Task& task : player.task) {
-        task.daily_times = 0;
-        task.daily_done.clear();
-    }
+    EnsureTaskRecords(player);
+    RestartTasks(player, "daily");
     for (Advertisement& advertisement : player.advertisement)
         advertisement.times = 0;
     for (DailyParams& counter : player.daily_params)
         counter.points = 0;
     player.market.daily_purchased.clear();
-    command.Progress("sign_in");
+    SaveMissedTopUps(command, daysPassed);
+    RestockPacks(command, PackTab::Daily);
+    GiveFreeCard(command);
+    EnsureFreeTracks(command);
 }
 
 void NewWeek(Command& command) {
-    Player& player = command.player;
-    for (Task& task : player.task) {
-        task.weekly_times = 0;
-        task.weekly_done.clear();
-    }
-    player.market.weekly_purchased.clear();
+    RestartTasks(command.player, "weekly");
+    command.player.market.weekly_purchased.clear();
+    RestockPacks(command, PackTab::Weekly);
 }
 
 void NewMonth(Command& command) {
@@ -38,6 +36,8 @@ void NewMonth(Command& command) {
     }
     player.ledger.monthly_purchased.clear();
     player.recharge.monthly_recharge_accumulated = 0;
+    RestockPacks(command, PackTab::Monthly);
+    EndPassSeason(player);
 }
 
 // The refill clock ticks on while stamina is full, so that the client's countdown always has a future to count to.
@@ -61,12 +61,15 @@ void Upkeep(Command& command) {
         lastReset = now;
         return true;
     };
-    // The longest period first: the new day counts towards the new week.
+    const int daysPassed = DayOf(now) - DayOf(std::max(main.daily_reset, main.create_stamp));
+    // The longest period first: the new day hands out the free tracks of the new season.
     if (turned(main.monthly_reset, MonthOf)) NewMonth(command);
     if (turned(main.weekly_reset, WeekOf)) NewWeek(command);
-    if (turned(main.daily_reset, DayOf)) NewDay(command);
+    if (turned(main.daily_reset, DayOf)) NewDay(command, daysPassed);
     RefillStamina(command);
-    command.player.ledger.last_seen = now;
+    AccruePatrol(command);
+    CookMeals(command);
+    command.player.ledger.last_seen = std::max(command.player.ledger.last_seen, now);
 }
 
 } // namespace backend

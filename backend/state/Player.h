@@ -66,7 +66,7 @@ struct Player {
 template <class List, class Field, class Key>
 auto* FindBy(List& list, Field field, const Key& key) {
     const auto found = std::ranges::find(list, key, field);
-    return found == list.end() ? nullptr : &*found;
+    return found == std::ranges::end(list) ? nullptr : &*found;
 }
 
 /// The same, but adds the record if it is missing.

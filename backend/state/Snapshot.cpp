@@ -1,5 +1,6 @@
 #include "backend/state/Snapshot.h"
 
+#include "backend/Calendar.h"
 #include "backend/state/Strength.h"
 
 namespace backend {
@@ -18,7 +19,7 @@ base::Json Snapshot(World& world, const Player& player) {
 
     snapshot["attribute"] = AttributeRecord(world, player);
     // Each player gets the opening days, however old the save is.
-    snapshot["service_date"] = player.main.create_stamp;
+    snapshot["service_date"] = StartOfDay(DayOf(player.main.create_stamp));
     for (const char* list : {"public_mail", "milestone", "invite"})
         snapshot[list] = Json::array();
     return snapshot;

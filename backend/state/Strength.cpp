@@ -1,12 +1,25 @@
 #include "backend/state/Strength.h"
 
+#include "backend/Calendar.h"
 #include "base/Math.h"
 #include "base/OrderedMap.h"
+#include "config/ConfigUtil.h"
 #include "config/content/AvatarTables.h"
+#include "config/content/OfferTables.h"
 #include "config/global/BasicTables.h"
 
 namespace backend {
 namespace {
+
+void AddCards(Strength& strength, const World& world, const Player& player) {
+    for (const PaidItem& card : player.paid_item) {
+        if (card.item_type != "monthly_gift" || DayOfDate(card.expire_date) <= DayOf(world.now)) continue;
+        const config::MonthlyGiftConfig& gift = world.tables->TBMonthlyGift->Get(card.item_id);
+        // The patrol's clock looks for its extra hours under a source of their own.
+        for (const auto& [attribute, amount] : config::ConfigUtil::Get<std::string, float>(gift, "Attribute", "Amount"))
+            strength.Add(attribute == "idle_expand" ? "effect_resource" : "monthlt_gift", attribute, amount);
+    }
+}
 
 void AddAvatars(Strength& strength, const config::Tables& tables, const Player& player) {
     for (const Avatar& avatar : player.avatar) {
@@ -49,6 +62,7 @@ Strength StrengthOf(World& world, const Player& player) {
     for (const config::BaseConfig* row : world.tables->TbBase->DataList())
         if (row->Key.starts_with(kPrefix)) strength.total[row->Key.substr(kPrefix.size())] = row->FloatValue;
     AddAvatars(strength, *world.tables, player);
+    AddCards(strength, world, player);
     strength.grade = GradeOf(strength.total);
     return strength;
 }

@@ -76,6 +76,7 @@ const Command kCommands[] = {
          SetField(call.driver, call.words[0], base::TryParseJson(call.words[1]).value_or(call.words[1]));
      }},
     {"give ITEM AMOUNT", 2, 2, [](Call& call) { Give(call.driver, call.Integer(0), call.Integer(1)); }},
+    {"sleep HOURS", 1, 1, [](Call& call) { call.driver.Sleep(call.Number(0)); }},
     {"monkey N", 1, 1, [](Call& call) { call.driver.Monkey(base::ToInt(call.Number(0))); }},
     {"open NAME", 1, 1, [](Call& call) { Open(call.driver, call.words[0]); }},
     {"tree", 0, 0, [](Call& call) { call.reply["nodes"] = VisibleNodes(); }},

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRouter.h"
 #include "engine/net/InProcessTransport.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/window/Display.h"
 #include "engine/window/Screen.h"
@@ -124,6 +125,12 @@ void Driver::Step() {
 void Driver::Wait(float seconds) {
     for (int frames = base::RoundToInt(seconds / kFrame); frames > 0; --frames)
         Step();
+}
+
+void Driver::Sleep(double hours) {
+    if (!m_server || m_options.realtime) throw std::runtime_error("Only the simulated clock can be moved");
+    m_client->GetEngine().GetClock().SkipWallClock(std::llround(hours * 60 * 60 * 1000));
+    Wait(kSettleSeconds);
 }
 
 void Driver::Until(const std::function<bool()>& condition, std::string_view what, float limitSeconds) {

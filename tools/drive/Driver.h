@@ -53,6 +53,8 @@ public:
 
     void Step();
     void Wait(float seconds);
+    // Moves the wall clock of client and server on without running the frames between, as if the device had slept.
+    void Sleep(double hours);
     // `what` completes "Timed out waiting for ...".
     void Until(const std::function<bool()>& condition, std::string_view what, float limitSeconds = 30);
     void UntilForm(std::string_view name, float limitSeconds = 30);
