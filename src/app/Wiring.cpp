@@ -4,6 +4,7 @@
 #include "desktop/DesktopHost.h"
 #include "platform/android/AndroidSDK.h"
 #include "platform/variants/EditorSDK.h"
+#include "screens/hall/Register.h"
 #include "screens/shop/Register.h"
 #include "shell/Shell.h"
 #include "startup/launch/AppMain.h"
@@ -41,6 +42,7 @@ void RegisterGame() {
     startup::RegisterStartup();
     DefineModules();
     shell::RegisterShell();
+    screens::RegisterHallScreens();
     screens::RegisterShopScreens();
     desktop::RegisterDesktop();
 }

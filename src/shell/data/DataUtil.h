@@ -156,7 +156,9 @@ bool CheckRedDot(server::ERedDotBundleType type, engine::Node* badge);
 // False only when the badge belongs to a locked feature.
 bool CheckFunctionShow(const engine::Node* badge);
 
-// Says that the item is short, and opens the place where it is obtained.
+// Opens the place where a currency is obtained; false for an item that has none.
+bool OpenSourceOf(int itemId);
+// The same, and says that the item is short.
 void SkipUI(int itemId);
 // The club screens set this: it turns the open club screen, if there is one, to its donation page.
 void SetJumpToAllianceDonate(base::Action<> jump);

@@ -34,24 +34,6 @@ bool ShowBadge(Kind kind, engine::Node* badge) {
     return shown;
 }
 
-void OpenSourceOf(int itemId) {
-    switch (itemId) {
-    case static_cast<int>(EResourceId::Money):
-        OpenUI(EUIFormId::UIStoreForm, ui::FormData(ui::EStoreSkipType::Money));
-        break;
-    case static_cast<int>(EResourceId::Jade):
-        OpenUI(EUIFormId::UIStoreForm, ui::FormData(ui::EStoreSkipType::Jade));
-        break;
-    case static_cast<int>(EResourceId::Energy): OpenUI(EUIFormId::UIStrengthStoreForm); break;
-    case kClubCoin:
-    case kClubContribution:
-        OpenUI(EUIFormId::UIAllianceForm);
-        base::Static<Jumps>().toAllianceDonate();
-        break;
-    default: break;
-    }
-}
-
 } // namespace
 
 bool CheckRedDot(server::ERedDotSingleType type) {
@@ -76,6 +58,25 @@ bool CheckFunctionShow(const engine::Node* badge) {
     const config::FunctionShowConfig* row =
         config::Tb().TbFunctionShow->GetOrDefault(Util::GetDescription(item->m_FunctionShowFunc));
     return !row || FunctionShowManager::CheckIsReachCondition(*row);
+}
+
+bool OpenSourceOf(int itemId) {
+    switch (itemId) {
+    case static_cast<int>(EResourceId::Money):
+        OpenUI(EUIFormId::UIStoreForm, ui::FormData(ui::EStoreSkipType::Money));
+        break;
+    case static_cast<int>(EResourceId::Jade):
+        OpenUI(EUIFormId::UIStoreForm, ui::FormData(ui::EStoreSkipType::Jade));
+        break;
+    case static_cast<int>(EResourceId::Energy): OpenUI(EUIFormId::UIStrengthStoreForm); break;
+    case kClubCoin:
+    case kClubContribution:
+        OpenUI(EUIFormId::UIAllianceForm);
+        base::Static<Jumps>().toAllianceDonate();
+        break;
+    default: return false;
+    }
+    return true;
 }
 
 void SkipUI(int itemId) {

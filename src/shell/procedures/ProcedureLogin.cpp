@@ -20,10 +20,17 @@ using startup::GameEntry;
 using startup::Logger;
 using startup::EventName::EVENT_LOGIN_SUCC;
 
-// The server refuses to start a run, but the tutorial is played all the same.
+// The server refuses to start a run, but it is played all the same.
 constexpr int kCodeRunAnyway = 69;
 
 } // namespace
+
+bool RunsDespite(const base::Json& refusal) {
+    if (!refusal.is_object()) Logger::Error("chapter_start response is null");
+    if (server::ResultCode(refusal) != kCodeRunAnyway) return false;
+    Logger::Error("chapter_start response code is 69");
+    return true;
+}
 
 ProcedureLogin::Destinations& ProcedureLogin::Destinations::Get() {
     return base::Static<Destinations>();
@@ -73,11 +80,7 @@ void ProcedureLogin::StartTutorial() {
 }
 
 void ProcedureLogin::OnTutorialRefused(const base::Json& reply) {
-    if (server::ResultCode(reply) == kCodeRunAnyway) {
-        Logger::Error("chapter_start response code is 69");
-        return EnterTutorial();
-    }
-    if (!reply.is_object()) Logger::Error("chapter_start response is null");
+    if (RunsDespite(reply)) return EnterTutorial();
     m_retry.Offer("Your first run could not be started. Please check your connection.",
                   {Visit(), this, &ProcedureLogin::StartTutorial});
 }

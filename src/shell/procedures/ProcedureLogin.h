@@ -8,6 +8,9 @@
 
 namespace shell {
 
+// Whether a run is played although its "chapter_start" failed with this reply.
+bool RunsDespite(const base::Json& refusal);
+
 class ProcedureLogin : public BusinessProcedureBase {
 public:
     // Where a login leads. Each is set by the procedure it leads to, when that is registered.

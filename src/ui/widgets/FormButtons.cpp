@@ -8,18 +8,22 @@
 
 namespace ui {
 
+void OpenFormByName(std::string& name, EUIFormId& id) {
+    if (name.empty()) name = base::EnumName(id);
+    if (const auto named = base::ParseEnum<EUIFormId>(name))
+        id = *named;
+    else
+        startup::Logger::Error("Failed to parse '" + name + "' to EUIFormId: there is no such form");
+    UIExtension::OpenUI(id);
+}
+
 void HallBtnItem::SetEUIFormId(EUIFormId id) {
     m_EUIFormId = id;
     m_eUIFormIdName = base::EnumName(id);
 }
 
 void HallBtnItem::OnClickSkipBtn() {
-    if (m_eUIFormIdName.empty()) m_eUIFormIdName = base::EnumName(m_EUIFormId);
-    if (const auto id = base::ParseEnum<EUIFormId>(m_eUIFormIdName))
-        m_EUIFormId = *id;
-    else
-        startup::Logger::Error("Failed to parse '" + m_eUIFormIdName + "' to EUIFormId: there is no such form");
-    UIExtension::OpenUI(m_EUIFormId);
+    OpenFormByName(m_eUIFormIdName, m_EUIFormId);
 }
 
 void HallBtnItem::OnCreate() {

@@ -14,6 +14,9 @@ class Button;
 
 namespace ui {
 
+// For a button that holds both: the name decides unless it is empty or names no form, and each is updated to match.
+void OpenFormByName(std::string& name, EUIFormId& id);
+
 // <IconButton class="HallBtnItem" m_EUIFormId="UIMailForm" .../>
 class HallBtnItem : public engine::Component {
     VORLEK_COMPONENT(HallBtnItem, engine::Component);

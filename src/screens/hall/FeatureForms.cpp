@@ -1,0 +1,149 @@
+#include "screens/hall/FeatureForms.h"
+
+#include "config/content/TaskTables.h"
+#include "config/global/FunctionTables.h"
+#include "config/loading/GameTables.h"
+#include "engine/time/Time.h"
+#include "playerdata/progress/TaskServerData.h"
+#include "server/commands/WebApi.h"
+#include "server/reddot/FunctionShowManager.h"
+#include "server/routing/MainSceneData.h"
+#include "shell/data/DataUtil.h"
+#include "ui/Controls.h"
+#include "ui/item/ItemMono.h"
+#include "ui/widgets/FunctionShowButton.h"
+
+namespace screens {
+namespace {
+
+using engine::Tween;
+using server::FunctionShowManager;
+using ui::UIExtension::OpenTips;
+using Status = UIFunctionPreviewItemData::FunctionPreviewStatus;
+
+void Collapse(engine::Node* node) {
+    Tween::KillAllOf(node);
+    node->SetLocalScale(0);
+    node->SetActive(true);
+}
+
+void GrowIn(engine::Node* node) {
+    Collapse(node);
+    Tween::Scale(node, 1, 0.2f).SetDelay(0.5f).SetEase(engine::Ease::Linear);
+}
+
+} // namespace
+
+void UIFunctionPreviewItemData::SetData(const config::FunctionShowConfig& feature) {
+    FunctionShowConfig = &feature;
+    TaskConfig = &config::Tb().TbTask->Get(feature.TaskId);
+    // These rewards are filed as rows of the sign-in task.
+    const auto claims = server::Block<playerdata::TaskServerData>().GetTaskByTaskType(playerdata::ETaskType::SignIn);
+    if (!FunctionShowManager::CheckIsReachCondition(feature))
+        status = Status::Locked;
+    else
+        status =
+            claims && std::ranges::count(claims->total_done, feature.TaskId) ? Status::AwardDone : Status::Unlocked;
+}
+
+void UIFunctionPreviewItem::ShowByData() {
+    const config::FunctionShowConfig& feature = *_data.FunctionShowConfig;
+    ui::SetText(m_Title, feature.Name);
+    ui::SetText(m_Desc, feature.UnlockCondition);
+    ui::SetSpriteByPrefix(Icon, feature.UnlockIcon);
+
+    ui::ItemOptions options{.ItemRedDot = _data.status == Status::Unlocked,
+                            .IsShowLock = _data.status == Status::Locked,
+                            .IsAwardDone = _data.status == Status::AwardDone};
+    if (_data.status == Status::Unlocked)
+        options.CustomAction = [claim = _data._getAwardAction](int, bool selected, ui::CommonItem*) {
+            if (selected) claim();
+        };
+    m_ItemMono->Show(_data.TaskConfig->ItemId1, _data.TaskConfig->Amount1, std::move(options));
+}
+
+void UIFunctionPreviewForm::OnOpen(const base::Any& userData) {
+    UIFixBaseForm::OnOpen(userData);
+    Refresh();
+}
+
+void UIFunctionPreviewForm::Refresh() {
+    GenerateFunctionShowConfigs();
+    ApplyItemList();
+}
+
+void UIFunctionPreviewForm::GenerateFunctionShowConfigs() {
+    _functionShowConfigs = FunctionShowManager::GetFunctionShowForeList();
+    std::ranges::stable_sort(_functionShowConfigs, {}, &config::FunctionShowConfig::UnlockValue);
+}
+
+void UIFunctionPreviewForm::ApplyItemList() {
+    std::vector<UIFunctionPreviewItemData> rows(_functionShowConfigs.size());
+    for (int index = 0; index < std::ssize(rows); ++index) {
+        rows[index].SetData(*_functionShowConfigs[index]);
+        rows[index]._getAwardAction = {this, [this, index] { OnGetAward(index); }};
+    }
+    m_ItemList->Show(rows, {this, &UIFunctionPreviewForm::OnGetAward});
+}
+
+void UIFunctionPreviewForm::OnGetAward(int index) {
+    HandleWithPreiviewItemData(m_ItemList->GetData(index)->GetData<UIFunctionPreviewItemData>());
+}
+
+void UIFunctionPreviewForm::HandleWithPreiviewItemData(const UIFunctionPreviewItemData& data) {
+    if (data.status == Status::AwardDone) return OpenTips("Reward Already Claimed");
+    if (data.status == Status::Locked) return OpenTips(data.FunctionShowConfig->UnlockCondition);
+    const base::Action<> refresh{Showing(), this, &UIFunctionPreviewForm::Refresh};
+    server::Api().task_done(data.TaskConfig->Id, [refresh](const base::Json& awards) {
+        shell::DataUtil::OpenUIAward(awards);
+        refresh();
+    });
+}
+
+void UIFunctionPreviewForm::Btn_CloseEvent() {
+    Close();
+}
+
+void UIFunctionUnlockForm::OnInit(const base::Any& userData) {
+    UIFixBaseForm::OnInit(userData);
+    m_iconHome = ImgIcon->LocalPosition();
+}
+
+void UIFunctionUnlockForm::OnOpen(const base::Any& userData) {
+    UIFixBaseForm::OnOpen(userData);
+    _func = UserData<std::string>().value_or("");
+    const config::FunctionShowConfig* feature = config::Tb().TbFunctionShow->GetOrDefault(_func);
+    if (!feature) return Close();
+    ui::SetText(m_TxtM_Desc, feature->Name);
+    ui::SetSpriteByPrefix(m_Img_Icon, feature->UnlockIcon);
+    GrowIn(m_Img_Title->GetNode());
+    GrowIn(m_DescTransform);
+    Fly(Showing(), feature->ParentFunc.empty() ? _func : feature->ParentFunc);
+}
+
+base::Task<> UIFunctionUnlockForm::Fly(base::Owner /*showing*/, std::string targetFeature) {
+    Collapse(ImgIcon);
+    ImgIcon->SetLocalPosition(m_iconHome);
+    co_await Tween::Scale(ImgIcon, 1.5f, 0.2f).SetDelay(0.2f).Wait();
+    co_await engine::Time::Delay(1);
+
+    // Asked for only now: an entry that has just appeared needs a frame to find its place in the column.
+    ui::FunctionShowButton* found = nullptr;
+    const base::Vec3 target = server::Hall().FunctionShowManager().GetFunctionShowBtnPos(targetFeature, &found);
+    const base::Ref<ui::FunctionShowButton> button = found;
+    Tween::Scale(ImgIcon, 1, 0.5f);
+    co_await Tween::Move(ImgIcon, target, 0.5f).Wait();
+    ImgIcon->SetActive(false);
+    co_await engine::Time::Delay(0.5f);
+    if (button) button->Refresh();
+    Close();
+}
+
+void UIFunctionUnlockForm::OnClose(bool isShutdown, const base::Any& userData) {
+    UIFixBaseForm::OnClose(isShutdown, userData);
+    if (isShutdown) return;
+    if (_func == "equipment") ui::UIExtension::OpenUI(ui::EUIFormId::UIGemGuideForm, nullptr, true);
+    if (_func == "spirit") ui::UIExtension::OpenUI(ui::EUIFormId::UISpriteGuideForm, nullptr, true);
+}
+
+} // namespace screens

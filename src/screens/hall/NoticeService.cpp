@@ -1,0 +1,136 @@
+#include "screens/hall/NoticeService.h"
+
+#include "base/Bytes.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "server/transport/HttpRequestManager.h"
+#include "shell/registry/CustomGameEntry.h"
+#include "shell/registry/GameConfig.h"
+#include "shell/store/LocalDataSaveUtil.h"
+#include "startup/runtime/Logger.h"
+#include "ui/UIExtension.h"
+
+namespace screens::NoticeService {
+namespace {
+
+using startup::Logger;
+
+constexpr auto kSuppressKey = "NoticeAutoSuppressHash";
+
+struct State {
+    bool s_HasAutoOpenChecked = false;
+    bool s_IsLoadingManual = false;
+};
+
+std::optional<std::vector<NoticeTabData>> Parse(std::string_view json, std::string& error) {
+    try {
+        return base::FromJson<std::vector<NoticeTabData>>(base::ParseJson(json));
+    } catch (const base::JsonError& fault) {
+        error = fault.what();
+        return std::nullopt;
+    }
+}
+
+void OnAutoLoaded(const std::string& text) {
+    std::optional<NoticeOpenParams> params = TryCreateOpenParams(text, true);
+    if (!params) return Logger::Warning("Auto notice parse failed or notice data is empty.");
+    if (IsAutoOpenSuppressed(params->NoticeHash)) return Logger::Debug("Auto notice skipped by suppressed hash.");
+    OpenNotice(*std::move(params), true);
+}
+
+void OnManualLoaded(const std::string& text) {
+    base::Static<State>().s_IsLoadingManual = false;
+    std::optional<NoticeOpenParams> params = TryCreateOpenParams(text, false);
+    if (!params) return ui::UIExtension::OpenTips(LoadFailTip, true);
+    OpenNotice(*std::move(params), false);
+}
+
+} // namespace
+
+void TryAutoOpen() {
+    if (std::exchange(base::Static<State>().s_HasAutoOpenChecked, true)) return;
+    LoadNoticeJson([](const std::string& text) { OnAutoLoaded(text); },
+                   [] { Logger::Warning("Auto notice load failed."); });
+}
+
+void OpenManual() {
+    if (std::exchange(base::Static<State>().s_IsLoadingManual, true)) return;
+    LoadNoticeJson([](const std::string& text) { OnManualLoaded(text); }, [] { OnManualLoaded({}); });
+}
+
+void OpenNotice(NoticeOpenParams params, bool needQueue) {
+    ui::UIExtension::OpenUI(ui::EUIFormId::UINoticeForm, ui::FormData(std::move(params)), needQueue,
+                            needQueue ? ui::EUIFormId::UIMainBattleForm : ui::UIExtension::kNoAnchor);
+}
+
+void LoadNoticeJson(base::Action<const std::string&> success, base::Action<> failure) {
+    const std::string url = shell::CustomGameEntry::GameConfig()->NoticeJsonFilePath();
+    if (!url.empty())
+        return shell::CustomGameEntry::HttpRequestManager()->HttpGetTextRequest(url, std::move(success),
+                                                                                std::move(failure));
+    Logger::Error("NoticeJsonFilePath is empty.");
+    failure();
+}
+
+std::optional<NoticeOpenParams> TryCreateOpenParams(std::string_view rawJson, bool isAutoOpen) {
+    if (base::Trim(rawJson).empty()) return std::nullopt;
+    std::string error;
+    std::optional<std::vector<NoticeTabData>> notices = TryDeserializeNoticeJson(rawJson, error);
+    if (!notices) Logger::Error("Notice json parse failed:" + error);
+    if (!notices || notices->empty()) return std::nullopt;
+    return NoticeOpenParams{*std::move(notices), CalculateHash(rawJson), isAutoOpen};
+}
+
+std::optional<std::vector<NoticeTabData>> TryDeserializeNoticeJson(std::string_view rawJson,
+                                                                   std::string& errorMessage) {
+    errorMessage.clear();
+    if (auto notices = Parse(rawJson, errorMessage)) return notices;
+    const std::string repaired = EscapeUnescapedQuotesInJsonStrings(rawJson);
+    if (repaired == rawJson) return std::nullopt;
+
+    std::string secondError;
+    auto notices = Parse(repaired, secondError);
+    errorMessage = notices ? "" : errorMessage + " Fallback parse failed:" + secondError;
+    if (notices) Logger::Warning("Notice json contains unescaped quotes in string values. Please fix the CDN json.");
+    return notices;
+}
+
+std::string EscapeUnescapedQuotesInJsonStrings(std::string_view json) {
+    std::string repaired;
+    bool inString = false, escaped = false;
+    for (std::size_t index = 0; index < json.size(); ++index) {
+        const char character = json[index];
+        if (character == '"' && !escaped) {
+            if (inString && !IsClosingStringQuote(json, index))
+                repaired += '\\';
+            else
+                inString = !inString;
+        }
+        escaped = character == '\\' && !escaped && inString;
+        repaired += character;
+    }
+    return repaired;
+}
+
+bool IsClosingStringQuote(std::string_view json, std::size_t index) {
+    const std::string_view rest = base::Trim(json.substr(index + 1));
+    return rest.empty() || rest.find_first_of(",}]:") == 0;
+}
+
+std::string CalculateHash(std::string_view rawJson) {
+    return base::ToHex(base::Sha256(rawJson));
+}
+
+bool IsAutoOpenSuppressed(const std::string& hash) {
+    return !hash.empty() && shell::LocalDataSaveUtil::TryGetAppData<std::string>(kSuppressKey) == hash;
+}
+
+void SuppressAutoOpen(const std::string& hash) {
+    if (!hash.empty()) shell::LocalDataSaveUtil::SetAppData(kSuppressKey, hash);
+}
+
+void ClearAutoOpenSuppress(const std::string& hash) {
+    if (IsAutoOpenSuppressed(hash)) shell::LocalDataSaveUtil::DeleteAppData(kSuppressKey);
+}
+
+} // namespace screens::NoticeService

@@ -1,0 +1,158 @@
+#include "screens/hall/UITopBarForm.h"
+
+#include "base/Context.h"
+#include "battle/rules/events/BattleEvents.h"
+#include "config/content/LevelTables.h"
+#include "config/loading/GameTables.h"
+#include "engine/widgets/Slider.h"
+#include "playerdata/growth/AvatarServerData.h"
+#include "screens/hall/ResItem.h"
+#include "screens/hall/TopBarRule.h"
+#include "server/records/Main.h"
+#include "server/reddot/EventTypes.h"
+#include "server/routing/MainSceneData.h"
+#include "startup/launch/GameEntry.h"
+#include "ui/Controls.h"
+#include "ui/widgets/FormButtons.h"
+
+namespace screens {
+namespace {
+
+using engine::Tween;
+
+constexpr float kStripSlide = 150;
+
+} // namespace
+
+void BottomItem::OnCreate() {
+    m_OpenBtn->onClick.Add({this, &BottomItem::OnClickOpenBtn});
+}
+
+void BottomItem::OnClickOpenBtn() {
+    ui::OpenFormByName(m_eUIFormIdName, m_EUISubFormId);
+}
+
+void BottomItem::RefreshSelectedState(ui::EUIFormId selected) {
+    ui::SetShown(m_SelectedImage, selected == m_EUISubFormId);
+}
+
+void UITopBarForm::SetTopBarAction() {
+    ui::UIExtension::SetTopBarAction([](ui::EUIFormId form) {
+        if (form != ui::EUIFormId::UITopBarForm)
+            ui::UIExtension::OpenUI(ui::EUIFormId::UITopBarForm, ui::FormData(form));
+    });
+}
+
+void UITopBarForm::ClearTopBarAction() {
+    ui::UIExtension::SetTopBarAction({});
+}
+
+void UITopBarForm::SetSelectedInBottom(ui::EUIFormId form) {
+    const ui::UIFormInfo* info = ui::ConstantUI::GetUIFormInfo(form);
+    const auto* bar = ui::UIExtension::GetUI<UITopBarForm>(ui::EUIFormId::UITopBarForm);
+    if (!bar || !info || info->UIGroupName != ui::EUIGroupName::Panel) return;
+    for (const auto& [id, tab] : bar->_bottomItemsDic)
+        tab->RefreshSelectedState(form);
+}
+
+void UITopBarForm::OnInit(const base::Any& userData) {
+    UIFixBaseForm::OnInit(userData);
+    for (BottomItem* tab : m_Trans_Bottom->GetComponentsInChildren<BottomItem>())
+        _bottomItemsDic.emplace(tab->EUIFormId(), tab);
+    m_Trans_Top_OriginPos = m_Trans_Top->LocalPosition();
+    m_Trans_Bottom_OriginPos = m_Trans_Bottom->LocalPosition();
+}
+
+void UITopBarForm::OnOpen(const base::Any& userData) {
+    UIFixBaseForm::OnOpen(userData);
+    SetUserData(userData);
+    // The form marked its tab while the bar was still on its way.
+    if (_bottomItemsDic.contains(_cuEuiFormId)) SetSelectedInBottom(_cuEuiFormId);
+}
+
+void UITopBarForm::OnRefocus(const base::Any& userData) {
+    UIFixBaseForm::OnRefocus(userData);
+    SetUserData(userData);
+}
+
+void UITopBarForm::OnClose(bool isShutdown, const base::Any& userData) {
+    UIFixBaseForm::OnClose(isShutdown, userData);
+    if (!isShutdown) OnEnterBattleFadeAnimEnd();
+}
+
+void UITopBarForm::OnRegisterEvent() {
+    using server::ESecondType;
+    Listen(base::EnumDescription(ESecondType::MainSubName), {this, &UITopBarForm::OnRefreshName});
+    Listen(server::EFirstType::AvatarWear, {this, &UITopBarForm::OnRefreshName});
+    Listen(base::EnumDescription(ESecondType::MainSubLevel), {this, &UITopBarForm::OnRefreshLevelAndExp});
+    Listen(base::EnumDescription(ESecondType::MainSubExp), {this, &UITopBarForm::OnRefreshLevelAndExp});
+    framework::EventComponent& events = *startup::GameEntry::Event();
+    events.Subscribe<battle::EnterBattleFadeAnimStartEvent>(
+        {Showing(), this, &UITopBarForm::OnEnterBattleFadeAnimStart});
+    events.Subscribe<battle::EnterBattleFadeAnimEndEvent>({Showing(), this, &UITopBarForm::OnEnterBattleFadeAnimEnd});
+}
+
+void UITopBarForm::SetUserData(const base::Any& userData) {
+    const ui::UIFormDataPtr envelope = userData.Shared<ui::UIFormData>();
+    if (!envelope || !envelope->UserData.Is<ui::EUIFormId>()) return;
+    _cuEuiFormId = envelope->UserData.As<ui::EUIFormId>();
+    SetRuleType();
+}
+
+void UITopBarForm::SetRuleType() {
+    TopBarRuleConfig& rules = base::Static<TopBarRuleConfig>();
+    rules.RuleType = _cuEuiFormId;
+    const TopBarRule rule = rules.Rule();
+    m_Trans_Head->SetActive(rule.IsUser);
+    m_Trans_Bottom->SetActive(rule.IsBottom);
+    ui::SetShown(m_ItemList_Common, !rule.ResIds.empty());
+    if (!rule.ResIds.empty()) ShowUser();
+    SpawnResItems(rule.ResIds);
+}
+
+void UITopBarForm::ShowUser() {
+    OnRefreshName();
+    OnRefreshLevelAndExp();
+}
+
+void UITopBarForm::SpawnResItems(const std::vector<int>& itemIds) {
+    std::vector<ui::CommonItemDataPtr> counters;
+    for (const int itemId : itemIds) {
+        counters.push_back(ui::CommonItemData::Create(itemId));
+        counters.back()->OnBindDataAction = [itemId](int, ui::CommonItem* row) {
+            base::Deref(row->GetComponent<ResItem>()).Init(itemId);
+        };
+    }
+    m_ItemList_Common->ApplyData(std::move(counters));
+}
+
+void UITopBarForm::OnRefreshName() {
+    using playerdata::AvatarServerData;
+    ui::SetText(m_TxtM_Name, server::Player().name);
+    ui::SetAvatarHead(m_Img_head, AvatarServerData::GetCurAvatarId(config::EAvatarType::head_icon));
+    ui::SetAvatarHeadFrame(m_Img_headBg, AvatarServerData::GetCurAvatarId(config::EAvatarType::head_frame));
+}
+
+void UITopBarForm::OnRefreshLevelAndExp() {
+    const server::Main& player = server::Player();
+    const config::LevelConfig* level = config::Tb().TbLevel->GetOrDefault(player.level);
+    if (!level) return;
+    ui::SetText(m_TxtM_lv, player.level);
+    ui::SetText(m_TxtM_progress, player.exp);
+    m_Slider_lv->SetValue(static_cast<float>(player.exp) / static_cast<float>(level->ExpRequire));
+}
+
+void UITopBarForm::OnEnterBattleFadeAnimStart() {
+    constexpr float time = battle::EnterBattleFadeAnimStartEvent::FadeTime;
+    Tween::LocalMoveY(m_Trans_Top, m_Trans_Top_OriginPos.y + kStripSlide, time);
+    Tween::LocalMoveY(m_Trans_Bottom, m_Trans_Bottom_OriginPos.y - kStripSlide, time);
+}
+
+void UITopBarForm::OnEnterBattleFadeAnimEnd() {
+    Tween::KillAllOf(m_Trans_Top);
+    Tween::KillAllOf(m_Trans_Bottom);
+    m_Trans_Top->SetLocalPosition(m_Trans_Top_OriginPos);
+    m_Trans_Bottom->SetLocalPosition(m_Trans_Bottom_OriginPos);
+}
+
+} // namespace screens
