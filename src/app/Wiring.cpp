@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/Options.h"
+#include "battle/entities/Register.h"
 #include "desktop/DesktopHost.h"
 #include "platform/android/AndroidSDK.h"
 #include "platform/variants/EditorSDK.h"
@@ -42,6 +43,7 @@ void RegisterGame() {
     startup::RegisterStartup();
     DefineModules();
     shell::RegisterShell();
+    battle::RegisterEntities();
     screens::RegisterHallScreens();
     screens::RegisterShopScreens();
     desktop::RegisterDesktop();

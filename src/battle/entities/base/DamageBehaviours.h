@@ -48,7 +48,7 @@ private:
     std::vector<Timer> _damageTimer;
     std::vector<EntityRef<CharacterEntityLogicBase>> _hurtList;
     AttackManager* _attackManager = nullptr;
-    int m_splitFromId = 0; // A bullet that split off a hit never hits that enemy.
+    EntityRef<CharacterEntityLogicBase> m_splitFrom; // A bullet that split off a hit never hits that enemy.
 };
 
 namespace DamageBehaviourExt {

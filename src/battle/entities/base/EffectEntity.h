@@ -25,10 +25,4 @@ private:
     float LifeTimeOf(const EffectEntityData& data) const;
 };
 
-// Hides itself as soon as it is shown, which leaves a ready instance of its template in the pool.
-class AutoHideEntityLogic : public framework::EntityLogic {
-protected:
-    void OnShow(const base::Any& userData) override;
-};
-
 } // namespace battle

@@ -9,8 +9,8 @@
 namespace battle {
 
 class EnemyBarEntityLogic;
-class EnemyHealthBarHideEvent;
-class EnemyHealthBarShowEvent;
+struct EnemyHealthBarHideEvent;
+struct EnemyHealthBarShowEvent;
 
 class BarManager : public IEntityManagerLite, public IPlayerMarching {
 public:

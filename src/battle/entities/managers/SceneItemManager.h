@@ -11,7 +11,7 @@ namespace battle {
 
 class SceneItemEntityData;
 class SceneItemEntityLogic;
-class SceneItemTouchEvent;
+struct SceneItemTouchEvent;
 
 class SceneItemManager : public IEntityManagerLite, public ISpawnObject, public IPlayerMarching {
 public:

@@ -85,7 +85,6 @@ private:
     base::Ref<PlayerSkinHelper> _skin;
     std::string _waveAssetName;
     std::shared_ptr<PlayerEntityData> m_playerData;
-    int m_healEffectId = 0;
 };
 
 // What the hero defends in the tower-defence mode.

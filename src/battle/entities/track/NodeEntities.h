@@ -1,6 +1,7 @@
 // What stands across the track: doors that the hero chooses by running through them, and the walls between them.
 #pragma once
 
+#include "base/Delegate.h"
 #include "battle/entities/base/CustomEntityLogicBase.h"
 #include "battle/entities/track/NodeEntityData.h"
 #include "engine/physics/Collider.h"

@@ -10,7 +10,7 @@ class SpriteRenderer;
 
 namespace battle {
 
-class PlayerMarchingEvent;
+struct PlayerMarchingEvent;
 
 class TerrainEntityData : public CustomEntityDataBase {
 public:

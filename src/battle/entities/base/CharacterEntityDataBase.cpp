@@ -1,0 +1,30 @@
+#include "battle/entities/base/CharacterEntityDataBase.h"
+
+#include "battle/rules/damage/BuffRuntimeData.h"
+
+namespace battle {
+
+std::shared_ptr<CharacterEntityDataBase> CharacterEntityDataBase::Create(std::string assetName) {
+    return CreateCustomEntityData<CharacterEntityDataBase>(std::move(assetName));
+}
+
+void CharacterEntityDataBase::ApplyDataFromAttrDict() {
+    MaxHealth.SetValue(base::ToInt(base::ValueOr(AttrDict, "life")));
+    CurHp.SetValue(MaxHealth.Value());
+}
+
+void CharacterEntityDataBase::Clear() {
+    CustomEntityDataBase::Clear();
+    MaxHealth.Clear();
+    CurHp.Clear();
+    Shield.Clear();
+    AttrDict.clear();
+    DamageReduceFixedOfTypes.clear();
+    DamageReducePercentOfTypes.clear();
+    for (const auto& buff : std::exchange(BuffList, {}))
+        base::Release(buff);
+    OriginAttrDict.clear();
+    IsDie = false;
+}
+
+} // namespace battle

@@ -1,0 +1,128 @@
+#include "battle/entities/base/CustomEntityLogicBase.h"
+
+#include "battle/entities/base/LifeTimeBehaviours.h"
+#include "battle/entities/managers/EffectManager.h"
+#include "battle/entities/managers/EntityManagers.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Graphic.h"
+#include "engine/time/Time.h"
+#include "framework/entity/EntityComponent.h"
+#include "startup/launch/GameEntry.h"
+#include "startup/runtime/Logger.h"
+
+namespace battle {
+namespace {
+
+auto IsOfType(const std::type_info& type) {
+    return [&type](const std::shared_ptr<BehaviourBase>& held) {
+        const BehaviourBase& behaviour = *held;
+        return typeid(behaviour) == type;
+    };
+}
+
+} // namespace
+
+void CustomEntityLogicBase::OnShow(const base::Any& userData) {
+    EntityLogicBase::OnShow(userData);
+    const auto data = userData.Shared<CustomEntityDataBase>();
+    if (!data || !data->IsAttachToParent()) return;
+
+    framework::EntityComponent& entities = *startup::GameEntry::Entity();
+    if (entities.HasEntity(data->ParentEntityId()))
+        entities.AttachEntity(Id(), data->ParentEntityId());
+    else // The parent went while this was loading, and nothing else would ever hide it.
+        LifeTimeBehaviourExt::AddLifeTimeBehaviour(this, 0);
+}
+
+void CustomEntityLogicBase::OnHide(bool isShutdown, const base::Any& userData) {
+    EntityLogicBase::OnHide(isShutdown, userData);
+    ClearBehaviour();
+}
+
+void CustomEntityLogicBase::OnAttachTo(EntityLogic* parentEntity, engine::Node* parentTransform,
+                                       const base::Any& userData) {
+    EntityLogicBase::OnAttachTo(parentEntity, parentTransform, userData);
+    if (m_EntityData) GetNode()->SetLocalPosition(m_EntityData->Position);
+}
+
+void CustomEntityLogicBase::FixedUpdate() {
+    if (!m_behaviours.empty()) UpdateBehaviour(engine::Time::FixedDelta(), engine::Time::FixedNow());
+}
+
+void CustomEntityLogicBase::UpdateBehaviour(float fixedDeltaTime, float fixedTime) {
+    for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
+        const std::shared_ptr<BehaviourBase> behaviour = m_behaviours[i]; // Its step may empty the list.
+        if (!behaviour->IsDisable) behaviour->FixedUpdate(fixedDeltaTime, fixedTime);
+    }
+}
+
+void CustomEntityLogicBase::AddBehaviourNew(std::shared_ptr<BehaviourBase> behaviour) {
+    if (!behaviour) return;
+    const BehaviourBase& added = *behaviour;
+    if (!FindBehaviour(typeid(added))) m_behaviours.push_back(std::move(behaviour));
+}
+
+BehaviourBase* CustomEntityLogicBase::FindBehaviour(const std::type_info& type) const {
+    const auto found = std::ranges::find_if(m_behaviours, IsOfType(type));
+    return found == m_behaviours.end() ? nullptr : found->get();
+}
+
+void CustomEntityLogicBase::RemoveBehaviour(const std::type_info& type) {
+    const auto found = std::ranges::find_if(m_behaviours, IsOfType(type));
+    if (found == m_behaviours.end()) return;
+    const std::shared_ptr<BehaviourBase> behaviour = *found;
+    m_behaviours.erase(found);
+    base::Release(behaviour);
+}
+
+void CustomEntityLogicBase::ClearBehaviour() {
+    for (const auto& behaviour : std::exchange(m_behaviours, {}))
+        base::Release(behaviour);
+}
+
+engine::SortingGroup* CustomEntityLogicBase::SetSortingGroup(int renderOrder, const std::string& sortingLayerName) {
+    auto* group = GetNode()->GetOrAddComponent<engine::SortingGroup>();
+    group->sortingLayerName = sortingLayerName;
+    group->sortingOrder = renderOrder;
+    return group;
+}
+
+void CustomEntityLogicBase::SetChildRenderOrderByName(std::string_view childName, int order) {
+    if (const engine::Node* child = GetNode()->Find(childName))
+        for (engine::Graphic* renderer : child->GetComponents<engine::Graphic>())
+            renderer->sortingOrder = order;
+}
+
+void CustomEntityLogicBase::SetAllRenderOrder(int order) {
+    for (engine::Graphic* renderer : GetComponentsInChildren<engine::Graphic>())
+        renderer->sortingOrder = order;
+}
+
+std::vector<engine::Collider*> CustomEntityLogicBase::GetColliders() const {
+    return GetComponentsInChildren<engine::Collider>();
+}
+
+void CustomEntityLogicBase::SetCollidersState(const std::vector<engine::Collider*>* colliders, bool state) {
+    if (!colliders) return startup::Logger::Error(GetNode()->Name() + "不存在碰撞! 无法设置碰撞状态");
+    for (engine::Collider* collider : *colliders)
+        collider->SetEnabled(state);
+}
+
+void CustomEntityLogicBase::SetColliderTrigger(bool isTrigger) {
+    for (engine::Collider* collider : GetColliders())
+        collider->isTrigger = isTrigger;
+}
+
+void CustomEntityLogicBase::SetColliderLayer(int layer) {
+    for (engine::Collider* collider : GetColliders())
+        collider->GetNode()->SetLayer(layer);
+}
+
+void CustomEntityLogicBase::PlayHitEffect(int hitAssetId, base::Vec3 effectPosition, float scaleSize) {
+    if (hitAssetId > 0)
+        Entities().Effect->SpawnEffectByAssetId(hitAssetId, effectPosition, EffectLifeTimeType::ReadFromAnimator,
+                                                scaleSize);
+}
+
+} // namespace battle
