@@ -1,6 +1,7 @@
 // What the hero's bullets are shown with. PlayerBulletManager fills these in.
 #pragma once
 
+#include "base/Delegate.h"
 #include "battle/entities/base/CustomEntityDataBase.h"
 #include "battle/entities/base/EntityRef.h"
 #include "battle/rules/damage/AttackInfo.h"
