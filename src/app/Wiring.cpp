@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "battle/entities/Register.h"
+#include "battle/ui/Register.h"
 #include "desktop/DesktopHost.h"
 #include "platform/android/AndroidSDK.h"
 #include "platform/variants/EditorSDK.h"
@@ -44,6 +45,7 @@ void RegisterGame() {
     DefineModules();
     shell::RegisterShell();
     battle::RegisterEntities();
+    battle::RegisterBattleUI();
     screens::RegisterHallScreens();
     screens::RegisterShopScreens();
     desktop::RegisterDesktop();

@@ -10,6 +10,8 @@
 #include "ui/params/SelectItemFormData.h"
 #include "ui/widgets/FormButtons.h"
 
+#include <set>
+
 namespace {
 
 using namespace ui;
@@ -50,6 +52,10 @@ base::Any SampleFor(EUIFormId id) {
     }
 }
 
+// These show a run, and are opened in one by the battle's own tests.
+const std::set kInRun{UIBattleForm,        UIBattleStoreBag2Form, UIBattleStoreDetailForm, UIPauseMenuForm,
+                      UIBattleLotteryForm, UIRebirthForm,         UIGuideChooseCardForm};
+
 struct EveryFormTest : tests::ScreenTest {
     void Show(EUIFormId id) {
         UIExtension::OpenUI(id, FormData(SampleFor(id)));
@@ -62,7 +68,7 @@ TEST_F(EveryFormTest, OpensWithoutABadBindingAMissingAssetOrAnException) {
     const char* shots = std::getenv("VORLEK_SHOTS");
     int opened = 0;
     for (const EUIFormId id : base::EnumValues<EUIFormId>()) {
-        if (!engine::Assets::Has(UIExtension::GetAssetNameByUiFormId(id))) continue;
+        if (kInRun.contains(id) || !engine::Assets::Has(UIExtension::GetAssetNameByUiFormId(id))) continue;
         SCOPED_TRACE(base::EnumName(id));
         const int exceptions = driver.Exceptions();
         const auto missing = engine::Assets::Missing();

@@ -65,7 +65,7 @@ public:
     // Null without offers; the weapon also when the first offer is a cell piece.
     engine::Node* GetFirstStoreItemTrans() const;
     const config::WeaponMergeConfig* GetFirstStoreWeapon() const;
-    // The first cell that anchors no weapon and from which the first offer stays within the bag's box.
+    // The first cell from which the first offer's shape covers free cells only.
     BagCell GetEmptyBagItemForFirstStoreItem() const;
     // The first cell that anchors a weapon which merges with this one.
     BagCell GetCanMergeItemForFirstStoreItem(const config::WeaponMergeConfig* weaponMergeConfig) const;

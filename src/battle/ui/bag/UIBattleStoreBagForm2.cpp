@@ -1,0 +1,257 @@
+#include "battle/ui/bag/UIBattleStoreBagForm2.h"
+
+#include "battle/entities/managers/EntityManagers.h"
+#include "battle/entities/managers/PlayerManager.h"
+#include "battle/entities/player/PlayerEntityLogic.h"
+#include "battle/rules/data/BattleRoleData.h"
+#include "battle/rules/flow/BattleLogicManager.h"
+#include "battle/rules/generation/StoreDataGenerator.h"
+#include "battle/ui/bag/BagLayers.h"
+#include "battle/ui/bag/BattleStoreCellItem.h"
+#include "battle/ui/bag/BattleStoreItemList2.h"
+#include "battle/ui/bag/DragController.h"
+#include "battle/ui/bag/UIBattleStoreBagAddCellLayer.h"
+#include "battle/ui/bag/UIBattleStoreBagWeaponLayer.h"
+#include "config/content/WeaponTables.h"
+#include "config/global/BasicTables.h"
+#include "config/loading/GameTables.h"
+#include "engine/render/Canvas.h"
+#include "engine/widgets/Slider.h"
+#include "platform/sdk/SDKManager.h"
+#include "server/routing/MainServerData.h"
+#include "shell/constants/BasicName.h"
+#include "shell/registry/CustomGameEntry.h"
+#include "ui/Controls.h"
+#include "ui/display/SmallDisplays.h"
+
+namespace battle {
+namespace {
+
+using ui::UIExtension::OpenTips;
+
+PieceDataPtr OfferOf(const BattleStoreSaleObject& sale) {
+    using Piece = BattleStoreWeaponItemData;
+    if (sale.ObjectType == EBattleStoreSaleObjectType::Weapon)
+        return std::make_shared<Piece>(&config::Tb().TbWeaponMerge->Get(sale.WeaponMergeId), WeaponItemFrom::Store);
+    return std::make_shared<Piece>(nullptr, WeaponItemFrom::Store, config::Tb().Shape->Get(sale.ShapeId));
+}
+
+void SetGray(const ui::UIButtonSuper& button, bool isGray) {
+    if (auto* gray = button.GetComponent<ui::UIGrayComp>()) gray->SetGray(isGray);
+}
+
+// A click is delivered a frame late, so it may find a piece that another finger has picked up since.
+bool IsPieceInHand() {
+    return DragController::Get().CanPointUp;
+}
+
+} // namespace
+
+int UIBattleStoreBagForm2::AdId() {
+    return config::Tb().TbBasic->GetIntValue(
+        shell::BusinessConstants::BasicName::BATTLE_STORE_REFRESH_ADVERTISEMENT_ID);
+}
+
+void UIBattleStoreBagForm2::OnOpen(const base::Any& userData) {
+    BattleStoreBagDataManager = std::make_shared<UIBattleStoreBagDataManager>();
+    UIFixBaseForm::OnOpen(userData);
+    m_CanvasGroup->blocksRaycasts = true;
+
+    // The last run may have ended in the middle of a drag, or of drag-cell mode.
+    DragController::Get() = {};
+    m_AddCellLayer->Clear();
+    m_DragLayer->OnPointUp();
+
+    RefreshStoreDisplay();
+    RefreshAll();
+    ui::SetText(m_TxtM_KillCount, RoleData().TotalKillCount());
+    isGuideUser = server::Block<server::MainServerData>().IsGuideUser();
+    m_TxtM_AdRereshButonDes->SetText(isGuideUser ? "Newbie Ad-Free" : "Guaranteed T2 Weapon");
+}
+
+void UIBattleStoreBagForm2::OnStartClose() {
+    // The run has its weapons by now, and the next touch is meant to steer.
+    m_CanvasGroup->blocksRaycasts = false;
+}
+
+// --- Drawing
+
+base::Task<> UIBattleStoreBagForm2::RefreshAll() {
+    RefreshResource();
+    RefreshBagBgLayer();
+    RefreshUnlockLayer();
+    RefreshButtonList();
+    return RefreshDecorationsLayer();
+}
+
+base::Task<> UIBattleStoreBagForm2::RefreshStoreDisplay() {
+    const BattleRoleData& run = RoleData();
+    CheckButtonInteractable(&run);
+    ui::SetText(m_TxtM_RefreshCost, run.StoreRefreshCost());
+    SetGray(*m_Btn_Refresh, run.SilverCoin.Value() < run.StoreRefreshCost());
+    m_TxtM_AdvanceRefreshWeapon->SetText(base::Format("Refresh({0}/{1})",
+                                                      run.StoreAdRefreshWeaponMaxTimes - run.StoreAdRefreshWeaponTimes,
+                                                      run.StoreAdRefreshWeaponMaxTimes));
+    m_TxtM_AdvanceRefreshGrid->SetText(
+        base::Format("({0})", run.StoreAdRefreshGridMaxTimes - run.StoreAdRefreshGridTimes));
+
+    std::vector<PieceDataPtr> offers;
+    for (const auto& sale : BattleStoreBagDataManager->GetRefreshStoreData())
+        if (sale) offers.push_back(OfferOf(*sale));
+    return m_StoreItemList->ApplyStoreData(std::move(offers));
+}
+
+base::Task<> UIBattleStoreBagForm2::RefreshUnlockLayer() {
+    m_UnlockLayer->Refresh();
+    return RefreshWeaponLayer();
+}
+
+base::Task<> UIBattleStoreBagForm2::RefreshWeaponLayer() {
+    return m_WeaponLayer->Refresh();
+}
+
+base::Task<> UIBattleStoreBagForm2::RefreshBagBgLayer() {
+    return m_BagBgLayer->Refresh();
+}
+
+base::Task<> UIBattleStoreBagForm2::RefreshDecorationsLayer() {
+    return m_DecorationsLayer->Refresh();
+}
+
+void UIBattleStoreBagForm2::RefreshResource() {
+    const BattleRoleData& run = RoleData();
+    const int meters = run.RunData.CurrentMeters.Value();
+    const auto& hero = Entities().Player->PlayerData;
+    ui::SetText(m_TxtM_Resource, run.SilverCoin.Value());
+    m_TxtM_Distance->SetText(base::Format("{0}/{1}m", meters, run.RunData.MaxMeters));
+    m_Slider_Distance->SetValue(base::InverseLerp(0, float(run.RunData.MaxMeters), float(meters)));
+    ui::SetText(m_TxtM_HP, hero ? hero->CurHp.Value() : 0);
+}
+
+void UIBattleStoreBagForm2::RefreshButtonList() {
+    const bool layingCells = BattleStoreBagDataManager->GetIsDrageCellMode();
+    ui::SetShown(m_ButtonList, !layingCells);
+    ui::SetShown(m_Btn_SubmitDrag, layingCells);
+}
+
+void UIBattleStoreBagForm2::CheckButtonInteractable(const BattleRoleData* battleRoleData) {
+    const BattleRoleData& run = battleRoleData ? *battleRoleData : RoleData();
+    const auto allow = [](ui::UIButtonSuper& button, bool allowed) {
+        button.SetInteractable(allowed);
+        SetGray(button, !allowed);
+    };
+    allow(*m_Btn_AdvanceRefreshGrid, run.StoreAdRefreshGridTimes < run.StoreAdRefreshGridMaxTimes);
+    allow(*m_Btn_AdvanceRefreshWeapon, run.StoreAdRefreshWeaponTimes < run.StoreAdRefreshWeaponMaxTimes);
+}
+
+// --- The buttons
+
+void UIBattleStoreBagForm2::Btn_PauseEvent() {
+    if (!IsPieceInHand()) ui::UIExtension::OpenUI(ui::EUIFormId::UIPauseMenuForm);
+}
+
+void UIBattleStoreBagForm2::Btn_RefreshEvent() {
+    if (IsPieceInHand()) return;
+    BattleRoleData& run = RoleData();
+    const int left = run.SilverCoin.Value() - run.StoreRefreshCost();
+    if (left < 0) return OpenTips("Insufficient Coins");
+    run.SilverCoin.SetValue(left);
+    ++run.StoreRefreshTimes;
+    BattleStoreBagDataManager->RefreshStoreData();
+    RefreshStoreDisplay();
+    RefreshResource();
+}
+
+void UIBattleStoreBagForm2::Btn_AdvanceRefreshGridEvent() {
+    RefreshByAd(Guarantee::Grid);
+}
+
+void UIBattleStoreBagForm2::Btn_AdvanceRefreshWeaponEvent() {
+    RefreshByAd(Guarantee::LevelTwoWeapon);
+}
+
+void UIBattleStoreBagForm2::RefreshByAd(Guarantee guarantee) {
+    if (IsPieceInHand()) return;
+    const bool grid = guarantee == Guarantee::Grid;
+    const auto used = grid ? &BattleRoleData::StoreAdRefreshGridTimes : &BattleRoleData::StoreAdRefreshWeaponTimes;
+    const int allowed = grid ? RoleData().StoreAdRefreshGridMaxTimes : RoleData().StoreAdRefreshWeaponMaxTimes;
+    if (RoleData().*used >= allowed) return OpenTips("Ad refresh attempts used up");
+
+    const auto refresh = [this, used, grid] {
+        ++(RoleData().*used);
+        StoreDataGenerator::Refresh({.LevelTwoWeapon = !grid, .Grid = grid});
+        RefreshStoreDisplay();
+    };
+    if (isGuideUser) return refresh();
+    shell::CustomGameEntry::SDKManager()->SDK()->PlayAd(AdId(), {Showing(), refresh},
+                                                        {this, &UIBattleStoreBagForm2::PlayAdFailCallback});
+}
+
+void UIBattleStoreBagForm2::PlayAdFailCallback() {
+    OpenTips("Ad playback failed");
+}
+
+void UIBattleStoreBagForm2::Btn_StartEvent() {
+    if (IsPieceInHand()) return;
+    shell::CustomGameEntry::Get<BattleLogicManager>()->LeaveShop();
+    Close();
+}
+
+void UIBattleStoreBagForm2::Btn_SubmitDragEvent() {
+    if (IsPieceInHand() || !BattleStoreBagDataManager->GetIsDrageCellMode()) return;
+    BattleStoreBagDataManager->SubmitDragCellMode();
+    m_StoreItemList->Refresh();
+    RefreshAll();
+    m_AddCellLayer->Clear();
+}
+
+// --- What the tutorial points at
+
+ui::UIButtonSuper* UIBattleStoreBagForm2::GetRefreshButton() const {
+    return m_Btn_Refresh;
+}
+
+ui::UIButtonSuper* UIBattleStoreBagForm2::GetEnterFightBtn() const {
+    return m_Btn_Start;
+}
+
+int UIBattleStoreBagForm2::GetStoreLeftCount() const {
+    return m_StoreItemList->GetItemCount();
+}
+
+engine::Node* UIBattleStoreBagForm2::GetFirstStoreItemTrans() const {
+    const BattleStoreWeaponItem* first = m_StoreItemList->GetPiece(0);
+    return first ? first->GetNode() : nullptr;
+}
+
+const config::WeaponMergeConfig* UIBattleStoreBagForm2::GetFirstStoreWeapon() const {
+    const BattleStoreWeaponItem* first = m_StoreItemList->GetPiece(0);
+    return first ? first->Data()->WeaponMergeConfig : nullptr;
+}
+
+UIBattleStoreBagForm2::BagCell UIBattleStoreBagForm2::GetEmptyBagItemForFirstStoreItem() const {
+    const BattleStoreWeaponItem* first = m_StoreItemList->GetPiece(0);
+    if (!first) return {};
+    // A hint that led onto another weapon would push that one out, and the tutorial would never end.
+    const auto isFree = [this](BagPos pos) {
+        return m_UnlockLayer->GetIsUnlock(pos.first, pos.second) &&
+               !BattleStoreBagDataManager->GetWeaponItemInWeaponLayer(pos.first, pos.second);
+    };
+    for (const BattleStoreCellItem* cell : m_UnlockLayer->GetAllCells()) {
+        const auto [row, col] = cell->Data().Pos();
+        if (std::ranges::all_of(first->Data()->ShapeConfig.GetMatchRowAndCols(row, col, 0, 0), isFree))
+            return {cell->GetNode(), cell->Index()};
+    }
+    return {};
+}
+
+UIBattleStoreBagForm2::BagCell
+UIBattleStoreBagForm2::GetCanMergeItemForFirstStoreItem(const config::WeaponMergeConfig* weaponMergeConfig) const {
+    for (const BattleStoreCellItem* cell : m_UnlockLayer->GetAllCells()) {
+        const BattleStoreWeaponItem* placed = m_WeaponLayer->GetItem(cell->Data().Row, cell->Data().Col);
+        if (placed && placed->Data()->MergesWith(weaponMergeConfig)) return {cell->GetNode(), cell->Index()};
+    }
+    return {};
+}
+
+} // namespace battle
