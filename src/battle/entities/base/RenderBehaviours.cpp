@@ -6,6 +6,17 @@
 #include "shell/registry/CustomGameEntry.h"
 
 namespace battle {
+namespace {
+
+// Calls `use` with the graphic as whichever of the two classes that can flash and burn it is.
+void WithLook(engine::Graphic* graphic, auto use) {
+    if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(graphic))
+        use(*sprite);
+    else if (auto* figure = dynamic_cast<engine::Animator*>(graphic))
+        use(*figure);
+}
+
+} // namespace
 
 void ScaleOnceBehaviour::Run(CustomEntityLogicBase* entityLogic, float startScale, float endScale, float scaleTime) {
     engine::Node* node = entityLogic->GetNode();
@@ -17,9 +28,9 @@ void ScaleOnceBehaviour::Run(CustomEntityLogicBase* entityLogic, float startScal
         remove(); // An earlier one, whose tween would undo this.
 }
 
-void ShaderBehaviour::Run(CustomEntityLogicBase*, engine::SpriteRenderer* spriteRenderer) {
+void ShaderBehaviour::Run(CustomEntityLogicBase*, engine::Graphic* spriteRenderer) {
     _spriteRenderer = spriteRenderer;
-    if (spriteRenderer) _cleanBlock = {spriteRenderer->flash, spriteRenderer->burn};
+    WithLook(spriteRenderer, [&](const auto& look) { _cleanBlock = {look.flash, look.burn}; });
 }
 
 void ShaderBehaviour::Hit() {
@@ -41,13 +52,14 @@ void ShaderBehaviour::Play(engine::Tween& tween, const std::shared_ptr<const eng
 void ShaderBehaviour::Clear() {
     m_hit.Kill();
     m_burn.Kill();
-    if (!_spriteRenderer) return;
-    _spriteRenderer->flash = _cleanBlock.flash;
-    _spriteRenderer->burn = _cleanBlock.burn;
+    WithLook(_spriteRenderer, [&](auto& look) {
+        look.flash = _cleanBlock.flash;
+        look.burn = _cleanBlock.burn;
+    });
 }
 
 std::shared_ptr<ShaderBehaviour> ShaderBehaviourExt::AddShaderBehaviour(CustomEntityLogicBase* entityLogic,
-                                                                        engine::SpriteRenderer* spriteRenderer) {
+                                                                        engine::Graphic* spriteRenderer) {
     return entityLogic->AddBehaviour<ShaderBehaviour>(spriteRenderer);
 }
 

@@ -9,8 +9,8 @@
 
 namespace engine {
 struct AnimationClip;
+class Graphic;
 class MultiSpriteRenderer;
-class SpriteRenderer;
 } // namespace engine
 
 namespace battle {
@@ -25,10 +25,10 @@ private:
     engine::Tween _tweener;
 };
 
-// Plays the ShaderManager's clips on a renderer, and gives it its clean look back in the end.
+// Plays the ShaderManager's clips on a sprite or a skeletal figure, and gives it its clean look back in the end.
 class ShaderBehaviour : public BehaviourBase {
 public:
-    void Run(CustomEntityLogicBase* entityLogic, engine::SpriteRenderer* spriteRenderer);
+    void Run(CustomEntityLogicBase* entityLogic, engine::Graphic* spriteRenderer);
     void Hit();
     void Die();
     void Clear() override;
@@ -36,7 +36,7 @@ public:
 private:
     void Play(engine::Tween& tween, const std::shared_ptr<const engine::AnimationClip>& clip);
 
-    base::Ref<engine::SpriteRenderer> _spriteRenderer;
+    base::Ref<engine::Graphic> _spriteRenderer;
     struct {
         float flash = 0, burn = 0;
     } _cleanBlock;
@@ -45,7 +45,7 @@ private:
 
 namespace ShaderBehaviourExt {
 std::shared_ptr<ShaderBehaviour> AddShaderBehaviour(CustomEntityLogicBase* entityLogic,
-                                                    engine::SpriteRenderer* spriteRenderer);
+                                                    engine::Graphic* spriteRenderer);
 }
 
 // Draws one sprite at many places.

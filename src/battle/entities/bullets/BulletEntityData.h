@@ -5,6 +5,7 @@
 #include "battle/entities/base/CustomEntityDataBase.h"
 #include "battle/entities/base/EntityRef.h"
 #include "battle/rules/damage/AttackInfo.h"
+#include "battle/rules/data/WeaponBase.h"
 
 #include <optional>
 
@@ -16,7 +17,6 @@ namespace battle {
 
 class BulletLaserEntityLogic;
 class CharacterEntityLogicBase;
-class IWeaponBase;
 class WeaponEntityLogicBase;
 class WeaponLaserEntityLogic;
 

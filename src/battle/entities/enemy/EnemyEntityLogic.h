@@ -15,7 +15,7 @@ struct EnemyLogicConfig;
 
 namespace engine {
 class Animator;
-class SpriteRenderer;
+class Graphic;
 } // namespace engine
 
 namespace battle {
@@ -48,6 +48,7 @@ public:
     // Null if the template has none.
     engine::Animator* EnemyAnimator() const { return m_animator; }
     engine::Node* ShadowObj() const { return m_shadow; }
+    bool IsPlayingAttack() const;
     base::Vec3 Center() const;
     // It no longer blocks, hurts or can be hit.
     void DisableCollider() { SetCollidersState(&_enemyColliders, false); }
@@ -96,22 +97,20 @@ private:
     template <class... Args>
     void Broadcast(void (ModuleBase::*hook)(Args...), Args... args);
     void InitRenderers();
+    void StartStates();
     void InitContactDamage();
-    // In EnemyComposition.cpp.
-    void InitModules();
-    void InitActiveBehaviour();
+    void InitModules(); // In EnemyComposition.cpp.
 
-    std::optional<std::type_index> _startState;
     // The parts of the template, which live as long as this does.
     std::vector<engine::Collider*> _enemyColliders;
     engine::Collider* _collider = nullptr;
     TriggerCollector* _triggerCollector = nullptr;
-    engine::SpriteRenderer* _mainSpriteRenderer = nullptr;
-    engine::SpriteRenderer* _shadowSpriteRenderer = nullptr;
+    engine::Graphic* m_body = nullptr; // A sprite, or a figure of many pieces.
+    engine::Graphic* _shadowSpriteRenderer = nullptr;
     engine::Animator* m_animator = nullptr;
     engine::Node* m_shadow = nullptr;
 
-    std::vector<std::shared_ptr<EnemyStateBase>> _enemyStateList;
+    std::vector<std::shared_ptr<EnemyStateBase>> _enemyStateList; // The machine starts in the first.
     std::vector<std::shared_ptr<ModuleBase>> _modules;
     std::shared_ptr<EnemyEntityData> m_enemyData;
 };

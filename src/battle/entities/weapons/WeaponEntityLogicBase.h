@@ -4,6 +4,7 @@
 
 #include "battle/entities/base/CustomEntityLogicBase.h"
 #include "battle/rules/damage/AttackInfo.h"
+#include "battle/rules/data/WeaponBase.h"
 #include "battle/rules/data/Writeable.h"
 
 #include <optional>
@@ -13,9 +14,6 @@ struct WeaponConfig;
 }
 
 namespace battle {
-
-enum class EquipmentTargetType;
-class IWeaponBase;
 
 class WeaponEntityData : public CustomEntityDataBase {
 public:
