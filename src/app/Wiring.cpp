@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "battle/entities/Register.h"
+#include "battle/rules/Register.h"
 #include "battle/ui/Register.h"
 #include "desktop/DesktopHost.h"
 #include "platform/android/AndroidSDK.h"
@@ -44,6 +45,7 @@ void RegisterGame() {
     startup::RegisterStartup();
     DefineModules();
     shell::RegisterShell();
+    battle::RegisterBattleRules();
     battle::RegisterEntities();
     battle::RegisterBattleUI();
     screens::RegisterHallScreens();

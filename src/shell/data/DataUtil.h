@@ -169,7 +169,7 @@ int OpenUIByFunction(std::string_view functionName, std::shared_ptr<ui::UIFormDa
 
 // Reports the run and leads back to the hall. `challenge` is null for a chapter run.
 void OpenUIBattleResult(int chapter, int distance, bool isWin, int killMonster, int killWarden, int killBoss, int money,
-                        const config::ChapterChallengeConfig* challenge = nullptr);
+                        const config::ChapterChallengeConfig* challenge = nullptr, base::Action<> onFailed = {});
 // An action that leaves the battle now being fought. It does nothing once that battle is over, so it may be called
 // late or twice.
 base::Action<> LeaveBattleAction();

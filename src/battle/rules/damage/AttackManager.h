@@ -36,7 +36,7 @@ public:
                                       std::string_view valueKey);
     static void EffectDamage(int damage, CharacterEntityLogicBase& target, bool isCrit, HurtTextData& text);
     void StatisticsPlayerAttackEnemy(const AttackInfo& info, int damage);
-    void CountPlayerAttackEnemy(const AttackInfo& info, CharacterEntityLogicBase& target);
+    void CountPlayerAttackEnemy(const AttackInfo& info, int targetEntityId);
 
     // Damage by weapon kind.
     base::OrderedMap<int, int>& StatisticsDict();

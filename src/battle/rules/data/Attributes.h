@@ -1,4 +1,4 @@
-// Reading the attribute dictionaries of heroes, enemies, weapons and cards. Reading never inserts.
+// Working with the attribute dictionaries of heroes, enemies, weapons and cards. Reading never inserts.
 #pragma once
 
 #include "config/table/AttributeMap.h"
@@ -15,6 +15,12 @@ std::optional<float> FindAttribute(const AttributeMap& attributes, std::string_v
 // Zero when the key is absent.
 float AttributeOf(const AttributeMap& attributes, std::string_view key);
 int IntAttributeOf(const AttributeMap& attributes, std::string_view key);
+
+// Takes the entry out; zero when it is absent.
+float TakeAttribute(AttributeMap& attributes, std::string_view key);
+// With a missing key both do nothing; else the value grows by that share of itself, or shrinks by at most all of it.
+void RaiseAttribute(AttributeMap& attributes, std::string_view key, float share);
+void LowerAttribute(AttributeMap& attributes, std::string_view key, float share);
 
 // Toward zero, as every number of a run is. Positive infinity gives the least integer, so it never counts as plenty.
 int Truncate(float value);

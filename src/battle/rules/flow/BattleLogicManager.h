@@ -45,7 +45,8 @@ public:
     base::Task<> StartGameRun();
     void StartGameTD();
     base::Task<> BattleWin();
-    // Settles the run with the server. Calls made while a settlement is under way, or after it, do nothing.
+    // Settles the run with the server. Further calls do nothing, unless the settlement failed: then they send
+    // the first outcome again.
     void ProcessEnd(bool isWin);
     void KillPlayer();
 
@@ -95,7 +96,8 @@ private:
     base::Ref<framework::FsmBase> _shopGuideFsm;
     std::set<int> _timerIdSet;
     base::Scope m_fight;
-    base::Scope m_marching; // ends at the finish line
+    base::Scope m_marching;        // ends when the run is decided
+    std::optional<bool> m_outcome; // whether it was won
     bool m_settling = false;
 };
 

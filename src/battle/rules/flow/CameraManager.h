@@ -40,9 +40,8 @@ protected:
 
 private:
     PlayerManager& PlayerEntityManager();
-    engine::Node& Rig();
 
-    base::Vec3 _curVelocity;
+    float _curVelocity = 0;
     base::Ref<engine::Camera> _mainCamera;
     PlayerManager* _playerEntityManager = nullptr;
     base::Ref<engine::Node> _cameraParent;

@@ -71,6 +71,7 @@ private:
 
     Text Take(std::string text, base::Vec3 position, engine::Node* follow, bool isWorldText);
     void Start(Text text);
+    static void Animate(Text& text, float age);
     // False once the text is over.
     bool Step(Text& text);
     void Return(const Text& text);

@@ -1,0 +1,137 @@
+#include "battle/rules/tutorial/GuideBagStates.h"
+
+#include "battle/rules/data/BattleRoleData.h"
+#include "battle/rules/flow/BattleLogicManager.h"
+#include "battle/ui/bag/UIBattleStoreBagForm2.h"
+#include "battle/ui/bag/UIBattleStoreBagUtil.h"
+#include "battle/ui/forms/UIGuideBattleStoreForm.h"
+#include "engine/time/Time.h"
+#include "framework/fsm/FsmComponent.h"
+#include "startup/launch/GameEntry.h"
+#include "ui/UIExtension.h"
+#include "ui/widgets/UIButtonSuper.h"
+
+namespace battle {
+namespace {
+
+using startup::GameEntry;
+using UIBattleStoreBagUtil::GetForm2;
+
+constexpr ui::EUIFormId kOverlay = ui::EUIFormId::UIGuideBattleStoreForm;
+constexpr float kBeatSeconds = 1.15f;
+
+UIGuideBattleStoreForm* Overlay() {
+    return ui::UIExtension::GetUI<UIGuideBattleStoreForm>(kOverlay);
+}
+
+template <class... Steps>
+GuideFsm* CreateGuide(BattleLogicManager& owner) {
+    (RoleData().GuideStore.emplace_back(typeid(Steps)), ...);
+    return GameEntry::Fsm()->CreateFsm<BattleLogicManager>(
+        "BattleStoreGuide", &owner, {base::Acquire<GuideBagStartState>(), base::Acquire<Steps>()...});
+}
+
+} // namespace
+
+GuideFsm* StartBagGuide(BattleLogicManager& owner) {
+    ui::UIExtension::OpenUI(kOverlay);
+    GuideFsm* fsm =
+        CreateGuide<GuideBagBuyWeaponState, GuideBagRefreshState, GuideBagUpgradeState, GuideBagEnterFightState>(owner);
+    fsm->Start<GuideBagStartState>();
+    return fsm;
+}
+
+void GuideStateBase::HideAllGuide() {
+    if (UIGuideBattleStoreForm* overlay = Overlay()) overlay->HideAllGuide();
+}
+
+void GuideStateBase::ChangeToNextGuide(GuideFsm& fsm) {
+    auto& steps = RoleData().GuideStore;
+    if (steps.empty()) {
+        ui::UIExtension::CloseUI(kOverlay);
+        GameEntry::Fsm()->DestroyFsm(&fsm);
+        return;
+    }
+    const std::type_index next = steps.front();
+    steps.pop_front();
+    fsm.ChangeState(next);
+}
+
+bool GuideBagStartState::ChangeStateTrigger() {
+    return GetForm2() && Overlay();
+}
+
+void GuideBagStartState::OnUpdate(GuideFsm& fsm, float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+    if (ChangeStateTrigger()) ChangeToNextGuide(fsm);
+}
+
+void GuideBagStateBase::OnEnter(GuideFsm& /*fsm*/) {
+    _storeForm = GetForm2();
+    _lastRefreshTime = engine::Time::Realtime();
+    if (!_storeForm) HideAllGuide();
+}
+
+void GuideBagStateBase::OnUpdate(GuideFsm& fsm, float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+    if (!_storeForm || !GetForm2() || engine::Time::Realtime() - _lastRefreshTime < kBeatSeconds) return;
+    _lastRefreshTime = engine::Time::Realtime();
+    if (_storeForm->GetStoreLeftCount() == 0) return ChangeToNextGuide(fsm);
+
+    const engine::Node* offer = _storeForm->GetFirstStoreItemTrans();
+    const Target target = FindTarget(*_storeForm);
+    if (!offer || !target.cell) return;
+    RoleData().FreezeBagExceptThis(target.index, BattleBagFreezeState::None, BattleBagFreezeState::CannotBuy);
+    if (UIGuideBattleStoreForm* overlay = Overlay()) overlay->GuideBottomToTopSlide(offer, target.cell);
+}
+
+void GuideBagStateBase::OnLeave(GuideFsm& /*fsm*/, bool /*isShutdown*/) {
+    HideAllGuide();
+    RoleData().UnfreezeBag();
+}
+
+GuideBagStateBase::Target GuideBagBuyWeaponState::FindTarget(const UIBattleStoreBagForm2& bag) const {
+    const auto [cell, index] = bag.GetEmptyBagItemForFirstStoreItem();
+    return {cell, index};
+}
+
+GuideBagStateBase::Target GuideBagUpgradeState::FindTarget(const UIBattleStoreBagForm2& bag) const {
+    const config::WeaponMergeConfig* weapon = bag.GetFirstStoreWeapon();
+    if (!weapon) return {};
+    const auto [cell, index] = bag.GetCanMergeItemForFirstStoreItem(weapon);
+    return {cell, index};
+}
+
+void GuideBagButtonBase::OnUpdate(GuideFsm& fsm, float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+    if (_changeStateTrigger) return ChangeToNextGuide(fsm);
+    if (_isGuideOn || !GetForm2() || !Overlay()) return;
+    _targetButton = GetTargetButton(*GetForm2());
+    if (!_targetButton) return;
+    Overlay()->GuideButton(_targetButton->GetNode(), _targetButton->GetNode());
+    _targetButton->onClick.Add({this, &GuideBagButtonBase::OnClickTargetButton});
+    _isGuideOn = true;
+}
+
+void GuideBagButtonBase::OnClickTargetButton() {
+    ForgetButton();
+    _changeStateTrigger = true;
+}
+
+void GuideBagButtonBase::ForgetButton() {
+    if (_targetButton) _targetButton->onClick.Remove({this, &GuideBagButtonBase::OnClickTargetButton});
+    _targetButton = nullptr;
+}
+
+void GuideBagButtonBase::OnLeave(GuideFsm& /*fsm*/, bool /*isShutdown*/) {
+    ForgetButton();
+    _isGuideOn = _changeStateTrigger = false;
+    HideAllGuide();
+}
+
+engine::Button* GuideBagRefreshState::GetTargetButton(const UIBattleStoreBagForm2& bag) const {
+    return bag.GetRefreshButton();
+}
+
+engine::Button* GuideBagEnterFightState::GetTargetButton(const UIBattleStoreBagForm2& bag) const {
+    return bag.GetEnterFightBtn();
+}
+
+} // namespace battle
