@@ -1,4 +1,5 @@
-// Offers that pay out over time: monthly cards and limited packs. Orders.cpp sells those that cost money.
+// Offers that pay out over time: monthly cards, welcome packs and limited packs. Orders.cpp sells those that cost
+// money.
 #include "backend/Calendar.h"
 #include "backend/commands/Families.h"
 #include "config/ConfigUtil.h"
@@ -39,6 +40,17 @@ base::Json GetMonthlyGiftAward(Command& command) {
     card->award_done.resize(day);
     std::iota(card->award_done.begin(), card->award_done.end(), 1);
     return command.Grant(config::ConfigUtil::Get<int, int>(gift, "DailyItemId", "DailyAmount"));
+}
+
+// Unlike a card's, the days of a welcome pack wait until they are claimed.
+base::Json FirstRechargeAward(Command& command) {
+    const config::FirstRechargeConfig& row =
+        Existing(command.tables.TBFirstRecharge->GetOrDefault(command.Int("award_id")));
+    PaidItem* pack = FindPaidItem(command.player, "first_recharge", row.FirstRechargeId);
+    Require(pack != nullptr, Code::Locked);
+    Require(DayOf(command.world.now) - DayOfDate(pack->purchase_date) + 1 >= row.Day, Code::NotReady);
+    Command::Claim(pack->award_done, row.Id);
+    return command.Grant(config::ConfigUtil::GetRewards(row));
 }
 
 base::Json PurchaseOnSale(Command& command) {
@@ -97,6 +109,7 @@ void RestockPacks(Command& command, PackTab tab) {
 
 void AddOfferCommands(Commands& commands) {
     commands["get_monthly_gift_award"] = GetMonthlyGiftAward;
+    commands["first_recharge_award"] = FirstRechargeAward;
     commands["purchase_on_sale"] = PurchaseOnSale;
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/layout/Registry.h"
 #include "screens/shop/UICheckPayResultForm.h"
+#include "screens/shop/store/Register.h"
 
 namespace screens {
 
 void RegisterShopScreens() {
+    RegisterStoreScreens();
     engine::RegisterComponents<UICheckPayResultForm>();
 }
 

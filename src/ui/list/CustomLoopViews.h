@@ -35,6 +35,9 @@ public:
                           }});
     }
 
+    // After ApplyData: changes the count and redraws, without scrolling.
+    void SetCountInPlace(int count) { this->SetItemCount(_dataCount = count, false); }
+
     // A new or reused row; null if there is no such template.
     engine::Node* GetItem(int templateIndex) { return this->NewItem(templateIndex); }
     engine::Node* GetItem(std::string_view templateName) { return this->NewItem(templateName); }
