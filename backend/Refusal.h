@@ -12,6 +12,8 @@ VORLEK_ENUM(Code,
             AlreadyClaimed, NotReady, Locked, NotAllowed,
             // Runs
             NoStamina = 1101, NoRun,
+            // Growth
+            AtMaximum = 1151, LevelTooLow,
             // Orders
             NotPaid = 1201);
 

@@ -7,6 +7,9 @@ Commands AllCommands() {
     AddAccountCommands(commands);
     AddChapterCommands(commands);
     AddBelongingCommands(commands);
+    AddEquipmentCommands(commands);
+    AddGemCommands(commands);
+    AddGrowthCommands(commands);
     AddMarketCommands(commands);
     AddOrderCommands(commands);
     AddTaskCommands(commands);

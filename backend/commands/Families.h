@@ -26,6 +26,11 @@ void AddBelongingCommands(Commands& commands);
 /// The lines of a new piece.
 Params RollEquipment(Command& command, int equipmentId);
 
+// Equipment.cpp, Gems.cpp, Growth.cpp
+void AddEquipmentCommands(Commands& commands);
+void AddGemCommands(Commands& commands);
+void AddGrowthCommands(Commands& commands);
+
 // Market.cpp
 void AddMarketCommands(Commands& commands);
 

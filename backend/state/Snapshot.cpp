@@ -1,7 +1,7 @@
 #include "backend/state/Snapshot.h"
 
 #include "backend/Calendar.h"
-#include "backend/state/Strength.h"
+#include "backend/state/GrowthStrength.h"
 
 namespace backend {
 
@@ -17,6 +17,10 @@ base::Json Snapshot(World& world, const Player& player) {
                             {"members", Json::array()},
                             {"captain_miss", false}};
 
+    for (std::size_t i = 0; i < player.weapon.size(); ++i)
+        snapshot["weapon"][i] = base::ToJson(Rated(*world.tables, player.weapon[i]));
+    for (std::size_t i = 0; i < player.hero.size(); ++i)
+        snapshot["hero"][i] = base::ToJson(Rated(*world.tables, player.hero[i]));
     snapshot["attribute"] = AttributeRecord(world, player);
     // Each player gets the opening days, however old the save is.
     snapshot["service_date"] = StartOfDay(DayOf(player.main.create_stamp));

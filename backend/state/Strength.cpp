@@ -1,6 +1,7 @@
 #include "backend/state/Strength.h"
 
 #include "backend/Calendar.h"
+#include "backend/state/GrowthStrength.h"
 #include "base/Math.h"
 #include "base/OrderedMap.h"
 #include "config/ConfigUtil.h"
@@ -31,20 +32,24 @@ void AddAvatars(Strength& strength, const config::Tables& tables, const Player& 
     }
 }
 
+} // namespace
+
 int GradeOf(const Attributes& attributes) {
     double grade = 0;
     for (const auto& [name, amount] : attributes) {
+        // What helps one weapon, one label or one hero is at work in a part of a run only.
+        const double share = name.starts_with("hero_")                                   ? 0.1
+                             : name.starts_with("weapon_") || name.starts_with("label_") ? 0.3
+                                                                                         : 1;
         if (name.ends_with("_percent"))
-            grade += 1000.0 * amount;
-        else if (name.ends_with("attack"))
-            grade += 10.0 * amount;
+            grade += share * 1000 * amount;
+        else if (name.ends_with("attack") || name.ends_with("_byround") || name == "damage_reduce")
+            grade += share * 10 * amount;
         else if (name == "life")
             grade += amount;
     }
     return base::ToInt(grade);
 }
-
-} // namespace
 
 void Strength::Add(const std::string& source, const std::string& attribute, float amount) {
     if (attribute.empty() || amount == 0) return;
@@ -61,6 +66,7 @@ Strength StrengthOf(World& world, const Player& player) {
     constexpr std::string_view kPrefix = "attribute_";
     for (const config::BaseConfig* row : world.tables->TbBase->DataList())
         if (row->Key.starts_with(kPrefix)) strength.total[row->Key.substr(kPrefix.size())] = row->FloatValue;
+    AddGrowth(strength, *world.tables, player);
     AddAvatars(strength, *world.tables, player);
     AddCards(strength, world, player);
     strength.grade = GradeOf(strength.total);

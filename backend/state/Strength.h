@@ -16,6 +16,7 @@ struct Strength {
     int Whole(const std::string& attribute) const;
 };
 
+int GradeOf(const Attributes& attributes);
 Strength StrengthOf(World& world, const Player& player);
 
 /// The "attribute" record of the snapshot and of a profile.

@@ -18,7 +18,7 @@ struct Params {
     int strengthen = 0;
     int break_ = 0;
     std::vector<base::Json> lines;
-    std::vector<base::Json> temp_lines;
+    std::optional<std::vector<base::Json>> temp_lines; // set while a reroll waits to be saved
     VORLEK_FIELDS(strengthen, break_, lines, temp_lines)
 };
 
