@@ -4,6 +4,7 @@
 #include "engine/window/Screen.h"
 #include "tools/drive/ContactSheet.h"
 #include "tools/drive/Game.h"
+#include "tools/drive/RunBot.h"
 #include "tools/drive/Sight.h"
 
 #include <iomanip>
@@ -61,6 +62,12 @@ void Drag(Call& call) {
 }
 
 // The first command of that name that takes so many words is the one.
+void Play(Call& call, bool attentive) {
+    PlayStyle style{.attentive = attentive};
+    if (!call.words.empty()) style.limitSeconds = call.Number(0);
+    call.reply.update(base::ToJson(PlayRun(call.driver, style)));
+}
+
 const Command kCommands[] = {
     {"wait SECONDS", 1, 1, [](Call& call) { call.driver.Wait(call.Number(0)); }},
     {"until form|procedure NAME [SECONDS]", 2, 3, Until},
@@ -70,6 +77,8 @@ const Command kCommands[] = {
     {"type TEXT", 1, SIZE_MAX, [](Call& call) { call.driver.Type(call.rest); }},
     {"login", 0, 0, [](Call& call) { LogIn(call.driver); }},
     {"hall", 0, 0, [](Call& call) { EnterHall(call.driver); }},
+    {"play [SECONDS]", 0, 1, [](Call& call) { Play(call, true); }},
+    {"coast [SECONDS]", 0, 1, [](Call& call) { Play(call, false); }},
     {"dismiss", 0, 0, [](Call& call) { ClosePopups(call.driver); }},
     {"set FIELD VALUE", 2, 2,
      [](Call& call) {

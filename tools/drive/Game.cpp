@@ -11,6 +11,7 @@
 #include "server/records/UserInfo.h"
 #include "server/routing/DataContainer.h"
 #include "server/routing/MainSceneData.h"
+#include "tools/drive/RunBot.h"
 #include "tools/drive/Sight.h"
 #include "ui/UIExtension.h"
 #include "ui/form/UIBaseForm.h"
@@ -113,7 +114,7 @@ base::Json State(const Driver& driver) {
             {"forms", forms},
             {"main", player ? base::MaskSecrets(base::ToJson(player->main)) : base::Json()},
             {"items", Items(player)},
-            {"run", nullptr},
+            {"run", RunState()},
             {"exceptions", driver.Exceptions()},
             {"missing_assets", engine::Assets::Missing()}};
 }

@@ -1,5 +1,6 @@
 #include "battle/rules/flow/CameraManager.h"
 
+#include "base/SmoothDamp.h"
 #include "battle/entities/managers/EntityManagers.h"
 #include "battle/entities/managers/PlayerManager.h"
 #include "battle/rules/flow/CameraShakeArt.h"
@@ -8,22 +9,7 @@
 #include "startup/launch/GameEntry.h"
 #include "startup/runtime/CameraComponent.h"
 
-#include <cmath>
-
 namespace battle {
-namespace {
-
-// One step of a critically damped spring that settles in about `smoothTime`.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float seconds) {
-    const float omega = 2 / smoothTime;
-    const float gap = current - target;
-    const float drift = (velocity + omega * gap) * seconds;
-    const float damping = std::exp(-omega * seconds);
-    velocity = (velocity - omega * drift) * damping;
-    return target + (gap + drift) * damping;
-}
-
-} // namespace
 
 void CameraManager::OnCreate() {
     FrameworkComponent::OnCreate();
@@ -50,7 +36,7 @@ void CameraManager::OnEnterFight() {
     FollowDistance = FollowDistanceNormal;
     // A lost run leaves both as they were, and the next opening dash would start with a lurch.
     isFollowPlayer = false;
-    _curVelocity = 0;
+    _curVelocity = {};
     SetEnabled(true);
 }
 
@@ -63,10 +49,9 @@ void CameraManager::OnLeaveFight() {
 
 void CameraManager::Update() {
     if (!isFollowPlayer || !MainMainCamera() || !PlayerEntityManager().PlayerEntity) return;
-    base::Vec3 position = _cameraParent->Position();
-    const float target = PlayerEntityManager().PlayerPos().y + FollowDistance;
-    position.y = SmoothDamp(position.y, target, _curVelocity, SmoothTime, engine::Time::Delta());
-    SetPosition(position);
+    const base::Vec3 position = _cameraParent->Position();
+    const base::Vec3 target{position.x, PlayerEntityManager().PlayerPos().y + FollowDistance, position.z};
+    SetPosition(base::SmoothDamp(position, target, _curVelocity, SmoothTime, engine::Time::Delta()));
 }
 
 void CameraManager::SetPosition(base::Vec3 position) {

@@ -41,7 +41,7 @@ protected:
 private:
     PlayerManager& PlayerEntityManager();
 
-    float _curVelocity = 0;
+    base::Vec3 _curVelocity;
     base::Ref<engine::Camera> _mainCamera;
     PlayerManager* _playerEntityManager = nullptr;
     base::Ref<engine::Node> _cameraParent;
