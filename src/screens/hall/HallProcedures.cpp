@@ -15,6 +15,8 @@
 #include "server/routing/MainServerData.h"
 #include "shell/constants/SoundId.h"
 #include "shell/managers/SoundManager.h"
+#include "shell/procedures/ProcedureBattle.h"
+#include "shell/procedures/ProcedureLoadBattle.h"
 #include "shell/procedures/ProcedureLogin.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "shell/util/Preloading.h"
@@ -75,12 +77,6 @@ void HideBootViews() {
     base::Deref(startup::UIInitRootForm::Instance()).OnOpenLoadingForm(false);
 }
 
-void ChangeToProcedure(ProcedureFsm& procedures, const std::string& name) {
-    const startup::ProcedureBase& next =
-        base::Deref(GameEntry::GetProcedureByName("HotfixBusiness.Procedure." + name).get());
-    procedures.ChangeState(typeid(next));
-}
-
 } // namespace
 
 void ProcedurePreloadMainSceneRecource::OnEnter(ProcedureFsm& procedureOwner) {
@@ -118,7 +114,7 @@ void ProcedureChangeScene::OnEnter(ProcedureFsm& procedureOwner) {
 
 void ProcedureChangeScene::OnUpdate(ProcedureFsm& procedureOwner, float, float) {
     if (!m_LoadSceneComplete) return;
-    if (m_ChangeToBattleScene) return ChangeToProcedure(procedureOwner, "ProcedureBattle");
+    if (m_ChangeToBattleScene) return ChangeState<shell::ProcedureBattle>(procedureOwner);
     ChangeState<ProcedureMainScene>(procedureOwner);
 }
 
@@ -169,7 +165,7 @@ void ProcedureMainScene::OnUpdate(ProcedureFsm& procedureOwner, float, float) {
         LoginOutTrigger = false;
     } else if (ChangeSceneTrigger) {
         base::LogLine(base::LogLevel::Info, "Trigger to Battle");
-        ChangeToProcedure(procedureOwner, "ProcedureLoadBattle");
+        ChangeState<shell::ProcedureLoadBattle>(procedureOwner);
         ChangeSceneTrigger = false;
     }
 }
