@@ -31,6 +31,11 @@ void AskForHealthBar(EnemyEntityLogic* enemy) {
 
 } // namespace
 
+// A figure from the pool would otherwise go on lying where it died.
+void AnimatorModule::OnEnemyShow() {
+    EnemyLogic->EnemyAnimator()->Restart();
+}
+
 void AnimatorModule::OnEnterContinuousAttack() {
     EnemyLogic->EnemyAnimator()->SetTrigger(AnimatorParameter::Trigger::Attack);
 }

@@ -8,6 +8,7 @@ namespace battle {
 
 class AnimatorModule : public ModuleBase {
 public:
+    void OnEnemyShow() override;
     void OnEnemyInstantAttack() override { OnEnterContinuousAttack(); }
     void OnEnterContinuousAttack() override;
     void OnEnemyHurt(int change) override;

@@ -1,0 +1,127 @@
+#include "battle/entities/bullets/PlayerBulletEntityLogicBase.h"
+#include "battle/entities/managers/WeaponManager.h"
+#include "battle/entities/weapons/WeaponEntityLogicBase.h"
+#include "battle/rules/damage/Calculators.h"
+#include "battle/rules/data/BattleRoleData.h"
+#include "config/content/WeaponTables.h"
+#include "config/loading/GameTables.h"
+#include "tests/battle/RangeTest.h"
+
+namespace tests {
+namespace {
+
+using namespace battle;
+using enum EquipmentIdType;
+
+class WeaponTest : public RangeTest {
+protected:
+    // At its first merge level, with these attributes besides. It fires once.
+    static const WeaponBase& Equip(EquipmentIdType kind, const AttributeMap& extra = {}) {
+        BattleRoleData& run = RoleData();
+        run.CurrentMergeList = {config::Tb().TbWeaponMerge->GetWeaponMergeList(static_cast<int>(kind)).front()};
+        PlayerCalculator::RefreshWeapon();
+        std::shared_ptr<WeaponBase>& weapon = run.CurrentEquipmentList.at(0);
+        AttributeMap attributes = weapon->AttrDict;
+        attributes["colddown"] = 1000;
+        attributes.erase("crit_percent");
+        for (const auto& [name, value] : extra)
+            attributes[name] = value;
+        weapon = std::make_shared<WeaponBase>(*weapon->WeaponConfig, *weapon->MergeConfig, attributes, 0);
+        Entities().Weapon->RefreshEquipment();
+        return *weapon;
+    }
+
+    // Three rows of five, the nearest that far ahead.
+    std::vector<Enemy> PlaceCrowd(float nearest) {
+        std::vector<Enemy> crowd;
+        for (int cell = 0; cell < 15; ++cell)
+            crowd.push_back(Place(kSlime, {0.82f * float(cell % 5 - 2), nearest + 0.9f * float(cell / 5)}));
+        return crowd;
+    }
+};
+
+struct Between {
+    int least, most = least;
+};
+
+struct Shot {
+    const char* what;
+    EquipmentIdType weapon;
+    AttributeMap extra;
+    Between enemiesHurt;
+    Between blows; // All the damage dealt, in attacks of the weapon, rounded down.
+};
+
+TEST_F(WeaponTest, EachDoesToACrowdWhatItsKindAndAttributesSay) {
+    const Shot shots[] = {
+        {"bounces twice", Durian, {}, {2, 3}, {3}},
+        {"burns the first ahead", Laser, {}, {1}, {7, 8}},
+        {"reflects", Laser, {{"laser_reflect", 1}}, {3, 15}, {10, 50}},
+        {"pierces, with side beams", Laser, {{"laser_fixed_dir", 2}}, {3, 6}, {40, 100}},
+        {"poisons", Grenade, {}, {1}, {4}},
+        {"poisons all round", Grenade, {{"drug_aoe", 1}}, {3, 9}, {11, 32}},
+        {"orbits", FishBone, {}, {3}, {5, 9}},
+        {"bursts", Musket, {}, {3, 6}, {4, 7}},
+        {"orbits in a pair", FireRing, {}, {3}, {11, 15}},
+        {"hits one", Dagger, {}, {1}, {1}},
+        {"hits one", Sword, {}, {1}, {1}},
+        {"throws a volley", Sword, {{"bullet_amount", 3}}, {1, 3}, {3}},
+        {"splits, once", Sword, {{"nor_split_fixed_dir", 3}}, {3, 4}, {4}},
+        {"hits an area", Sword, {{"attack", 9}, {"nor_aoe_damage", 9}, {"nor_aoe_damage_range", 1}}, {3, 6}, {4, 7}},
+        {"pierces one", Bow, {}, {2}, {2}},
+        {"shoots a fan", Bow, {{"bullet_amount", 3}}, {2, 6}, {6}},
+        {"cuts through three", Boomerang, {}, {3}, {3, 6}},
+        {"turns back at the first", Boomerang, {{"cyvlet_per_round", 1}}, {1}, {1}},
+        {"hits one", Pistol, {}, {1}, {1}},
+        {"strikes two", Conductor, {}, {2}, {2}},
+        {"storms", Conductor, {{"bullet_amount", 1}, {"attack", 10}, {"storm_damage", 50}}, {1}, {6}},
+        {"leaps thrice", ZeusStaff, {}, {4}, {4}},
+        {"ploughs on", Axe, {}, {3}, {3}},
+        {"hits all round", Axe, {{"penetrate", 0}, {"axe_aoe", 1}}, {3, 6}, {4, 7}},
+        {"opens the ground", FireAxe, {}, {3, 9}, {1, 5}},
+        {"pierces", Sniper, {}, {1, 3}, {1, 3}},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(base::EnumName(shot.weapon) + " " + shot.what);
+        Sweep();
+        const bool orbits = shot.weapon == FishBone || shot.weapon == FireRing;
+        const std::vector<Enemy> crowd = PlaceCrowd(orbits ? 0.8f : 3);
+        const int attack = Equip(shot.weapon, shot.extra).Attack.Value();
+        driver.Wait(4.5f);
+
+        int hurt = 0, damage = 0;
+        for (const Enemy& enemy : crowd) {
+            hurt += DamageTo(enemy) > 0;
+            damage += DamageTo(enemy);
+        }
+        using namespace ::testing;
+        EXPECT_THAT(hurt, AllOf(Ge(shot.enemiesHurt.least), Le(shot.enemiesHurt.most)));
+        EXPECT_THAT(damage / attack, AllOf(Ge(shot.blows.least), Le(shot.blows.most)));
+        EXPECT_EQ(Shown<PlayerBulletEntityLogicBase>().empty(), !orbits) << "a bullet ends by itself";
+    }
+}
+
+TEST_F(WeaponTest, ARefreshAtAnyMomentLeavesOneSetOfWeaponsAndNoStrayBullet) {
+    for (int frames = 0; frames < 4; ++frames) {
+        Equip(FishBone);
+        for (int i = 0; i < frames; ++i)
+            driver.Step();
+        Equip(FishBone);
+        Steps(5);
+        EXPECT_EQ(Shown<WeaponEntityLogicBase>().size(), 1u) << frames;
+        EXPECT_EQ(Shown<PlayerBulletEntityLogicBase>().size(), 1u) << frames;
+    }
+}
+
+TEST_F(WeaponTest, AVolleyEndsWithItsWeaponButBulletsInFlightLand) {
+    const Enemy slime = Place(kSlime, {0, 3});
+    const int attack = Equip(Sword, {{"bullet_amount", 20}}).Attack.Value();
+    driver.Until([] { return Shown<PlayerBulletEntityLogicBase>().size() == 2; }, "two swords", 1);
+    RoleData().CurrentEquipmentList.clear();
+    Entities().Weapon->RefreshEquipment();
+    driver.Wait(3);
+    EXPECT_EQ(DamageTo(slime), 2 * attack);
+}
+
+} // namespace
+} // namespace tests
