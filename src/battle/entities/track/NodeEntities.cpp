@@ -114,7 +114,12 @@ void NodeCardEntityLogic::OnShow(const base::Any& userData) {
 void NodeCardEntityLogic::ShowByConfig() {
     const config::CardConfig* card = m_cardData->CardConfig;
     if (!card) return;
-    if (_cardText) _cardText->SetText(card->Name);
+    if (_cardText) {
+        constexpr float kPostRoom = 0.32f; // The name shrinks to fit between the posts.
+        engine::Node& label = *_cardText->GetNode();
+        label.SetSize({(m_cardData->DisplayWidth - kPostRoom) / label.WorldScale().x, label.Size().y});
+        _cardText->SetText(card->Name);
+    }
     ui::SetSpriteByName(_imgCardIcon, card->Icon);
 }
 

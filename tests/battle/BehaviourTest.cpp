@@ -1,0 +1,165 @@
+#include "battle/entities/base/ColdDownBehaviours.h"
+#include "battle/entities/base/DamageBehaviours.h"
+#include "battle/entities/base/LifeTimeBehaviours.h"
+#include "battle/entities/base/MoveBehaviours.h"
+#include "battle/entities/managers/EffectManager.h"
+#include "startup/runtime/EntityComponentExtension.h"
+#include "tests/battle/ArenaTest.h"
+
+namespace tests {
+namespace {
+
+using namespace battle;
+using base::Vec3;
+using Entity = CustomEntityLogicBase;
+
+constexpr float kStep = 0.02f;
+
+// Steps are given by hand, so that they can be counted exactly.
+class BehaviourTest : public ArenaTest {
+protected:
+    template <class Logic = Entity>
+    EntityRef<Logic>
+    Show(const std::shared_ptr<CustomEntityDataBase>& data = CustomEntityDataBase::Create("Empty/empty")) {
+        namespace entities = startup::EntityComponentExtension;
+        data->Position = Hero().Position() + Vec3(0, 3, 0);
+        entities::ShowEntity<Logic>("Effect", data);
+        driver.Until([&] { return entities::GetGameEntity(data->Id()); }, "the entity");
+        return static_cast<Logic*>(entities::GetGameEntity(data->Id()));
+    }
+
+    EntityRef<CharacterEntityLogicBase> ShowTarget() {
+        const auto data = CharacterEntityDataBase::Create("Empty/empty");
+        data->AttrDict["life"] = 100;
+        data->ApplyDataFromAttrDict();
+        return Show<CharacterEntityLogicBase>(data);
+    }
+
+    // How many it took before the entity was hidden, if it was.
+    static int Step(const EntityRef<Entity>& entity, int count) {
+        int taken = 0;
+        for (; entity && taken < count; ++taken)
+            entity->UpdateBehaviour(kStep, 0);
+        return taken;
+    }
+};
+
+TEST_F(BehaviourTest, AHandleStaysNullWhenThePooledInstanceIsShownAgain) {
+    const EntityRef<Entity> first = Show();
+    Entity* instance = first;
+    first->AddBehaviour<RangeLifeTimeBehaviour>(1.0f);
+    first->Close();
+    driver.Step();
+
+    const EntityRef<Entity> second = Show();
+    ASSERT_EQ(second.Get(), instance);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second->ExistBehaviour<RangeLifeTimeBehaviour>());
+}
+
+TEST_F(BehaviourTest, KeepsTheFirstOfAClassAndStopsTheWalkWhenTheEntityIsHidden) {
+    const EntityRef<Entity> entity = Show();
+    std::string calls;
+    ScheduleBehaviourExt::AddScheduleBehaviour(entity, 0, [&] { calls += "first "; });
+    ScheduleBehaviourExt::AddScheduleBehaviour(entity, 0, [&] { calls += "second "; });
+    Step(entity, 3);
+    EXPECT_EQ(calls, "first ");
+
+    const Writeable<float> interval(1);
+    ScheduleBehaviourExt::AddScheduleBehaviour(entity, 0, [&] { entity->Close(); });
+    ColdDownBehaviourExt::AddColdDownBehaviour(entity, &interval, [&] { calls += "late "; });
+    EXPECT_EQ(Step(entity, 3), 1);
+    EXPECT_EQ(calls, "first ");
+}
+
+TEST_F(BehaviourTest, EachLifeTimeEndsItsEntityInTheRightStep) {
+    const struct {
+        const char* kind;
+        void (*add)(Entity*);
+        int steps;
+    } cases[] = {
+        {"time", [](Entity* e) { LifeTimeBehaviourExt::AddLifeTimeBehaviour(e, 0.09f); }, 5},
+        {"path", [](Entity* e) { e->AddBehaviour<MoveDistanceLifetimeBehaviour>(0.7f); }, 4},
+        {"range", [](Entity* e) { e->AddBehaviour<RangeLifeTimeBehaviour>(1.1f); }, 6},
+        {"screen", [](Entity* e) { ScreenLifeTimeBehaviourExt::AddScreenLifeTimeBehaviour(e); }, 15},
+        {"ticks", [](Entity* e) { e->AddBehaviour<InternalDamageBehaviour>(0.05f, 2, base::Action<>()); }, 7},
+    };
+    for (const auto& each : cases) {
+        const EntityRef<Entity> entity = Show();
+        MoveBehaviourExt::AddMoveBehaviour(entity, {3, 0, 0}, 10);
+        each.add(entity);
+        EXPECT_EQ(Step(entity, 100), each.steps) << each.kind;
+    }
+}
+
+TEST_F(BehaviourTest, ContactDamageKeepsItsIntervalAndItsLimit) {
+    const auto near = ShowTarget(), far = ShowTarget();
+    const auto hp = [](const auto& target) { return target->CharacterData()->CurHp.Value(); };
+    const EntityRef<Entity> bullet = Show();
+    ContactList touching{near.Get()};
+    DamageBehaviourExt::AddDamageBehaviour(bullet, 4, 0.09f, touching, AttackInfo(10));
+
+    Step(bullet, 5);
+    EXPECT_EQ(hp(near), 90);
+    Step(bullet, 1);
+    EXPECT_EQ(hp(near), 80);
+
+    touching.clear();
+    Step(bullet, 1);
+    touching = {near.Get()};
+    Step(bullet, 1);
+    EXPECT_EQ(hp(near), 70) << "one that comes back is hit at once";
+
+    touching = {far.Get(), near.Get()};
+    EXPECT_EQ(Step(bullet, 10), 2) << "it goes in the step after its last hit";
+    EXPECT_EQ(std::pair(hp(near), hp(far)), std::pair(70, 90));
+}
+
+TEST_F(BehaviourTest, ACooldownFiresAtOnceFollowsItsValueAndRestsAtZero) {
+    const EntityRef<Entity> entity = Show();
+    Writeable<float> interval(0.09f);
+    int shots = 0;
+    ColdDownBehaviourExt::AddColdDownBehaviour(entity, &interval, [&] { ++shots; });
+    Step(entity, 11);
+    EXPECT_EQ(shots, 3);
+    interval.SetValue(0);
+    Step(entity, 20);
+    EXPECT_EQ(shots, 3);
+    interval.SetValue(0.01f);
+    Step(entity, 8);
+    EXPECT_EQ(shots, 7);
+}
+
+TEST_F(BehaviourTest, ACurvePassesItsEndAndFliesOnAlongTheTangent) {
+    const EntityRef<Entity> entity = Show();
+    const Vec3 start = entity->Position(), end = start + Vec3(0, 4, 0);
+    const auto fan = BezierMoveBehaviour::GetSectorControlPoints(start, end, 2, -90, 3);
+    EXPECT_NEAR(fan[0].x - start.x, 2, 1e-4);
+    EXPECT_NEAR(fan[1].y - start.y, 2, 1e-4);
+
+    entity->AddBehaviour<BezierMoveBehaviour>(end, fan[0], 1.0f);
+    Step(entity, 50);
+    EXPECT_LT(glm::distance(entity->Position(), end), 0.05f);
+    Step(entity, 20);
+    const Vec3 beyond = entity->Position() - end;
+    EXPECT_NEAR(beyond.x / beyond.y, -0.5f, 0.02f);
+}
+
+TEST_F(BehaviourTest, AnEffectEndsWithItsClipOrItsParentEvenOneThatWentWhileItLoaded) {
+    EffectManager& effects = *Entities().Effect;
+    const EntityRef<Entity> parent = Show(), gone = Show();
+    effects.SpawnEffectByAssetName("Effect/eff_pickup", {}, EffectLifeTimeType::ReadFromAnimator);
+    effects.SpawnEffectByAssetName("Effect/Aura/exposed", {}, EffectManager::kEndless, 1, parent->Id());
+    effects.SpawnEffectByAssetName("Effect/Aura/exposed", {}, EffectManager::kEndless, 1, gone->Id());
+    gone->Close();
+
+    driver.Wait(0.2f);
+    EXPECT_EQ(Shown<EffectEntityLogic>().size(), 2u);
+    driver.Wait(0.4f);
+    EXPECT_EQ(Shown<EffectEntityLogic>().size(), 1u);
+    parent->Close();
+    EXPECT_EQ(Shown<EffectEntityLogic>().size(), 0u);
+}
+
+} // namespace
+} // namespace tests
