@@ -14,6 +14,8 @@ VORLEK_ENUM(Code,
             NoStamina = 1101, NoRun,
             // Growth
             AtMaximum = 1151, LevelTooLow,
+            // Clubs, names and codes
+            NoClub = 1401, InClub, NoRight, ClubFull, BelowClubLevel, BadName, NameTaken, UnknownCode,
             // Orders
             NotPaid = 1201);
 

@@ -3,6 +3,7 @@
 #include "backend/ChatRoom.h"
 #include "backend/Sessions.h"
 #include "backend/commands/Families.h"
+#include "backend/social/Social.h"
 #include "base/Files.h"
 #include "base/Guard.h"
 #include "base/Log.h"
@@ -50,6 +51,7 @@ Server::Server(ServerOptions options)
                         m_options.content / "seed", base::Random(m_options.seed)}),
       m_sessions(std::make_unique<Sessions>(*m_world)), m_chat(std::make_unique<ChatRoom>(m_world->database)) {
     Tick();
+    SeedSamples(*m_world);
 }
 
 Server::~Server() = default;

@@ -1,5 +1,6 @@
 #include "backend/World.h"
 
+#include "backend/social/Card.h"
 #include "base/Files.h"
 #include "config/global/BasicTables.h"
 
@@ -33,6 +34,7 @@ std::vector<Player> World::LoadAllPlayers() {
 
 void World::SavePlayer(const Player& player) {
     database.Save("player", player.main.id, player.ToJson());
+    Publish(*this, player);
 }
 
 } // namespace backend

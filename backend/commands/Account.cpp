@@ -1,5 +1,6 @@
 // New players, the full state, and the player's level.
 #include "backend/commands/Families.h"
+#include "backend/social/Social.h"
 #include "backend/state/Snapshot.h"
 #include "config/ConfigUtil.h"
 #include "config/content/AvatarTables.h"
@@ -41,9 +42,9 @@ base::Json LevelUpgrade(Command& command) {
 
 } // namespace
 
-Player CreatePlayer(World& world, int area, std::string uuid) {
+Player CreatePlayer(World& world, int area, std::string uuid, int id) {
     Player player;
-    player.main.id = kFirstPlayerId + world.database.NextNumber("player");
+    player.main.id = id != 0 ? id : kFirstPlayerId + world.database.NextNumber("player");
     player.main.area = area;
     player.main.uuid = std::move(uuid);
     player.main.name = "Hero" + std::to_string(player.main.id - kFirstPlayerId);
@@ -63,6 +64,7 @@ Player CreatePlayer(World& world, int area, std::string uuid) {
     for (const int weaponId : base::FromJson<std::vector<int>>(base::ParseJson(start["start_weapons"].StringValue)))
         Ensure(player.weapon, &Weapon::weapon_id, weaponId).quality = world.tables->TbWeapon->Get(weaponId).Quality;
     Ensure(player.hero, &Hero::hero_id, start["start_hero"].IntValue).bool_wear = true;
+    Welcome(world, player);
     return player;
 }
 

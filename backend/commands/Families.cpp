@@ -1,5 +1,7 @@
 #include "backend/commands/Families.h"
 
+#include "backend/social/Social.h"
+
 namespace backend {
 
 Commands AllCommands() {
@@ -17,6 +19,11 @@ Commands AllCommands() {
     AddStaminaCommands(commands);
     AddOfferCommands(commands);
     AddTrackCommands(commands);
+    AddClubMembershipCommands(commands);
+    AddClubActivityCommands(commands);
+    AddRankingCommands(commands);
+    AddMailCommands(commands);
+    AddIdentityCommands(commands);
     return commands;
 }
 

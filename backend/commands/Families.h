@@ -15,8 +15,8 @@ Commands AllCommands();
 
 // Account.cpp
 void AddAccountCommands(Commands& commands);
-/// Made from the rows of TbBase, and not saved yet.
-Player CreatePlayer(World& world, int area, std::string uuid);
+/// Made from the rows of TbBase, and not saved yet. Without an id it gets the next one.
+Player CreatePlayer(World& world, int area, std::string uuid, int id = 0);
 
 // Chapters.cpp
 void AddChapterCommands(Commands& commands);

@@ -16,6 +16,10 @@ void NewDay(Command& command, int daysPassed) {
     for (DailyParams& counter : player.daily_params)
         counter.points = 0;
     player.market.daily_purchased.clear();
+    AllianceParams& club = player.alliance_params;
+    club.donate_times = club.boss_times = club.boss_damage = 0;
+    club.boss_stage_award.clear();
+    club.daily_purchased.clear();
     SaveMissedTopUps(command, daysPassed);
     RestockPacks(command, PackTab::Daily);
     GiveFreeCard(command);
@@ -25,6 +29,7 @@ void NewDay(Command& command, int daysPassed) {
 void NewWeek(Command& command) {
     RestartTasks(command.player, "weekly");
     command.player.market.weekly_purchased.clear();
+    command.player.alliance_params.weekly_purchased.clear();
     RestockPacks(command, PackTab::Weekly);
 }
 

@@ -13,10 +13,13 @@ struct Ledger {
     int last_record_id = 0;
     int last_seen = 0;
     int worshiped_times = 0;
+    int invited_by = 0;
+    std::vector<std::string> redeemed_codes;
     WornAvatars worn;
     Awards doubling; ///< The last run's award, until it is doubled or another run starts.
     Counts monthly_purchased;
-    VORLEK_FIELDS(last_record_id, last_seen, worshiped_times, worn, doubling, monthly_purchased)
+    VORLEK_FIELDS(last_record_id, last_seen, worshiped_times, invited_by, redeemed_codes, worn, doubling,
+                  monthly_purchased)
 };
 
 struct Player {

@@ -2,6 +2,9 @@
 
 #include "backend/Calendar.h"
 #include "backend/state/GrowthStrength.h"
+#include "backend/social/Card.h"
+#include "backend/social/Club.h"
+#include "backend/social/Social.h"
 
 namespace backend {
 
@@ -10,12 +13,8 @@ base::Json Snapshot(World& world, const Player& player) {
     Json snapshot = player.ToJson();
     snapshot.erase("ledger");
 
-    Json params = std::move(snapshot["alliance_params"]);
     snapshot.erase("alliance_params");
-    snapshot["alliance"] = {{"alliance", nullptr},
-                            {"alliance_params", std::move(params)},
-                            {"members", Json::array()},
-                            {"captain_miss", false}};
+    snapshot["alliance"] = ClubBlock(world, player);
 
     for (std::size_t i = 0; i < player.weapon.size(); ++i)
         snapshot["weapon"][i] = base::ToJson(Rated(*world.tables, player.weapon[i]));
@@ -24,8 +23,9 @@ base::Json Snapshot(World& world, const Player& player) {
     snapshot["attribute"] = AttributeRecord(world, player);
     // Each player gets the opening days, however old the save is.
     snapshot["service_date"] = StartOfDay(DayOf(player.main.create_stamp));
-    for (const char* list : {"public_mail", "milestone", "invite"})
-        snapshot[list] = Json::array();
+    snapshot["public_mail"] = PublicMails(world);
+    snapshot["milestone"] = base::ToJson(Milestones(world));
+    snapshot["invite"] = Invitees(world, player);
     return snapshot;
 }
 

@@ -5,6 +5,7 @@
 #include "base/Math.h"
 #include "base/OrderedMap.h"
 #include "config/ConfigUtil.h"
+#include "config/content/AllianceTables.h"
 #include "config/content/AvatarTables.h"
 #include "config/content/OfferTables.h"
 #include "config/global/BasicTables.h"
@@ -20,6 +21,14 @@ void AddCards(Strength& strength, const World& world, const Player& player) {
         for (const auto& [attribute, amount] : config::ConfigUtil::Get<std::string, float>(gift, "Attribute", "Amount"))
             strength.Add(attribute == "idle_expand" ? "effect_resource" : "monthlt_gift", attribute, amount);
     }
+}
+
+// What has been researched is the player's own, and stays after leaving the club.
+void AddTechnologies(Strength& strength, const config::Tables& tables, const Player& player) {
+    for (const auto& [id, level] : player.alliance_params.technology)
+        if (const auto* row = tables.TbAllianceTechnology->GetTechnologyByIdAndLevel(id, level))
+            for (const auto& [attribute, amount] : tables.TbAllianceTechnology->GetItemList(*row))
+                strength.Add("alliance_params", attribute, amount);
 }
 
 void AddAvatars(Strength& strength, const config::Tables& tables, const Player& player) {
@@ -67,6 +76,7 @@ Strength StrengthOf(World& world, const Player& player) {
     for (const config::BaseConfig* row : world.tables->TbBase->DataList())
         if (row->Key.starts_with(kPrefix)) strength.total[row->Key.substr(kPrefix.size())] = row->FloatValue;
     AddGrowth(strength, *world.tables, player);
+    AddTechnologies(strength, *world.tables, player);
     AddAvatars(strength, *world.tables, player);
     AddCards(strength, world, player);
     strength.grade = GradeOf(strength.total);
