@@ -1,10 +1,10 @@
 #include "backend/state/Snapshot.h"
 
 #include "backend/Calendar.h"
-#include "backend/state/GrowthStrength.h"
 #include "backend/social/Card.h"
 #include "backend/social/Club.h"
 #include "backend/social/Social.h"
+#include "backend/state/GrowthStrength.h"
 
 namespace backend {
 
