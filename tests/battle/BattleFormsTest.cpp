@@ -1,0 +1,209 @@
+// The battle screen and the forms that pause a run, played by taps.
+#include "battle/entities/managers/PlayerManager.h"
+#include "battle/rules/data/BattleRoleData.h"
+#include "battle/rules/events/BattleEvents.h"
+#include "battle/rules/flow/BattleLogicManager.h"
+#include "battle/ui/forms/LotteryItems.h"
+#include "battle/ui/forms/UIBattleLotteryForm.h"
+#include "battle/ui/forms/UIGuideChooseCardForm.h"
+#include "battle/ui/forms/UIPauseMenuForm.h"
+#include "battle/ui/hud/BattleColdDownManager.h"
+#include "battle/ui/hud/UIBattleForm.h"
+#include "battle/ui/hud/UISlideMove.h"
+#include "config/content/CardTables.h"
+#include "config/content/EnemyTables.h"
+#include "config/content/WeaponTables.h"
+#include "config/loading/GameTables.h"
+#include "engine/render/Canvas.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/ParticleImage.h"
+#include "framework/BaseComponent.h"
+#include "server/records/Main.h"
+#include "server/routing/MainSceneData.h"
+#include "shell/registry/CustomGameEntry.h"
+#include "tests/battle/ArenaTest.h"
+#include "ui/Controls.h"
+
+namespace {
+
+using namespace battle;
+using drive::Driver;
+using engine::Time;
+using startup::GameEntry;
+using ui::EUIFormId;
+using ui::UIExtension::GetUI;
+
+struct BattleFormsTest : tests::ArenaTest {
+    static BattleLogicManager& Battle() { return *shell::CustomGameEntry::Get<BattleLogicManager>(); }
+    static UIBattleForm& Screen() { return base::Deref(GetUI<UIBattleForm>(EUIFormId::UIBattleForm)); }
+    static const config::WeaponMergeConfig* Weapon(int id, int level = 1) {
+        return config::Tb().TbWeaponMerge->GetWeaponMergeList(id).at(level - 1);
+    }
+    void Die() {
+        RoleData().RunData.MaxMeters = 1000;
+        Battle().KillPlayer();
+        Play("until form UIRebirthForm \n wait 0.3");
+    }
+};
+
+TEST_F(BattleFormsTest, TheScreenFollowsCoinsDistanceAndKills) {
+    BattleRoleData& run = RoleData();
+    run.GoldCoin.SetValue(42);
+    EXPECT_EQ(Screen().m_TxtM_GoldCoin->Text(), "x42");
+    for (const auto& [meters, text, share] :
+         {std::tuple{-3, "0m", 0.0f}, {25000, "25000m", 0.25f}, {100001, "100000m", 1.0f}}) {
+        run.RunData.CurrentMeters.SetValue(meters);
+        EXPECT_EQ(Screen().m_TxtM_Meters->Text(), text);
+        EXPECT_EQ(Screen().m_Trans_Meters->AnchoredPosition().y, share * Screen().m_Trans_MetersRange->Size().y);
+    }
+
+    for (const auto& [pause, combo] : {std::pair{0.0f, "1"}, {2.8f, "2"}, {3.1f, "1"}}) {
+        driver.Wait(pause);
+        GameEntry::Event()->Fire(EnemyDieStatisticsEvent::Create(0, 0));
+        driver.Step();
+        EXPECT_EQ(Screen().m_TxtM_ComboCount->Text(), combo);
+    }
+
+    GameEntry::Event()->Fire(SilverCoinEffectEvent::Create(base::Vec3(0), 25));
+    driver.Wait(0.5f);
+    const auto bursts = Screen().GetComponentsInChildren<engine::ParticleImage>();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(bursts[0]->ParticlePositions().size(), 10u);
+}
+
+TEST_F(BattleFormsTest, ABossIsAnnouncedOnceWhenItComesNear) {
+    const int enemyId = config::Tb().TbEnemy->DataList().front()->Id;
+    RoleData().RunData.SpawnQueue.push_back(
+        *Ahead(15, SpawnObjectType::Boss, SpawnEnemyDetail{.EnemyId = enemyId, .Status = config::EnemyStatus::Boss}));
+    driver.Wait(2.5f);
+    EXPECT_FALSE(Driver::Find("BossWarning"));
+    driver.Until([] { return Driver::Find("BossWarning"); }, "the warning", 2.5f);
+    driver.Wait(0.6f);
+    EXPECT_EQ(Screen().m_Group_Content->alpha, 0);
+    driver.Wait(2);
+    EXPECT_FALSE(Driver::Find("BossWarning"));
+    EXPECT_EQ(Screen().m_Group_Content->alpha, 1);
+}
+
+TEST_F(BattleFormsTest, EachWeaponHasOneIconAndTheShopEndsTheSlide) {
+    const auto icons = [] { return Screen().GetComponentsInChildren<ColdDownItem>(); };
+    RoleData().AddWeapon2(0, 0, Weapon(7));
+    RoleData().AddWeapon2(0, 1, Weapon(7, 2));
+    // The bag changes again while the first icons may still be loading.
+    for (int frames = 0; frames < 6; ++frames) {
+        Battle().RefreshWeapon();
+        driver.Wait(Driver::kFrame * float(frames));
+    }
+    driver.Wait(0.3f);
+    ASSERT_EQ(icons().size(), 2u);
+    const float fill = icons()[0]->m_ProgressBarImg->fillAmount;
+    driver.Wait(0.1f);
+    EXPECT_NE(icons()[0]->m_ProgressBarImg->fillAmount, fill);
+
+    driver.Press({300, 500});
+    EXPECT_TRUE(Screen().uiSlideMove->IsSliding());
+    Battle().EnterShop(false);
+    Play("until form UIBattleStoreBag2Form");
+    EXPECT_FALSE(Screen().uiSlideMove->IsSliding());
+
+    BattleColdDownManager::Instance().Clear();
+    EXPECT_EQ(Screen().ColdDownTransform()->ChildCount(), 0);
+}
+
+TEST_F(BattleFormsTest, TheRouletteHandsOverTheCardsUnderItsFrames) {
+    for (const float skipAfter : {0.5f, 6.0f, 0.0f}) {
+        SCOPED_TRACE(skipAfter);
+        RoleData().CurrentCard.clear();
+        Battle().EnterLottery();
+        Play("until form UIBattleLotteryForm");
+        auto& form = *GetUI<UIBattleLotteryForm>(EUIFormId::UIBattleLotteryForm);
+        driver.Wait(skipAfter > 0 ? skipAfter : 8.1f);
+        if (skipAfter > 0) Play("tap m_Btn_Skip");
+        Play("tap 375 1300");
+        ASSERT_TRUE(form.Available()) << "closed before the result was shown";
+        driver.Wait(0.6f);
+        EXPECT_EQ(Time::Scale(), 0);
+
+        std::set<std::pair<float, float>> places;
+        std::multiset<int> framed, held;
+        for (const auto* card : form.m_ItemList_Pool->GetAllItem<BattleLotteryPoolItem>()) {
+            const base::Vec3 place = card->GetNode()->Position();
+            places.emplace(place.x, place.y);
+            for (const engine::Node* frame : form.m_Rect_PoolSelected->Parent()->Children())
+                if (frame->Name().starts_with("Rect_PoolSelected") && frame->ActiveSelf() && frame->Position() == place)
+                    framed.insert(card->CardId());
+        }
+        EXPECT_EQ(places.size(), 12u);
+
+        Play("tap 375 1300");
+        for (const config::CardConfig* card : RoleData().CurrentCard)
+            held.insert(card->Id);
+        EXPECT_FALSE(held.empty());
+        EXPECT_EQ(held, framed);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(BattleFormsTest, ThePauseMenuRanksDamageAndResumesOnlyThroughItsButtons) {
+    BattleRoleData& run = RoleData();
+    run.CurrentMergeList = {Weapon(1), Weapon(2), Weapon(2, 3), Weapon(2, 2), Weapon(3)};
+    run.WeaponDamageDict = {{-1, 500}, {1, 900}, {2, 900}, {3, 100}, {4, 5000}};
+    const auto ranks = UIPauseMenuForm::RankDamage(run);
+    ASSERT_EQ(ranks.size(), 3u);
+    EXPECT_EQ(ranks[0].Icon, Weapon(2, 3)->Icon);
+    EXPECT_EQ(ranks[0].Quality, 3);
+    EXPECT_EQ(ranks[1].Icon, Weapon(1)->Icon);
+    EXPECT_EQ(ranks[2].Damage, 500);
+
+    const config::CardConfig& card = config::Tb().TbCard->Get(1);
+    run.CurrentCard = {&card, &card};
+    Play("tap m_Btn_Pause \n tap 375 1320 \n tap Img_QualityBg#1");
+    EXPECT_TRUE(Driver::Find(card.Name) && Driver::Find("900"));
+    EXPECT_FALSE(Driver::Find("m_Btn_Home")) << "the tutorial cannot be left";
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("tap m_Btn_HideBubble \n tap m_Btn_Resume");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Battle().EnterShop(false);
+    Play("until form UIBattleStoreBag2Form \n tap m_Btn_Pause \n tap m_Btn_Resume");
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("tap m_Btn_Pause \n tap m_Btn_Settings");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleFormsTest, AWatchedAdRevivesOnce) {
+    Die();
+    EXPECT_TRUE(Driver::Find("Remaining Attemptsx1"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("tap m_Btn_Submit \n wait 3.2 \n tap FinishAd \n wait 1");
+    EXPECT_FALSE(Driver::HasForm("UIRebirthForm"));
+    EXPECT_GT(Entities().Player->PlayerData->CurHp.Value(), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Battle().PlayAdRebirth());
+}
+
+struct RefusedReviveTest : BattleFormsTest, testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedReviveTest, LosesTheRun) {
+    Die();
+    Play(GetParam());
+    Play("until form UIAwardForm 5");
+    EXPECT_FALSE(Driver::HasForm("UIBattleForm"));
+    EXPECT_EQ(server::Player().chapter, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedReviveTest,
+                         testing::Values("tap m_Btn_Cancel", "tap 375 1320", "tap m_Btn_Submit \n tap SkipAd"));
+
+TEST_F(BattleFormsTest, TheCardHintCannotBeClosedInItsFirstSecond) {
+    GameEntry::Base()->PauseGame();
+    ui::UIExtension::OpenUI(EUIFormId::UIGuideChooseCardForm,
+                            ui::FormData(UIGuideChooseCardFormData{{{1, {200, 900, 0}}, {2, {550, 900, 0}}}}));
+    Play("until form UIGuideChooseCardForm \n tap 375 1000");
+    EXPECT_TRUE(Driver::Find(config::Tb().TbCard->Get(2).Name));
+    Play("wait 0.5 \n tap 375 1000");
+    EXPECT_FALSE(Driver::HasForm("UIGuideChooseCardForm"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+} // namespace

@@ -1,0 +1,335 @@
+#include "battle/rules/data/BattleRoleData.h"
+#include "battle/rules/flow/BattleLogicManager.h"
+#include "battle/ui/bag/BagLayers.h"
+#include "battle/ui/bag/BattleStoreCellItem.h"
+#include "battle/ui/bag/BattleStoreItemList2.h"
+#include "battle/ui/bag/DragController.h"
+#include "battle/ui/bag/UIBattleStoreBagAddCellLayer.h"
+#include "battle/ui/bag/UIBattleStoreBagWeaponLayer.h"
+#include "config/content/WeaponTables.h"
+#include "engine/Engine.h"
+#include "engine/input/InputRouter.h"
+#include "engine/time/Time.h"
+#include "engine/window/Screen.h"
+#include "shell/registry/CustomGameEntry.h"
+#include "tests/battle/ShopTest.h"
+#include "ui/Controls.h"
+
+namespace {
+
+using namespace battle;
+using namespace battle::UIBattleStoreBagUtil;
+using base::Vec2;
+using drive::Driver;
+using engine::Screen;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using MergeBagTest = tests::ShopTest;
+
+constexpr Vec2 kShelfLeft{30, 236};
+
+// The marks on a list's cells, a letter each.
+std::string MarksOf(const ui::CommonItemList& cells) {
+    std::string marks;
+    for (const auto* cell : cells.GetAllItem<BattleStoreCellItem>())
+        marks += ".SEMN"[static_cast<int>(cell->Data().CrossStatus)];
+    return marks;
+}
+
+TEST(StoreRowTest, SpreadsOffersAndClosesRanksWhenTheyDoNotFit) {
+    EXPECT_THAT(BattleStoreItemList2::Spread({1, 2, 1}, 1080), ElementsAre(-160, 5, 170));
+    EXPECT_THAT(BattleStoreItemList2::Spread({}, 1080), IsEmpty());
+    const std::vector<float> crowded = BattleStoreItemList2::Spread({3, 3, 3, 3}, 1080);
+    EXPECT_NEAR(crowded[0], -540 + 1.5f * 89.09f, 0.1f);
+    EXPECT_NEAR(crowded[1] - crowded[0], 3 * 89.09f, 0.1f);
+}
+
+TEST_F(MergeBagTest, PlacesMovesAndPushesOutWeapons) {
+    Offer({"Sword1", "Conductor1", "Dagger1"});
+    Put(OfferAt(1), 1, 1);
+    Put(OfferAt(0), 0, 0);
+    // Into the conductor's empty corner, from where it can also be picked up again.
+    Put(OfferAt(0), 1, 2);
+    EXPECT_THAT(Grid(), ElementsAre("S1 . .", " .C1D1", " . . ."));
+    Put(WeaponAt(1, 2), 0, 1);
+    // The first of three moves, and onto a cell of its own.
+    Put(WeaponAt(0, 0), 1, 0);
+    Put(WeaponAt(1, 0), 1, 0);
+    EXPECT_THAT(Grid(), ElementsAre(" .D1 .", "S1C1 .", " . . ."));
+    EXPECT_THAT(Offers(), IsEmpty());
+
+    Put(WeaponAt(1, 0), 0, 1);
+    EXPECT_THAT(Grid(), ElementsAre(" .S1 .", " . . .", " . . ."));
+    EXPECT_THAT(Offers(), UnorderedElementsAre("Dagger1", "Conductor1"));
+
+    // Half outside the bag, it goes back to the row; there it takes the place that it is dropped on.
+    Put(WeaponAt(0, 1), 2, 2);
+    EXPECT_THAT(RoleData().CurrentMergeList, IsEmpty());
+    ASSERT_EQ(Offers().back(), "Sword1");
+    Carry(OfferAt(2), kShelfLeft);
+    EXPECT_EQ(Offers().front(), "Sword1");
+}
+
+TEST_F(MergeBagTest, MergesOnlyEqualWeaponsThatLieExactlyOnEachOther) {
+    Offer({"Sword1", "Sword1", "Sword1", "Sword2", "Dagger4", "Dagger4"});
+    Put(OfferAt(0), 0, 0);
+    Put(OfferAt(0), 1, 0);
+    EXPECT_THAT(Grid(), ElementsAre(" . . .", "S1 . .", " . . ."));
+
+    Offer({"Sword1", "Sword2", "Dagger4", "Dagger4"});
+    Put(OfferAt(0), 1, 0);
+    Put(OfferAt(0), 0, 2);
+    Put(WeaponAt(0, 2), 1, 0);
+    Put(OfferAt(0), 0, 1);
+    Put(OfferAt(0), 0, 1);
+    EXPECT_THAT(Grid(), ElementsAre(" .D4 .", "S3 . .", " . . ."));
+    EXPECT_THAT(Offers(), ElementsAre("Dagger4"));
+}
+
+TEST_F(MergeBagTest, MergesIntoAnOfferPastCellOffers) {
+    Offer({"Pistol1", "#2", "Pistol1", "Pistol2"});
+    Put(OfferAt(3), 0, 0);
+    const Vec2 grip = GripOf(OfferAt(0)), centre = Screen::PointOf(OfferAt(0).GetNode());
+    driver.Press(grip);
+    Settle();
+    driver.Release(grip + Screen::PointOf(OfferAt(2).GetNode()) - centre);
+    Settle();
+    EXPECT_THAT(Offers(), ElementsAre("#2", "Pistol2"));
+
+    Carry(WeaponAt(0, 0), Screen::PointOf(OfferAt(1).GetNode()));
+    EXPECT_THAT(Offers(), ElementsAre("#2", "Pistol3"));
+    EXPECT_THAT(RoleData().CurrentMergeList, IsEmpty());
+}
+
+TEST_F(MergeBagTest, ATapShowsTheWeaponAndMovesNothing) {
+    Offer({"Dagger1", "Musket2", "Musket2"});
+    Put(OfferAt(0), 0, 0);
+    // Held for long enough that its twin slides under the finger.
+    const Vec2 grip = GripOf(OfferAt(0));
+    driver.Press(grip);
+    Settle();
+    driver.Release(grip);
+    Play("until form UIBattleStoreDetailForm \n wait 0.3");
+    EXPECT_TRUE(Driver::Find("MergeLV.2") && Driver::Find("Musket"));
+    Play("tap m_Btn_DetailClose");
+    EXPECT_THAT(Offers(), ElementsAre("Musket2", "Musket2"));
+    EXPECT_FALSE(OfferAt(0).Data()->IsHideByAlpha);
+}
+
+TEST_F(MergeBagTest, MarksTheCellsUnderThePiece) {
+    Offer({"Pistol1", "#2"});
+    const auto hover = [this](const Piece& piece, Vec2 centre) {
+        const Vec2 from = Screen::PointOf(piece.GetNode());
+        driver.Press(from);
+        driver.MoveTo(centre);
+    };
+    const Vec2 middle = Screen::Size() / 2.0f;
+    hover(OfferAt(0), middle + Vec2(55, 0));
+    EXPECT_EQ(MarksOf(*GetUnlockLayer2().m_ItemList), "....SS...");
+    driver.MoveTo(middle + Vec2(165, 0));
+    EXPECT_EQ(MarksOf(*GetUnlockLayer2().m_ItemList), ".....N...");
+    driver.Release(kShelfLeft);
+    EXPECT_EQ(MarksOf(*GetUnlockLayer2().m_ItemList), ".........");
+    Settle();
+
+    hover(OfferAt(1), middle + Vec2(0, 220));
+    EXPECT_EQ(MarksOf(*GetBagBgLayer().m_ItemList).substr(0, 7), "..ES...");
+    EXPECT_EQ(MarksOf(*GetAddCellLayer2().GetItem(0)->m_ItemList), "..E......");
+}
+
+TEST_F(MergeBagTest, GrowsByPiecesThatTouchItAndTakesItsWeaponsAlongWhenMoved) {
+    Offer({"Boomerang1", "#8", "#1", "#1", "#1", "#2"});
+    Put(OfferAt(0), 0, 1);
+    const Lines before = Grid();
+
+    Put(OfferAt(0), 3, 0);
+    EXPECT_FALSE(Driver::CanTap("m_Btn_Start"));
+    const auto region = [] { return std::cref(*Driver::Find("copyWeaponLayer")->Parent()->GetComponent<Piece>()); };
+    // It flies back from over the edge and from another piece.
+    Put(region(), 0, 4);
+    Put(region(), 1, 0);
+    EXPECT_THAT(GetAddCellLayer2().GetUnlockListRowAndColForWeaponItem(region()), testing::Contains(BagPos{0, 0}));
+    Put(region(), 0, 1);
+
+    // The corner piece has no cell at (4, 0), which hides nothing that is put there.
+    Put(OfferAt(0), 4, 0);
+    Put(OfferAt(0), 4, 0);
+    EXPECT_EQ(Offers().size(), 3u);
+    Put(OfferAt(0), 3, 4);
+    Put(OfferAt(1), 0, 4);
+    EXPECT_EQ(Grid(), before);
+
+    // Of these, one touches only another piece and one only a corner.
+    Play("tap m_Btn_SubmitDrag");
+    EXPECT_THAT(Grid(), ElementsAre("   .B1 . . .", "   . . .", "   . . .", " . .", "   ."));
+    EXPECT_THAT(Offers(), ElementsAre("#1", "#1", "#1"));
+    EXPECT_TRUE(Driver::CanTap("m_Btn_Start"));
+}
+
+TEST_F(MergeBagTest, OpensCleanAfterBeingClosedInTheMiddleOfADrag) {
+    Offer({"#1", "#1"});
+    Put(OfferAt(0), 0, 3);
+    driver.Press(GripOf(OfferAt(0)));
+    ui::UIExtension::CloseUIForm(&Form());
+    driver.Step();
+    shell::CustomGameEntry::Get<BattleLogicManager>()->EnterShop(false);
+    Play("until form UIBattleStoreBag2Form");
+    driver.Release({10, 10});
+
+    Offer({"Dagger1"});
+    Put(OfferAt(0), 2, 2);
+    EXPECT_THAT(Grid(), ElementsAre(" . . .", " . . .", " . .D1"));
+    EXPECT_THAT(GetAddCellLayer2().GetAllItems(), IsEmpty());
+}
+
+TEST_F(MergeBagTest, RefreshesCostMoreEachTimeAndAdsAreLimited) {
+    BattleRoleData& run = RoleData();
+    run.StoreRefreshCostConfig = {10, 20, 40};
+    run.SilverCoin.SetValue(30);
+    Play("tap m_Btn_Refresh");
+    EXPECT_EQ(Form().m_TxtM_RefreshCost->Text(), "20");
+    Play("tap m_Btn_Refresh");
+    EXPECT_EQ(Form().m_TxtM_Resource->Text(), "0");
+    const Lines offers = Offers();
+    Play("tap m_Btn_Refresh");
+    EXPECT_TRUE(Driver::Find("Insufficient Coins"));
+    EXPECT_EQ(Offers(), offers);
+
+    // A player in the tutorial sees no ad.
+    run.StoreAdRefreshGridMaxTimes = 1;
+    Play("tap m_Btn_AdvanceRefreshGrid");
+    EXPECT_THAT(Offers(), testing::Contains(testing::StartsWith("#")));
+    EXPECT_EQ(Form().m_TxtM_AdvanceRefreshGrid->Text(), "(0)");
+    EXPECT_FALSE(Form().m_Btn_AdvanceRefreshGrid->Interactable());
+    Play("tap m_Btn_AdvanceRefreshWeapon");
+    EXPECT_THAT(Offers(), testing::Contains(testing::EndsWith("2")));
+
+    Play("tap m_Btn_Start");
+    EXPECT_FALSE(GetForm2());
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(run.StoreRefreshCost(), 10);
+}
+
+// --- Random play
+
+// What no drag may change: each kind of weapon counted in weapons of level one, and the cells of the bag and its
+// offers.
+std::map<int, int> Wealth() {
+    std::map<int, int> wealth;
+    constexpr int kCells = 0;
+    const auto addWeapon = [&](const config::WeaponMergeConfig* weapon) {
+        wealth[weapon->EquipmentId] += 1 << (weapon->Level - 1);
+    };
+    std::ranges::for_each(RoleData().CurrentMergeList, addWeapon);
+    for (const PieceDataPtr& offer : GetStoreItemList2().GetDataList())
+        offer->IsHasWeapon() ? addWeapon(offer->WeaponMergeConfig)
+                             : void(wealth[kCells] += offer->ShapeConfig.GetVisiableCount());
+    for (const PieceDataPtr& laid : GetAddCellLayer2().GetDataList())
+        if (!laid->IsUnlockLayer) wealth[kCells] += laid->ShapeConfig.GetVisiableCount();
+    for (const auto& row : RoleData().CurrentBagMergeList2)
+        wealth[kCells] += std::ranges::count(row, BattleStoreCellStatus::Unlock, &BattleStoreCellObjcet::Status);
+    return wealth;
+}
+
+void ExpectTheGridIsWhatIsDrawn() {
+    using Cover = std::map<BagPos, const config::WeaponMergeConfig*>;
+    Cover stored, drawn;
+    for (const auto& row : RoleData().CurrentBagMergeList2)
+        for (const BattleStoreCellObjcet& cell : row)
+            if (cell.Status == BattleStoreCellStatus::Unlock) stored[{cell.row, cell.col}];
+    for (const auto& [anchor, none] : stored) {
+        const auto* weapon = RoleData().CurrentBagMergeList2[anchor.first][anchor.second].WeaponMergeConfig;
+        if (!weapon) continue;
+        const config::ShapeConfig& shape = GetShapeConfigByWeaponMergeConfig(*weapon);
+        const auto [row, col] = shape.GetFirstVisiblePosIndex();
+        for (const BagPos& pos : shape.GetMatchRowAndCols(anchor.first, anchor.second, row, col)) {
+            ASSERT_TRUE(stored.contains(pos)) << "a weapon lies on a locked cell";
+            ASSERT_FALSE(std::exchange(stored[pos], weapon)) << "two weapons overlap";
+        }
+    }
+
+    for (const BattleStoreCellItem* cell : GetUnlockLayer2().GetAllCells())
+        if (cell->m_ImgUnlock->GetNode()->ActiveInHierarchy()) drawn[cell->Data().Pos()];
+    for (const BattleStoreWeaponItem* piece : GetWeaponLayer2().GetAllItems()) {
+        ASSERT_FALSE(piece->Data()->IsHideByAlpha);
+        ASSERT_EQ(piece->m_Icon->ShownSprite(), "bag_" + piece->Data()->WeaponMergeConfig->Icon);
+        for (const BattleStoreCellItem* cell : piece->GetUnlockCells())
+            drawn[GetRowAndColByPositionForItemList(GetUnlockLayer2().m_ItemList, cell->Position())] =
+                piece->Data()->WeaponMergeConfig;
+    }
+    ASSERT_EQ(drawn, stored);
+}
+
+TEST_F(MergeBagTest, RandomPlayLosesNothingAndDrawsWhatIsStored) {
+    const Lines stock{"Dagger1",   "Dagger1", "Dagger2", "Sword1", "Sword1", "Pistol1", "Boomerang1", "Conductor1",
+                      "Fire Axe1", "Laser1",  "Axe1",    "#1",     "#3",     "#7",      "#9"};
+    base::Random random(7);
+    const auto anyOf = [&](const auto& list) { return list[random.Range(0, static_cast<int>(list.size()))]; };
+    const auto around = [&](Vec2 point, Vec2 reach) {
+        return point + reach * Vec2{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+    };
+    engine::InputRouter& input = engine::Engine::Get().GetInput();
+    constexpr int kOtherFinger = 2;
+    std::map<int, int> wealth;
+    int changes = 0, merges = 0, submits = 0;
+
+    for (int move = 0; move < 2000 && !HasFailure(); ++move) {
+        SCOPED_TRACE(move);
+        const bool layingCells = GetBattleStoreDataManager().GetIsDrageCellMode();
+        if (!layingCells && random.Value() < 0.01f) {
+            RoleData().InitAttributeData();
+            Form().RefreshAll();
+            wealth.clear();
+        }
+        if (!layingCells && (wealth.empty() || Offers().size() < 2 || random.Value() < 0.1f)) {
+            Offer({anyOf(stock), anyOf(stock), anyOf(stock)});
+            wealth = Wealth();
+        }
+
+        std::vector<Piece*> pieces = GetStoreItemList2().GetAllItems();
+        std::ranges::copy(layingCells ? GetAddCellLayer2().GetAllItems() : GetWeaponLayer2().GetAllItems(),
+                          std::back_inserter(pieces));
+        const Piece& piece = *anyOf(pieces);
+        const Vec2 grip = Screen::RectOf(anyOf(piece.GetUnlockCells())->GetNode()).Center();
+        const Vec2 aim = random.Value() < 0.4f ? around(Screen::PointOf(anyOf(pieces)->GetNode()), {30, 30})
+                                               : around(Screen::Size() / 2.0f, {260, 230});
+        const Vec2 drop = random.Value() < 0.05f ? grip : grip + aim - Screen::PointOf(piece.GetNode());
+        const Lines grid = Grid(), offers = Offers();
+        const std::size_t weapons = RoleData().CurrentMergeList.size();
+
+        driver.Press(grip);
+        if (!DragController::Get().CanPointDownIn()) {
+            // Meanwhile another finger drags a piece and taps the buttons.
+            for (const Vec2& point : {GripOf(*anyOf(pieces)), around({375, 60}, {340, 20})}) {
+                input.Press(point, kOtherFinger);
+                input.Release(point.y < 100 ? point : aim, kOtherFinger);
+            }
+            driver.Step();
+            ASSERT_EQ(Grid(), grid);
+            ASSERT_EQ(Offers(), offers);
+        }
+        driver.Release(drop);
+        // Sometimes while the piece still glides.
+        if (GetBattleStoreDataManager().GetIsDrageCellMode() && random.Value() < 0.3f) {
+            driver.Press({375, 60});
+            driver.Release({375, 60});
+            ++submits;
+        }
+        Settle();
+        if (Driver::HasForm("UIBattleStoreDetailForm"))
+            ui::UIExtension::CloseUI(ui::EUIFormId::UIBattleStoreDetailForm);
+
+        ASSERT_TRUE(DragController::Get().CanPointDownIn());
+        ASSERT_EQ(Wealth(), wealth);
+        if (!GetBattleStoreDataManager().GetIsDrageCellMode()) ExpectTheGridIsWhatIsDrawn();
+        changes += Grid() != grid;
+        merges += !layingCells && RoleData().CurrentMergeList.size() + Offers().size() < weapons + offers.size() &&
+                  !GetBattleStoreDataManager().GetIsDrageCellMode();
+    }
+    EXPECT_GT(changes, 500);
+    EXPECT_GT(merges, 10);
+    EXPECT_GT(submits, 50);
+}
+
+} // namespace

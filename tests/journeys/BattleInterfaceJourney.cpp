@@ -1,0 +1,77 @@
+// The battle's screens as a player meets them, from the login to the hall.
+#include "backend/Server.h"
+#include "battle/rules/data/BattleRoleData.h"
+#include "config/content/WeaponTables.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Time.h"
+#include "engine/window/Screen.h"
+#include "tests/client/JourneyTest.h"
+#include "tools/drive/RunBot.h"
+
+namespace {
+
+using base::Vec2;
+using battle::RoleData;
+using testing::Each;
+using testing::Pointee;
+
+struct BattleInterfaceJourney : tests::JourneyTest {
+    // Watches the tutorial's hand for two of its strokes, and does as it does.
+    void FollowTheHand() {
+        driver.Wait(1.2f);
+        std::vector<Vec2> path;
+        for (int frame = 0; frame < 75; ++frame) {
+            driver.Step();
+            if (const engine::Node* hand = drive::Driver::Find("m_Rect_Hand"))
+                path.push_back(engine::Screen::PointOf(hand));
+        }
+        ASSERT_FALSE(path.empty());
+        const auto [from, to] = std::ranges::minmax(path, {}, [](Vec2 point) { return point.y; });
+        from == to ? driver.Tap(from) : driver.Drag(from, to);
+    }
+
+    static auto AtLevel(int level) { return Each(Pointee(testing::Field(&config::WeaponMergeConfig::Level, level))); }
+};
+
+TEST_F(BattleInterfaceJourney, ANewPlayerWhoFollowsTheHandWinsTheTutorial) {
+    Play("login \n until form UIGuideBattleStoreForm 90");
+    for (int weapon = 0; weapon < 3; ++weapon)
+        FollowTheHand();
+    ASSERT_THAT(RoleData().CurrentMergeList, testing::AllOf(testing::SizeIs(3), AtLevel(1)));
+
+    FollowTheHand();
+    ASSERT_EQ(RoleData().StoreRefreshTimes, 1);
+    for (int weapon = 0; weapon < 3; ++weapon)
+        FollowTheHand();
+    ASSERT_THAT(RoleData().CurrentMergeList, testing::AllOf(testing::SizeIs(3), AtLevel(2)));
+
+    FollowTheHand();
+    ASSERT_FALSE(IsOpen("UIBattleStoreBag2Form") || IsOpen("UIGuideBattleStoreForm"));
+    EXPECT_EQ(engine::Time::Scale(), 1);
+
+    const int gold = Owned(backend::kMoney);
+    EXPECT_TRUE(drive::PlayRun(driver).won);
+    EXPECT_EQ(Stored().main.chapter, 2);
+    EXPECT_GT(Owned(backend::kMoney), gold);
+}
+
+TEST_F(BattleInterfaceJourney, AdsRefreshTheShopOnlyWhenWatchedAndGivingUpThereSettlesTheRun) {
+    EnterHall();
+    Play("tap m_Btn_Battle \n until form UIBattleStoreBag2Form 90 \n wait 0.3");
+    Play("tap m_Btn_AdvanceRefreshWeapon \n tap SkipAd");
+    EXPECT_TRUE(Shows("Ad playback failed"));
+    EXPECT_EQ(RoleData().StoreAdRefreshWeaponTimes, 0);
+    Play("tap m_Btn_AdvanceRefreshWeapon \n wait 3.2 \n tap FinishAd");
+    EXPECT_EQ(RoleData().StoreAdRefreshWeaponTimes, 1);
+
+    Play("tap m_Btn_Pause \n tap m_Btn_Home \n tap Cancel");
+    EXPECT_TRUE(IsOpen("UIPauseMenuForm"));
+    Play("tap m_Btn_Home \n tap Confirm");
+    TakeAward();
+    Play("until procedure ProcedureMainScene");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_FALSE(IsOpen("UIBattleStoreBag2Form"));
+    EXPECT_EQ(Stored().main.chapter, 2);
+}
+
+} // namespace
