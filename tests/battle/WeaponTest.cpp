@@ -81,6 +81,7 @@ TEST_F(WeaponTest, EachDoesToACrowdWhatItsKindAndAttributesSay) {
         {"opens the ground", FireAxe, {}, {3, 9}, {1, 5}},
         {"pierces", Sniper, {}, {1, 3}, {1, 3}},
     };
+    Hero().SetSkinState(false); // Keeps his blade out of the count.
     for (const Shot& shot : shots) {
         SCOPED_TRACE(base::EnumName(shot.weapon) + " " + shot.what);
         Sweep();
