@@ -34,6 +34,22 @@ protected:
     }
 };
 
+TEST_F(ActivityTest, AWelcomePackPaysEachDayOnceAndKeepsMissedDays) {
+    const auto day = [](int awardId) { return Json{{"award_id", awardId}}; };
+    ExpectRefusal(Code::Locked, "first_recharge_award", day(11));
+    Buy(301);
+    const int jade = Owned(kJade);
+    Do("first_recharge_award", day(11));
+    ExpectRefusal(Code::AlreadyClaimed, "first_recharge_award", day(11));
+    ExpectRefusal(Code::NotReady, "first_recharge_award", day(12));
+    ExpectRefusal(Code::Locked, "first_recharge_award", day(21));
+
+    now += 5 * kSecondsPerDay;
+    Do("first_recharge_award", day(13));
+    Do("first_recharge_award", day(12));
+    EXPECT_EQ(Owned(kJade), jade + 3 * 60);
+}
+
 TEST_F(ActivityTest, ATaskPaysOnceAPeriodAndItsPointsOpenChests) {
     ExpectRefusal(Code::NotReady, "task_done", {{"task_id", 103}});
     Count("kill_monster", 1500);

@@ -18,6 +18,11 @@ protected:
     // Runs commands of docs/driver.md, one a line, and answers the last reply. Throws at the first that fails.
     base::Json Play(std::string_view script);
 
+    // The first label at or below what Driver::Find finds. Throws if that is not shown.
+    static std::string TextOf(std::string_view query);
+    // What the toasts on the screen say, oldest first.
+    static std::vector<std::string> Toasts();
+
     drive::Driver driver;
     int expectedExceptions = 0;
 };

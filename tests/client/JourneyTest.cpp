@@ -1,8 +1,6 @@
 #include "tests/client/JourneyTest.h"
 
 #include "backend/Server.h"
-#include "engine/scene/Node.h"
-#include "engine/widgets/Label.h"
 #include "server/records/Main.h"
 #include "server/routing/MainSceneData.h"
 
@@ -30,11 +28,27 @@ int JourneyTest::Owned(int itemId) {
     return backend::Command(driver.GetServer()->GetWorld(), player).Owned(itemId);
 }
 
-std::string JourneyTest::TextOf(std::string_view query) {
-    const engine::Node* node = drive::Driver::Find(query);
-    const engine::Label* label = node ? node->GetComponentInChildren<engine::Label>() : nullptr;
-    if (!label) throw std::runtime_error("There is no visible text at " + std::string(query));
-    return label->Text();
+void JourneyTest::ScrollTo(std::string_view query) {
+    constexpr int kMostDrags = 30;
+    for (int drags = 0; drags < kMostDrags && !drive::Driver::CanTap(query); ++drags) {
+        driver.Press({375, 400});
+        for (const float y : {450, 600, 900, 900, 900, 900, 900, 900}) // The finger rests, so the list does not glide.
+            driver.MoveTo({375, y});
+        driver.Wait(0.2f);
+        driver.Release({375, 900});
+    }
+}
+
+void JourneyTest::Pay() {
+    driver.Until([] { return drive::Driver::CanTap("Pay"); }, "the test payment");
+    driver.Tap("Pay");
+    driver.Until([] { return !IsOpen("UICheckPayResultForm"); }, "the payment's result");
+    driver.Wait(0.6f);
+}
+
+void JourneyTest::WatchAd() {
+    driver.Until([] { return drive::Driver::CanTap("FinishAd"); }, "the end of the ad");
+    driver.Tap("FinishAd");
 }
 
 void JourneyTest::TakeAward() {

@@ -28,8 +28,11 @@ protected:
     // Queries are those of Driver::Find.
     static bool Shows(std::string_view query) { return drive::Driver::Find(query) != nullptr; }
     static bool IsOpen(std::string_view form) { return drive::Driver::HasForm(form); }
-    // The text of the first label at or below the node. Throws if there is none to be seen.
-    static std::string TextOf(std::string_view query);
+    // Drags the list under the middle of the screen upwards until that can be tapped.
+    void ScrollTo(std::string_view query);
+    // These see a purchase through the test payment, and an ad to its end.
+    void Pay();
+    void WatchAd();
     // Waits for the award popup and taps it away.
     void TakeAward();
 };

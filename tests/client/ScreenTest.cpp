@@ -2,7 +2,6 @@
 
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/layout/Prefab.h"
-#include "engine/widgets/Label.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "server/routing/MainSceneData.h"
@@ -10,7 +9,6 @@
 #include "shell/registry/CustomGameEntry.h"
 #include "startup/launch/UIInitRootForm.h"
 #include "ui/form/UIRoot.h"
-#include "ui/forms/TipForms.h"
 
 namespace tests {
 
@@ -51,20 +49,6 @@ engine::Node& ScreenTest::Build(std::string_view xml) {
     engine::Node& root = *prefab->Instantiate(GetUIGroupRootTransform(ui::EUIGroupName::Dialog));
     driver.Step();
     return root;
-}
-
-std::string ScreenTest::TextOf(std::string_view query) {
-    const engine::Node* node = drive::Driver::Find(query);
-    if (!node) throw std::runtime_error(std::string(query) + " is not shown");
-    return base::Deref(node->GetComponentInChildren<engine::Label>()).Text();
-}
-
-std::vector<std::string> ScreenTest::Toasts() {
-    std::vector<std::string> texts;
-    for (const framework::UIForm* form : UIManager().GetAllLoadedUIForms())
-        if (const auto* toast = dynamic_cast<ui::UITipsForm*>(form->Logic()))
-            texts.push_back(toast->m_TxtM_Content->Text());
-    return texts;
 }
 
 } // namespace tests

@@ -23,11 +23,8 @@ protected:
     // Builds a layout, with the theme's tags, in front of the full-screen forms.
     engine::Node& Build(std::string_view xml);
 
-    // These take the driver's queries. TextOf throws for what is not shown.
+    // Takes a query of the driver's.
     static bool Shown(std::string_view query) { return drive::Driver::Find(query) != nullptr; }
-    static std::string TextOf(std::string_view query);
-    // What the toasts on the screen say, oldest first.
-    static std::vector<std::string> Toasts();
 };
 
 // A client without the publisher's SDK: it waits at the login form.

@@ -2,6 +2,7 @@
 // joins by existing; one that needs user data adds a case to SampleFor. With VORLEK_SHOTS naming a folder, each form's
 // picture is left there.
 #include "engine/asset/Assets.h"
+#include "screens/shop/store/UIStoreOpenChestForm.h"
 #include "tests/client/ScreenTest.h"
 #include "ui/form/UIRoot.h"
 #include "ui/forms/DropAwardForms.h"
@@ -43,6 +44,9 @@ base::Any SampleFor(EUIFormId id) {
     case UIUpgradeForm: return UpgradeData::Create({{10002, 20}, {10003, 10}}, 12);
     case UIAwardFloatForm: return AwardFloatData(rewards, {2, 0, 0});
     case UIDropAwardAnimationForm: return DropAwardAnimationData(DropAwardType::Money, UIExtension::GetInstanceRoot());
+    case UIFunctionUnlockForm: return "canteen";
+    case UIProbabilityForm: return 2;
+    case UIStoreOpenChestForm: return screens::StoreOpenChestData{rewards, "chest_gem"};
     case UIItemDetailForm: return 11001;
     case UISelectItemForm:
         return SelectItemFormData{13, 11001, 10002, 20, {}, {}, {}, "Strengthens a slot.", "Purchase Item"};

@@ -10,6 +10,7 @@
 #include "server/records/Main.h"
 #include "server/records/UserInfo.h"
 #include "server/routing/DataContainer.h"
+#include "server/routing/ItemServerData.h"
 #include "server/routing/MainSceneData.h"
 #include "tools/drive/RunBot.h"
 #include "tools/drive/Sight.h"
@@ -28,7 +29,7 @@ const server::UserInfo* Player() {
 base::Json Items(const server::UserInfo* player) {
     std::map<int, std::int64_t> amounts;
     if (player)
-        for (const auto& stack : player->item)
+        for (const auto& stack : server::ItemServerData::ServerData().ItemData)
             amounts[stack->item_id] += stack->amount;
     return base::ToJson(amounts);
 }

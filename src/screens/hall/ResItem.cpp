@@ -42,7 +42,7 @@ ResItem& ResItem::Init(int itemId) {
     _resItemType = KindOf(itemId);
     const std::string attrName =
         _resItemType == EResItemType::Resource
-            ? shell::DataUtil::GetSubTypeEventName(server::EFirstType::Main, base::EnumDescription(EResourceId(itemId)))
+            ? "main#" + base::EnumDescription(EResourceId(itemId))
             : base::EnumDescription(server::ECustomSingleType::CusItemId) + std::to_string(itemId);
     m_subscriptions.Add(attrName, {this, &ResItem::Refresh});
     if (itemId == kEnergy) {

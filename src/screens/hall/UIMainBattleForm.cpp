@@ -103,10 +103,14 @@ base::Task<> UIMainBattleForm::CheckButtonsShow() {
 
 void UIMainBattleForm::OnShowLevelUp() {
     const config::LevelConfig* row = Tb().TbLevel->GetOrDefault(server::Player().level);
-    if (!row) return;
-    server::Api().level_upgrade([level = row->Level + 1](const base::Json& data) {
+    // The hall opens twice on each visit, and a slow reply may be outstanding the second time.
+    if (!row || std::exchange(m_awaitingLevelUp, true)) return;
+    const base::Action<> answered{this, [this] { m_awaitingLevelUp = false; }};
+    const auto show = [answered, level = row->Level + 1](const base::Json& data) {
+        answered();
         if (!data.is_null()) shell::DataUtil::OpenUIUpgrade(data, level);
-    });
+    };
+    server::Api().level_upgrade(show, answered);
 }
 
 void UIMainBattleForm::OnMainSceneTerrainUpdate(const battle::MainSceneTerrainUpdateEvent& event) {

@@ -48,6 +48,7 @@ private:
 
     base::Vec3 m_Rect_Player_OriginPos, m_Rect_Left_OriginPos, m_Rect_Right_OriginPos;
     bool m_awaitingStart = false;
+    bool m_awaitingLevelUp = false;
     engine::Tween m_exit;
 };
 

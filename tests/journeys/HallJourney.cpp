@@ -1,0 +1,167 @@
+// The hall, its bars and its announcements, by taps.
+#include "battle/rules/data/BattleInterfaceData.h"
+#include "engine/widgets/Image.h"
+#include "screens/hall/NoticeService.h"
+#include "screens/hall/UIMainBattleForm.h"
+#include "tests/client/JourneyTest.h"
+#include "ui/UIExtension.h"
+
+namespace {
+
+using backend::kEnergy, backend::kJade, backend::kMoney;
+using testing::Contains;
+
+class HallJourney : public tests::JourneyTest {
+protected:
+    static std::string SpriteOf(std::string_view query) {
+        return base::Deref(drive::Driver::Find(query)).GetComponent<engine::Image>()->ShownSprite();
+    }
+    static bool IsSelected(const std::string& tab) { return Shows(tab + "/SelectedImage"); }
+};
+
+TEST_F(HallJourney, PagesThroughReachedChaptersAndOpensTheirBoxes) {
+    Play("set user_chapter.distance 130 \n set user_chapter.chapter_box [11,12,13,21,22,23,31,32,33,41,42]");
+    EnterHall(5);
+    EXPECT_EQ(TextOf("m_ContentTmp"), "Chapter 5");
+    EXPECT_EQ(SpriteOf("m_Img_Terrain"), "hall_desert");
+    EXPECT_FALSE(Shows("m_RightBtn"));
+
+    // The last box of this chapter is still ahead, so it only shows what it holds.
+    Play("tap ChapterBox#2 \n until form UIAwardFloatForm \n dismiss \n tap m_GetRewardBtn");
+    EXPECT_EQ(TextOf("m_ContentTmp"), "Chapter 4");
+    Play("tap ChapterBox#2");
+    TakeAward();
+    EXPECT_THAT(Stored().user_chapter.chapter_box, Contains(43));
+    EXPECT_FALSE(Shows("m_GetRewardBtn"));
+    EXPECT_FALSE(Shows("redDot"));
+
+    Play("tap m_LeftBtn \n tap m_LeftBtn \n tap m_LeftBtn");
+    EXPECT_EQ(SpriteOf("m_Img_Terrain"), "hall_meadow");
+    EXPECT_FALSE(Shows("m_LeftBtn"));
+    // A look at another screen does not lose the page.
+    Play("tap UIMapForm \n tap UIMainBattleForm");
+    EXPECT_EQ(TextOf("m_ContentTmp"), "Chapter 1");
+}
+
+TEST_F(HallJourney, StartsTheChapterShownOnceAndOnlyWithStamina) {
+    Play("set energy 4");
+    EnterHall(3);
+    Play("tap m_Btn_start");
+    EXPECT_THAT(Toasts(), Contains("Not enough stamina."));
+
+    Play("set energy 20 \n tap m_LeftBtn");
+    auto& hall = base::Deref(ui::UIExtension::GetUI<screens::UIMainBattleForm>(ui::EUIFormId::UIMainBattleForm));
+    hall.WebApiBattle();
+    hall.WebApiBattle(); // Before the reply,
+    driver.Wait(0.3f);
+    hall.WebApiBattle(); // and while the hero sets off.
+    driver.UntilProcedure("ProcedureLoadBattle");
+    EXPECT_EQ(Owned(kEnergy), 15);
+    EXPECT_EQ(battle::BattleRequest().ChapterId, 2);
+}
+
+TEST_F(HallJourney, TheBarsFollowTheFrontFormAndThePlayersGoods) {
+    Play("set energy 12");
+    EnterHall();
+    EXPECT_EQ(TextOf("ResNumTmp#2"), "12/60");
+    const std::string countdown = TextOf("ResRefreshTmp");
+    driver.Wait(2);
+    EXPECT_LT(TextOf("ResRefreshTmp"), countdown);
+    Give({{kEnergy, 48}, {kMoney, 500}});
+    EXPECT_FALSE(Shows("ResRefreshTmp"));
+    EXPECT_EQ(TextOf("ResNumTmp#0"), "1.5K");
+
+    Play("tap Counter#0");
+    EXPECT_TRUE(Shows("Coins Shop"));
+    EXPECT_TRUE(IsSelected("UIStoreForm"));
+    EXPECT_FALSE(Shows("m_Trans_Head"));
+    // The same rows now count diamonds and keys, and no longer hear of gold.
+    Give({{kMoney, 500}, {11019, 7}});
+    EXPECT_EQ(TextOf("ResNumTmp#0"), std::to_string(Owned(kJade)));
+    EXPECT_EQ(TextOf("ResNumTmp#2"), "7");
+
+    Play("tap UIMapForm");
+    EXPECT_FALSE(IsOpen("UIStoreForm"));
+    Play("tap m_Btn_Alliance");
+    EXPECT_THAT(Toasts(), Contains("Clear chapter 3 to unlock"));
+    Play("tap UIMainBattleForm");
+    EXPECT_TRUE(IsSelected("UIMainBattleForm"));
+    EXPECT_FALSE(IsSelected("UIMapForm"));
+    EXPECT_EQ(TextOf("m_TxtM_Name"), "Hero1");
+}
+
+TEST_F(HallJourney, EveryEntryLeadsToItsScreen) {
+    EnterHall(8, 10);
+    const auto visit = [&](const std::string& form) {
+        Play("tap " + form + "\n until form " + form + " 3");
+        ui::UIExtension::CloseUI(base::ParseEnum<ui::EUIFormId>(form).value());
+        Play("dismiss");
+    };
+    for (const char* form : {"UISettingPlayerInfoForm", "UIStoreForm", "UICharacterForm", "UIElfForm", "UIMapForm",
+                             "UIFirstRechargeForm", "UIMonthlyCardForm", "UIGiftPackForm", "UIFundForm", "UIPermitForm",
+                             "UIInviteForm", "UITaskForm", "UIDailySignForm", "UIServiceOpeningActivityForm",
+                             "UIPatrolForm", "UIChapterChallengeForm", "UIChatroomForm"})
+        visit(form);
+    Play("tap m_Btn_Fold");
+    for (const char* form :
+         {"UIMailForm", "UIRankBaseForm", "UIFunctionPreviewForm", "UIDouYinAwardForm", "UIVipCommunityForm"})
+        visit(form);
+    Play("tap 375 900");
+    EXPECT_FALSE(Shows("m_Trans_FoldFlat"));
+}
+
+TEST_F(HallJourney, ANewFeatureIsAnnouncedAndPaysItsRewardOnce) {
+    EnterHall();
+    Play("tap UIChapterChallengeForm");
+    EXPECT_FALSE(IsOpen("UIChapterChallengeForm"));
+
+    Play("set chapter 3");
+    driver.Until([] { return Shows("Challenges"); }, "the banner of the challenges");
+    EXPECT_FALSE(IsOpen("UIPopupGiftForm"));
+    Play("until form UIPopupGiftForm \n dismiss");
+    EXPECT_FALSE(Shows("UIChapterChallengeForm/Lock"));
+
+    const int jade = Owned(kJade);
+    Play("tap m_Btn_Fold \n tap UIFunctionPreviewForm \n tap m_ItemMono");
+    TakeAward();
+    Play("tap Patrol");
+    TakeAward();
+    Play("tap Patrol");
+    EXPECT_THAT(Toasts(), Contains("Reward Already Claimed"));
+    EXPECT_EQ(Owned(kJade), jade + 2 * 30);
+}
+
+TEST_F(HallJourney, TheNoticesShowAtLaunchUntilThePlayerSaysNo) {
+    Play("set chapter 3 \n login \n until form UINoticeForm \n wait 0.5");
+    EXPECT_EQ(TextOf("ContentTitle"), "Welcome to Vorlek!");
+    EXPECT_THAT(TextOf("ContentInfo"), testing::HasSubstr("told.\n\nMind the bag\nAt every shop"));
+    Play("tap Tab_1");
+    EXPECT_EQ(TextOf("ContentTitle"), "Everything stays here");
+    Play("tap Tog_SuppressAuto \n tap Btn_Close");
+
+    driver.Relaunch();
+    Play("login \n until form UITopBarForm \n wait 2");
+    EXPECT_FALSE(IsOpen("UINoticeForm"));
+    Play("tap m_Trans_Head \n tap m_Btn_GongGao \n until form UINoticeForm");
+    EXPECT_TRUE(Shows("Checkmark"));
+}
+
+TEST_F(HallJourney, ANoticeFileWithStrayQuotesIsRepairedAndABrokenOneIsNot) {
+    const auto title = [](std::string_view file) {
+        const auto params = screens::NoticeService::TryCreateOpenParams(file, false);
+        return params ? params->Notices.front().tabTitle : "(none)";
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"TABTITLE": "News", "tabInfo": [null], "other": 1}])", "News"},
+        {R"([{"tabTitle": "The "big" one" , "tabInfo": null}])", R"(The "big" one)"},
+        {R"([{"tabTitle": "a \"b\" \\ "c" d"}])", R"(a "b" \ "c" d)"},
+        {R"([{"tabTitle": "cut off)", "(none)"},
+        {R"({"tabTitle": "no list"})", "(none)"},
+        {"[]", "(none)"},
+        {"null", "(none)"},
+        {" \n", "(none)"}};
+    for (const auto& [file, expected] : cases)
+        EXPECT_EQ(title(file), expected) << file;
+}
+
+} // namespace
