@@ -84,7 +84,8 @@ public:
     RunReport Play() {
         const double deadline = engine::Time::Realtime() + m_style.limitSeconds;
         m_driver.UntilProcedure("ProcedureBattle");
-        m_start = engine::Time::Now();
+        m_start = engine::Time::UnscaledNow();
+        m_trackStart = engine::Time::Now();
         startup::GameEntry::Event()->Subscribe<BattleStateEventArgs>({this, &RunBot::OnDecided});
         while (CurrentProcedure() == "ProcedureBattle" && engine::Time::Realtime() < deadline) {
             if (!m_decided) Observe();
@@ -103,7 +104,8 @@ public:
 private:
     void Observe() {
         m_report.meters = RoleData().RunData.CurrentMeters.Value();
-        m_report.seconds = engine::Time::Now() - m_start;
+        m_report.seconds = engine::Time::UnscaledNow() - m_start;
+        m_report.trackSeconds = engine::Time::Now() - m_trackStart;
         const PlayerEntityLogic* hero = Entities().Player->PlayerEntity;
         if (!hero) return;
         const PlayerEntityData& data = *hero->PlayerData();
@@ -155,6 +157,7 @@ private:
     RunReport m_report;
     std::optional<Vec2> m_finger;
     float m_start = 0;
+    float m_trackStart = 0;
     bool m_decided = false;
 };
 

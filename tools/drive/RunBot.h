@@ -19,9 +19,10 @@ struct RunReport {
     bool finished = false; // else the time was up first
     bool won = false;
     int meters = 0;
-    float seconds = 0;      // on the track, without the pauses
+    float seconds = 0;      // until it was decided
+    float trackSeconds = 0; // the same without the stores and other pauses
     float lowestHealth = 1; // as a share of the full
-    VORLEK_FIELDS(finished, won, meters, seconds, lowestHealth)
+    VORLEK_FIELDS(finished, won, meters, seconds, trackSeconds, lowestHealth)
 };
 
 // From a battle that is loading or under way, until the hall is back.
