@@ -50,12 +50,17 @@ void CrowdedStep(benchmark::State& state) {
     const WeaponPtr bow = std::make_shared<WeaponBase>(config::Tb().TbWeapon->Get(bowId),
                                                        *config::Tb().TbWeaponMerge->GetWeaponMergeList(bowId).front(),
                                                        AttributeMap{{"range", 8}}, 0);
+    AttackInfo attack(10, bow->AttrDict);
+    attack.DamageType = bow->WeaponConfig->DamageType;
+    attack.AttackSourceType = EAttackSourceType::Player;
+    attack.AttackerWeaponType = bowId;
+    attack.RangeType = EAttackRangeType::Far;
     std::vector<base::Ref<PlayerBulletEntityData>> arrows(state.range(1));
     const auto frame = [&] {
         for (auto& arrow : arrows) {
             if (arrow) continue;
             const auto data = PlayerBulletEntityData::Create("Bullet/bow");
-            data->Arm(bow, AttackInfo(10));
+            data->Arm(bow, attack);
             data->Direction = {0, 1};
             data->Position = Entities().Player->PlayerPos() +
                              base::Vec3(base::Rng().Range(-2.0f, 2.0f), base::Rng().Range(-1.5f, 0.5f), 0);

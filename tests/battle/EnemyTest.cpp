@@ -28,7 +28,12 @@ protected:
     static std::string StateOf(const Enemy& enemy) {
         return base::Deref(enemy->GetBehaviour<FsmBehaviour>()).Machine()->CurrentStateName();
     }
-    static void Hit(const Enemy& enemy, int amount) { Get<AttackManager>()->Attack(AttackInfo(amount), enemy); }
+    static AttackInfo Blow(int amount) {
+        AttackInfo blow(amount);
+        blow.RangeType = EAttackRangeType::Other;
+        return blow;
+    }
+    static void Hit(const Enemy& enemy, int amount) { Get<AttackManager>()->Attack(Blow(amount), enemy); }
 };
 
 // Every behaviour of the table with an attack, under steady fire: a flinch must not keep it from striking.
@@ -144,7 +149,7 @@ TEST_F(EnemyTest, EachKindOfBuffTellsOnIt) {
 }
 
 TEST_F(EnemyTest, ContactHurtsOnceAnIntervalUnlessFrozen) {
-    const Enemy slime = Place(kSlime, {0, 0.42f});
+    const Enemy slime = Place(kSlime, {0, 0.77f});
     const int touch = IntAttributeOf(slime->EnemyData()->AttrDict, "collision_attack");
     driver.Wait(1.5f);
     EXPECT_EQ(DamageTo(&Hero()), 2 * touch);

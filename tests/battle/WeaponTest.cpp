@@ -86,7 +86,7 @@ TEST_F(WeaponTest, EachDoesToACrowdWhatItsKindAndAttributesSay) {
         SCOPED_TRACE(base::EnumName(shot.weapon) + " " + shot.what);
         Sweep();
         const bool orbits = shot.weapon == FishBone || shot.weapon == FireRing;
-        const std::vector<Enemy> crowd = PlaceCrowd(orbits ? 0.8f : 3);
+        const std::vector<Enemy> crowd = PlaceCrowd(orbits ? 1 : 3);
         const int attack = Equip(shot.weapon, shot.extra).Attack.Value();
         driver.Wait(4.5f);
 

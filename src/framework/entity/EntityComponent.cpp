@@ -46,7 +46,7 @@ bool EntityComponent::AddEntityGroup(const std::string& name, float instanceAuto
     group.m_root = engine::Node::Create("Entity Group - " + name, GetNode());
     group.m_pool = Registry::Get<ObjectPoolComponent>().CreateSingleSpawnObjectPool<InstanceObject>(
         fmt::format("Entity Instance Pool ({})", name),
-        {instanceAutoReleaseInterval, instanceCapacity, instanceExpireTime, instancePriority});
+        {instanceAutoReleaseInterval, instanceCapacity, instanceExpireTime, instancePriority, true});
     return true;
 }
 

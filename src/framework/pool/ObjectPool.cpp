@@ -18,35 +18,46 @@ int ObjectPoolBase::SpawnCount(const std::string& name) const {
     return count;
 }
 
+int ObjectPoolBase::Load() const {
+    return settings.capacityOfIdle ? static_cast<int>(m_idle.size()) : Count();
+}
+
 ObjectBase* ObjectPoolBase::Add(std::unique_ptr<ObjectBase> object, bool spawned) {
     // Room is made first, so that the newcomer is still there for whoever registered it.
-    if (Count() >= settings.capacity) ReleaseDownTo(settings.capacity - 1);
+    if (Load() >= settings.capacity) ReleaseDownTo(settings.capacity - 1);
     object->m_spawnCount = spawned ? 1 : 0;
     object->m_lastUseTime = engine::Time::Realtime();
+    if (!spawned) m_idle.push_back(object.get());
+    m_byTarget[object->m_target].push_back(object.get());
     return m_objects.emplace_back(std::move(object)).get();
 }
 
 ObjectBase* ObjectPoolBase::FindSpawnable(const std::string& name) const {
-    for (const auto& object : m_objects)
-        if ((m_allowMultiSpawn || object->m_spawnCount == 0) && object->m_name == name) return object.get();
+    const auto idle =
+        std::find_if(m_idle.rbegin(), m_idle.rend(), [&](auto* object) { return object->m_name == name; });
+    if (idle != m_idle.rend()) return *idle;
+    if (m_allowMultiSpawn)
+        for (const auto& object : m_objects)
+            if (object->m_name == name) return object.get();
     return nullptr;
 }
 
 ObjectBase* ObjectPoolBase::Take(const std::string& name) {
     ObjectBase* object = FindSpawnable(name);
-    if (object) ++object->m_spawnCount;
+    if (object && object->m_spawnCount++ == 0)
+        m_idle.erase(std::next(std::find(m_idle.rbegin(), m_idle.rend(), object)).base());
     return object;
 }
 
 void ObjectPoolBase::Unspawn(const void* target) {
-    // From the back: the address of a target that was destroyed may since have gone to a newer one.
-    const auto found = std::find_if(m_objects.rbegin(), m_objects.rend(), [&](const auto& object) {
-        return object->m_target == target && object->m_spawnCount > 0;
-    });
-    if (found == m_objects.rend()) throw std::logic_error(fmt::format("Pool '{}' has not handed that out.", m_name));
-    --(*found)->m_spawnCount;
-    (*found)->m_lastUseTime = engine::Time::Realtime();
-    if (Count() > settings.capacity) Release();
+    ObjectBase* object = nullptr;
+    if (const auto found = m_byTarget.find(target); found != m_byTarget.end())
+        for (ObjectBase* each : found->second)
+            if (each->m_spawnCount > 0) object = each;
+    if (!object) throw std::logic_error(fmt::format("Pool '{}' has not handed that out.", m_name));
+    if (--object->m_spawnCount == 0) m_idle.push_back(object);
+    object->m_lastUseTime = engine::Time::Realtime();
+    if (Load() > settings.capacity) Release();
 }
 
 void ObjectPoolBase::Release() {
@@ -61,14 +72,13 @@ void ObjectPoolBase::ReleaseAllUnused() {
 void ObjectPoolBase::ReleaseDownTo(int capacity) {
     const double expiredBefore = engine::Time::Realtime() - settings.expireTime;
     // One at a time, because releasing runs the game's code, which may use this pool.
-    for (;;) {
-        const auto idlest = std::ranges::min_element(m_objects, {}, [](const auto& object) {
-            return std::pair(object->m_spawnCount > 0, object->m_lastUseTime);
-        });
-        if (idlest == m_objects.end() || (*idlest)->m_spawnCount > 0) return;
-        if (Count() <= capacity && (*idlest)->m_lastUseTime > expiredBefore) return;
+    while (!m_idle.empty() && (Load() > capacity || m_idle.front()->m_lastUseTime <= expiredBefore)) {
+        const auto idlest = std::ranges::find(m_objects, m_idle.front(), &std::unique_ptr<ObjectBase>::get);
         const std::unique_ptr<ObjectBase> object = std::move(*idlest);
         m_objects.erase(idlest);
+        m_idle.erase(m_idle.begin());
+        std::erase(m_byTarget[object->m_target], object.get());
+        if (m_byTarget[object->m_target].empty()) m_byTarget.erase(object->m_target);
         base::Guard("releasing a pooled object", [&] { object->Release(false); });
     }
 }
@@ -79,6 +89,8 @@ void ObjectPoolBase::Update(float realElapseSeconds) {
 }
 
 void ObjectPoolBase::Shutdown() {
+    m_idle.clear();
+    m_byTarget.clear();
     for (const auto& object : std::exchange(m_objects, {}))
         base::Guard("releasing a pooled object", [&] { object->Release(true); });
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace framework {
@@ -38,6 +39,8 @@ struct PoolSettings {
     int capacity = 16;
     float expireTime = 60;
     int priority = 0; // Pools are emptied from the lowest up.
+    // The capacity counts only idle objects. Otherwise a crowd larger than it would be made and destroyed one by one.
+    bool capacityOfIdle = false;
 };
 
 class ObjectPoolBase {
@@ -66,6 +69,7 @@ private:
     friend class ObjectPoolComponent;
 
     ObjectBase* FindSpawnable(const std::string& name) const;
+    int Load() const;
     void ReleaseDownTo(int capacity);
     void Update(float realElapseSeconds);
     void Shutdown();
@@ -74,6 +78,9 @@ private:
     bool m_allowMultiSpawn;
     float m_sinceRelease = 0;
     std::vector<std::unique_ptr<ObjectBase>> m_objects;
+    std::vector<ObjectBase*> m_idle; // The longest idle first.
+    // The address of a target that was destroyed may since have gone to a newer one, which then comes last.
+    std::unordered_map<const void*, std::vector<ObjectBase*>> m_byTarget;
 };
 
 template <class T>
