@@ -2,12 +2,15 @@
 
 #include "battle/rules/data/BattleInterfaceData.h"
 #include "battle/rules/events/BattleEvents.h"
+#include "config/content/AvatarTables.h"
 #include "config/content/ChapterTables.h"
 #include "config/content/LevelTables.h"
 #include "config/global/BasicTables.h"
 #include "config/loading/GameTables.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Canvas.h"
 #include "platform/analytics/StatisticsManager.h"
+#include "playerdata/growth/AvatarServerData.h"
 #include "playerdata/social/ReceivedPublicMailServerData.h"
 #include "screens/hall/UITopBarForm.h"
 #include "server/commands/WebApi.h"
@@ -17,6 +20,7 @@
 #include "shell/managers/PopupGiftManager.h"
 #include "shell/procedures/ProcedureLogin.h"
 #include "shell/registry/CustomGameEntry.h"
+#include "shell/util/AnimationUtil.h"
 #include "shell/util/SceneUtil.h"
 #include "startup/launch/GameEntry.h"
 #include "startup/runtime/EventName.h"
@@ -75,6 +79,9 @@ void UIMainBattleForm::OnResume() {
     for (ui::FunctionShowButton* entry : GetComponentsInChildren<ui::FunctionShowButton>(true))
         entry->Refresh();
     m_Rect_Player->SetAnchoredPosition(kHeroPosition);
+    constexpr auto kElf = config::EAvatarType::spirit_skin;
+    if (const auto* elf = Tb().TbAvatar->GetEntity(kElf, playerdata::AvatarServerData::GetCurAvatarId(kElf)))
+        shell::Util::SetSkeletonDataAsset(m_Ske_Elf, elf->Spine);
     UITopBarForm::SetSelectedInBottom(EUIFormId::UIMainBattleForm);
 }
 
