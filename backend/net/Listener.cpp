@@ -138,6 +138,7 @@ std::string Listener::Address() const {
 
 void Listener::Run() {
     m_sockets->context.run();
+    m_sockets->context.restart();
 }
 
 void Listener::Stop() {

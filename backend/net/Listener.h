@@ -16,7 +16,7 @@ public:
 
     /// "http://127.0.0.1:PORT/"
     std::string Address() const;
-    /// Serves until Stop, which any thread may call.
+    /// Serves until Stop, which any thread may call. Connections stay open, and a further Run goes on with them.
     void Run();
     void Stop();
 

@@ -9,6 +9,7 @@
 #include "platform/variants/EditorSDK.h"
 #include "screens/hall/Register.h"
 #include "screens/shop/Register.h"
+#include "screens/social/Register.h"
 #include "shell/Shell.h"
 #include "startup/launch/AppMain.h"
 #include "startup/launch/Assembly.h"
@@ -50,6 +51,7 @@ void RegisterGame() {
     battle::RegisterBattleUI();
     screens::RegisterHallScreens();
     screens::RegisterShopScreens();
+    screens::RegisterSocialScreens();
     desktop::RegisterDesktop();
 }
 

@@ -3,6 +3,11 @@
 // picture is left there.
 #include "engine/asset/Assets.h"
 #include "screens/shop/store/UIStoreOpenChestForm.h"
+#include "screens/social/mail/UIMailDetailForm.h"
+#include "server/records/AllianceRecords.h"
+#include "server/records/ShopRecords.h"
+#include "server/records/UserInfo.h"
+#include "server/routing/MainSceneData.h"
 #include "tests/client/ScreenTest.h"
 #include "ui/form/UIRoot.h"
 #include "ui/forms/DropAwardForms.h"
@@ -52,6 +57,10 @@ base::Any SampleFor(EUIFormId id) {
         return SelectItemFormData{13, 11001, 10002, 20, {}, {}, {}, "Strengthens a slot.", "Purchase Item"};
     case UISelfSelectBoxForm: return Creator::Create({15001, 3, {}});
     case UISelfSelectBoxDetailForm: return ChestContentsData(15002, 5);
+    case UIMailDetailForm: return screens::UIMailDetailForm::MailDetailFormData{1, true};
+    case UIAllianceMemberForm: return server::Member{.head_icon = 101, .level = 9, .position = 1, .user_name = "Pia"};
+    case UIRoleSeeForm: return 90001;
+    case UIVipCommunityForm: server::Snapshot().recharge->recharge_accumulated = 2001; return {};
     default: return {};
     }
 }

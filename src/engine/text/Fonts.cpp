@@ -146,9 +146,13 @@ std::vector<Fonts::Glyph> Fonts::Shape(Typeface typeface, std::u32string_view ru
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     const auto unitsPerEm = static_cast<float>(hb_face_get_upem(hb_font_get_face(font)));
     std::vector<Glyph> glyphs;
-    for (unsigned i = 0; i < count; ++i)
-        glyphs.push_back(
-            {infos[i].codepoint, infos[i].cluster, static_cast<float>(positions[i].x_advance) / unitsPerEm});
+    for (unsigned i = 0; i < count; ++i) {
+        // The main font files its middle dot under the accents, which get no room of their own.
+        const bool isMiddleDot = positions[i].x_advance == 0 && run[infos[i].cluster] == U'·';
+        const hb_position_t advance =
+            isMiddleDot ? hb_font_get_glyph_h_advance(font, infos[i].codepoint) : positions[i].x_advance;
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster, static_cast<float>(advance) / unitsPerEm});
+    }
     hb_buffer_destroy(buffer);
     return glyphs;
 }

@@ -1,0 +1,180 @@
+#include "screens/social/people/UIChatroomForm.h"
+
+#include "base/Text.h"
+#include "config/global/TextTables.h"
+#include "config/loading/GameTables.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/widgets/Flow.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/ScrollView.h"
+#include "screens/social/SocialUtil.h"
+#include "server/chat/CustomWsManager.h"
+#include "server/records/Main.h"
+#include "server/routing/MainSceneData.h"
+#include "shell/registry/CustomGameEntry.h"
+#include "startup/runtime/EventName.h"
+#include "startup/runtime/Logger.h"
+#include "startup/util/StringUtils.h"
+#include "ui/Controls.h"
+
+namespace screens {
+
+using namespace social;
+namespace UIExtension = ui::UIExtension;
+
+namespace {
+
+constexpr int kDefaultAvatar = 101;
+
+std::string EmojiTag(int index) {
+    return base::Format("<sprite={0}>", index);
+}
+
+// Of all markup, a message may use the emoji alone. A control character, which is never drawn, spoils any other tag.
+std::string EmojiOnly(std::string_view text) {
+    const auto spoil = [](std::string_view markup) { return base::Replace(markup, "<", "<\x01"); };
+    std::string safe = spoil(base::Replace(text, "\n", " "));
+    for (const config::EmojiConfig* emoji : config::Tb().TbEmoji->DataList())
+        safe = base::Replace(safe, spoil(EmojiTag(emoji->Index)), EmojiTag(emoji->Index));
+    return safe;
+}
+
+server::CustomWsManager& Chat() {
+    return *shell::CustomGameEntry::Get<server::CustomWsManager>();
+}
+
+} // namespace
+
+ChatItemData::ChatItemData(const std::shared_ptr<server::ProtoChatData>& message)
+    : UserId(message->user_id), Area(message->area), Head(message->head), HeadFrame(message->head_frame),
+      Title(message->title), UserLevel(message->user_level), UserName(message->user_name), Content(message->content),
+      Channel(message->channel), Helps(message->helps), IsSelf(UserId != 0 && UserId == server::Player().id) {}
+
+void ChatItem::ShowByData() {
+    const bool own = _data.IsSelf;
+    for (engine::Node* part : {_leftHeadGo.Get(), _leftContentGo.Get(), _leftBtn->GetNode()})
+        part->SetActive(!own);
+    for (engine::Node* part : {_rightHeadGo.Get(), _rightContentGo.Get(), _rightBtn->GetNode()})
+        part->SetActive(own);
+    _itemLayout->childAlignment = own ? engine::Alignment::TopRight : engine::Alignment::TopLeft;
+
+    ui::SetAvatarHead(own ? _headRight : _head, _data.Head == 0 ? kDefaultAvatar : _data.Head);
+    ui::SetAvatarHeadFrame(own ? _headFrameRight : _headFrame, _data.HeadFrame == 0 ? kDefaultAvatar : _data.HeadFrame);
+    ui::SetText(own ? _chatTextRight : _chatText, EmojiOnly(_data.Content));
+    ui::SetText(own ? _nameRight : _name, base::Replace(_data.UserName, "\n", " "));
+}
+
+void ChatItem::ShowSpeaker() {
+    OpenProfile(_data.UserId);
+}
+
+void EmojiItem::ShowByData() {
+    ui::SetSpriteByPrefix(_head, _data.name);
+}
+
+void EmojiItem::Select(bool selected) {
+    CommonItem::Select(selected);
+    if (auto* room = selected ? GetComponentInParent<UIChatroomForm>() : nullptr) room->EditInputText(_data.index);
+}
+
+void UIChatroomForm::OnInit(const base::Any& userData) {
+    UIFixBaseForm::OnInit(userData);
+    PrepareInput(m_Input_MsgInput);
+}
+
+void UIChatroomForm::OnOpen(const base::Any& userData) {
+    UIFixBaseForm::OnOpen(userData);
+    Init();
+    Refresh();
+}
+
+void UIChatroomForm::OnRegisterEvent() {
+    Listen(startup::EventName::EVENT_GET_MSG, {this, &UIChatroomForm::HandleMsg});
+}
+
+void UIChatroomForm::Init() {
+    m_Input_MsgInput->characterLimit = _chatLimit = Basic(BasicName::CHAT_MSG_MAX_LENGTH);
+}
+
+void UIChatroomForm::Refresh() {
+    ui::SetShown(m_Trans_EmojiBg, _isEmojiOpen);
+    RefreshEmojiList();
+    Chat().InitHistroy({this, [this](const server::Records<server::ProtoChatData>& history) {
+                            GetCrossWorldSpeakData(history, true);
+                        }});
+}
+
+void UIChatroomForm::RefreshEmojiList() {
+    std::vector<EmojiItemData> rows;
+    for (const config::EmojiConfig* emoji : config::Tb().TbEmoji->DataList())
+        rows.push_back({emoji->Index, emoji->Name});
+    m_ItemList_Emoji->Show(rows, {}, -1, false);
+}
+
+void UIChatroomForm::GetCrossWorldSpeakData(const server::Records<server::ProtoChatData>& messages, bool isHistory) {
+    if (isHistory)
+        _crossWorldChatDataList.assign(
+            messages.rbegin(), messages.rbegin() + std::clamp<std::ptrdiff_t>(_chatLimit, 0, std::ssize(messages)));
+    else
+        _crossWorldChatDataList.insert(_crossWorldChatDataList.end(), messages.begin(), messages.end());
+    RefreshChatList();
+}
+
+void UIChatroomForm::RefreshChatList() {
+    m_ItemList_Chat->Show(std::vector<ChatItemData>(_crossWorldChatDataList.begin(), _crossWorldChatDataList.end()));
+    MoveChatList();
+}
+
+// The wait lets the new rows find their heights.
+base::Task<> UIChatroomForm::MoveChatList() {
+    co_await engine::Time::Delay(0.1f);
+    const engine::Node* content = m_ItemList_Chat->GetNode();
+    const engine::Node* viewport = content->Parent();
+    if (content->Size().y > viewport->Size().y)
+        engine::Tween::ScrollVertical(viewport->Parent()->GetComponent<engine::ScrollView>(), 0, 0.3f);
+}
+
+void UIChatroomForm::HandleMsg(const base::Any& sender) {
+    const Message message = sender.TryAs<Message>().value_or(nullptr);
+    if (!message) return startup::Logger::Debug("Received empty data");
+    GetCrossWorldSpeakData({message}, false);
+}
+
+void UIChatroomForm::EditInputText(int index) {
+    m_Input_MsgInput->SetText(m_Input_MsgInput->Text() + EmojiTag(index));
+}
+
+void UIChatroomForm::OnSendMsg() {
+    const std::string text = m_Input_MsgInput->Text();
+    if (text.empty()) return;
+    if (startup::StringUtils::CheckStopWords(text)) {
+        UIExtension::OpenTips("Please Do Not Input Sensitive Words!");
+        return m_Input_MsgInput->SetText("");
+    }
+    const auto onSent = [this](const Message& message) {
+        if (!message) return startup::Logger::Debug("ChatData Is Null");
+        m_Input_MsgInput->SetText("");
+        GetCrossWorldSpeakData({message}, false);
+    };
+    Chat().SendChatMsg(text, {this, onSent});
+}
+
+void UIChatroomForm::Btn_sendMsgEvent() {
+    OnSendMsg();
+}
+
+void UIChatroomForm::Btn_emojiEvent() {
+    _isEmojiOpen = !_isEmojiOpen;
+    ui::SetShown(m_Trans_EmojiBg, _isEmojiOpen);
+}
+
+void UIChatroomForm::Btn_closeEmojiEvent() {
+    Btn_emojiEvent();
+}
+
+void UIChatroomForm::Btn_closeEvent() {
+    Close();
+}
+
+} // namespace screens

@@ -1,0 +1,85 @@
+// World chat: the recent history, what is said while the screen is open, and a panel of emoji.
+#pragma once
+
+#include "server/records/ProtoChatData.h"
+#include "ui/form/UIFixBaseForm.h"
+#include "ui/list/CommonItem.h"
+
+namespace screens {
+
+struct ChatItemData {
+    ChatItemData() = default;
+    explicit ChatItemData(const std::shared_ptr<server::ProtoChatData>& message);
+
+    int UserId = 0, Area = 0, Head = 0, HeadFrame = 0, Title = 0, UserLevel = 0;
+    std::string UserName, Content;
+    std::optional<std::string> Channel, Helps;
+    bool IsSelf = false;
+};
+
+// Others speak from the left and the player from the right.
+class ChatItem : public ui::DataItem<ChatItemData> {
+    VORLEK_COMPONENT(ChatItem, ui::CommonItem);
+
+public:
+    VORLEK_CONTROLS((engine::Image, _head), (engine::Image, _headFrame), (engine::Label, _chatText),
+                    (engine::Label, _name), (engine::Node, _leftHeadGo), (engine::Node, _leftContentGo),
+                    (ui::UIButtonSuper, _leftBtn), (engine::Image, _headRight), (engine::Image, _headFrameRight),
+                    (engine::Label, _chatTextRight), (engine::Label, _nameRight), (engine::Node, _rightHeadGo),
+                    (engine::Node, _rightContentGo), (ui::UIButtonSuper, _rightBtn), (engine::LineLayout, _itemLayout));
+    VORLEK_CLICKS(ShowSpeaker);
+
+    void ShowByData() override;
+};
+
+struct EmojiItemData {
+    int index = 0;
+    std::string name;
+};
+
+class EmojiItem : public ui::DataItem<EmojiItemData> {
+    VORLEK_COMPONENT(EmojiItem, ui::CommonItem);
+
+public:
+    VORLEK_CONTROLS((engine::Image, _head));
+
+    void ShowByData() override;
+    void Select(bool selected) override;
+};
+
+class UIChatroomForm : public ui::UIFixBaseForm {
+    VORLEK_COMPONENT(UIChatroomForm, ui::UIFixBaseForm);
+
+public:
+    VORLEK_CONTROLS(m_ItemList_Chat, m_Trans_EmojiBg, m_Btn_closeEmoji, m_ItemList_Emoji, m_Btn_close, m_Input_MsgInput,
+                    m_Btn_emoji, m_Btn_sendMsg);
+    VORLEK_CLICKS(Btn_closeEmojiEvent, Btn_closeEvent, Btn_emojiEvent, Btn_sendMsgEvent);
+
+    // Appends that emoji to what has been typed.
+    void EditInputText(int index);
+
+protected:
+    void OnInit(const base::Any& userData) override;
+    void OnOpen(const base::Any& userData) override;
+    void OnOpenComplete() override { MoveChatList(); }
+    void OnRegisterEvent() override;
+
+private:
+    using Message = std::shared_ptr<server::ProtoChatData>;
+
+    void Init();
+    void Refresh();
+    void RefreshEmojiList();
+    // A history comes newest first, and replaces what is shown.
+    void GetCrossWorldSpeakData(const server::Records<server::ProtoChatData>& messages, bool isHistory);
+    void RefreshChatList();
+    base::Task<> MoveChatList();
+    void HandleMsg(const base::Any& sender);
+    void OnSendMsg();
+
+    bool _isEmojiOpen = false;
+    server::Records<server::ProtoChatData> _crossWorldChatDataList;
+    int _chatLimit = 0;
+};
+
+} // namespace screens

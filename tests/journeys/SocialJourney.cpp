@@ -1,0 +1,200 @@
+#include "engine/text/RichText.h"
+#include "shell/data/DataUtil.h"
+#include "tests/client/JourneyTest.h"
+#include "tests/journeys/TwoPlayers.h"
+
+namespace {
+
+using drive::Driver;
+
+struct SocialJourney : tests::TwoPlayers {
+    // Leaves both in the lobby of Ann's club.
+    void FoundAndJoin() {
+        Play(ann, R"(tap UIAllianceForm
+                     tap m_Btn_CreateAlliance
+                     tap m_Input_NameInput
+                     type <i>夜 Owls
+                     tap m_Btn_Create)");
+        Play(bob, R"(tap UIAllianceForm
+                     tap m_Input_NameInput
+                     type owls
+                     tap m_Btn_SearchAlliance
+                     tap Join)");
+    }
+};
+
+TEST_F(SocialJourney, AClubIsFoundedJoinedAndRun) {
+    FoundAndJoin();
+    EXPECT_EQ(TextOf("m_TxtM_AllianceName"), "<i>夜 Owls");
+    EXPECT_EQ(TextOf("m_TxtM_Count"), "2/20");
+    EXPECT_FALSE(Shows("m_Btn_Setting"));
+    Play(bob, "tap [Captain]");
+    EXPECT_TRUE(Shows("m_Trans_Notmanager"));
+    Play(bob, "tap m_Btn_Close");
+
+    // Ann hears of Bob with the next reply that she gets.
+    Play(ann, R"(tap m_Btn_Setting
+                 tap m_Input_NoticeInput
+                 type Hoot at dawn
+                 tap m_Btn_EnsureNotice
+                 tap m_Btn_Close
+                 tap [Member]
+                 tap m_Btn_ShowAllPosition
+                 tap Deputy
+                 tap m_Btn_HideScrollView
+                 tap m_Btn_Ensure
+                 tap m_Btn_Sure
+                 tap m_Btn_Close)");
+    EXPECT_TRUE(Shows("[Deputy]"));
+
+    // A deputy may open the settings, but the name is the captain's to change.
+    Play(bob, "tap Donate \n tap _btnDonate");
+    TakeAward(bob);
+    Play(bob, "tap Lobby");
+    EXPECT_EQ(TextOf("m_TxtM_notice"), "Hoot at dawn");
+    Play(bob, "tap m_Btn_Setting \n tap m_Input_NameInput \n type Bobs \n tap m_Btn_ChangeName");
+    EXPECT_TRUE(Shows("Your position in the club does not allow that."));
+    EXPECT_EQ(Stored(bob).main.jade, 1000);
+
+    Play(ann, "tap [Deputy] \n tap m_Btn_FireMember \n tap m_Btn_Sure");
+    EXPECT_FALSE(Driver::HasForm("UIAllianceMemberForm"));
+    EXPECT_EQ(TextOf("m_TxtM_Count"), "1/20");
+    EXPECT_EQ(Stored(bob).alliance_params.alliance_id, 0);
+
+    Play(ann, "tap m_Btn_ExitAlliance \n tap m_Btn_Sure");
+    EXPECT_TRUE(Shows("m_Btn_CreateAlliance"));
+}
+
+TEST_F(SocialJourney, MembersDonateResearchShopAndFightTogether) {
+    FoundAndJoin();
+    Play(bob, "tap Donate \n tap _btnDonate#2");
+    TakeAward(bob);
+    EXPECT_EQ(TextOf("TxtM_Count"), "1/5");
+    Play(bob, "tap Technology \n tap Vigour \n tap m_Btn_Upgrade");
+    EXPECT_EQ(TextOf("m_TxtM_TechTitle"), "Vigour·Level1");
+    Play(bob, "tap Shop \n tap Gold*2000 \n tap m_Btn_Sure");
+    TakeAward(bob);
+    EXPECT_TRUE(Shows("Daily 1/3"));
+    EXPECT_EQ(TextOf("m_Txtm_coins"), "260");
+
+    Play(bob, "tap Boss \n tap m_Btn_FightBoss \n until procedure ProcedureBattle \n play");
+    const backend::AllianceParams fought = Stored(bob).alliance_params;
+    EXPECT_EQ(fought.boss_times, 1);
+    EXPECT_GT(fought.boss_damage, 0);
+    EXPECT_GT(fought.contribution, 260);
+
+    Play(ann, "tap Donate \n tap _btnDonate");
+    TakeAward(ann);
+    EXPECT_EQ(TextOf("m_TxtM_Fund"), "Club Funds: 350/500");
+    Play(ann, "tap Boss");
+    EXPECT_EQ(TextOf("m_TxtM_totaldamage"), std::to_string(fought.boss_damage));
+}
+
+TEST_F(SocialJourney, ChatGoesBothWaysAndOutlivesADroppedConnection) {
+    Play(ann, R"(tap UIChatroomForm
+                 tap m_Input_MsgInput
+                 type 你好 🎉
+                 tap m_Btn_emoji
+                 tap _head#2
+                 tap m_Btn_closeEmoji
+                 tap m_Btn_sendMsg)");
+    Play(bob, "tap UIChatroomForm");
+    Await(bob, "你好 🎉<sprite=2>");
+
+    Play(bob, "tap m_Input_MsgInput \n type <size=400><sprite=nothing>hi \n tap m_Btn_sendMsg");
+    Await(ann, "_chatText");
+    EXPECT_EQ(engine::ReadText(TextOf("_chatText"), true, 28).size(), 28u) << "markup is shown as typed";
+    EXPECT_FALSE(Shows("_chatTextRight#1")) << "a sender is not echoed";
+
+    DropConnections();
+    Play(bob, "wait 2");
+    Play(ann, "wait 2 \n tap m_Input_MsgInput \n type still here \n tap m_Btn_sendMsg");
+    Await(bob, "still here");
+    Play(bob, "tap _leftBtn");
+    EXPECT_EQ(TextOf("m_TxtM_Name"), "Ann");
+}
+
+TEST_F(SocialJourney, EachSeesTheOtherInTheRankings) {
+    Play(bob, "tap m_Btn_Fold \n tap UIRankBaseForm");
+    EXPECT_EQ(TextOf("_playerName"), "Ann");
+    Play(bob, "tap _likeBtn");
+    TakeAward(bob);
+    EXPECT_EQ(TextOf("_likeCount"), "1");
+    Play(bob, "tap m_Btn_GetAward \n tap _taskDes");
+    TakeAward(bob);
+    EXPECT_THAT(Stored(bob).rank_target.rank_target_ids, testing::ElementsAre(101));
+    Play(bob, "tap m_Btn_close \n tap Ann");
+    EXPECT_EQ(TextOf("m_TxtM_Name"), "Ann");
+
+    Play(ann, "tap m_Btn_Fold \n tap UIRankBaseForm");
+    EXPECT_EQ(TextOf("_likeCount"), "1");
+    Play(ann, "tap Bob");
+    EXPECT_EQ(TextOf("m_TxtM_Name"), "Bob");
+}
+
+using LoneJourney = tests::JourneyTest;
+
+TEST_F(LoneJourney, MailAndCodesPayOnceAndTheNameChanges) {
+    EnterHall();
+    const int jade = Owned(backend::kJade);
+    Play("tap m_Btn_Fold \n tap UIMailForm");
+    EXPECT_TRUE(Shows("Expires After 29 Days"));
+    Play("tap \"Welcome to Vorlek!\" \n tap m_Btn_Get");
+    TakeAward();
+    EXPECT_FALSE(Shows("AwardList"));
+    Play("tap m_Btn_Close \n tap m_Btn_Get");
+    TakeAward();
+    Play("tap m_Btn_Get \n tap m_Btn_Delete");
+    EXPECT_TRUE(Shows("EmptyObject"));
+    EXPECT_EQ(Owned(backend::kJade), jade + 300);
+
+    Play("dismiss \n open UISettingPlayerInfoForm \n tap m_Btn_DuiHuanMa \n tap m_Input_CodeInput \n type onward \n "
+         "tap m_Btn_Ensure");
+    TakeAward();
+    Play("tap m_Btn_Ensure");
+    EXPECT_TRUE(Shows("You have already claimed this."));
+    EXPECT_EQ(Owned(backend::kJade), jade + 500);
+
+    Play("tap m_Btn_Close \n tap m_Btn_NameChanger \n tap m_Input_NameInput \n type x \n tap m_Btn_Ensure");
+    EXPECT_TRUE(Shows("Username Too Long"));
+    Play("tap m_Btn_RandomName \n tap m_Btn_Ensure");
+    EXPECT_NE(Stored().main.name, "Hero1");
+    EXPECT_EQ(TextOf("m_TxtM_Name"), Stored().main.name);
+    Play("tap m_Btn_NameChanger");
+    EXPECT_TRUE(Shows("m_Btn_PayEnsure"));
+}
+
+TEST_F(LoneJourney, TheBossIsSweptAndItsRewardsClaimed) {
+    EnterHall(4);
+    Play("tap UIAllianceForm \n tap Join#1");
+    Edit([](backend::Command& command) {
+        command.player.alliance_params.boss_times = 1;
+        command.player.alliance_params.boss_damage = 3000;
+    });
+    Play("tap Boss \n tap m_Btn_Mopping");
+    TakeAward();
+    EXPECT_EQ(TextOf("m_TxtM_damage"), "6000");
+    Play("tap m_Btn_FightBoss");
+    EXPECT_TRUE(Shows("Today's challenge attempts exhausted"));
+    Play("tap m_Btn_BossAward \n tap _statusBtnGetAward");
+    TakeAward();
+    EXPECT_TRUE(Shows("_statusIconFinish#1"));
+    EXPECT_FALSE(Shows("_statusBtnGetAward"));
+
+    // A shortage of medals leads to where they are earned.
+    Play("tap m_Btn_close");
+    shell::DataUtil::SkipUI(10008);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(Shows("m_ItemList_AllianceDonate"));
+}
+
+TEST_F(LoneJourney, TheVipLoungeChecksAtEveryOpening) {
+    EnterHall();
+    for (const int spent : {2000, 2000, 2001}) {
+        Edit([spent](backend::Command& command) { command.player.recharge.recharge_accumulated = spent; });
+        Play("open UIVipCommunityForm");
+        EXPECT_EQ(IsOpen("UIVipCommunityForm"), spent > 2000);
+    }
+}
+
+} // namespace
