@@ -16,7 +16,7 @@ using testing::Each;
 using testing::Pointee;
 
 struct BattleInterfaceJourney : tests::JourneyTest {
-    // Watches the tutorial's hand for two of its strokes, and does as it does.
+    // Watches the tutorial's hand for one stroke, and does as it does.
     void FollowTheHand() {
         driver.Wait(1.2f);
         std::vector<Vec2> path;
@@ -57,7 +57,7 @@ TEST_F(BattleInterfaceJourney, ANewPlayerWhoFollowsTheHandWinsTheTutorial) {
 
 TEST_F(BattleInterfaceJourney, AdsRefreshTheShopOnlyWhenWatchedAndGivingUpThereSettlesTheRun) {
     EnterHall();
-    Play("tap m_Btn_Battle \n until form UIBattleStoreBag2Form 90 \n wait 0.3");
+    Play("tap m_Btn_start \n until form UIBattleStoreBag2Form 90 \n wait 0.3");
     Play("tap m_Btn_AdvanceRefreshWeapon \n tap SkipAd");
     EXPECT_TRUE(Shows("Ad playback failed"));
     EXPECT_EQ(RoleData().StoreAdRefreshWeaponTimes, 0);

@@ -19,7 +19,7 @@ using namespace UIBattleStoreBagUtil;
 using From = WeaponItemFrom;
 
 void Trace(std::string_view step, const engine::PointerEvent& event) {
-    startup::Logger::Debug(fmt::format("{}:{}", step, event.pointerId));
+    startup::Logger::Debug(fmt::format("{}{}", step, event.pointerId));
 }
 
 // Null for a piece that is in no list.
@@ -50,7 +50,7 @@ void OpenDetail(const config::WeaponMergeConfig& weapon) {
 void BattleStoreCellItem::OnPointerDown(const engine::PointerEvent& event) {
     DragController& lock = DragController::Get();
     if (!lock.CanPointDownIn()) return;
-    Trace("DragOnPointerDown", event);
+    Trace("DragOnPointerDown:", event);
     lock.PointIn(event);
 
     const auto* piece = GetComponentInParent<BattleStoreWeaponItem>();
@@ -67,7 +67,7 @@ void BattleStoreCellItem::OnPointerDown(const engine::PointerEvent& event) {
 void BattleStoreCellItem::OnDrag(const engine::PointerEvent& event) {
     const DragController& lock = DragController::Get();
     if (event.pointerId != lock.EventPointerId || !lock.CanDrag) return;
-    Trace("DragOnDrag", event);
+    Trace("DragOnDrag:", event);
     if (_cellDragStatus == CellDragStatus::None) return;
     _cellDragStatus = CellDragStatus::Drag;
     OnDragLayerMove(event);
@@ -77,7 +77,7 @@ void BattleStoreCellItem::OnPointerUp(const engine::PointerEvent& event) {
     DragController& lock = DragController::Get();
     if (event.pointerId != lock.EventPointerId || !lock.CanPointUp) return;
     lock.PointUp(event);
-    Trace("DragOnPointerUp", event);
+    Trace("DragOnPointerUp:", event);
     Release(event);
 }
 
@@ -96,7 +96,7 @@ base::Task<> BattleStoreCellItem::Release(engine::PointerEvent event) {
         co_await (moved ? Drop(piece) : SetWeaponAlphaVisible(piece, true));
     }
     DragController::Get().DragComplete(event);
-    Trace("Drag completed", event);
+    Trace("Drag completed:", event);
 }
 
 base::Task<> BattleStoreCellItem::Drop(PieceDataPtr piece) {
