@@ -132,6 +132,22 @@ TEST_F(SocialJourney, EachSeesTheOtherInTheRankings) {
     EXPECT_EQ(TextOf("m_TxtM_Name"), "Bob");
 }
 
+TEST_F(SocialJourney, AnInvitedFriendEarnsAReward) {
+    Play(ann, "tap UIInviteForm");
+    const std::string code = TextOf("m_TxtM_InviteCode");
+    EXPECT_FALSE(Shows("_statusBtnGetAward"));
+    Play(bob, "open UIAwardCodeForm \n tap m_Input_CodeInput \n type " + code + "\n tap m_Btn_Ensure");
+    TakeAward(bob);
+
+    // Any reply brings her the news.
+    Play(ann, "dismiss \n tap m_Btn_Fold \n tap UIMailForm \n tap m_Btn_Delete \n dismiss \n open UIInviteForm");
+    EXPECT_EQ(TextOf("m_TxtM_Num"), "1");
+    Play(ann, "tap _statusBtnGetAward");
+    TakeAward(ann);
+    EXPECT_TRUE(Shows("_statusGoCompeleted"));
+    EXPECT_THAT(Stored(ann).invite_state.stage_award, testing::ElementsAre(1));
+}
+
 using LoneJourney = tests::JourneyTest;
 
 TEST_F(LoneJourney, MailAndCodesPayOnceAndTheNameChanges) {
