@@ -1,0 +1,171 @@
+#include "backend/Command.h"
+#include "battle/rules/damage/AttackManager.h"
+#include "battle/rules/data/WeaponBase.h"
+#include "battle/rules/debug/CustomDebugComponent.h"
+#include "battle/rules/events/BattleEvents.h"
+#include "battle/rules/flow/BattleLogicManager.h"
+#include "battle/rules/flow/CameraManager.h"
+#include "battle/rules/text/FloatTextManager2.h"
+#include "battle/rules/tutorial/GuideUIManager.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "tests/battle/RulesTest.h"
+#include "tools/drive/Game.h"
+#include "tools/drive/Sight.h"
+
+namespace {
+
+using namespace battle;
+using drive::Driver;
+using testing::ElementsAre;
+
+struct FlowTest : tests::RulesTest {
+    static BattleLogicManager& Flow() { return The<BattleLogicManager>(); }
+
+    void Report(float heroY) {
+        startup::GameEntry::Event()->Fire(PlayerMarchingEvent::Create(heroY));
+        driver.Step();
+    }
+    void SetRunOnServer(int chapter) {
+        drive::EditPlayer(driver,
+                          [chapter](backend::Command& command) { command.player.user_chapter.challenging = chapter; });
+    }
+};
+
+TEST_F(FlowTest, AReportSpawnsWhatIsNearDropsWhatIsPassedAndCountsTheDoorsCards) {
+    RunBattleData& track = RoleData().RunData;
+    const float y = Hero().Position().y;
+    for (const float ahead : {-0.5f, 19.9f, 20.1f})
+        track.SpawnQueue.push_back(*Ahead(ahead, SpawnObjectType::Card));
+    RoleData().SceneExistCard.clear();
+    Report(y);
+    EXPECT_EQ(track.SpawnQueue.size(), 1u);
+    EXPECT_THAT(RoleData().SceneExistCard, ElementsAre(testing::Pair(testing::_, 1), testing::Pair(testing::_, 1)));
+
+    Report(11 * 0.9f);
+    EXPECT_EQ(track.CurrentMeters.Value(), 11);
+}
+
+TEST_F(FlowTest, ARunIsDecidedOnceAndAFailedSettlementIsSentAgainAsItWas) {
+    std::vector<int> outcomes;
+    startup::GameEntry::Event()->Subscribe<BattleStateEventArgs>(
+        {Flow().Fight(), [&](const BattleStateEventArgs& state) { outcomes.push_back(state.Status); }});
+    SetRunOnServer(0);
+    RoleData().RunData.MaxMeters = 10;
+    Report(9.5f);
+    Report(10.5f);
+    Flow().KillPlayer();
+    Flow().EnterShop(false);
+    driver.Wait(4);
+    EXPECT_EQ(drive::CurrentProcedure(), "ProcedureBattle");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+
+    SetRunOnServer(1);
+    Flow().ProcessEnd(false);
+    Flow().ProcessEnd(false);
+    Play("until form UIAwardForm");
+    EXPECT_THAT(outcomes, ElementsAre(BattleStateEventArgs::Win));
+    EXPECT_EQ(Play("state")["main"]["chapter"], 2);
+}
+
+TEST_F(FlowTest, WithoutAHeroRowTheDoorTransformsNobody) {
+    RoleData().PlayerTransformConfig = nullptr;
+    Flow().PlayerTransformStart();
+    driver.Wait(0.5f);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_FALSE(Driver::HasForm("UIBattleTransformForm"));
+}
+
+TEST_F(FlowTest, TheCardHintWaitsForItsDoorsToComeIntoSight) {
+    RoleData().RunData.SpawnQueue.push_back(*Ahead(9, SpawnObjectType::Card, SpawnCardDetail{{2, 51}}));
+    GuideUIManager::StartCheckCardTips(std::array{2, 51});
+    driver.Wait(2);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    Hero().isPauseMove = false;
+    Play("until form UIGuideChooseCardForm 2");
+    EXPECT_EQ(engine::Time::Scale(), 0);
+}
+
+TEST_F(FlowTest, TheCameraLeadsTheHeroAndOverlappingShakesLeaveItInPlace) {
+    const engine::Node& camera = *engine::Camera::Main()->GetNode();
+    The<CameraManager>().Shake();
+    driver.Wait(0.05f);
+    EXPECT_NE(camera.LocalPosition(), base::Vec3(0));
+    The<CameraManager>().ShakeHeavy();
+    driver.Wait(1.5f);
+    EXPECT_EQ(camera.LocalPosition(), base::Vec3(0));
+    EXPECT_NEAR(The<CameraManager>().GetViewWorldRect().Center().y, Hero().Position().y + 3, 0.01f);
+}
+
+TEST_F(FlowTest, TextsWaitOutAPauseEndAndAreReused) {
+    FloatTextManager2& texts = The<FloatTextManager2>();
+    engine::Node* sign = engine::Node::Create("Sign");
+    texts.CreateExternalTextInUI("lasting", 30, Hero().Position(), sign);
+    texts.CreatFloatTextInWorld(TextStyleLibrary::Heal, "fleeting", {0, 0, 0}, Hero().GetNode());
+    const auto made = texts.GetInstanceCount();
+    Flow().CommonEnterUI();
+    driver.Wait(2);
+    EXPECT_THAT(drive::VisibleText(), testing::HasSubstr("fleeting"));
+    Flow().CommonLeaveUI();
+    driver.Wait(0.7f);
+    EXPECT_THAT(drive::VisibleText(),
+                testing::AllOf(testing::HasSubstr("lasting"), Not(testing::HasSubstr("fleeting"))));
+
+    engine::Destroy(sign);
+    driver.Step();
+    texts.CreatFloatTextInUI(TextStyleLibrary::UIStyle_1, "again", {0, 0, 0});
+    texts.CreatFloatTextInWorld(TextStyleLibrary::Crit, "again", {0, 0, 0});
+    EXPECT_EQ(texts.GetInstanceCount(), made);
+}
+
+// Types `typed` into every field and presses, once, the first control that comes after the label `after`.
+struct ScriptedGui : IDebugGui {
+    std::string control, after, typed;
+
+    void BeginRow() override {}
+    void EndRow() override {}
+    void Space(float) override {}
+    void Label(const std::string& text, const DebugStyle&) override {
+        if (text.starts_with(after)) after.clear();
+    }
+    bool Button(const std::string& text, const DebugStyle&) override {
+        return after.empty() && text == control && !std::exchange(control, {}).empty();
+    }
+    bool Toggle(bool value, const std::string& text, const DebugStyle& style) override {
+        return value != Button(text, style);
+    }
+    float Slider(float value, float, float) override { return value; }
+    std::string TextField(const std::string&, int, const DebugStyle&) override { return typed; }
+    int Selection(int selected, std::span<const std::string>) override { return selected; }
+    void Line(base::Vec3, base::Vec3, base::Color) override {}
+};
+
+TEST_F(FlowTest, TheDebugPanelArmsEditsAndShieldsTheHero) {
+    const auto press = [](std::string control, std::string typed = {}, std::string after = {}) {
+        ScriptedGui gui;
+        std::tie(gui.control, gui.typed, gui.after) = std::tie(control, typed, after);
+        CustomDebugComponent::OnGUIPlayer(DebugControls(gui));
+        The<CustomDebugComponent>().OnGUIEquipment(DebugControls(gui));
+    };
+    press("Add Equipment", "none");
+    press("Add Equipment", "10001");
+    const auto& weapons = RoleData().CurrentEquipmentList;
+    ASSERT_EQ(weapons.size(), 1u);
+    const float bounces = weapons[0]->AttrDict.at("launch");
+    press("+1", {}, "Ricochet Count");
+    press("-1", {}, "Projectile Count");
+    EXPECT_EQ(weapons[0]->AttrDict.at("launch"), bounces + 1);
+    EXPECT_EQ(weapons[0]->BulletCount.Value(), 1);
+
+    press("Add Card", "3");
+    press("Add Card", "3");
+    press("Remove this Equipment");
+    EXPECT_EQ(RoleData().CurrentCard.size(), 1u);
+    EXPECT_TRUE(weapons.empty());
+
+    press("Player Invincibility");
+    Flow().KillPlayer();
+    EXPECT_EQ(DamageTo(&Hero()), 0);
+}
+
+} // namespace
