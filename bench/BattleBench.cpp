@@ -12,6 +12,7 @@
 #include "config/content/EntityTables.h"
 #include "config/content/WeaponTables.h"
 #include "config/loading/GameTables.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "framework/entity/EntityComponent.h"
 #include "shell/constants/BattleConstants.h"
@@ -49,16 +50,17 @@ public:
 
         m_start = Entities().Player->PlayerPos().y + 2;
         m_length = static_cast<float>(enemies / AreaWidth) * ScaleHeight;
+        // Arrows end at the edge of the view, so that has to hold the whole crowd.
+        engine::Camera::Main()->orthographicSize = m_length + 10;
         for (int i = 0; i < enemies; ++i)
             Entities().Enemy->SpawnEnemy(
                 kSlime,
                 {float(i % AreaWidth - AreaOffset) * ScaleWidth, m_start + float(i / AreaWidth) * ScaleHeight, 0},
                 config::EnemyStatus::Normal, Constants::RenderOrder::EnemyShadow);
         driver.Wait(1);
-        // Wounded, so that those off the screen can be hit too.
         for (const EnemyEntityLogic* enemy : Shown<EnemyEntityLogic>()) {
             enemy->CharacterData()->MaxHealth.SetValue(INT_MAX);
-            enemy->CharacterData()->CurHp.SetValue(INT_MAX - 1);
+            enemy->CharacterData()->CurHp.SetValue(INT_MAX);
         }
     }
 
