@@ -13,6 +13,7 @@
 #include "screens/hall/UIMapForm.h"
 #include "screens/hall/UINoticeForm.h"
 #include "screens/hall/UITopBarForm.h"
+#include "screens/hall/activities/Register.h"
 #include "server/routing/MainSceneData.h"
 #include "shell/procedures/ProcedureLogin.h"
 #include "startup/launch/Assembly.h"
@@ -23,6 +24,7 @@
 namespace screens {
 
 void RegisterHallScreens() {
+    RegisterActivityScreens();
     engine::RegisterComponents<UIMainBattleForm, ChapterView, ChapterBoxItem, UIMapForm>();
     engine::RegisterComponents<UITopBarForm, BottomItem, ResItem>();
     engine::RegisterComponents<UIFunctionPreviewForm, UIFunctionPreviewItem, UIFunctionUnlockForm, UINoticeForm>();

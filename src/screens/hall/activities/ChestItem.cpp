@@ -1,0 +1,15 @@
+#include "screens/hall/activities/ChestItem.h"
+
+#include "ui/Controls.h"
+
+namespace screens {
+
+void ChestItem::ShowChest(const std::string& caption, bool isReady, bool isTaken) {
+    ui::SetText(m_DayAccTmp, caption);
+    ui::SetShown(m_RedPointGo, isReady);
+    ui::SetShown(m_OpenGo, !isTaken);
+    ui::SetShown(m_UnOpenGo, isTaken);
+    m_boxAni->SetEnabled(isReady);
+}
+
+} // namespace screens
