@@ -7,6 +7,7 @@
 #include "desktop/DesktopHost.h"
 #include "platform/android/AndroidSDK.h"
 #include "platform/variants/EditorSDK.h"
+#include "screens/character/Register.h"
 #include "screens/hall/Register.h"
 #include "screens/shop/Register.h"
 #include "screens/social/Register.h"
@@ -52,6 +53,7 @@ void RegisterGame() {
     screens::RegisterHallScreens();
     screens::RegisterShopScreens();
     screens::RegisterSocialScreens();
+    screens::RegisterCharacterScreens();
     desktop::RegisterDesktop();
 }
 

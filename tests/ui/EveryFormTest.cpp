@@ -1,13 +1,21 @@
 // Opens every form of the catalogue that has a layout, twice, since the second time reuses the instance. A new screen
 // joins by existing; one that needs user data adds a case to SampleFor. With VORLEK_SHOTS naming a folder, each form's
 // picture is left there.
+#include "config/content/HeroTables.h"
+#include "config/content/ItemTables.h"
+#include "config/content/WeaponTables.h"
+#include "config/loading/GameTables.h"
 #include "engine/asset/Assets.h"
+#include "screens/character/elf/WeaponData.h"
+#include "screens/character/equipment/UIEquipmentDetailForm.h"
+#include "screens/character/skins/UIElfSkinUpStar.h"
 #include "screens/shop/store/UIStoreOpenChestForm.h"
 #include "screens/social/mail/UIMailDetailForm.h"
 #include "server/records/AllianceRecords.h"
 #include "server/records/ShopRecords.h"
 #include "server/records/UserInfo.h"
 #include "server/routing/MainSceneData.h"
+#include "server/records/ItemRecords.h"
 #include "tests/client/ScreenTest.h"
 #include "ui/form/UIRoot.h"
 #include "ui/forms/DropAwardForms.h"
@@ -61,6 +69,20 @@ base::Any SampleFor(EUIFormId id) {
     case UIAllianceMemberForm: return server::Member{.head_icon = 101, .level = 9, .position = 1, .user_name = "Pia"};
     case UIRoleSeeForm: return 90001;
     case UIVipCommunityForm: server::Snapshot().recharge->recharge_accumulated = 2001; return {};
+    case UIEquipmentCompareForm:
+    case UIEquipmentDecomposeForm: return std::make_shared<server::Item>(server::Item{.amount = 1, .item_id = 101104});
+    case UIEquipmentDisplayForm: return 105207;
+    case UIEquipmentDetailForm:
+        return screens::UIEquipmentDetailForm::EquipmentDetailFormParam{
+            false, std::make_shared<server::Equipment>(1, 101104),
+            std::make_shared<server::EquipmentCell>(0, 12, std::vector{20101, 0, 20105, 0, 0})};
+    case UIGemDetailForm: return std::make_shared<server::Item>(server::Item{.amount = 1, .item_id = 20605});
+    case UIGemRebuildForm: return config::Tb().TbItem->GetOrDefault(20605);
+    case UIGemEffectWeaponForm: return config::Tb().TbWeapon->GetOrDefault(8);
+    case UIHeroForm: return config::Tb().TbHero->GetOrDefault(2);
+    case UIElfWeaponInfoForm: return Creator::Create<screens::WeaponData>(16);
+    case UIMergePreviewForm: return 8;
+    case UIElfSkinUpStar: return screens::SkinUpStarData{101, config::EAvatarType::spirit_skin};
     default: return {};
     }
 }

@@ -1,0 +1,56 @@
+// The small ways of showing things that the character screens share. For their source files only.
+#pragma once
+
+#include "base/Task.h"
+#include "config/loading/GameTables.h"
+#include "shell/constants/Enums.h"
+#include "shell/data/DataUtil.h"
+#include "shell/util/Util.h"
+#include "startup/runtime/Logger.h"
+#include "ui/Controls.h"
+
+namespace ui {
+class QualityFontTMP;
+class UIFixBaseForm;
+class UIStarComp;
+} // namespace ui
+
+namespace screens {
+
+using config::Tb;
+using shell::QualityPrefix;
+using startup::Logger;
+using ui::EUIFormId;
+using ui::SetShown;
+using ui::SetText;
+
+inline constexpr base::Color kShortageColor = base::Color::Rgb(0xFF6D6D);
+
+int OwnedAmount(int itemId);
+
+// The attribute's display name, the joint and its amount: "Health +33".
+std::string AttributeText(std::string_view attribute, std::string_view joint, float amount, int precision = 0);
+std::string LevelText(int level);
+std::string QualityName(int quality);
+
+// These skip a control that the layout left out.
+void ShowQuality(ui::QualityFontTMP* label, int quality, const std::string& text);
+void ShowQualityName(ui::QualityFontTMP* label, int quality);
+void SetQualitySprite(engine::Image* image, QualityPrefix prefix, int quality);
+void ShowStars(ui::UIStarComp* stars, int count);
+
+// "3/5" and a bar to match. A cost of nothing leaves the bar as it is.
+void ShowProgress(engine::Label* count, engine::Slider* bar, int owned, int needed);
+// The button's child "RedDot".
+void ShowRedDot(ui::UIButtonSuper* button, bool shown);
+// Shows the node for a moment.
+base::Task<> Flash(base::Ref<engine::Node> effect, float seconds);
+
+void OpenForm(EUIFormId form, base::Any userData = {}, base::Action<> onClose = {});
+void OpenBubbleTip(const std::string& text, engine::Node* target, float above);
+// A success callback: the popup for the reply's awards, if it has any.
+void ShowAwards(const base::Json& data);
+// For a form that cannot work with what it was opened with.
+void CloseWithError(ui::UIFixBaseForm* form, std::string_view message);
+
+} // namespace screens

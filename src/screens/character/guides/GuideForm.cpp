@@ -1,0 +1,88 @@
+#include "screens/character/guides/GuideForm.h"
+
+#include "engine/render/Painter.h"
+#include "engine/window/Screen.h"
+#include "ui/UIExtension.h"
+
+namespace screens {
+namespace {
+
+constexpr float kHoleMargin = 8;
+constexpr base::Color kVeil = base::Color::Rgb(0x140E28, 0.66f);
+
+const engine::Node* FindShown(const engine::Node* root, std::string_view name) {
+    if (!root->ActiveInHierarchy()) return nullptr;
+    if (root->Name() == name) return root;
+    for (const engine::Node* child : root->Children())
+        if (const engine::Node* found = FindShown(child, name)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+void GuideForm::OnOpen(const base::Any& userData) {
+    UIFixBaseForm::OnOpen(userData);
+    _step = 1;
+    Refresh();
+    IsGuideMode = true;
+}
+
+void GuideForm::OnClose(bool isShutdown, const base::Any& userData) {
+    UIFixBaseForm::OnClose(isShutdown, userData);
+    _step = 1;
+    IsGuideMode = false;
+}
+
+void GuideForm::Next() {
+    if (IsGuideMode) ++_step > _maxStep ? Close() : Refresh();
+}
+
+void GuideForm::Refresh() {
+    m_hole = ShowStep();
+    PlaceHand();
+}
+
+void GuideForm::LateUpdate() {
+    UIFixBaseForm::LateUpdate();
+    PlaceHand();
+}
+
+void GuideForm::PlaceHand() {
+    m_Rect_Hand->SetPosition(m_hole ? m_hole->Position() : base::Vec3(0));
+}
+
+void GuideHole::Update() {
+    const ui::UIBaseForm* owner = ui::UIExtension::GetUI(form);
+    if (!owner) return;
+    for (const std::string& name : controls) {
+        const engine::Node* control = FindShown(owner->GetNode(), name);
+        if (!control) continue;
+        const auto corners = control->WorldCorners();
+        GetNode()->SetSize(control->Size() + 2 * kHoleMargin);
+        return GetNode()->SetPosition((corners[0] + corners[2]) / 2.f);
+    }
+}
+
+bool GuideBlock::IsRaycastLocationValid(base::Vec2 screenPoint) const {
+    return std::ranges::none_of(Holes(), [&](const engine::Node* hole) {
+        return hole && hole->ActiveInHierarchy() && engine::Screen::Contains(hole, screenPoint);
+    });
+}
+
+void GuideBlock::Draw(engine::Painter& painter) {
+    const base::Rect all = GetNode()->LocalRect();
+    base::Vec2 low(0), high(0);
+    for (const engine::Node* hole : Holes()) {
+        if (!hole || !hole->ActiveInHierarchy()) continue;
+        const auto corners = hole->WorldCorners();
+        // Whole pixels, so that the four strips round the hole meet without a seam.
+        low = glm::round(base::Vec2(GetNode()->InverseTransformPoint(corners[0])));
+        high = glm::round(base::Vec2(GetNode()->InverseTransformPoint(corners[2])));
+    }
+    painter.FillRect({all.x, all.y, all.width, low.y - all.y}, kVeil);
+    painter.FillRect({all.x, high.y, all.width, all.y + all.height - high.y}, kVeil);
+    painter.FillRect({all.x, low.y, low.x - all.x, high.y - low.y}, kVeil);
+    painter.FillRect({high.x, low.y, all.x + all.width - high.x, high.y - low.y}, kVeil);
+}
+
+} // namespace screens

@@ -1,0 +1,76 @@
+#include "screens/character/guides/UISpriteGuideForm.h"
+
+#include "framework/event/EventComponent.h"
+#include "framework/ui/UIEvents.h"
+#include "framework/ui/UIForm.h"
+#include "screens/hall/UITopBarForm.h"
+#include "ui/UIExtension.h"
+#include "ui/forms/AwardForms.h"
+
+namespace screens {
+namespace {
+
+using framework::CloseUIFormCompleteEventArgs;
+using framework::OpenUIFormSuccessEventArgs;
+
+UISpriteGuideForm* RunningGuide() {
+    auto* guide = ui::UIExtension::GetUI<UISpriteGuideForm>(ui::EUIFormId::UISpriteGuideForm);
+    return guide && guide->IsGuideMode ? guide : nullptr;
+}
+
+} // namespace
+
+void UISpriteGuideForm::CheckToNextStep() {
+    if (UISpriteGuideForm* guide = RunningGuide()) guide->Next();
+}
+
+void UISpriteGuideForm::HideGuideContent() {
+    if (UISpriteGuideForm* guide = RunningGuide()) guide->m_Rect_Content->SetActive(false);
+}
+
+void UISpriteGuideForm::OnSelectToSprite() {
+    ui::UIExtension::OpenUI(ui::EUIFormId::UIElfForm);
+    Next();
+}
+
+engine::Node* UISpriteGuideForm::ShowStep() {
+    m_Rect_Content->SetActive(true);
+    const GuideNode* current = nullptr;
+    for (int step = 1; const GuideNode& node : guideNodes) {
+        if (node.rect) node.rect->SetActive(step == _step);
+        if (step++ == _step && node.rect) current = &node;
+    }
+    if (!current) return nullptr;
+    if (current->updatePosition) {
+        const auto* bar = ui::UIExtension::GetUI<UITopBarForm>(ui::EUIFormId::UITopBarForm);
+        if (!bar || !bar->SpiritTrans) return nullptr;
+        current->rect->SetPosition(bar->SpiritTrans->Position());
+    }
+    return current->rect;
+}
+
+void UISpriteGuideForm::OnRegisterEvent() {
+    auto& events = framework::Registry::Get<framework::EventComponent>();
+    events.Subscribe<OpenUIFormSuccessEventArgs>({this, &UISpriteGuideForm::OnFormOpened});
+    events.Subscribe<CloseUIFormCompleteEventArgs>({this, &UISpriteGuideForm::OnFormClosed});
+}
+
+void UISpriteGuideForm::OnUnRegisterEvent() {
+    auto& events = framework::Registry::Get<framework::EventComponent>();
+    events.Unsubscribe<OpenUIFormSuccessEventArgs>({this, &UISpriteGuideForm::OnFormOpened});
+    events.Unsubscribe<CloseUIFormCompleteEventArgs>({this, &UISpriteGuideForm::OnFormClosed});
+}
+
+void UISpriteGuideForm::OnFormOpened(const OpenUIFormSuccessEventArgs& event) {
+    if (!event.UIForm || !dynamic_cast<ui::UIAwardForm*>(event.UIForm->Logic())) return;
+    _cacheAwardFormSerialId = event.SerialId;
+    m_Rect_Content->SetActive(false);
+}
+
+void UISpriteGuideForm::OnFormClosed(const CloseUIFormCompleteEventArgs& event) {
+    if (event.SerialId != _cacheAwardFormSerialId) return;
+    _cacheAwardFormSerialId = 0;
+    m_Rect_Content->SetActive(true);
+}
+
+} // namespace screens

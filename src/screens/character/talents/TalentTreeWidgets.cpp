@@ -1,0 +1,113 @@
+#include "screens/character/talents/TalentTreeWidgets.h"
+
+#include "config/content/LevelTables.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "playerdata/growth/TalentServerData.h"
+#include "screens/character/Display.h"
+#include "server/routing/MainSceneData.h"
+
+namespace screens {
+namespace {
+
+bool IsLearnt(const config::TalentConfig* talent) {
+    return talent && server::Block<playerdata::TalentServerData>().TalentActivated(talent->Id);
+}
+
+} // namespace
+
+bool TalentChildItemData::IsActivated() const {
+    return IsLearnt(CurrentTalentConfig);
+}
+
+bool TalentChildItemData::IsEnoughExceptMoney() const {
+    const config::TalentConfig* row = CurrentTalentConfig;
+    if (!row || IsActivated() || server::Player().level < row->RequireLevel) return false;
+    return row->PreId == 0 || IsLearnt(row->preTalentConfig);
+}
+
+void TalentChildItemDescriptionWindow::Init(const TalentChildItemData& data, engine::Node* parent) {
+    const config::TalentConfig* row = data.CurrentTalentConfig;
+    if (!row) return Logger::Error("data is null !!");
+    _data = data;
+    GetNode()->SetParent(parent);
+    GetNode()->SetLocalPosition({0, 0, 0});
+    SetText(title, row->Describe2);
+    const std::string cost = base::Format("x{0}", row->CostAmount);
+    SetText(costNumText,
+            OwnedAmount(row->CostItem) < row->CostAmount ? shell::Util::ChangeRichTextColor(cost, "e60b0f") : cost);
+    if (costIconImage) ui::SetSpriteOfItem(costIconImage, row->CostItem);
+}
+
+void TalentChildItemDescriptionWindow::OnButtonClick() {
+    _buttonClickCb(_data);
+    GetNode()->SetActive(false);
+}
+
+void TalentChildItem::InitLeftItem(const TalentChildItemData& data) {
+    InitRightItem(data);
+    const int place = data.TalentItemIndex % 6;
+    SetShown(lineLeft, place < 2);
+    SetShown(linBottom, (place == 2 || place == 3) && data.TalentItemIndex != 2);
+    SetShown(lineRight, place > 3);
+    for (const auto& line : {lineLeft, linBottom, lineRight})
+        if (line) line->sprite = data.IsActivated() ? activatedLineSprite : notActiveLineSprite;
+}
+
+void TalentChildItem::InitRightItem(const TalentChildItemData& data) {
+    const config::TalentConfig* row = data.CurrentTalentConfig;
+    if (!row) return Logger::Error("data is null !!");
+    _data = data;
+    ui::SetSpriteByPrefix(icon, row->TalentIcon);
+    SetGray(!data.IsActivated());
+    SetText(TxtMIndex, base::Format("{0} - {1}", row->Id, row->PreId));
+    SetShown(upgradeObj, data.IsUpgradable());
+}
+
+void TalentChildItem::SetGray(bool isGray) {
+    icon->grey = iconBg->grey = isGray;
+}
+
+void TalentChildItem::OnPointerDown(const engine::PointerEvent&) {
+    m_pressFrame = engine::Time::FrameCount();
+    OnSelect();
+}
+
+void TalentChildItem::Update() {
+    if (_isSelected && engine::Input::GetMouseButtonDown() && m_pressFrame != engine::Time::FrameCount()) OnDeselect();
+}
+
+void TalentChildItem::OnDeselect() {
+    _isSelected = false;
+    HideIfOwn(_data.DescriptionWindowNoButton);
+    HideButtonWindow();
+}
+
+// A frame later, when it is known whether the press was on the window's own button.
+base::Task<> TalentChildItem::HideButtonWindow() {
+    co_await engine::Time::NextFrame();
+    TalentChildItemDescriptionWindow* window = _data.DescriptionWindowWithButton;
+    if (window && !window->IsButtonSelected()) HideIfOwn(window);
+}
+
+void TalentChildItem::HideIfOwn(TalentChildItemDescriptionWindow* window) const {
+    if (window && window->GetNode()->Parent() == descriptionRoot) SetShown(window, false);
+}
+
+void TalentChildItem::OnItemButtonClicked() {
+    if (!_isSelected) return;
+    const auto& window =
+        _data.IsEnoughExceptMoney() ? _data.DescriptionWindowWithButton : _data.DescriptionWindowNoButton;
+    window->Init(_data, descriptionRoot);
+    SetShown(window, true);
+}
+
+void TalentLevelChildItem::SetLevel(int level) {
+    SetText(levelText, level);
+}
+
+void TalentLevelChildItem::SetGray(bool isGray) {
+    bg->grey = isGray;
+}
+
+} // namespace screens
