@@ -1,0 +1,312 @@
+// Growing stronger by taps from the hall: equipment, gems, heroes, talents, weapons and skins, and the two guides.
+#include "battle/rules/data/BattleRoleData.h"
+#include "engine/widgets/Image.h"
+#include "server/routing/DataContainer.h"
+#include "tests/client/JourneyTest.h"
+
+namespace {
+
+using backend::FindBy, backend::kMoney;
+using drive::Driver;
+
+constexpr int kStone = 11001, kOre = 11002, kHammer = 11003, kDust = 11004, kElixir = 11005, kCrystal = 11006;
+constexpr int kThread = 11014, kFeather = 11015, kEssence = 11016, kTicket = 11017;
+constexpr int kRuby = 20101, kFlawlessRuby = 20105;
+constexpr auto kNotEnough = "You do not have enough for that.";
+
+class CharacterJourney : public tests::JourneyTest {
+protected:
+    // With exactly this in the bag and the purse, on one of the bottom bar's screens.
+    void Enter(const std::string& form, const backend::Awards& belongings, int level = 1) {
+        Edit([belongings](backend::Command& command) {
+            command.player.item.clear();
+            command.player.main.money = 0;
+            command.Grant(belongings);
+        });
+        EnterHall(2, level);
+        Play("tap " + form + "\n until form " + form);
+    }
+
+    void Tap(const std::string& query, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            Play("tap \"" + query + "\"");
+    }
+
+    void ExpectRefused(const std::string& button, std::string_view toast) {
+        const auto belongings = [this] {
+            base::Json player = Stored().ToJson();
+            player.erase("ledger");
+            return player;
+        };
+        const base::Json before = belongings();
+        Tap(button);
+        EXPECT_TRUE(Shows(toast)) << button;
+        EXPECT_EQ(base::Json::diff(before, belongings()), base::Json::array()) << button;
+    }
+
+    void WearBest() { Play("tap BagSlot \n tap m_Btn_Replace"); }
+    static std::string SpriteOf(std::string_view query) {
+        return base::Deref(Driver::Find(query)).GetComponent<engine::Image>()->ShownSprite();
+    }
+    static bool AnyShows(const base::Json& tree, std::string_view sprite) {
+        return tree.dump().find(sprite) != std::string::npos;
+    }
+};
+
+TEST_F(CharacterJourney, EquipmentIsComparedWornAndDismantled) {
+    Enter("UICharacterForm", {{101103, 1}, {101101, 1}, {102101, 3}, {102202, 1}});
+    const std::string power = TextOf("m_TxtM_Grade");
+    Tap("m_Btn_Equipment");
+    WearBest();
+    EXPECT_EQ(Stored().equipment.at(0).equipment_id, 101103);
+    EXPECT_NE(TextOf("m_TxtM_Grade"), power);
+
+    Tap("BagSlot#1"); // The plain gloves, against the worn ones.
+    EXPECT_EQ(TextOf("LeftEquipmentDetail/Card/TxtName"), "Ranger's Gloves");
+    EXPECT_THAT(SpriteOf("m_ImgUpOrLow"), testing::EndsWith("gear_worse"));
+    Play("tap m_Btn_Decompose \n tap m_Btn_Submit");
+    TakeAward();
+    EXPECT_EQ(Owned(kStone), 3);
+
+    Tap("BagSlot"); // A helmet: the gloves must not stay on the left.
+    EXPECT_FALSE(Shows("LeftEquipmentDetail"));
+    Play("tap m_Btn_LevelUp \n tap Close");
+    EXPECT_FALSE(IsOpen("UIEquipmentMadeForm"));
+
+    Tap("m_Btn_Disassemble");
+    ExpectRefused("m_Btn_Decompose", "Please select the equipment you wish to dismantle");
+    Play("tap m_Btn_PhaseSelection \n tap 1Tier");
+    EXPECT_EQ(TextOf("m_AwardItemMono"), "9");
+    Play("tap Piece#0 \n tap m_Btn_Decompose");
+    TakeAward();
+    EXPECT_EQ(Owned(kStone), 3 + 6);
+    Play("tap m_Btn_Exit \n until form UICharacterForm");
+    EXPECT_TRUE(Shows("BagSlot#1") && !Shows("BagSlot#2"));
+}
+
+TEST_F(CharacterJourney, TheForgeStrengthensRaisesAndRefinesTheChosenPiece) {
+    Enter("UICharacterForm", {{101104, 1}, {102103, 1}, {102101, 1}});
+    Tap("m_Btn_Equipment");
+    WearBest();
+    WearBest();
+    Play("tap BagSlot \n tap m_Btn_LevelUp \n until form UIEquipmentMadeForm");
+    EXPECT_EQ(TextOf("m_QualityFontComp"), "Ranger's Helmet");
+    ExpectRefused("EnhanceOne", kNotEnough);
+    Give({{kMoney, 5000}, {kStone, 6}, {kOre, 15}, {kHammer, 2}});
+    Tap("EnhanceOne");
+    EXPECT_EQ(TextOf("m_Text_CurrentLevel"), "1Level");
+    Tap("EnhanceAll");
+    EXPECT_EQ(Stored().equipment_cell[0].strengthen_level, 2);
+    EXPECT_EQ(Stored().equipment_cell[1].strengthen_level, 2);
+
+    Play("tap \"Quality Upgrade\" \n tap m_Btn_LevelUp");
+    EXPECT_EQ(TextOf("m_QualityFontComp"), "Ranger's Helmet II");
+    ExpectRefused("m_Btn_LevelUp", kNotEnough);
+
+    Tap("Refinement");
+    EXPECT_EQ(TextOf("m_TxtNext"), "?");
+    EXPECT_FALSE(Shows("m_GoSaveBtn"));
+    Tap("Refine");
+    const std::string rolled = TextOf("m_TxtNext");
+    Tap("m_GoSaveBtn");
+    EXPECT_EQ(TextOf("m_TxtCurrent"), rolled);
+    EXPECT_FALSE(Shows("m_GoSaveBtn"));
+    // The compare form names no way back.
+    Play("tap m_Btn_Exit \n until form UICharacterForm 2");
+}
+
+TEST_F(CharacterJourney, AFullSetShowsBothOfItsBonuses) {
+    Edit([](backend::Command& command) {
+        for (backend::EquipmentCell& cell : command.player.equipment_cell) {
+            cell.strengthen_level = 12;
+            command.player.equipment.push_back({cell.equipment_class, cell.equipment_class, 100307 + cell.equipment_class * 1000});
+        }
+    });
+    Enter("UICharacterForm", {});
+    Tap("m_Btn_Suit");
+    EXPECT_EQ(TextOf("_titleText"), "Current (Max Level))");
+    Tap("m_Btn_Strength");
+    EXPECT_EQ(TextOf("_suitName"), "Hardened+10 (6 pcs)");
+    EXPECT_TRUE(Shows("Next Level"));
+}
+
+TEST_F(CharacterJourney, GemsAreInlaidReplacedRemovedAndKeptInTemplates) {
+    Edit([](backend::Command& command) {
+        command.player.equipment.push_back({1, 1, 101101});
+        command.player.equipment_cell[0].gems = {20101, 20102, 0, 20103, 20104};
+    });
+    Enter("UICharacterForm", {{20106, 1}, {kFlawlessRuby, 2}, {20301, 1}});
+    const auto sockets = [this] { return Stored().equipment_cell[0].gems; };
+    Play("tap BagSlot \n tap m_Btn_Add");
+    EXPECT_FALSE(IsOpen("UIGemDetailForm")); // It was the last one.
+    Play("tap BagSlot \n tap Socket#0 \n tap m_Btn_Add \n tap Socket#3");
+    EXPECT_EQ(sockets(), (std::vector{20101, 20102, 20106, kFlawlessRuby, 20104}));
+    EXPECT_FALSE(Shows("m_Btn_Add"));
+
+    Play("tap Close \n tap CharacterEquItem \n tap m_BtnUninstall#1 \n tap Close");
+    EXPECT_EQ(Owned(20102), 1);
+    Tap("m_Btn_GemStone");
+    EXPECT_EQ(TextOf("TitleTxt"), "Blade Damage+66%");
+    Play("tap m_Btn_Close \n tap m_Btn_Suit2");
+    EXPECT_EQ(sockets(), std::vector(5, 0));
+    Tap("m_Btn_Suit1");
+    EXPECT_EQ(sockets(), (std::vector{20101, 0, 20106, kFlawlessRuby, 20104}));
+
+    Play("tap m_Btn_Selection \n tap Armour");
+    EXPECT_TRUE(Shows("BagSlot") && !Shows("BagSlot#1"));
+}
+
+TEST_F(CharacterJourney, GemsAreLockedMergedAndRecut) {
+    Enter("UICharacterForm", {{kFlawlessRuby, 1}, {kRuby, 7}, {kDust, 6}});
+    Play("tap BagSlot#1 \n tap m_Btn_Lock \n tap Close \n tap m_Btn_Compose");
+    ExpectRefused("m_Btn_Submit", "No Gems Available for Merging");
+    Play("tap m_Btn_Cancel \n tap BagSlot#1 \n tap m_Btn_Lock \n tap Close \n tap m_Btn_Compose \n tap m_Btn_Submit");
+    TakeAward();
+    EXPECT_EQ(Owned(kRuby), 1);
+    EXPECT_EQ(Owned(kRuby + 1), 2);
+
+    Play("tap BagSlot \n tap m_Btn_Rebuild \n tap m_Btn_Submit");
+    EXPECT_EQ(Owned(kFlawlessRuby), 0);
+    EXPECT_EQ(TextOf("m_TxtM_ResourceAmount"), "1/5");
+    ExpectRefused("m_Btn_Submit", "Insufficient resources");
+    Tap("m_Btn_Close");
+    EXPECT_FALSE(IsOpen("UIGemDetailForm"));
+}
+
+TEST_F(CharacterJourney, AHeroIsLevelledStarredAndWorn) {
+    Enter("UICharacterForm", {{13002, 30}});
+    Play("tap m_Btn_Hero \n tap HeroCard#1");
+    EXPECT_EQ(TextOf("m_TxtM_hearoName"), "Captain Cluck");
+    ExpectRefused("m_Btn_LevelUp", kNotEnough);
+    Give({{kElixir, 100}, {kCrystal, 5}});
+    Tap("m_Btn_LevelUp", 5);
+    EXPECT_EQ(TextOf("m_TxtM_heroLv"), "Level5");
+    Play("tap m_Btn_LevelUpSkip \n tap m_Btn_StarUp \n tap m_Btn_wear");
+    EXPECT_EQ(TextOf("m_TxtM_starUpTip"), "Can Ascend Stars After Leveling Up 5 More Times");
+    const backend::Hero cluck = Stored().hero.at(1);
+    EXPECT_EQ(std::tuple(cluck.level, cluck.star, cluck.bool_wear), std::tuple(5, 1, true));
+
+    Tap("m_Btn_right", 2); // On to one that is not owned.
+    EXPECT_FALSE(Shows("m_Btn_wear") || Shows("m_Trans_CostLayout") || Shows("m_Btn_StarUpSkip"));
+    Play("tap m_Btn_Exit \n tap HeroCard#1");
+    EXPECT_EQ(TextOf("m_TxtM_hearoName"), "Sheriff Dusty");
+}
+
+TEST_F(CharacterJourney, TalentsAreLearntOnThePageAndInTheTree) {
+    Enter("UICharacterForm", {{kMoney, 130}, {10005, 10}}, 3);
+    // Lines are listed from the top, so the first talents are the last cells.
+    const auto last = [](const std::string& cell) {
+        int index = 0;
+        while (Shows(fmt::format("{}#{}", cell, index + 1)))
+            ++index;
+        return fmt::format("{}#{}", cell, index);
+    };
+    Tap("m_Btn_Weapon");
+    Tap(last("Middle"));
+    EXPECT_FALSE(Shows("Learn")); // Not its turn yet.
+    Tap(last("Left"));
+    Tap("Learn");
+    Tap(last("Middle"));
+    ExpectRefused("Learn", "Insufficient resources");
+    EXPECT_EQ(Stored().talent.size(), 1u);
+
+    Give({{kMoney, 110}});
+    Play("open UITalentForm");
+    Tap("BigTalent#9");
+    Tap("Learn");
+    driver.Tap(base::Vec2{360, 1065});
+    Tap("Learn");
+    EXPECT_THAT(Stored().talent, testing::SizeIs(3));
+    driver.Tap(base::Vec2{360, 1065});
+    EXPECT_TRUE(Shows("Health +33") && !Shows("Learn"));
+    driver.Tap(base::Vec2{60, 1160});
+    EXPECT_FALSE(Shows("Health +33"));
+}
+
+TEST_F(CharacterJourney, AWeaponIsLevelledAndStarred) {
+    Enter("UIElfForm", {{12016, 40}});
+    Tap("WeaponTile");
+    EXPECT_EQ(TextOf("m_QualityFontTmp"), "Sniper");
+    ExpectRefused("m_Btn_LevelUpSkip", "Insufficient Upgrade Resources");
+    Give({{kMoney, 50'000}, {kCrystal, 3}});
+    Tap("m_Btn_levelUpTab");
+    const int attack = std::stoi(TextOf("m_AttrValue#2")), gain = std::stoi(TextOf("m_AttrValueAdd#2"));
+    Tap("m_Btn_LevelUp", 4);
+    EXPECT_EQ(std::stoi(TextOf("m_AttrValue#2")), attack + 4 * gain);
+    Play("tap m_Btn_LevelUpSkip \n tap m_Btn_StarUp");
+    EXPECT_EQ(Stored().weapon.back().star, 1);
+    EXPECT_EQ(TextOf("m_TxtM_starUpTip"), "Ascend Stars after 5 more levels");
+
+    Play("tap m_Btn_skin \n tap m_Btn_Right");
+    EXPECT_EQ(TextOf("m_TxtM_Content"), "Merge Tier 2");
+    Play("tap m_Btn_Close \n tap m_Btn_Exit \n until form UIElfForm");
+    EXPECT_NE(TextOf("m_TxtM_AttriAmount"), "0%");
+}
+
+TEST_F(CharacterJourney, EachKindOfSkinIsActivatedWornAndStarred) {
+    Enter("UICharacterForm", {});
+    const std::tuple<const char*, int, const char*> kinds[] = {
+        {"character_skin", kThread, "tap m_Btn_Avatar"},
+        {"blade_skin", kEssence, "tap m_Btn_Weapon \n tap \"Avatar Appearance\""},
+        {"spirit_skin", kFeather, "tap UIElfForm \n tap m_Btn_skin"}};
+    for (const auto& [type, material, way] : kinds) {
+        SCOPED_TRACE(type);
+        Play(way);
+        Tap("Skin#1");
+        ExpectRefused("m_Btn_Active", "Activation Conditions Not Met");
+        Give({{material, 60}});
+        Play("tap m_Btn_Active \n tap m_Btn_Wear \n tap m_Btn_StarUp \n tap m_Btn_StarUp");
+        EXPECT_TRUE(Shows("Star Ascension Successful"));
+        const backend::Player player = Stored();
+        EXPECT_EQ(player.avatar.back().avatar_type, type);
+        EXPECT_EQ(player.avatar.back().star, 1);
+        EXPECT_EQ(player.ledger.worn.at(type), player.avatar.back().avatar_id);
+        EXPECT_FALSE(Shows("m_Btn_Wear"));
+        Tap("m_Btn_StarUp");
+        ExpectRefused("m_Btn_StarUp", kNotEnough);
+        Play("tap m_Btn_Close \n tap m_Btn_Exit");
+    }
+}
+
+TEST_F(CharacterJourney, GrowthAndTheWornSkinGoIntoTheNextRun) {
+    Enter("UICharacterForm", {{101307, 1}, {kThread, 30}});
+    const auto bladeAttackInRun = [this] {
+        Play("tap UIMainBattleForm \n dismiss \n tap m_Btn_start \n until procedure ProcedureBattle \n wait 1");
+        return server::DataContainer::BattleRoleData().BladeNormalizedAttr.at("attack");
+    };
+    const float plain = bladeAttackInRun();
+    driver.Relaunch();
+    Play("hall \n tap UICharacterForm \n tap m_Btn_Equipment");
+    WearBest();
+    Play("tap m_Btn_Avatar \n tap Skin#1 \n tap m_Btn_Active \n tap m_Btn_Wear \n tap m_Btn_Exit");
+    EXPECT_GT(bladeAttackInRun(), 2 * plain);
+}
+
+TEST_F(CharacterJourney, TheGemGuideLetsOnlyItsOwnStepsThrough) {
+    EnterHall();
+    Play("open UIGemGuideForm");
+    EXPECT_FALSE(Driver::CanTap("m_Btn_start"));
+    Play("tap GuideTab \n until form UICharacterForm");
+    EXPECT_FALSE(Driver::CanTap("m_Btn_Equipment"));
+    Tap("BagSlot");
+    EXPECT_FALSE(Driver::CanTap("m_Btn_Lock"));
+    Tap("m_Btn_Add");
+    EXPECT_FALSE(IsOpen("UIGemGuideForm"));
+    EXPECT_EQ(Stored().equipment_cell[0].gems[0], kRuby);
+}
+
+TEST_F(CharacterJourney, TheElfGuideLeadsThroughADrawToAWeapon) {
+    EnterHall();
+    Play("open UISpriteGuideForm \n tap GuideTab \n until form UIElfForm");
+    EXPECT_FALSE(Driver::CanTap("WeaponTile"));
+    Play("tap m_Btn_Lotto \n until form UILottoWeaponForm \n tap m_Btn_One");
+    TakeAward();
+    EXPECT_EQ(Owned(kTicket), 0);
+    EXPECT_FALSE(Driver::CanTap("m_Btn_One"));
+    Play("tap m_Btn_Exit \n tap WeaponTile");
+    EXPECT_TRUE(IsOpen("UISpriteGuideForm"));
+    Tap("Level Up");
+    EXPECT_FALSE(IsOpen("UISpriteGuideForm"));
+}
+
+} // namespace
