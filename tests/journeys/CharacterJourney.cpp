@@ -1,7 +1,6 @@
 // Growing stronger by taps from the hall: equipment, gems, heroes, talents, weapons and skins, and the two guides.
 #include "battle/rules/data/BattleRoleData.h"
 #include "engine/widgets/Image.h"
-#include "server/routing/DataContainer.h"
 #include "tests/client/JourneyTest.h"
 
 namespace {
@@ -47,9 +46,6 @@ protected:
     void WearBest() { Play("tap BagSlot \n tap m_Btn_Replace"); }
     static std::string SpriteOf(std::string_view query) {
         return base::Deref(Driver::Find(query)).GetComponent<engine::Image>()->ShownSprite();
-    }
-    static bool AnyShows(const base::Json& tree, std::string_view sprite) {
-        return tree.dump().find(sprite) != std::string::npos;
     }
 };
 
@@ -272,14 +268,17 @@ TEST_F(CharacterJourney, GrowthAndTheWornSkinGoIntoTheNextRun) {
     Enter("UICharacterForm", {{101307, 1}, {kThread, 30}});
     const auto bladeAttackInRun = [this] {
         Play("tap UIMainBattleForm \n dismiss \n tap m_Btn_start \n until procedure ProcedureBattle \n wait 1");
-        return server::DataContainer::BattleRoleData().BladeNormalizedAttr.at("attack");
+        return battle::RoleData().BladeNormalizedAttr.at("attack");
     };
     const float plain = bladeAttackInRun();
+    const auto runsAsKing = [this] { return Play("tree").dump().find("\"king_") != std::string::npos; };
+    EXPECT_FALSE(runsAsKing());
     driver.Relaunch();
     Play("hall \n tap UICharacterForm \n tap m_Btn_Equipment");
     WearBest();
     Play("tap m_Btn_Avatar \n tap Skin#1 \n tap m_Btn_Active \n tap m_Btn_Wear \n tap m_Btn_Exit");
     EXPECT_GT(bladeAttackInRun(), 2 * plain);
+    EXPECT_TRUE(runsAsKing());
 }
 
 TEST_F(CharacterJourney, TheGemGuideLetsOnlyItsOwnStepsThrough) {
