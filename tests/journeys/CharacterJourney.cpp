@@ -115,7 +115,8 @@ TEST_F(CharacterJourney, AFullSetShowsBothOfItsBonuses) {
     Edit([](backend::Command& command) {
         for (backend::EquipmentCell& cell : command.player.equipment_cell) {
             cell.strengthen_level = 12;
-            command.player.equipment.push_back({cell.equipment_class, cell.equipment_class, 100307 + cell.equipment_class * 1000});
+            command.player.equipment.push_back(
+                {cell.equipment_class, cell.equipment_class, 100307 + cell.equipment_class * 1000});
         }
     });
     Enter("UICharacterForm", {});

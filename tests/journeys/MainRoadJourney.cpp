@@ -9,7 +9,8 @@ using drive::Driver;
 
 class MainRoadJourney : public tests::JourneyTest {
 protected:
-    // Taps beside each popup, skips the guides and sits the banners out, until the hall has been free for a while. Answers what it saw.
+    // Taps beside each popup, skips the guides and sits the banners out, until the hall has been free for a while.
+    // Answers what it saw.
     std::set<std::string> TapThroughPopups() {
         constexpr int kCalmLooks = 4, kMostLooks = 100;
         std::set<std::string> seen;
@@ -20,7 +21,8 @@ protected:
             if (calm == 0) seen.insert(front);
             if (front.ends_with("GuideForm"))
                 Play("tap Skip");
-            else if (calm == 0 && front != "UIFunctionUnlockForm") driver.Tap(base::Vec2{375, 20});
+            else if (calm == 0 && front != "UIFunctionUnlockForm")
+                driver.Tap(base::Vec2{375, 20});
             driver.Wait(0.5f);
         }
         return seen;
@@ -32,7 +34,8 @@ TEST_F(MainRoadJourney, FromTheFirstLaunchToAPurchaseThatOutlastsARestart) {
     ASSERT_EQ(Play("play 300")["won"], true);
     EXPECT_GT(Owned(kMoney), 1000);
     EXPECT_THAT(TapThroughPopups(),
-                testing::UnorderedElementsAre("UIUpgradeForm", "UIFirstRechargeForm", "UINoticeForm", "UIFunctionUnlockForm", "UIGemGuideForm", "UISpriteGuideForm"));
+                testing::UnorderedElementsAre("UIUpgradeForm", "UIFirstRechargeForm", "UINoticeForm",
+                                              "UIFunctionUnlockForm", "UIGemGuideForm", "UISpriteGuideForm"));
     EXPECT_EQ(TextOf("m_TxtM_lv"), "2");
     EXPECT_EQ(TextOf("m_ContentTmp"), "Chapter 2");
 
