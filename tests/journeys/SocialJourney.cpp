@@ -130,6 +130,11 @@ TEST_F(SocialJourney, EachSeesTheOtherInTheRankings) {
     EXPECT_EQ(TextOf("_likeCount"), "1");
     Play(ann, "tap Bob");
     EXPECT_EQ(TextOf("m_TxtM_Name"), "Bob");
+
+    // The best of the samples wears a full set, which can be looked at but not worked on.
+    Play(ann, "tap m_Btn_Close \n tap Luna \n tap Worn#5");
+    EXPECT_TRUE(Driver::HasForm("UIEquipmentDetailForm"));
+    EXPECT_FALSE(Shows("m_Btn_Strengthren"));
 }
 
 TEST_F(SocialJourney, AnInvitedFriendEarnsAReward) {

@@ -2,6 +2,8 @@
 
 #include "config/content/WeaponTables.h"
 #include "config/loading/GameTables.h"
+#include "screens/character/equipment/CharacterEquItem.h"
+#include "screens/character/equipment/UIEquipmentDetailForm.h"
 #include "screens/social/SocialUtil.h"
 #include "server/commands/WebApi.h"
 #include "shell/data/DataUtil.h"
@@ -76,10 +78,24 @@ void UIRoleSeeForm::ShowBasicInfo() {
 }
 
 bool UIRoleSeeForm::ShowEquipment() {
+    std::vector<CharacterEquItemData> slots;
+    for (const auto& piece : _roleSeeData.equipment) {
+        const auto cell = _roleSeeData.GetEquipmentCell(piece->equipment_class);
+        if (!cell) return false;
+        const std::size_t column = slots.size() % 2, row = slots.size() / 2;
+        slots.emplace_back(piece, cell)
+            .SetPosition(column == 0 ? startLeftX : startRightX, startY - margin * static_cast<float>(row), 0);
+    }
+    m_EquipmentList->Show(slots, {this, &UIRoleSeeForm::OnSelectEquipment});
     return true;
 }
 
-void UIRoleSeeForm::OnSelectEquipment(int index) {}
+void UIRoleSeeForm::OnSelectEquipment(int index) {
+    const auto& piece = _roleSeeData.equipment.at(index);
+    const UIEquipmentDetailForm::EquipmentDetailFormParam readOnly{
+        false, piece, _roleSeeData.GetEquipmentCell(piece->equipment_class)};
+    UIExtension::OpenUI(ui::EUIFormId::UIEquipmentDetailForm, ui::FormData(readOnly));
+}
 
 void UIRoleSeeForm::Btn_ZanEvent() {
     const auto onLiked = [this](const base::Json& awards) {
