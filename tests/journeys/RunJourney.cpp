@@ -1,6 +1,10 @@
 // Whole runs, played by the driver's bot: what a new player can win, how long it takes, and that it repeats.
+#include "battle/rules/data/BattleRoleData.h"
 #include "config/content/ChapterTables.h"
+#include "config/content/EquipmentTables.h"
+#include "config/content/LevelTables.h"
 #include "config/loading/GameTables.h"
+#include "shell/procedures/BusinessProcedureBase.h"
 #include "tests/client/JourneyTest.h"
 #include "tools/drive/RunBot.h"
 
@@ -9,7 +13,34 @@ namespace {
 using drive::PlayRun;
 using drive::RunReport;
 
-class RunJourney : public tests::JourneyTest {};
+class RunJourney : public tests::JourneyTest {
+protected:
+    // That share of the way through weapons, talents and gear, with no gems, skins or club.
+    void Grow(float share) {
+        Edit([share](backend::Command& command) {
+            backend::Player& player = command.player;
+            const auto part = [share](int most) { return base::RoundToInt(share * static_cast<float>(most)); };
+            for (const int id : {1, 5, 14})
+                player.weapon.push_back({.weapon_id = id});
+            for (backend::Weapon& weapon : player.weapon)
+                std::tie(weapon.level, weapon.star) = std::pair(part(20), part(3));
+            for (const config::TalentConfig* talent : command.tables.TbTalent->DataList())
+                if (talent->RequireLevel <= part(30)) player.talent.push_back({talent->Id, talent->TalentType});
+            for (const config::EquipmentConfig* piece : command.tables.TbEquipment->DataList())
+                if (piece->Phase == part(3) && piece->EquipmentQuality == part(7))
+                    player.equipment.push_back({player.NewRecordId(), piece->EquipmentClass, piece->EquipmentId});
+            for (backend::EquipmentCell& cell : player.equipment_cell)
+                cell.strengthen_level = part(30);
+            player.spirit.star = part(20);
+        });
+    }
+
+    // As the screens that offer these battles do.
+    RunReport PlayRequested() {
+        shell::BusinessProcedureBase::Current()->ChangeSceneTrigger = true;
+        return PlayRun(driver);
+    }
+};
 
 TEST_F(RunJourney, ANewPlayerWinsTheTutorialAndChapterTwoInTwoToFourMinutesEach) {
     Play("login");
@@ -33,6 +64,28 @@ TEST_F(RunJourney, AHeroWhoNeverSteersOrShopsLosesChapterTwo) {
     EXPECT_EQ(run.lowestHealth, 0);
     EXPECT_EQ(Stored().main.chapter, 2);
     EXPECT_EQ(Stored().user_chapter.distance, run.meters);
+}
+
+TEST_F(RunJourney, AGrownPlayerWinsTheLastChapterWithinFourMinutes) {
+    Grow(0.9f);
+    EnterHall(12);
+    Play("tap m_Btn_start");
+    const RunReport run = PlayRun(driver);
+    EXPECT_TRUE(run.won);
+    EXPECT_LE(run.seconds, 240);
+}
+
+TEST_F(RunJourney, AChallengeIsWonAndTheClubBossIsFoughtUntilTheHeroFalls) {
+    Grow(0.3f);
+    EnterHall(3);
+    battle::BattleRequest().SetMainlineChallenge(11);
+    EXPECT_TRUE(PlayRequested().won);
+
+    battle::BattleRequest().SetAllianceBoss();
+    const RunReport fight = PlayRequested();
+    EXPECT_TRUE(fight.finished);
+    EXPECT_FALSE(fight.won);
+    EXPECT_LE(fight.seconds, 240);
 }
 
 TEST_F(RunJourney, ABattleWithoutGroundIsGivenUpAndTheNextOneLoads) {
