@@ -1,5 +1,8 @@
 // Growing stronger by taps from the hall: equipment, gems, heroes, talents, weapons and skins, and the two guides.
 #include "battle/rules/data/BattleRoleData.h"
+#include "engine/animation/AnimationData.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
 #include "tests/client/JourneyTest.h"
 
@@ -58,8 +61,8 @@ TEST_F(CharacterJourney, EquipmentIsComparedWornAndDismantled) {
     EXPECT_NE(TextOf("m_TxtM_Grade"), power);
 
     Tap("BagSlot#1"); // The plain gloves, against the worn ones.
-    EXPECT_EQ(TextOf("LeftEquipmentDetail/Card/TxtName"), "Ranger's Gloves");
-    EXPECT_THAT(SpriteOf("m_ImgUpOrLow"), testing::EndsWith("gear_worse"));
+    EXPECT_EQ(TextOf("TxtName"), "Ranger's Gloves");
+    EXPECT_THAT(SpriteOf("ImgUpOrLow"), testing::EndsWith("gear_worse"));
     Play("tap m_Btn_Decompose \n tap m_Btn_Submit");
     TakeAward();
     EXPECT_EQ(Owned(kStone), 3);
@@ -86,7 +89,7 @@ TEST_F(CharacterJourney, TheForgeStrengthensRaisesAndRefinesTheChosenPiece) {
     WearBest();
     WearBest();
     Play("tap BagSlot \n tap m_Btn_LevelUp \n until form UIEquipmentMadeForm");
-    EXPECT_EQ(TextOf("m_QualityFontComp"), "Ranger's Helmet");
+    EXPECT_EQ(TextOf("QualityFontComp"), "Ranger's Helmet");
     ExpectRefused("EnhanceOne", kNotEnough);
     Give({{kMoney, 5000}, {kStone, 6}, {kOre, 15}, {kHammer, 2}});
     Tap("EnhanceOne");
@@ -96,19 +99,17 @@ TEST_F(CharacterJourney, TheForgeStrengthensRaisesAndRefinesTheChosenPiece) {
     EXPECT_EQ(Stored().equipment_cell[1].strengthen_level, 2);
 
     Play("tap \"Quality Upgrade\" \n tap m_Btn_LevelUp");
-    EXPECT_EQ(TextOf("m_QualityFontComp"), "Ranger's Helmet II");
+    EXPECT_EQ(TextOf("QualityFontComp"), "Ranger's Helmet II");
     ExpectRefused("m_Btn_LevelUp", kNotEnough);
 
     Tap("Refinement");
-    EXPECT_EQ(TextOf("m_TxtNext"), "?");
+    EXPECT_EQ(TextOf("TxtNext"), "?");
     EXPECT_FALSE(Shows("m_GoSaveBtn"));
     Tap("Refine");
-    const std::string rolled = TextOf("m_TxtNext");
+    const std::string rolled = TextOf("TxtNext");
     Tap("m_GoSaveBtn");
-    EXPECT_EQ(TextOf("m_TxtCurrent"), rolled);
+    EXPECT_EQ(TextOf("TxtCurrent"), rolled);
     EXPECT_FALSE(Shows("m_GoSaveBtn"));
-    // The compare form names no way back.
-    Play("tap m_Btn_Exit \n until form UICharacterForm 2");
 }
 
 TEST_F(CharacterJourney, AFullSetShowsBothOfItsBonuses) {
@@ -140,7 +141,7 @@ TEST_F(CharacterJourney, GemsAreInlaidReplacedRemovedAndKeptInTemplates) {
     EXPECT_EQ(sockets(), (std::vector{20101, 20102, 20106, kFlawlessRuby, 20104}));
     EXPECT_FALSE(Shows("m_Btn_Add"));
 
-    Play("tap Close \n tap CharacterEquItem \n tap m_BtnUninstall#1 \n tap Close");
+    Play("tap Close \n tap WornSlot \n tap BtnUninstall#1 \n tap Close");
     EXPECT_EQ(Owned(20102), 1);
     Tap("m_Btn_GemStone");
     EXPECT_EQ(TextOf("TitleTxt"), "Blade Damage+66%");
@@ -211,12 +212,12 @@ TEST_F(CharacterJourney, TalentsAreLearntOnThePageAndInTheTree) {
     Play("open UITalentForm");
     Tap("BigTalent#9");
     Tap("Learn");
-    driver.Tap(base::Vec2{360, 1065});
+    Play("tap 360 1065");
     Tap("Learn");
     EXPECT_THAT(Stored().talent, testing::SizeIs(3));
-    driver.Tap(base::Vec2{360, 1065});
+    Play("tap 360 1065");
     EXPECT_TRUE(Shows("Health +33") && !Shows("Learn"));
-    driver.Tap(base::Vec2{60, 1160});
+    Play("tap 60 1160");
     EXPECT_FALSE(Shows("Health +33"));
 }
 
@@ -227,9 +228,9 @@ TEST_F(CharacterJourney, AWeaponIsLevelledAndStarred) {
     ExpectRefused("m_Btn_LevelUpSkip", "Insufficient Upgrade Resources");
     Give({{kMoney, 50'000}, {kCrystal, 3}});
     Tap("m_Btn_levelUpTab");
-    const int attack = std::stoi(TextOf("m_AttrValue#2")), gain = std::stoi(TextOf("m_AttrValueAdd#2"));
+    const int attack = std::stoi(TextOf("AttrValue#2")), gain = std::stoi(TextOf("AttrValueAdd#2"));
     Tap("m_Btn_LevelUp", 4);
-    EXPECT_EQ(std::stoi(TextOf("m_AttrValue#2")), attack + 4 * gain);
+    EXPECT_EQ(std::stoi(TextOf("AttrValue#2")), attack + 4 * gain);
     Play("tap m_Btn_LevelUpSkip \n tap m_Btn_StarUp");
     EXPECT_EQ(Stored().weapon.back().star, 1);
     EXPECT_EQ(TextOf("m_TxtM_starUpTip"), "Ascend Stars after 5 more levels");
@@ -272,7 +273,14 @@ TEST_F(CharacterJourney, GrowthAndTheWornSkinGoIntoTheNextRun) {
         return battle::RoleData().BladeNormalizedAttr.at("attack");
     };
     const float plain = bladeAttackInRun();
-    const auto runsAsKing = [this] { return Play("tree").dump().find("\"king_") != std::string::npos; };
+    const auto runsAsKing = [] {
+        for (const engine::Node* root : engine::Scene::Roots())
+            for (const auto* figure : root->GetComponentsInChildren<engine::Animator>())
+                if (figure->Skeleton())
+                    for (const auto& bone : figure->Skeleton()->bones)
+                        if (bone.sprite && bone.sprite->Name().starts_with("king_")) return true;
+        return false;
+    };
     EXPECT_FALSE(runsAsKing());
     driver.Relaunch();
     Play("hall \n tap UICharacterForm \n tap m_Btn_Equipment");

@@ -39,7 +39,6 @@ namespace ui {
 class PaymentTab;
 class QualityFontTMP;
 class UICharacterComp;
-class UIFixBaseForm;
 class UISelection;
 class UIStarComp;
 } // namespace ui

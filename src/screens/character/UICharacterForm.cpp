@@ -40,15 +40,6 @@ void UICharacterForm::OnOpen(const base::Any& userData) {
     UITopBarForm::SetSelectedInBottom(EUIFormId::UICharacterForm);
 }
 
-// The screens entered from here change the figure, the grade and the materials, and coming back does not reopen this
-// one.
-void UICharacterForm::OnResume() {
-    UIFixBaseForm::OnResume();
-    if (IsPreloadOpen()) return;
-    Refresh();
-    RefreshBagList();
-}
-
 void UICharacterForm::Refresh() {
     RefreshEquList();
     RefreshTemplateButtons();

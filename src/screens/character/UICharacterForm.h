@@ -30,7 +30,6 @@ public:
 
 protected:
     void OnOpen(const base::Any& userData) override;
-    void OnResume() override;
 
 private:
     enum Tab { kGems, kEquipment, kMaterials };

@@ -72,11 +72,4 @@ void OpenCharacterUI() {
     OpenForm(EUIFormId::UICharacterForm);
 }
 
-void Leave(ui::UIFixBaseForm& form) {
-    const ui::UIFormDataPtr& data = form.GetUIFormData();
-    const bool isLast = ui::UIExtension::GetAllUIFormsByGroupName(ui::EUIGroupName::Panel).size() == 1;
-    if (isLast && data && !data->OnFormCloseAction) data->OnFormCloseAction = &OpenCharacterUI;
-    form.Close();
-}
-
 } // namespace screens::UICharacterFormUtil

@@ -25,8 +25,6 @@ UIGemDetailForm* GetGemDetailForm();
 void RefreshCharacterUI();
 // The close action of the screens that are entered from the character screen.
 void OpenCharacterUI();
-// Closes a full-screen form. If that would leave none, and its opener named no way back, the character screen follows.
-void Leave(ui::UIFixBaseForm& form);
 
 } // namespace UICharacterFormUtil
 } // namespace screens

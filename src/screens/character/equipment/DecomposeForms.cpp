@@ -145,7 +145,7 @@ void UIBatchDecomposeForm::OnDismantled(const base::Json& awards) {
 }
 
 void UIBatchDecomposeForm::Btn_ExitEvent() {
-    UICharacterFormUtil::Leave(*this);
+    Close();
 }
 
 } // namespace screens

@@ -2,7 +2,6 @@
 
 #include "base/Text.h"
 #include "screens/character/Display.h"
-#include "screens/character/UICharacterFormUtil.h"
 #include "shell/constants/BusinessConstants.h"
 #include "shell/managers/SoundManager.h"
 #include "shell/registry/CustomGameEntry.h"
@@ -68,7 +67,7 @@ void UIEquipmentMadeForm::OnOpen(const base::Any& userData) {
 }
 
 void UIEquipmentMadeForm::Btn_ExitEvent() {
-    UICharacterFormUtil::Leave(*this);
+    Close();
 }
 
 } // namespace screens

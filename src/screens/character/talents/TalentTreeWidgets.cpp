@@ -6,6 +6,7 @@
 #include "playerdata/growth/TalentServerData.h"
 #include "screens/character/Display.h"
 #include "server/routing/MainSceneData.h"
+#include "ui/display/KeepOnCanvas.h"
 
 namespace screens {
 namespace {
@@ -100,6 +101,7 @@ void TalentChildItem::OnItemButtonClicked() {
         _data.IsEnoughExceptMoney() ? _data.DescriptionWindowWithButton : _data.DescriptionWindowNoButton;
     window->Init(_data, descriptionRoot);
     SetShown(window, true);
+    ui::KeepOnCanvas(*window->GetNode(), {1, 0});
 }
 
 void TalentLevelChildItem::SetLevel(int level) {

@@ -1,6 +1,5 @@
 #include "screens/character/talents/UIBigSwordForm.h"
 
-#include "screens/character/UICharacterFormUtil.h"
 #include "shell/constants/AssetNames.h"
 #include "ui/tabs/PaymentTab.h"
 
@@ -28,7 +27,7 @@ void UIBigSwordForm::InitTabs() {
 }
 
 void UIBigSwordForm::Btn_ExitEvent() {
-    UICharacterFormUtil::Leave(*this);
+    Close();
 }
 
 } // namespace screens

@@ -6,7 +6,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/window/Screen.h"
 #include "screens/character/Display.h"
-#include "screens/character/UICharacterFormUtil.h"
 #include "server/commands/WebApi.h"
 #include "server/routing/MainSceneData.h"
 
@@ -178,7 +177,7 @@ void UITalentForm::OnRefocus(const base::Any& userData) {
 }
 
 void UITalentForm::CloseForm() {
-    UICharacterFormUtil::Leave(*this);
+    Close();
 }
 
 } // namespace screens
