@@ -50,7 +50,8 @@ TEST_F(CharacterScreensTest, APendingRollMayBeShorterThanTheLinesOrEmpty) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"null", {"?", "?"}}, {"[]", {"?", "?"}}, {R"([{"life":40}])", {"Health: 40", "?"}}};
     for (const auto& [pending, expected] : cases) {
-        Json piece = Json::parse(R"({"equipment_class":1, "equipment_id":101104, "params":{"lines":[{"life":20},{"life":30}]}})");
+        Json piece = Json::parse(
+            R"({"equipment_class":1, "equipment_id":101104, "params":{"lines":[{"life":20},{"life":30}]}})");
         piece["params"]["temp_lines"] = Json::parse(pending);
         Block<playerdata::EquipmentServerData>().equipment(Json::array({piece}));
         Open(UIEquipmentMadeForm);
@@ -63,7 +64,9 @@ TEST_F(CharacterScreensTest, APendingRollMayBeShorterThanTheLinesOrEmpty) {
 
 TEST_F(CharacterScreensTest, TheTalentTreeKeepsWidgetsOnlyNearTheScreen) {
     TalentItemList& tree = *Open<screens::UITalentForm>(UITalentForm).talentItemList;
-    const auto hasWidget = [&](int index) { return tree.GetAllItem<TalentItem>()[index]->leftRoot->GetComponentInChildren<TalentChildItem>() != nullptr; };
+    const auto hasWidget = [&](int index) {
+        return tree.GetAllItem<TalentItem>()[index]->leftRoot->GetComponentInChildren<TalentChildItem>() != nullptr;
+    };
     const int top = tree.DataCount() - 1;
     EXPECT_TRUE(hasWidget(0) && !hasWidget(top));
     for (int swipe = 0; swipe < 8; ++swipe)
