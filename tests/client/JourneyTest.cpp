@@ -57,4 +57,11 @@ void JourneyTest::TakeAward() {
     driver.Tap(base::Vec2{375, 60});
 }
 
+int JourneyTest::Gain(int itemId, std::string_view script) {
+    const int before = Owned(itemId);
+    Play(script);
+    TakeAward();
+    return Owned(itemId) - before;
+}
+
 } // namespace tests

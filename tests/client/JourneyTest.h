@@ -35,6 +35,8 @@ protected:
     void WatchAd();
     // Waits for the award popup and taps it away.
     void TakeAward();
+    // Plays the script, takes the award that follows, and says by how much the item has changed.
+    int Gain(int itemId, std::string_view script);
 };
 
 } // namespace tests

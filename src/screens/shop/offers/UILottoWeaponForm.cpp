@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "playerdata/social/AdvertisementServerData.h"
+#include "screens/character/guides/UISpriteGuideForm.h"
 #include "screens/hall/activities/Support.h"
 #include "screens/shop/store/UIStoreOpenChestForm.h"
 #include "shell/util/AnimationUtil.h"
@@ -112,10 +113,11 @@ base::Task<> UILottoWeaponForm::SetAnimation(base::Json awards) {
     co_await engine::Time::Delay(shell::Util::GetAnimationDuration(m_Ske_Machine, "open").first / 2);
     SetShown(m_Trans_Lottoing, false);
     m_Ske_Machine->Play("loop", true);
-    DataUtil::OpenUIAward(awards);
+    DataUtil::OpenUIAward(awards, [] { UISpriteGuideForm::CheckToNextStep(); });
 }
 
 void UILottoWeaponForm::Btn_OneEvent() {
+    UISpriteGuideForm::HideGuideContent();
     DrawLotto(1, false);
 }
 
@@ -136,6 +138,7 @@ void UILottoWeaponForm::Btn_helpEvent() {
 }
 
 void UILottoWeaponForm::Btn_ExitEvent() {
+    UISpriteGuideForm::CheckToNextStep();
     ui::UIExtension::OpenUI(EUIFormId::UIElfForm);
     Close();
 }

@@ -1,0 +1,186 @@
+// The hall's activities, by taps, across the turns of the clock. It starts at 07:00 on Wednesday 5 March.
+#include "engine/asset/Assets.h"
+#include "engine/layout/Prefab.h"
+#include "engine/render/Canvas.h"
+#include "tests/client/JourneyTest.h"
+#include "ui/UIExtension.h"
+#include "ui/form/UIFixBaseForm.h"
+
+namespace {
+
+using backend::kEnergy, backend::kJade, backend::kMoney;
+using drive::Driver;
+
+class ActivityJourney : public tests::JourneyTest {
+protected:
+    void Count(std::string type, int times) {
+        Edit([=](backend::Command& command) { command.Progress(type, times); });
+    }
+};
+
+TEST_F(ActivityJourney, OpeningAScreenSpendsAndClaimsNothing) {
+    Give({{kJade, 5000}, {11017, 10}});
+    Count("kill_monster", 2000);
+    EnterHall(5, 12);
+    Play("sleep 24 \n dismiss");
+    const auto belongings = [&] {
+        base::Json player = Stored().ToJson();
+        player.erase("ledger");
+        return player;
+    };
+    const base::Json before = belongings();
+
+    const std::pair<std::string, std::string> kVisits[] = {
+        {"tap UIPatrolForm \n wait 9", "m_Btn_Close"},
+        {"tap UIDailySignForm", "m_Btn_close"},
+        {"tap UITaskForm \n tap m_Btn_Weekly \n tap m_Btn_Achievement", "m_Btn_close"},
+        {"tap UIServiceOpeningActivityForm \n tap Day2", "m_Btn_Close"},
+        {"tap UIChapterChallengeForm", "m_Btn_Exit"},
+        {"tap UIMonthlyCardForm", "m_Btn_Exit"},
+        {"tap UIFundForm \n tap \"Gem Fund\"", "m_Btn_Exit"},
+        {"tap UIPermitForm \n tap Hero", "m_Btn_Exit"},
+        {"tap UIGiftPackForm \n tap Daily \n tap Weekly \n tap Monthly \n tap Top-Up \n tap 300Tier", "m_Btn_Exit"},
+        {"open UIStrengthStoreForm \n wait 0.5", "m_Btn_Close"},
+        {"open UICanteenForm \n wait 0.5", "m_Btn_Exit"},
+        {"open UIHandBookForm \n wait 0.5 \n tap m_Btn_Boss", "m_Btn_close"},
+        {"open UIDouYinAwardForm \n wait 0.5 \n tap m_Btn_Share \n tap m_Btn_Go", "m_Btn_Close"},
+        {"open UILottoWeaponForm \n wait 0.5 \n tap m_Btn_probality", "m_Btn_Close"}};
+    for (const auto& [visit, exit] : kVisits) {
+        Play(visit + "\n tap " + exit);
+        EXPECT_EQ(base::Json::diff(before, belongings()), base::Json::array()) << visit;
+    }
+}
+
+TEST_F(ActivityJourney, ThePatrolIsClaimedOnceAndQuickPatrolsComeBackAtMidnight) {
+    EnterHall();
+    Play("sleep 2 \n tap UIPatrolForm");
+    EXPECT_EQ(Gain(kMoney, "tap m_Btn_Get"), 2 * 360);
+    Play("tap m_Btn_Get");
+    EXPECT_FALSE(IsOpen("UIAwardForm"));
+
+    for (int free = 0; free < 3; ++free)
+        EXPECT_EQ(Gain(kEnergy, "tap m_Btn_start"), -15);
+    Play("tap m_Btn_startAD");
+    WatchAd();
+    TakeAward();
+    EXPECT_EQ(TextOf("m_TxtM_count"), "1/2");
+
+    Play("tap m_Btn_Close \n sleep 15.1 \n dismiss \n tap UIPatrolForm");
+    EXPECT_EQ(TextOf("m_TxtM_count"), "3/3");
+    EXPECT_EQ(TextOf("m_TxtM_time"), " Full");
+    Play("tap m_Btn_buy \n until form UIMonthlyCardForm \n tap m_Btn_Exit \n until form UIPatrolForm");
+}
+
+TEST_F(ActivityJourney, StaminaComesFromTopUpsMissedDaysAndMeals) {
+    Give({{kJade, 1000}});
+    EnterHall(3);
+    Play("sleep 30 \n dismiss \n open UIStrengthStoreForm \n wait 0.5");
+    EXPECT_EQ(Gain(kEnergy, "tap Stamina*30"), 30);
+    EXPECT_TRUE(Shows("Remaining Attempts: 4"));
+    EXPECT_EQ(Gain(kEnergy, "tap buttonGo#1 \n tap m_Btn_Add \n tap m_Btn_Sure"), 60);
+    EXPECT_TRUE(Shows("Stored Purchase Count: 3/10"));
+
+    Play("tap buttonGo#0 \n until form UICanteenForm");
+    EXPECT_THAT(TextOf("m_TxtM_DeadLineText"), testing::StartsWith("Next Meal: 04:59"));
+    EXPECT_EQ(TextOf("expireTime"), "0 d 18 h 59 m");
+    EXPECT_EQ(Gain(kEnergy, "tap Dinner"), 10);
+    EXPECT_FALSE(Shows("Dinner"));
+    EXPECT_EQ(Gain(kEnergy, "tap m_Btn_GetAward"), 50);
+    EXPECT_TRUE(Shows("Dining Table Capacity: 0/8"));
+}
+
+TEST_F(ActivityJourney, OneSignInADayFillsTheChestsAndDaySevenStartsTheCycleAnew) {
+    Edit([](backend::Command& command) { command.player.sign.sign_times = 5; });
+    EnterHall();
+    // On the day that can be signed, a tap on the reward is a tap on its tile.
+    EXPECT_EQ(Gain(11019, "tap UIDailySignForm \n tap Tile#5"), 1);
+    Play("tap FinishGo#5");
+    EXPECT_THAT(Toasts(), testing::Contains("Already Checked In Today"));
+    Play("dismiss \n tap UIDailySignForm \n tap LastDay");
+    EXPECT_EQ(Stored().sign.sign_times, 6);
+
+    Play("dismiss \n sleep 17.1 \n tap UIDailySignForm");
+    EXPECT_EQ(Gain(kJade, "tap m_Btn_day7"), 150);
+    EXPECT_FALSE(Shows("FinishGo"));
+    EXPECT_EQ(Gain(11018, "tap 3Day(s)"), 2);
+    Play("tap 3Day(s) \n until form UIAwardFloatForm");
+    EXPECT_EQ(Owned(11018), 2);
+}
+
+TEST_F(ActivityJourney, TasksAreClaimedOnceAndRestartWithTheirDayAndWeek) {
+    Count("kill_monster", 1500);
+    EnterHall();
+    EXPECT_EQ(Gain(kMoney, "tap UITaskForm \n tap _statusBtnGetAward"), 300);
+    EXPECT_FALSE(Shows("_statusBtnGetAward"));
+    EXPECT_EQ(Gain(kMoney, "tap m_OpenGo"), 500);
+    EXPECT_EQ(Gain(kJade, "tap m_Btn_Weekly \n tap _statusBtnGetAward"), 20);
+    EXPECT_EQ(Gain(kJade, "tap m_Btn_Achievement \n tap _statusBtnGetAward"), 20);
+    EXPECT_TRUE(Shows("Defeat 500 enemies"));
+
+    Play("dismiss \n sleep 24 \n tap UITaskForm \n tap m_Btn_Daily");
+    EXPECT_FALSE(Shows("_statusIconFinish") || Shows("UnOpenGo"));
+    Play("tap m_Btn_Weekly");
+    EXPECT_TRUE(Shows("_statusIconFinish"));
+    Play("dismiss \n sleep 96 \n tap UITaskForm");
+    EXPECT_FALSE(Shows("_statusIconFinish"));
+    Play("tap _statusBtnToDo \n until form UIDailySignForm");
+    EXPECT_FALSE(IsOpen("UITaskForm"));
+}
+
+TEST_F(ActivityJourney, ALockedOpeningDayOpensAtMidnight) {
+    Count("kill_monster", 600);
+    Count("main_line_fight", 3);
+    EnterHall();
+    Play("tap UIServiceOpeningActivityForm \n tap Day2");
+    EXPECT_FALSE(Shows("Defeat 600 enemies"));
+    for (int task = 0; task < 2; ++task) {
+        Play("tap BtnGetAward");
+        TakeAward();
+    }
+    EXPECT_FALSE(Shows("BtnGetAward"));
+
+    Play("tap m_Btn_Close \n sleep 17.1 \n tap UIServiceOpeningActivityForm");
+    EXPECT_EQ(Gain(kMoney, "tap Day2 \n tap BtnGetAward"), 2000);
+    EXPECT_EQ(TextOf("m_TxtM_StartPoints"), "30");
+    EXPECT_EQ(Gain(11018, "tap _getAwardBtn"), 2);
+    Play("tap _getAwardBtn \n until form UIAwardFloatForm");
+}
+
+TEST_F(ActivityJourney, TheHandbookPaysForAnEnemyOnceAndThenDescribesIt) {
+    EnterHall();
+    EXPECT_EQ(Gain(kJade, "tap UIMapForm \n tap m_Btn_Handbook \n tap Slime"), 10);
+    Play("tap Slime \n until form UIEnemyDetailForm");
+    EXPECT_EQ(TextOf("m_TxtM_enemyName"), "Slime");
+}
+
+TEST_F(ActivityJourney, AChallengeIsPlayedReturnsToItsListAndPaysOnce) {
+    Edit([](backend::Command& command) {
+        for (backend::Weapon& weapon : command.player.weapon)
+            weapon.level = 30;
+        for (backend::EquipmentCell& cell : command.player.equipment_cell)
+            cell.strengthen_level = 30;
+    });
+    EnterHall(3);
+    Play("tap UIChapterChallengeForm");
+    EXPECT_TRUE(Shows("Please Complete Chapter 4 First"));
+    Play("tap Fight \n tap m_Btn_Get \n until procedure ProcedureBattle");
+    ASSERT_EQ(Play("play")["won"], true);
+    Play("until form UIChapterChallengeForm \n dismiss");
+    EXPECT_EQ(Gain(kJade, "tap m_AwardTipGo"), 35);
+    EXPECT_FALSE(Shows("m_AwardTipGo"));
+    Play("tap Fight");
+    EXPECT_TRUE(Shows("Fierce"));
+}
+
+TEST_F(ActivityJourney, TheMainMenuLeadsToTheRunesAndTheShop) {
+    EnterHall();
+    const auto layout = engine::Assets::Load(engine::Assets::PathOf("Prefab", "UIMainMenuForm")).As<engine::Prefab>();
+    engine::Node* menu = layout->Instantiate(ui::UIExtension::GetUIGroupRootTransform(ui::EUIGroupName::Dialog));
+    menu->GetComponent<ui::UIFixBaseForm>()->ExportOnInit({});
+    menu->GetComponent<engine::Canvas>()->overrideSorting = false;
+    Play("tap Btn_patrol \n until form UIRunesForm \n tap m_Btn_exit");
+    EXPECT_FALSE(IsOpen("UIRunesForm"));
+    Play("tap Btn_shop \n until form UIShopForm \n until form UIStoreForm");
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// Cards, funds, passes, packs and the weapon lottery, by taps. The clock starts at 07:00 on Wednesday 5 March.
+#include "tests/client/JourneyTest.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+using backend::kJade;
+
+class OfferJourney : public tests::JourneyTest {
+protected:
+    void Buy(const std::string& button) {
+        Play("tap " + button);
+        Pay();
+        Play("dismiss");
+    }
+};
+
+TEST_F(OfferJourney, ACardPaysOnceADayUntilItRunsOut) {
+    EnterHall();
+    Play("tap UIMonthlyCardForm");
+    EXPECT_FALSE(Shows("m_BtnGetAward"));
+    Buy("m_BtnBuy");
+    EXPECT_TRUE(Shows("30 Days Remaining"));
+    EXPECT_EQ(Gain(kJade, "tap m_BtnGetAward"), 60);
+    EXPECT_FALSE(Shows("m_BtnGetAward"));
+
+    EXPECT_EQ(Gain(kJade, "tap m_Btn_Exit \n sleep 72 \n tap UIMonthlyCardForm \n tap m_BtnGetAward"), 60);
+    EXPECT_FALSE(Shows("m_BtnGetAward"));
+    Play("tap m_Btn_Exit \n sleep 648 \n tap UIMonthlyCardForm");
+    EXPECT_TRUE(Shows("Expired"));
+}
+
+TEST_F(OfferJourney, AFundsPaidTracksOpenAfterPaymentAndItsPageMovesOn) {
+    EnterHall(3, 12);
+    EXPECT_EQ(Gain(kJade, "tap UIFundForm \n tap ClaimAll"), 4 * 60);
+    Play("tap ClaimAll");
+    EXPECT_FALSE(IsOpen("UIAwardForm"));
+    Buy("m_BtnBuyPaidType1");
+    EXPECT_EQ(TextOf("m_TxtPricePaidType1"), "Already Purchased");
+    EXPECT_EQ(Gain(kJade, "tap ClaimAll"), 4 * 240);
+    Buy("m_BtnBuyPaidType2");
+    EXPECT_EQ(Gain(kJade, "tap ClaimAll"), 4 * 480);
+    EXPECT_EQ(TextOf("m_TxtTitle"), "Growth Fund II");
+
+    Buy("m_BtnBuyPaidType1");
+    EXPECT_EQ(Stored().paid_item.back().item_id, 2);
+}
+
+TEST_F(OfferJourney, APassSellsLevelsFromTheEighthAndBeginsAnewWithTheMonth) {
+    Give({{kJade, 1700}});
+    EnterHall(3);
+    Play("tap UIPermitForm \n tap BuyLevels");
+    EXPECT_THAT(Toasts(), testing::Contains("Available after Day 8."));
+    Play("sleep 72 \n wait 3 \n tap BuyLevels \n tap m_Btn_Reduce");
+    EXPECT_EQ(TextOf("m_TxtTip"), "Buy 2900 EXP, Upgrade to Level 14");
+    Play("tap m_Btn_Max \n tap m_Btn_Submit");
+    EXPECT_EQ(Owned(kJade), 0);
+    EXPECT_EQ(TextOf("m_TxtLevel"), "15Level");
+
+    Buy("m_BtnBuyPaidType1");
+    EXPECT_GT(Gain(kJade, "tap ClaimAll"), 0);
+    EXPECT_FALSE(Shows("m_LockPaidType1Go") || Shows("m_RedDot"));
+    Play("tap m_Btn_Exit \n sleep 576 \n tap UIPermitForm");
+    EXPECT_EQ(TextOf("m_TxtLevel"), "0Level");
+    EXPECT_TRUE(Shows("m_LockPaidType1Go"));
+}
+
+TEST_F(OfferJourney, PacksSellOutAndRestockWithTheirDayWeekAndMonth) {
+    EnterHall();
+    EXPECT_EQ(Gain(kJade, "tap UIGiftPackForm \n tap BtnGetAward"), 15);
+    Buy("BuyAll");
+    EXPECT_EQ(Gain(kJade, "tap BtnGetAward"), 20);
+
+    const char* const kTabs[] = {"Daily", "Weekly", "Monthly"};
+    for (const auto& [hours, inStock] : {std::pair(0, 3), {24, 1}, {96, 2}, {528, 3}}) {
+        Play(fmt::format("tap m_Btn_Exit \n sleep {} \n tap UIGiftPackForm \n tap Deals", hours));
+        for (int tab = 0; tab < 3; ++tab) {
+            Play(std::string("tap ") + kTabs[tab]);
+            ASSERT_EQ(Shows("BtnFree"), tab < inStock) << kTabs[tab] << " after " << hours;
+            if (tab < inStock) EXPECT_GT(Gain(kJade, "tap BtnFree"), 0);
+        }
+    }
+    Play("tap BtnFreeAd");
+    WatchAd();
+    TakeAward();
+    EXPECT_TRUE(Shows("1/2Time(s)"));
+}
+
+TEST_F(OfferJourney, BoughtDiamondsEarnThatWeekdaysReward) {
+    Edit([](backend::Command& command) { command.Progress("weekly_charge_60_limit_day"); });
+    EnterHall();
+    Play("tap UIGiftPackForm \n tap Top-Up \n tap m_BuyBtnGo \n until form UIStoreForm \n wait 1");
+    Buy("\"Pinch of Diamonds\"");
+    Play("tap UIMainBattleForm");
+    if (!Shows("60Tier")) Play("tap UIGiftPackForm");
+    EXPECT_EQ(Gain(11017, "tap GetAwardBtnGo"), 2);
+    EXPECT_FALSE(Shows("GetAwardBtnGo"));
+    EXPECT_EQ(Gain(11006, "tap \"2 Days\""), 1);
+    Play("tap \"2 Days\"");
+    EXPECT_THAT(Toasts(), testing::Contains("Reward Already Claimed"));
+}
+
+TEST_F(OfferJourney, TheLotteryTakesTicketsFirstThenDiamondsAndOneAdADay) {
+    static constexpr int kTicket = 11017;
+    Edit([](backend::Command& command) { command.Grant({{kTicket, 1 - command.Owned(kTicket)}, {kJade, 500}}); });
+    EnterHall();
+    Play("open UILottoWeaponForm \n wait 0.5");
+    EXPECT_EQ(Gain(kTicket, "tap m_Btn_One"), -1);
+    EXPECT_EQ(TextOf("m_TxtM_OneCost"), "60");
+    EXPECT_EQ(Gain(kJade, "tap m_Btn_Ten"), -600);
+    Play("dismiss \n tap m_Btn_free");
+    WatchAd();
+    TakeAward();
+    EXPECT_FALSE(Shows("m_Btn_free"));
+    Play("dismiss \n tap m_Btn_One \n until form UIStoreForm");
+    EXPECT_EQ(Stored().lotto.at(0).total_times, 12);
+}
+
+TEST_F(OfferJourney, PricesFollowTheConfirmedCurrency) {
+    EnterHall();
+    Play("open UICurrencySwitchPopup \n wait 0.5 \n tap GBP \n tap m_Btn_Close \n tap UIMonthlyCardForm");
+    EXPECT_THAT(TextOf("m_TextPrice"), testing::StartsWith("USD"));
+    Play("tap m_Btn_Exit \n open UICurrencySwitchPopup \n wait 0.5 \n tap GBP \n tap m_Btn_Get \n tap "
+         "UIMonthlyCardForm");
+    EXPECT_THAT(TextOf("m_TextPrice"), testing::StartsWith("GBP"));
+}
+
+} // namespace
