@@ -91,6 +91,7 @@ TEST_F(HallJourney, TheBarsFollowTheFrontFormAndThePlayersGoods) {
 }
 
 TEST_F(HallJourney, EveryEntryLeadsToItsScreen) {
+    Play("set recharge.recharge_accumulated 2001");
     EnterHall(8, 10);
     const auto visit = [&](const std::string& form) {
         Play("tap " + form + "\n until form " + form + " 3");
@@ -122,7 +123,9 @@ TEST_F(HallJourney, ANewFeatureIsAnnouncedAndPaysItsRewardOnce) {
     EXPECT_FALSE(Shows("UIChapterChallengeForm/Lock"));
 
     const int jade = Owned(kJade);
-    Play("tap m_Btn_Fold \n tap UIFunctionPreviewForm \n tap m_ItemMono");
+    Play("tap m_Btn_Fold");
+    EXPECT_FALSE(Shows("UIVipCommunityForm"));
+    Play("tap UIFunctionPreviewForm \n tap m_ItemMono");
     TakeAward();
     Play("tap Patrol");
     TakeAward();

@@ -185,6 +185,8 @@ void UIMainBattleForm::Btn_startEvent() {
 }
 
 void UIMainBattleForm::Btn_FoldEvent() {
+    // The lounge closes at once on anybody else.
+    m_Trans_VipLounge->SetActive(shell::CustomGameEntry::Get<platform::StatisticsManager>()->IsShowVipButton());
     m_Trans_FoldFlat->SetActive(!m_Trans_FoldFlat->ActiveSelf());
 }
 

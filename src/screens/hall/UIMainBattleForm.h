@@ -20,7 +20,7 @@ public:
     VORLEK_CONTROLS(m_Img_Terrain, m_Img_TerrainShadow, m_Group_Main, m_Rect_Left, m_Btn_PopupGift, m_Btn_Vip,
                     m_Btn_DouYinFollow, m_Btn_Invite, m_Rect_Right, m_Btn_ChatRoom, m_Btn_start, m_Img_resCost,
                     m_TxtM_startCost, m_Btn_clickScreen, m_Btn_Fold, m_Trans_FoldFlat, m_Rect_Player, m_Ske_Player,
-                    m_Ske_Elf);
+                    m_Ske_Elf, m_Trans_VipLounge);
     VORLEK_CLICKS(Btn_startEvent, Btn_FoldEvent, Btn_clickScreenEvent);
 
     // Shows the popup-gift button while there is an offer.
