@@ -9,8 +9,9 @@ install_packages() {
   local wanted
   wanted=$(sed "$stop" "$root/scripts/packages.txt" | grep -v '^#')
 
-  if ! command -v apt-get >/dev/null; then
-    echo "This is not a Debian system. If the build fails, install your equivalents of:" $wanted >&2
+  # The names are Debian 12's: elsewhere, installing them would fail on every run, whatever the machine has.
+  if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
+    echo "This is not Debian 12. If the build fails, install your equivalents of:" $wanted >&2
     return
   fi
   for package in $wanted; do

@@ -43,7 +43,6 @@ void CreateServices(const Options& options) {
 
 void RegisterGame() {
     ui::RegisterUI();
-    // After the forms: both folders have a UIDialogForm, and a layout's bare name means the first.
     startup::RegisterStartup();
     DefineModules();
     shell::RegisterShell();

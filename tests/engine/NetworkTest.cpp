@@ -142,6 +142,19 @@ TEST_F(NetworkTest, ARequestOutlivesItsAskerButTheReplyDoesNot) {
     EXPECT_FALSE(answered);
 }
 
+TEST_F(NetworkTest, NoAnswerComesInTheFrameThatAsked) {
+    std::optional<base::Task<HttpResponse>> reply;
+    engine.On(Phase::Network).Add([&] {
+        if (!reply) reply = Http::Get("ftp://refused");
+    });
+    Http::Get("ftp://refused"); // The network is polled from here on, after the handler above.
+
+    Step();
+    EXPECT_TRUE(reply->IsPending());
+    Step();
+    EXPECT_TRUE(reply->IsCompleted());
+}
+
 TEST_F(NetworkTest, SocketTalksClosesAndConnectsAgain) {
     LoopbackServer server;
     auto socket = Connect(server.SocketUrl("/chat?x=1"));

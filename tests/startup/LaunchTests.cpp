@@ -1,4 +1,5 @@
 #include "app/Client.h"
+#include "base/Files.h"
 #include "config/global/SoundTables.h"
 #include "config/loading/ConfigComponent.h"
 #include "engine/layout/Prefab.h"
@@ -11,7 +12,9 @@
 #include "startup/launch/Assembly.h"
 #include "startup/launch/GameEntry.h"
 #include "startup/launch/LaunchOptions.h"
+#include "startup/launch/ProcedureLoadAssembly.h"
 #include "startup/launch/UIInitRootForm.h"
+#include "startup/runtime/AssetUtility.h"
 #include "startup/runtime/EntityComponentExtension.h"
 #include "startup/runtime/MessengerComponent.h"
 #include "startup/runtime/SoundComponentExtension.h"
@@ -70,6 +73,19 @@ TEST(Launch, ABrokenHandOverSaysWhatIsMissing) {
     }
 }
 
+TEST(Launch, ModulesThatArriveAsBytesAreOnlyLookedUpByName) {
+    Device device;
+    device.Launch(kPackage);
+    ASSERT_TRUE(device.RunUntil([&] { return device.Procedure() == "ProcedureLoadAssembly"; }));
+    Assemblies::Define("Extra");
+
+    auto& procedure = dynamic_cast<ProcedureLoadAssembly&>(*GameEntry::Procedure()->CurrentProcedure());
+    procedure.OnLoadAssembliesComplete({{"Foreign.dll", "code"}, {"Extra.dll", "code"}});
+    ASSERT_TRUE(device.RunUntilPlaying());
+    EXPECT_EQ(GameEntry::GetHotfixAssemblys()->back(), Assemblies::Find("Extra"));
+    EXPECT_EQ(Assemblies::Find("Foreign"), nullptr);
+}
+
 class Launched : public testing::Test {
 protected:
     void SetUp() override {
@@ -81,6 +97,7 @@ protected:
 };
 
 TEST_F(Launched, DownloadAddressesFollowTheSettings) {
+    EXPECT_THAT(TolvSettingsUtils::GetResDownLoadPath(), testing::StartsWith("https://"));
     ResourcesArea& area = TolvSettingsUtils::ResourcesArea();
     area.ServerType = ServerTypeEnum::Formal;
     area.FormalResourceSourceUrl = "https://cdn/";
@@ -143,6 +160,26 @@ TEST_F(Launched, SoundsAreNotRepeatedAtOnceAndMusicReplacesMusic) {
     Mute("Music", true);
     EXPECT_TRUE(GameEntry::Setting()->GetBool("Setting.MusicMuted"));
     EXPECT_TRUE(IsMuted("NoSuchGroup"));
+}
+
+TEST_F(Launched, AudioFilesOnTheDeviceAreReadOnce) {
+    using namespace SoundComponentExtension;
+    const config::SoundsConfig& row = GameEntry::Config()->Tables->TbSounds->Get(10001);
+    const std::string file = device.home.Path() / "tune";
+    base::WriteFile(file,
+                    engine::Assets::Read(AssetUtility::Sound::GetMusicAsset(row.GroupName, row.SoundName)).value());
+
+    const int music = PlayMusicFile(file, 1, 0);
+    device.Step(3);
+    std::filesystem::remove(file);
+    const int effect = PlaySoundFile(file, 1, 0);
+    const int missing = PlaySoundFile(file + "2", 1, 0);
+    device.Step(3);
+
+    EXPECT_EQ(GetMusicSerialId(), music);
+    EXPECT_TRUE(GameEntry::Sound()->IsPlaying(music));
+    EXPECT_TRUE(GameEntry::Sound()->IsPlaying(effect));
+    EXPECT_FALSE(GameEntry::Sound()->IsPlaying(missing));
 }
 
 TEST_F(Launched, AnEntityTakesItsPlaceFromItsDataAndReleasesThatWhenHidden) {

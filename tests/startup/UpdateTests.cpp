@@ -16,6 +16,8 @@
 #include "startup/update/TolvSettingsUtils.h"
 #include "tests/startup/Device.h"
 
+#include <csignal>
+
 namespace startup {
 namespace {
 
@@ -149,9 +151,16 @@ TEST_F(Update, AListWithAHostileNameIsRefusedWhole) {
 TEST_F(Update, AKillInMidDownloadLeavesTheOldFile) {
     ExpectInstalledContentSurvives([&](Device& device, const std::string& address) {
         server.On(address, Reply{.body = tableBytes, .fault = Fault::Stall});
-        AcceptUpdate(device);
-        EXPECT_TRUE(device.RunUntil(
-            [] { return UIInitRootForm::Instance()->hotUpdateLoadingForm->m_Img_ProgressValue->fillAmount > 0.4f; }));
+        device.Launch(kUpdatable);
+        device.RunUntilDialog();
+
+        // In a child process, which takes the device and the server along.
+        const auto downloadAndDie = [&] {
+            device.TapDialog("m_Btn_Sure");
+            const engine::Image& bar = *UIInitRootForm::Instance()->hotUpdateLoadingForm->m_Img_ProgressValue;
+            if (device.RunUntil([&] { return bar.fillAmount > 0.4f; })) std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(downloadAndDie(), testing::KilledBySignal(SIGKILL), "");
     });
 }
 

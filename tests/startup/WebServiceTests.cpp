@@ -120,7 +120,7 @@ TEST_F(FileDownloadTest, AFailedSizeQueryIsAFailureButDoesNotStopADownload) {
 }
 
 TEST_F(FileDownloadTest, OneFailureEndsTheSetAndARemovedQueryIsSilent) {
-    const int removed = files.GetAllFileSize(urls, {[] { Note("sized"); }});
+    const int removed = files.GetAllFileSize(urls[0], {[] { Note("sized"); }});
     Step(2);
     manager.RemoveAllFileSizeTask(removed);
 

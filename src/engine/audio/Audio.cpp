@@ -11,8 +11,20 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <dlfcn.h>
 
 namespace engine {
+namespace {
+
+void Ignore(const char* file, int line, const char* function, int error, const char* format, ...) {}
+
+/// On a machine without a sound card ALSA fills the terminal with complaints. The log gets the one line that matters.
+void QuietAlsa() {
+    if (const auto set = reinterpret_cast<int (*)(decltype(&Ignore))>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        set(Ignore);
+}
+
+} // namespace
 
 /// The open mixer. Clips share it, so it closes after the last of them.
 class AudioDevice {
@@ -39,6 +51,7 @@ public:
 private:
     static std::shared_ptr<AudioDevice> Open() {
         if (!Engine::Exists() || !Engine::Get().Options().window) return nullptr;
+        QuietAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
             Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 512, nullptr, 0) != 0) {
             base::Log(base::LogLevel::Info, "No sound: {}", SDL_GetError());

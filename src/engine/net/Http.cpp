@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "engine/net/Network.h"
 #include "engine/net/Url.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,10 @@ struct State : base::Object {
     struct Wait {
         std::shared_ptr<HttpTransfer> transfer;
         base::Completion<HttpResponse> completion = {};
+        // Input is delivered before the network is polled, so what a tap sends could be answered in its own frame.
+        int frame = Time::FrameCount();
+
+        bool GoesOn() const { return !transfer->done || frame == Time::FrameCount(); }
     };
 
     State() { Network::Polled().Add({this, &State::Complete}); }
@@ -40,7 +45,7 @@ struct State : base::Object {
         for (const auto& transfer : std::exchange(withoutNetwork, {}))
             AnswerWithoutNetwork(*transfer);
 
-        const auto done = std::ranges::stable_partition(waits, [](const Wait& wait) { return !wait.transfer->done; });
+        const auto done = std::ranges::stable_partition(waits, &Wait::GoesOn);
         const std::vector<Wait> finished(done.begin(), done.end());
         waits.erase(done.begin(), done.end());
         for (const Wait& wait : finished)

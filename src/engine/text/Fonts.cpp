@@ -113,8 +113,10 @@ Fonts::Face* Fonts::Open(Typeface typeface) {
 void Fonts::Require(Typeface typeface) {
     if (Open(typeface)) return;
     const Family& family = kFamilies[static_cast<int>(typeface)];
+    const std::string& folders = base::Static<Catalogue>().folders;
     throw std::runtime_error(fmt::format("The font \"{} {}\" (package {}) is missing: looked in {}", family.name,
-                                         family.style, family.package, base::Static<Catalogue>().folders));
+                                         family.style, family.package,
+                                         folders.empty() ? "the font folders, of which none is configured" : folders));
 }
 
 Typeface Fonts::TypeFor(char32_t character, bool preferEmoji) {

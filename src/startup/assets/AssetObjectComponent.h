@@ -11,6 +11,8 @@ namespace startup {
 using LoadAssetObjectComplete = base::Action<bool, const AssetObject&, int>;
 
 class AssetObjectComponent : public InstancePoolComponent {
+    VORLEK_COMPONENT(AssetObjectComponent, InstancePoolComponent);
+
 public:
     // Answers the serial id, from 1 up. With an idle clone at hand the callback runs before this returns. Nothing
     // depends on the show name.

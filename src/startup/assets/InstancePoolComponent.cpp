@@ -11,11 +11,6 @@
 #include <filesystem>
 
 namespace startup {
-namespace {
-
-constexpr framework::PoolSettings kPoolSettings{.autoReleaseInterval = 5, .capacity = 16, .expireTime = 60};
-
-} // namespace
 
 AssetObject AssetObject::CloneOf(const engine::Asset& asset) {
     if (const auto texture = asset.As<engine::Sprite>())
@@ -46,8 +41,8 @@ base::Task<engine::Asset> LoadBundleAsset(std::string bundlePath) {
 }
 
 void InstancePoolComponent::CreatePool(std::string name) {
-    m_InstancePool =
-        GameEntry::ObjectPool()->CreateSingleSpawnObjectPool<AssetInstanceObject>(std::move(name), kPoolSettings);
+    m_InstancePool = GameEntry::ObjectPool()->CreateSingleSpawnObjectPool<AssetInstanceObject>(
+        std::move(name), {m_InstanceAutoReleaseInterval, m_InstanceCapacity, m_InstanceExpireTime, m_InstancePriority});
 }
 
 const AssetInstanceObject* InstancePoolComponent::SpawnIdle(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "base/Ref.h"
 #include "base/Task.h"
 #include "engine/asset/Assets.h"
+#include "engine/layout/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "framework/FrameworkComponent.h"
 #include "framework/pool/ObjectPool.h"
@@ -51,6 +52,8 @@ private:
 base::Task<engine::Asset> LoadBundleAsset(std::string bundlePath);
 
 class InstancePoolComponent : public framework::FrameworkComponent {
+    VORLEK_COMPONENT(InstancePoolComponent, framework::FrameworkComponent);
+
 public:
     float& InstanceAutoReleaseInterval() { return m_InstancePool->settings.autoReleaseInterval; }
     int& InstanceCapacity() { return m_InstancePool->settings.capacity; }
@@ -74,6 +77,13 @@ protected:
 
 private:
     void OnShutdown() override { m_AssetObjectToLoad.clear(); }
+
+    // What the pool starts with.
+    float m_InstanceAutoReleaseInterval = 5;
+    int m_InstanceCapacity = 16;
+    float m_InstanceExpireTime = 60;
+    int m_InstancePriority = 0;
+    VORLEK_PROPERTIES(m_InstanceAutoReleaseInterval, m_InstanceCapacity, m_InstanceExpireTime, m_InstancePriority);
 
     framework::ObjectPool<AssetInstanceObject>* m_InstancePool = nullptr;
 };

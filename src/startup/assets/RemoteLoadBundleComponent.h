@@ -31,6 +31,9 @@ public:
     base::Ref<engine::Node> m_BundleGroupInstanceRoot;
     VORLEK_PROPERTIES(m_BundleInstanceRoot, m_BundleGroupInstanceRoot);
 
+    engine::Node* BundleInstanceRoot() const { return m_BundleInstanceRoot; }
+    engine::Node* BundleGroupInstanceRoot() const { return m_BundleGroupInstanceRoot; }
+
     // Fetches the version list. `url` is that of the bundles' folder, and ends in "/".
     void InitDownloadAssetInfo(const std::string& url);
     // One request starts each frame. The object is known by the id of `userData`.

@@ -7,19 +7,19 @@
 
 namespace startup {
 
+using StringSpriteDictionary = std::map<std::string, engine::SpritePtr>;
+
 class SpriteCollection {
 public:
-    using Sprites = std::map<std::string, engine::SpritePtr>;
-
     // Teaches the engine to load collections: files that list their sprites' paths, one a line.
     static void AddLoader();
 
     // Null if the collection has no such sprite.
     engine::SpritePtr GetSprite(const std::string& path) const;
-    const Sprites& GetSprites() const { return m_Sprites; }
+    const StringSpriteDictionary& GetSprites() const { return m_Sprites; }
 
 private:
-    Sprites m_Sprites;
+    StringSpriteDictionary m_Sprites;
 };
 
 } // namespace startup

@@ -1,5 +1,6 @@
 #include "startup/runtime/TimerComponent.h"
 
+#include "engine/Engine.h"
 #include "engine/time/Time.h"
 #include "startup/runtime/CancellationToken.h"
 #include "startup/runtime/Logger.h"
@@ -96,7 +97,12 @@ void TimerComponent::ChangeTime(int id, int64_t time, bool isChangeRepeat) {
     }
 }
 
-void TimerComponent::Update() {
+void TimerComponent::OnCreate() {
+    FrameworkComponent::OnCreate();
+    engine::Engine::Get().On(engine::Phase::Timers).Add({this, &TimerComponent::RunPass});
+}
+
+void TimerComponent::RunPass() {
     RunUpdateCallBack();
     if (m_TimeId.Count() == 0) return;
     const int64_t now = TimerTimeUtility::Now();

@@ -52,7 +52,7 @@ public:
     void ChangeTime(int id, int64_t time, bool isChangeRepeat = false);
 
 protected:
-    void Update() override;
+    void OnCreate() override;
 
 private:
     struct Timer {
@@ -72,6 +72,7 @@ private:
         int64_t GetResidueTime() const { return Timer.Deadline() - PausedTime; }
     };
 
+    void RunPass();
     int Arm(TimerType type, int64_t time, int repeatCount, base::Action<> callback, UpdateCallback updateCallback);
     void Start(int id, Timer timer);
     void AddTimer(int64_t tillTime, int id);

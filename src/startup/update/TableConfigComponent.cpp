@@ -1,5 +1,6 @@
 #include "startup/update/TableConfigComponent.h"
 
+#include "startup/launch/ResourceComponentExtension.h"
 #include "startup/runtime/Logger.h"
 #include "startup/update/FileUtils.h"
 #include "startup/update/TolvSettingsUtils.h"
@@ -57,6 +58,10 @@ VersionManager::Files TableConfigManager::Parse(const std::string& text, Copy co
         files.push_back(info);
     (copy == Copy::ReadOnly ? m_OnlyReadConfigVersion : m_ReadWriteConfigVersion) = version;
     return files;
+}
+
+framework::ResourceComponent* TableConfigComponent::m_ResourceManager() {
+    return ResourceComponentExtension::GetResourceManager();
 }
 
 } // namespace startup

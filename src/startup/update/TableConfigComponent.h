@@ -6,6 +6,10 @@
 #include "startup/update/ConfigInfo.h"
 #include "startup/update/VersionManager.h"
 
+namespace framework {
+class ResourceComponent;
+}
+
 namespace startup {
 
 using OnInitConfigCompleteCallback = base::Action<>;
@@ -37,6 +41,9 @@ private:
     std::optional<std::string> m_ReadWriteConfigVersion;
 };
 
-class TableConfigComponent : public framework::FrameworkComponent, public TableConfigManager {};
+class TableConfigComponent : public framework::FrameworkComponent, public TableConfigManager {
+public:
+    static framework::ResourceComponent* m_ResourceManager();
+};
 
 } // namespace startup

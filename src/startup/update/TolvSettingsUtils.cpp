@@ -8,7 +8,6 @@
 #include "startup/update/FileUtils.h"
 
 namespace startup::TolvSettingsUtils {
-namespace {
 
 template <class T>
 std::unique_ptr<T> GetSingletonAssetsByResources(const std::string& assetsPath) {
@@ -17,6 +16,12 @@ std::unique_ptr<T> GetSingletonAssetsByResources(const std::string& assetsPath) 
     Logger::Error("没找到 " + base::TypeName(typeid(T)) + " asset，自动创建创建一个:" + assetsPath + ".");
     return nullptr;
 }
+
+template std::unique_ptr<startup::TolvGlobalSettings> GetSingletonAssetsByResources(const std::string&);
+template std::unique_ptr<startup::TolvHotCodeSettings> GetSingletonAssetsByResources(const std::string&);
+template std::unique_ptr<TolvPathSetting> GetSingletonAssetsByResources(const std::string&);
+
+namespace {
 
 template <class T>
 T* Record(const char* assetsPath) {

@@ -4,11 +4,16 @@
 
 #include "startup/update/Settings.h"
 
+#include <memory>
 #include <string_view>
 
 namespace startup::TolvSettingsUtils {
 
-// Null, with an error logged, while the record is missing.
+// Reads one of the three records afresh. Null, with an error logged, if it is missing.
+template <class T>
+std::unique_ptr<T> GetSingletonAssetsByResources(const std::string& assetsPath);
+
+// The records in use; null while one is missing.
 startup::TolvGlobalSettings* TolvGlobalSettings();
 startup::TolvHotCodeSettings* TolvHotCodeSettings();
 TolvPathSetting* TolvPathConfig();

@@ -20,6 +20,15 @@ int FileDownloadComponent::GetAllFileSize(const Urls& urls, int retryCount, bool
     return m_FileDownloadManager->GetAllFileSize(urls, retryCount, isAutoRecycle, {}, std::move(callbacks));
 }
 
+int FileDownloadComponent::GetAllFileSize(const std::string& url, FileSizeCallbacks callbacks) {
+    return GetAllFileSize(url, m_RetryCount, true, std::move(callbacks));
+}
+
+int FileDownloadComponent::GetAllFileSize(const std::string& url, int retryCount, bool isAutoRecycle,
+                                          FileSizeCallbacks callbacks) {
+    return m_FileDownloadManager->GetAllFileSize(url, retryCount, isAutoRecycle, {}, std::move(callbacks));
+}
+
 int FileDownloadComponent::AddFileDownload(DownloadList urlsDic, FileDownloadCallbacks callbacks) {
     return m_FileDownloadManager->AddFileDownload(std::move(urlsDic), std::move(callbacks));
 }

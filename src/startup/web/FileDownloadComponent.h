@@ -14,9 +14,10 @@ class FileDownloadComponent : public framework::FrameworkComponent {
 public:
     using Urls = FileDownloadManager::Urls;
 
-    // For one address, pass a list of one.
     int GetAllFileSize(const Urls& urls, FileSizeCallbacks callbacks);
     int GetAllFileSize(const Urls& urls, int retryCount, bool isAutoRecycle, FileSizeCallbacks callbacks);
+    int GetAllFileSize(const std::string& url, FileSizeCallbacks callbacks);
+    int GetAllFileSize(const std::string& url, int retryCount, bool isAutoRecycle, FileSizeCallbacks callbacks);
 
     int AddFileDownload(DownloadList urlsDic, FileDownloadCallbacks callbacks = {});
     int AddFileDownload(const Urls& urls, const std::string& folderPath, FileDownloadCallbacks callbacks = {});

@@ -59,6 +59,16 @@ int FileDownloadManager::GetAllFileSize(const Urls& urls, int retryCount, base::
     return GetAllFileSize(urls, retryCount, true, std::move(userData), std::move(callbacks));
 }
 
+int FileDownloadManager::GetAllFileSize(const std::string& url, int retryCount, bool isAutoRecycle, base::Any userData,
+                                        FileSizeCallbacks callbacks) {
+    return GetAllFileSize(Urls{url}, retryCount, isAutoRecycle, std::move(userData), std::move(callbacks));
+}
+
+int FileDownloadManager::GetAllFileSize(const std::string& url, int retryCount, base::Any userData,
+                                        FileSizeCallbacks callbacks) {
+    return GetAllFileSize(url, retryCount, true, std::move(userData), std::move(callbacks));
+}
+
 const FileSizeTask* FileDownloadManager::FindFileSizeTask(int serialId) const {
     return m_DicTasks.contains(serialId) ? &m_DicTasks.at(serialId) : nullptr;
 }

@@ -24,6 +24,9 @@ public:
     int GetAllFileSize(const Urls& urls, int retryCount, bool isAutoRecycle, base::Any userData,
                        FileSizeCallbacks callbacks);
     int GetAllFileSize(const Urls& urls, int retryCount, base::Any userData, FileSizeCallbacks callbacks);
+    int GetAllFileSize(const std::string& url, int retryCount, bool isAutoRecycle, base::Any userData,
+                       FileSizeCallbacks callbacks);
+    int GetAllFileSize(const std::string& url, int retryCount, base::Any userData, FileSizeCallbacks callbacks);
     const FileSizeTask* FindFileSizeTask(int serialId) const;
     void RemoveAllFileSizeTask(int serialId);
 

@@ -23,6 +23,7 @@ struct FileDownloadArgs {
     std::int64_t TotalLength = 0;
     std::int64_t CurrentLength = 0;
     std::string ErrorMessage = {};
+    base::Any UserData = {}; // A download task carries none.
 };
 
 using OnFilesSizeCallback = base::Action<const FileSizeArgs&>;
