@@ -12,6 +12,7 @@ namespace {
 using base::Json;
 
 constexpr std::size_t kLongestName = 128;
+constexpr std::string_view kCompensation = "compensate_request";
 
 struct Session {
     int player = 0;
@@ -88,7 +89,7 @@ Player Sessions::PlayerOf(std::string_view token) {
 Json Sessions::Attempt(Player& player, std::string_view name, std::string_view body) {
     return Outcome(m_world.database, [&] {
         // A compensation that gets this far asks after a request that never arrived.
-        Require(name != "compensate_request", Code::RequestLost);
+        Require(name != kCompensation, Code::RequestLost);
         const auto handler = m_commands.find(name);
         Require(handler != m_commands.end(), Code::UnknownCommand);
         Player changed = player;
@@ -123,7 +124,9 @@ std::string Sessions::Run(std::string_view token, std::string_view requestId, st
 
     if (name == "get_character_info" && reply["status"] == true) session->seen = reply["data"];
     reply["done"] = ++session->done;
-    reply["incremental"] = Increment(session->seen, Snapshot(m_world, player));
+    // The lost request may have been a control server's, and the client applies no changes that come with those.
+    const bool lost = name == kCompensation;
+    reply["incremental"] = lost ? Json::object() : Increment(session->seen, Snapshot(m_world, player));
     std::string text = base::WriteJson(reply);
     database.Save("session", digest, *session);
     if (numbered) database.Write("reply/" + digest, requestId, text);

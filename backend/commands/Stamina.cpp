@@ -6,6 +6,9 @@
 namespace backend {
 namespace {
 
+// Unlike everything else, meals keep the hours of UTC+8: the client names a meal by the hour of its stamp there.
+constexpr int kKitchenZone = 8 * 60 * 60;
+
 base::Json ReceiveMeal(Command& command) {
     std::vector<int>& meals = command.player.idle.canteen_meal;
     const int stamp = command.Int("timestamp");
@@ -50,9 +53,10 @@ void CookMeals(Command& command) {
     const int since = std::max({player.ledger.last_seen, player.main.create_stamp, spoiled});
 
     const base::Json hours = base::ParseJson(command.tables.TbBasic->Get("meal_update_time").StringValue);
-    for (int day = DayOf(since); day <= DayOf(world.now); ++day)
+    for (int day = (since + kKitchenZone) / kSecondsPerDay; day <= (world.now + kKitchenZone) / kSecondsPerDay; ++day)
         for (const int hour : hours)
-            if (const int stamp = StartOfDay(day) + hour * 60 * 60; stamp > since && stamp <= world.now)
+            if (const int stamp = day * kSecondsPerDay - kKitchenZone + hour * 60 * 60;
+                stamp > since && stamp <= world.now)
                 meals.push_back(stamp);
 
     // On a full table the oldest meal makes room.

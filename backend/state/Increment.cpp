@@ -22,6 +22,9 @@ Json Changed(const Json& before, const Json& after) {
 void DiffMain(const Json& before, const Json& after, Json& block) {
     for (const auto& [field, value] : after.items())
         if (base::Member(before, field) != value) block["main_to"][field] = value;
+    // Adds nothing, but the skin, forge and fund badges listen for this key alone. It comes second, because they read
+    // what the events of "main_to" have just worked out.
+    block["main"] = Json::object();
 }
 
 void DiffItems(const Json& before, const Json& after, Json& block) {
@@ -59,6 +62,13 @@ void DiffMail(const Json& before, const Json& after, Json& block) {
     }
     for (const Json& mail : Changed(before, after))
         block[WithKey(before, "id", mail.at("id")) ? "mail_modify" : "mails"].push_back(mail);
+
+    // Only "mail", which takes a single one, lights the mailbox.
+    if (!block.contains("mails")) return;
+    Json newest = block["mails"].back();
+    block["mails"].erase(block["mails"].size() - 1);
+    if (block["mails"].empty()) block.erase("mails");
+    block["mail"] = std::move(newest);
 }
 
 // Each member of the club block is a key of its own.
@@ -111,6 +121,8 @@ Json Increment(Json& seen, const Json& current) {
         }
         before = after;
     }
+    // The client takes no milestones from an increment, but only this key has it look again at what is unclaimed.
+    if (block.contains("rank_target")) block["milestone"] = Json::array();
     return block;
 }
 

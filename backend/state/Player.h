@@ -1,5 +1,5 @@
 // Everything the server knows of one player: one document in the database, loaded for a command and saved after it.
-// Handlers change it freely. What the client is told is worked out from it afterwards (Snapshot.h, Increment.h).
+// Handlers change it freely. What the client is told is worked out from it afterwards (Snapshot.h).
 #pragma once
 
 #include "backend/state/Records.h"

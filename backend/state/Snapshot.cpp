@@ -26,6 +26,12 @@ base::Json Snapshot(World& world, const Player& player) {
     snapshot["public_mail"] = PublicMails(world);
     snapshot["milestone"] = base::ToJson(Milestones(world));
     snapshot["invite"] = Invitees(world, player);
+
+    // The client has blocks for these, but no screen that would fill them.
+    for (const char* list : {"wing", "mount", "achievement_task"})
+        snapshot[list] = Json::array();
+    for (const char* record : {"black_market", "challenge", "role_params"})
+        snapshot[record] = Json::object();
     return snapshot;
 }
 

@@ -53,6 +53,7 @@ TEST_F(ProcessTest, AKillAtAnyMomentLosesNoAnsweredCommand) {
     Json login = Await(Post("channels_login", account, 0));
     for (Json& task : login["data"]["user_info"]["task"])
         if (task["task_type"] == "main_line_fight") counted = task["total_times"];
+    EXPECT_GT(started, 0);
     EXPECT_EQ(counted, started);
 }
 

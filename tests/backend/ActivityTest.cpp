@@ -151,10 +151,10 @@ TEST_F(ActivityTest, MissedTopUpsAreSavedUpToALimit) {
 }
 
 TEST_F(ActivityTest, MealsAreServedAtTheirHoursOnceAndSpoil) {
-    const int dinner = static_cast<int>(now) + 6 * kHour;
-    EXPECT_THAT(After(10 * kHour).idle.canteen_meal, ElementsAre(dinner, dinner + 4 * kHour));
-    Do("receive_meal", {{"timestamp", dinner}, {"batch", false}});
-    ExpectRefusal(Code::NotFound, "receive_meal", {{"timestamp", dinner}, {"batch", false}});
+    const int breakfast = static_cast<int>(now) + 7 * kHour; // 08:00 at UTC+8
+    EXPECT_THAT(After(12 * kHour).idle.canteen_meal, ElementsAre(breakfast, breakfast + 4 * kHour));
+    Do("receive_meal", {{"timestamp", breakfast}, {"batch", false}});
+    ExpectRefusal(Code::NotFound, "receive_meal", {{"timestamp", breakfast}, {"batch", false}});
     EXPECT_GT(After(5 * kSecondsPerDay).idle.canteen_meal.front(), now - 2 * kSecondsPerDay);
     EXPECT_EQ(Do("receive_meal", {{"timestamp", 1}, {"batch", true}}), Json::parse("[[10003,80]]"));
     ExpectRefusal(Code::NotReady, "receive_meal", {{"timestamp", 1}, {"batch", true}});

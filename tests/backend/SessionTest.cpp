@@ -33,11 +33,14 @@ TEST_F(SessionTest, ARequestIsRunOnceAndItsReplyKept) {
     EXPECT_EQ(post("/chapter_start", "70"), reply);
 
     // A request that turns up after the client was told that it was lost stays lost.
+    Give({{kJade, 7}});
     const Json lost = base::ParseJson(post("/compensate_request", "71"));
     EXPECT_EQ(lost["code"], int(Code::RequestLost));
     EXPECT_GT(lost["done"], base::ParseJson(reply)["done"]);
     EXPECT_EQ(base::ParseJson(post("/chapter_start", "71")), lost);
     EXPECT_EQ(Owned(kEnergy), stamina);
+    // The client may not apply that reply, so news waits for the next one.
+    EXPECT_EQ(Send("update_resource")["incremental"]["main_to"]["jade"], Owned(kJade));
 }
 
 TEST_F(SessionTest, OnlyTheLatestTokenWorksAndNoneIsStored) {

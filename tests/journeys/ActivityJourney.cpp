@@ -81,11 +81,11 @@ TEST_F(ActivityJourney, StaminaComesFromTopUpsMissedDaysAndMeals) {
     EXPECT_TRUE(Shows("Stored Purchase Count: 3/10"));
 
     Play("tap buttonGo#0 \n until form UICanteenForm");
-    EXPECT_THAT(TextOf("m_TxtM_DeadLineText"), testing::StartsWith("Next Meal: 04:59"));
-    EXPECT_EQ(TextOf("expireTime"), "0 d 18 h 59 m");
+    EXPECT_THAT(TextOf("m_TxtM_DeadLineText"), testing::StartsWith("Next Meal: 05:59"));
+    EXPECT_EQ(TextOf("expireTime"), "0 d 19 h 59 m");
     EXPECT_EQ(Gain(kEnergy, "tap Dinner"), 10);
     EXPECT_FALSE(Shows("Dinner"));
-    EXPECT_EQ(Gain(kEnergy, "tap m_Btn_GetAward"), 50);
+    EXPECT_EQ(Gain(kEnergy, "tap m_Btn_GetAward"), 40);
     EXPECT_TRUE(Shows("Dining Table Capacity: 0/8"));
 }
 

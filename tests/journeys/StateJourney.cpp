@@ -1,6 +1,7 @@
 // However the state is changed, the client's blocks must end up as a fresh login would fill them.
 #include "backend/Server.h"
 #include "backend/commands/Families.h"
+#include "backend/state/Snapshot.h"
 #include "config/content/AllianceTables.h"
 #include "config/content/ItemTables.h"
 #include "config/content/LevelTables.h"
@@ -10,7 +11,13 @@
 #include "config/content/StoreTables.h"
 #include "config/content/TaskTables.h"
 #include "server/commands/WebApi.h"
+#include "server/records/ProgressRecords.h"
+#include "server/reddot/EventTypes.h"
+#include "server/reddot/RedDotManager.h"
+#include "server/routing/ChildDataMap.h"
+#include "server/routing/MainSceneData.h"
 #include "server/transport/HttpRequestManager.h"
+#include "shell/data/DataUtil.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "tests/client/ClientState.h"
 #include "tests/client/JourneyTest.h"
@@ -132,5 +139,46 @@ TEST_P(StateJourney, IncrementsAloneLeaveTheClientAsAFreshLoginWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, StateJourney, testing::Values(1, 2));
+
+struct NewsJourney : tests::JourneyTest {
+    static bool Lit(server::ERedDotSingleType dot) { return server::Hall().RedDotManager().CheckRedDot(dot); }
+
+    void Await(void (*send)()) {
+        send();
+        driver.Until([] { return shell::CustomGameEntry::HttpRequestManager()->PostRequestMap.empty(); }, "a reply");
+    }
+};
+
+TEST_F(NewsJourney, TheSnapshotHasEveryFullKeyAndChangesReachTheDotsThatWaitForThem) {
+    using enum server::ERedDotSingleType;
+    EnterHall(6, 20);
+    const Json snapshot = backend::Snapshot(driver.GetServer()->GetWorld(), Stored());
+    for (const auto& [key, route] : server::ChildDataMap::ChildMaps())
+        EXPECT_TRUE(key.starts_with('_') || snapshot.contains(key)) << key;
+
+    Await([] { server::Api().receive_mail_batch(0); });
+    ASSERT_FALSE(Lit(Mail));
+    Edit([](backend::Command& command) {
+        for (const char* title : {"One", "Two"})
+            command.player.mail.push_back({command.player.NewRecordId(), 0, command.world.now, title});
+    });
+    EXPECT_TRUE(Lit(Mail));
+
+    ASSERT_TRUE(Lit(ChapterMilestone));
+    Await([] {
+        for (const auto& reached : server::Snapshot().milestone)
+            if (reached->rank_type == "chapter") server::Api().get_users_rank_award(reached->rank_target_id);
+    });
+    EXPECT_FALSE(Lit(ChapterMilestone));
+
+    int heard = 0;
+    base::Scope listening;
+    shell::DataUtil::RegisterIncreEvent(server::EFirstType::Main, {listening, [&](const base::Any& sender) {
+                                                                       ++heard;
+                                                                       return sender;
+                                                                   }});
+    Give({{backend::kMoney, 1}});
+    EXPECT_EQ(heard, 1);
+}
 
 } // namespace

@@ -84,8 +84,7 @@ TEST_F(Analytics, TheTrackerPostsSignedEventsAndLogsNeitherBodyNorKey) {
 }
 
 TEST(SignedText, NothingIsEscapedAndOnlyNumbersGoUnquoted) {
-    EXPECT_EQ(GravityApiRequest::ToJsonWithoutEscaping(
-                  base::ParseJson(R"({"n":1.5,"s":"a\"b","o":{"x":1},"z":null,"b":true})")),
+    EXPECT_EQ(GravityApiRequest::SignedText(base::ParseJson(R"({"n":1.5,"s":"a\"b","o":{"x":1},"z":null,"b":true})")),
               R"({"n":1.5,"s":"a"b","o":"{"x":1}","b":"true"})");
 }
 

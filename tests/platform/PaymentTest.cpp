@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "engine/window/Screen.h"
 #include "framework/BaseComponent.h"
+#include "server/routing/MainSceneData.h"
 #include "shell/data/DataUtil.h"
 #include "shell/managers/LoginManager.h"
 #include "shell/registry/GameConfig.h"
@@ -166,6 +167,15 @@ TEST_F(Payment, OnlyAFinishedAdIsRewarded) {
     Play("wait 3.5\ntap FinishAd");
     HostSays("ZRAdResult", {{"success", true}, {"rewarded", true}});
     EXPECT_EQ(std::tuple(successes, failures), std::tuple(1, 1));
+
+    // Who has paid to be rid of ads sees none. Until the attributes say whether they have, nothing happens.
+    server::Hall().Dispatcher({{"attribute", {{"attribute", {{"adv_skip", 1}}}}}}, true, "update_resource");
+    play();
+    server::Hall().Dispatcher({{"attribute", {{"grade", 1}}}}, false, "get_character_info");
+    play();
+    driver.Wait(1);
+    EXPECT_FALSE(Driver::Find("SkipAd"));
+    EXPECT_EQ(std::tuple(successes, failures), std::tuple(2, 1));
 }
 
 } // namespace

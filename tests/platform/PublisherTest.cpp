@@ -1,8 +1,11 @@
+#include "backend/Command.h"
+#include "config/content/ItemTables.h"
 #include "platform/sdk/LogMask.h"
 #include "server/routing/MainSceneData.h"
 #include "shell/managers/LoginManager.h"
 #include "startup/launch/GameEntry.h"
 #include "startup/runtime/MessengerComponent.h"
+#include "tests/client/ClientState.h"
 #include "tests/client/PlayerTest.h"
 #include "tests/platform/FakeHost.h"
 
@@ -70,6 +73,29 @@ TEST_F(Publisher, RolesAreReportedOncePerLoginAndAnotherAccountStartsClean) {
     EXPECT_NE(server::Player().id, firstPlayer);
     EXPECT_EQ(host.lastData["roleID"], std::to_string(server::Player().id));
     EXPECT_EQ(host.lastData["uid"], "second-account");
+}
+
+TEST_F(Publisher, NothingOfOnePlayerRemainsForTheNext) {
+    driver.EditAtLogin([](backend::Command& command) {
+        command.player.main.chapter = 5;
+        for (const config::ItemConfig* item : command.tables.TbItem->DataList())
+            command.Grant({{item->ItemId, 3}});
+        command.WatchAd(1, 1);
+    });
+    StartAs("first-account");
+    ASSERT_EQ(server::Player().chapter, 5);
+    shell::CustomGameEntry::LoginManager()->LoginOut(true);
+    HostSays("ZRLogoutResult", {{"success", true}});
+    // Past the tutorial, whose start each login would count.
+    driver.EditAtLogin([](backend::Command& command) { command.player.main.chapter = 2; });
+    SignIn("second-account");
+    const base::Json afterSwitch = ClientState();
+    EXPECT_EQ(server::Player().chapter, 2);
+
+    Relaunch();
+    platform::HostLink::Current().bridge = &host;
+    StartAs("second-account");
+    EXPECT_EQ(base::Json::diff(afterSwitch, ClientState()), base::Json::array());
 }
 
 TEST_F(Publisher, ASwitchOnThePublishersSideRestartsOrFallsBack) {

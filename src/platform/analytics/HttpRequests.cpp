@@ -64,7 +64,11 @@ std::string GravityApiRequest::GetTimeStamp() {
                        now.Second());
 }
 
-std::string GravityApiRequest::ToJsonWithoutEscaping(const base::Json& object) {
+std::string GravityApiRequest::ToJsonWithoutEscaping(const base::Json& value) {
+    return value.dump(-1, ' ', false, base::Json::error_handler_t::replace);
+}
+
+std::string GravityApiRequest::SignedText(const base::Json& object) {
     std::vector<std::string> members;
     for (const auto& [key, value] : object.items()) {
         const char* quote = value.is_number() ? "" : "\"";
@@ -83,7 +87,7 @@ void GravityApiRequest::OnPostRequest(engine::HttpRequest& request, const std::s
     base::Json event = base::ParseJson(formString);
     event["request_no"] = base::NewGuid();
     event["timestamp"] = GetTimeStamp();
-    const std::string signedText = ToJsonWithoutEscaping(event);
+    const std::string signedText = SignedText(event);
     DefaultHttpRequest::OnPostRequest(request, base::WriteJson({{"service_name", GetServiceName(request.url)},
                                                                 {"game_id", m_service.Id},
                                                                 {"sign", MD5(signedText + m_service.PrivateKey)},

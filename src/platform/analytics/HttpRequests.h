@@ -101,7 +101,9 @@ public:
     // The local time as yyyyMMddHHmmss.
     static std::string GetTimeStamp();
     // The form that is signed: like JSON, but nothing is escaped, nulls are left out and only numbers go unquoted.
-    static std::string ToJsonWithoutEscaping(const base::Json& object);
+    static std::string SignedText(const base::Json& object);
+    // JSON text in which letters beyond ASCII stand as they are.
+    static std::string ToJsonWithoutEscaping(const base::Json& value);
 
 protected:
     void OnGetRequest(engine::HttpRequest& request) override;

@@ -53,9 +53,9 @@ void SDKBase::PreLogin(LoginSuccess success, LoginFailure /*fail*/) {
 }
 
 void SDKBase::PlayAd(int adId, base::Action<> success, base::Action<> fail) {
-    const auto& record = server::Block<playerdata::AttributeServerData>().ReadData();
-    if (!record) return;
-    if (record->attribute.adv_skip >= 1) return success();
+    const auto& attributes = server::Block<playerdata::AttributeServerData>();
+    if (!attributes.HasAttributes()) return;
+    if (attributes.ReadData()->attribute.adv_skip >= 1) return success();
 
     SDKAdSuccessCallback = success;
     SDKAdFailCallback = fail;

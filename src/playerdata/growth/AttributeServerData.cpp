@@ -10,12 +10,14 @@ using namespace server;
 void AttributeServerData::attribute(const Json& data) {
     if (data.is_null()) return;
     _data = FromJson<std::shared_ptr<Attribute>>(data);
+    m_hasAttributes = !base::Member(data, "attribute").is_null();
     UpdateAttributeFieldInfos();
 }
 
 void AttributeServerData::_attribute(const Json& data) {
     if (data.is_null()) return;
     UpdateDataFromJson(data, _data.get());
+    m_hasAttributes |= base::Member(data, "attribute").is_object();
     UpdateAttributeFieldInfos();
 }
 

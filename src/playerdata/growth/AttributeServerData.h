@@ -32,6 +32,8 @@ public:
     void _attribute(const base::Json& data);
     void DataUpdated() override;
 
+    // False until the server has sent the attributes themselves; the record reads as zeros meanwhile.
+    bool HasAttributes() const { return m_hasAttributes; }
     float GetAttribute(std::string_view attributeName) const;
     // What one source contributes; nothing when the server did not send it.
     std::optional<base::OrderedMap<std::string, float>> GetAttributeCache(AttributeCacheTypeEnum type) const;
@@ -39,6 +41,7 @@ public:
 
 private:
     std::map<std::string_view, float> _attributeFieldInfos;
+    bool m_hasAttributes = false;
 };
 
 } // namespace playerdata

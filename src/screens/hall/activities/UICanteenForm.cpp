@@ -23,6 +23,11 @@ base::Json MealHours() {
     return base::ParseJson(Tb().TbBasic->Get(BasicName::MEAL_UPDATE_TIME).StringValue);
 }
 
+// Meals keep the hours of UTC+8, while countdowns run on the game clock.
+int KitchenHour() {
+    return TimeUtils::GetTodayHours(TimeUtils::BeiJingTimeStampSeconds());
+}
+
 shell::DateTime OnGameClock(std::int64_t stamp) {
     return TimeUtils::BeiJingDateTime().AddSeconds(stamp - TimeUtils::BeiJingTimeStampSeconds());
 }
@@ -33,10 +38,9 @@ MealItemData::MealItemData(int stamp) {
     const base::Json hours = MealHours();
     if (hours.is_null()) return;
     TimeStamp = stamp;
-    const shell::DateTime cooked = OnGameClock(stamp);
     for (const auto& [name, hour] : hours.items())
-        if (TitleStr.empty() && hour == cooked.Hour()) TitleStr = name;
-    DeadlineStr = TimeUtils::CaculateDaysToMinute(cooked.AddSeconds(Basic(BasicName::MEAL_EXPIRE_TIME)));
+        if (TitleStr.empty() && hour == TimeUtils::GetTodayHours(stamp)) TitleStr = name;
+    DeadlineStr = TimeUtils::CaculateDaysToMinute(OnGameClock(stamp).AddSeconds(Basic(BasicName::MEAL_EXPIRE_TIME)));
     AwardAmount = Basic(BasicName::MEAL_ENERGY);
 }
 
@@ -94,14 +98,15 @@ void UICanteenForm::SetDataForEnd(const base::Json& mealHours) {
     std::set<int> hours;
     for (const int hour : mealHours)
         hours.insert(hour);
-    const auto next = hours.upper_bound(TimeUtils::BeiJingDateTime().Hour());
+    const auto next = hours.upper_bound(KitchenHour());
     endClosest = next != hours.end() ? *next : kFirstMealHour;
     SetLeftTime();
 }
 
 void UICanteenForm::SetLeftTime() {
+    const int onGameClock = (endClosest - KitchenHour() + TimeUtils::BeiJingDateTime().Hour() + 24) % 24;
     SetText(m_TxtM_DeadLineText,
-            "Next Meal: " + TimeUtils::CaculateHoursToSecond(TimeUtils::GetDataTimeByHour(endClosest)));
+            "Next Meal: " + TimeUtils::CaculateHoursToSecond(TimeUtils::GetDataTimeByHour(onGameClock)));
 }
 
 void UICanteenForm::Btn_ExitEvent() {

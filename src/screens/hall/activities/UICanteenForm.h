@@ -1,5 +1,5 @@
-// The canteen: the meals that wait on the table, each worth some stamina, and the time to the next. Meal hours and
-// countdowns are all on the game clock.
+// The canteen: the meals that wait on the table, each worth some stamina, and the time to the next. Meal hours are
+// those of UTC+8.
 #pragma once
 
 #include "base/Json.h"
