@@ -4,6 +4,7 @@
 #include "config/TableCatalogue.h"
 #include "config/loading/ConfigComponent.h"
 #include "config/sheets/TableSheet.h"
+#include "engine/asset/Assets.h"
 #include "framework/Framework.h"
 #include "framework/fsm/ProcedureComponent.h"
 #include "framework/ui/UIComponent.h"
@@ -39,6 +40,8 @@ ScriptedServerTest::ScriptedServerTest() {
 
     engine::Node* root = engine::Node::Create("Client");
     framework::Install(*root);
+    engine::Assets::SetSource(
+        nullptr); // No form's class is registered here, so opening one must find nothing to build.
     root->AddComponent<startup::MessengerComponent>();
     root->AddComponent<startup::TimerComponent>();
     root->AddComponent<config::ConfigComponent>();
