@@ -178,7 +178,7 @@ TEST_F(ActivityJourney, TheMainMenuLeadsToTheRunesAndTheShop) {
     engine::Node* menu = layout->Instantiate(ui::UIExtension::GetUIGroupRootTransform(ui::EUIGroupName::Dialog));
     menu->GetComponent<ui::UIFixBaseForm>()->ExportOnInit({});
     menu->GetComponent<engine::Canvas>()->overrideSorting = false;
-    Play("tap Btn_patrol \n until form UIRunesForm \n tap m_Btn_exit");
+    Play("wait 0.5 \n tap Btn_patrol \n until form UIRunesForm \n tap m_Btn_exit");
     EXPECT_FALSE(IsOpen("UIRunesForm"));
     Play("tap Btn_shop \n until form UIShopForm \n until form UIStoreForm");
 }
