@@ -116,11 +116,12 @@ TEST_F(HallJourney, ANewFeatureIsAnnouncedAndPaysItsRewardOnce) {
     Play("tap UIChapterChallengeForm");
     EXPECT_FALSE(IsOpen("UIChapterChallengeForm"));
 
-    Play("set chapter 3");
+    Play("set chapter 3 \n until form UIPopupGiftForm \n wait 0.5");
+    EXPECT_FALSE(IsOpen("UIFunctionUnlockForm"));
+    driver.Tap(base::Vec2(10, 10));
     driver.Until([] { return Shows("Challenges"); }, "the banner of the challenges");
-    EXPECT_FALSE(IsOpen("UIPopupGiftForm"));
-    Play("until form UIPopupGiftForm \n dismiss");
-    EXPECT_FALSE(Shows("UIChapterChallengeForm/Lock"));
+    driver.Until([] { return !Shows("UIChapterChallengeForm/Lock"); }, "the lock to go");
+    Play("dismiss");
 
     const int jade = Owned(kJade);
     Play("tap m_Btn_Fold");

@@ -10,6 +10,7 @@
 #include "shell/store/LocalDataSaveUtil.h"
 #include "shell/time/TimeUtils.h"
 #include "tests/client/PlayerTest.h"
+#include "ui/UIExtension.h"
 
 namespace shell {
 namespace {
@@ -29,6 +30,17 @@ TEST_F(LoginRoad, TheGuestIsTheSameAfterARelaunch) {
     EXPECT_EQ(server::Player().id, player);
 }
 
+TEST_F(LoginRoad, ThePublishersLoginStartsUnaskedAndAFailureLeavesTheFormUsable) {
+    Answer("pre_channels_login", Refusal(1));
+    driver.Until([] { return Shows("Login Failed"); }, "the refusal");
+    EXPECT_FALSE(driver.Find("m_Input_PlayerId"));
+    answers.clear();
+    Play(
+        "wait 1\n tap m_BtnSlectServer\n tap \"Whisper Woods\"\n tap m_Btn_Ensure\n tap m_Btn_Close\n tap m_Btn_start");
+    EXPECT_EQ(server::Player().area, 1);
+    EXPECT_EQ(tutorialEntries, 1);
+}
+
 TEST_F(LoginRoad, DamagedLocalEntriesCountAsAbsent) {
     LogIn();
     Game::GameConfig()->SetCurrentCurrencyType(CurrencyType::GBP);
@@ -43,7 +55,10 @@ TEST_F(LoginRoad, DamagedLocalEntriesCountAsAbsent) {
 
 TEST_F(LoginRoad, AServerChosenWhileLoggedInAppliesFromTheNextLogin) {
     LogIn();
-    LocalDataSaveUtil::SetAppData("currentServerData", server::Servers{.area = 1});
+    const auto chat = Game::GameConfig()->WsServerUrl();
+    ui::UIExtension::OpenUI(ui::EUIFormId::UIServerListForm);
+    Play("wait 0.5\n tap \"Whisper Woods\"\n tap m_Btn_Ensure\n tap m_Btn_Close");
+    EXPECT_EQ(Game::GameConfig()->WsServerUrl(), chat);
     EXPECT_THAT(Game::GameConfig()->ExportGameServerUrl(), EndsWith("-0002/"));
     Game::LoginManager()->LoginOut(true);
     LogIn();

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/asset/Assets.h"
 #include "framework/BaseComponent.h"
+#include "server/commands/WebApi.h"
 #include "server/records/ShopRecords.h"
 #include "server/routing/MainSceneData.h"
 #include "shell/data/DataUtil.h"
@@ -80,8 +81,10 @@ TEST_F(PlayerRules, NothingOfOnePlayerRemainsForTheNext) {
     driver.UntilForm("UIAwardForm");
     ui::UIExtension::CloseUI(ui::EUIFormId::UIAwardForm);
     EXPECT_EQ(offers(), 1u);
+    ui::UIExtension::OpenUI(ui::EUIFormId::UIHelpForm, nullptr, false, ui::EUIFormId::UILoginForm);
 
     SwitchTo("1002");
+    EXPECT_EQ(TimesLogged("UIHelpForm"), 0);
     EXPECT_NE(server::Player().id, firstPlayer);
     EXPECT_EQ(Owned(kDiamonds), startingDiamonds);
     EXPECT_EQ(server::Snapshot().recharge->recharge_accumulated, 0);
@@ -155,6 +158,47 @@ TEST_F(PlayerRules, PricesFollowTheChosenCurrency) {
     }
     EXPECT_EQ(FormatPriceByRmb(7), "¥7");
     EXPECT_EQ(TryGetPaymentMinorUnitsByRmb(7).minorUnits, std::nullopt);
+}
+
+TEST_F(PlayerRules, PricedGoodsAskForAQuantityUpToWhatCanBePaid) {
+    config::MarketConfig goods = config::Tb().TbMarket->Get(5);
+    // 0.25 off 333 is 249.75, which is cut; a new player's 1000 gold pays for four.
+    goods.Amount = 333;
+    goods.LimitPurchase = 0;
+    Answer("purchase_market_goods", Refusal(1));
+    DataUtil::PurchaseMarketGoodsExt(SomeIfFound<const config::MarketConfig*>(&goods), 1);
+    Play("wait 0.5\n tap m_Btn_Add\n tap m_Btn_Add\n tap m_Btn_Add\n tap m_Btn_Add");
+    EXPECT_TRUE(driver.Find("996"));
+    driver.Tap("m_Btn_Sure");
+    EXPECT_EQ(Posted("purchase_market_goods").size(), 1u);
+}
+
+TEST_F(PlayerRules, AShortageAndAnOpenFeatureLeadSomewhereAndALockedOneSaysWhy) {
+    EXPECT_EQ(DataUtil::OpenUIByFunction("alliance"), 0);
+    driver.Wait(0.3f);
+    EXPECT_TRUE(Shows("to unlock"));
+    EXPECT_GT(DataUtil::OpenUIByFunction("energy_purchase"), 0);
+    EXPECT_FALSE(DataUtil::CheckIsShortage(kDiamonds, Owned(kDiamonds)));
+    EXPECT_TRUE(DataUtil::CheckIsShortage(kDiamonds, Owned(kDiamonds) + 1));
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.HasForm("UIStrengthStoreForm") && driver.HasForm("UIStoreForm"));
+    EXPECT_TRUE(Shows("Insufficient！"));
+}
+
+TEST_F(PlayerRules, ADoubledRewardLeavesTheBattleWhenItsPopupClosesOrAtOnceIfItIsEmpty) {
+    for (const bool isEmpty : {false, true}) {
+        bool& left = BusinessProcedureBase::Current()->ChangeSceneTrigger = false;
+        amendments["chapter_statement_award_multiply"] = [isEmpty](base::Json& reply) {
+            if (isEmpty) reply["data"] = base::Json::array();
+        };
+        DataUtil::OpenUIBattleResult(1, 100, false, 5, 0, 0, 10);
+        Play("wait 0.5\n tap m_Btn_Submit\n wait 0.5");
+        EXPECT_EQ(left, isEmpty);
+        driver.Tap(base::Vec2(10, 10));
+        EXPECT_TRUE(left);
+        Game::WebApi()->chapter_start();
+        driver.Wait(0.5f);
+    }
 }
 
 TEST_F(PlayerRules, FreeGoodsAreBoughtAtOnceUpToTheirLimit) {

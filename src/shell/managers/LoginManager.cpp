@@ -12,6 +12,7 @@
 #include "shell/store/LocalDataSaveUtil.h"
 #include "startup/runtime/Logger.h"
 #include "ui/UIExtension.h"
+#include "ui/form/OpenQueue.h"
 
 namespace shell {
 namespace {
@@ -98,6 +99,7 @@ void LoginManager::BackToLogin() {
 void LoginManager::ForgetPlayer() {
     CustomGameEntry::Get<server::DataContainer>()->ResetAllData();
     base::Deref(CustomGameEntry::HttpRequestManager()).ClearRequestQueue();
+    base::Static<ui::OpenQueue>().Clear();
     if (auto* chat = CustomGameEntry::Find<server::CustomWsManager>()) chat->Close();
 }
 

@@ -22,7 +22,7 @@ public:
     void LoginOut(bool sdkLogout = false);
     // Forgets the player's state and shows the login screen.
     void BackToLogin();
-    // Drops the data blocks and the requests still under way.
+    // Drops the data blocks, the requests still under way and the popups that wait their turn.
     static void ForgetPlayer();
 
     std::string Token;

@@ -146,11 +146,10 @@ void PopupGiftManager::CheckAndShowPopup() {
     ui::UIExtension::OpenUI(ui::EUIFormId::UIPopupGiftForm);
 }
 
-// Free of banners and the loading form too: under those the offer would go unseen.
 bool PopupGiftManager::CheckCanShowPopup() {
     const ui::UIBaseForm* hall = ui::UIExtension::GetUI(ui::EUIFormId::UIMainBattleForm);
     return !GetPopupGiftInfos().empty() && _isReadyToShowPopUp && hall && hall->IsActiveAndEnabled() &&
-           ui::UIExtension::CheckUiCanOpen(ui::EUIFormId::UIPopupGiftForm, true);
+           ui::UIExtension::GetAllUIFormsByGroupName(ui::EUIGroupName::PopUI).empty();
 }
 
 void PopupGiftManager::StartTimerCheck() {

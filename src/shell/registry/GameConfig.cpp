@@ -124,7 +124,8 @@ std::string GameConfig::ExportGameServerUrl() const {
 std::optional<std::string> GameConfig::WsServerUrl() const {
     const server::Main* main = DataUtil::GetMain();
     if (!main) return std::nullopt;
-    const std::string player = fmt::format("{}{}_{}", BigChanelName(), _currentServerNum, main->id);
+    const int area = m_loginArea.value_or(_currentServerNum);
+    const std::string player = fmt::format("{}{}_{}", BigChanelName(), area, main->id);
     const std::string encoded = Util::EncodeToBase64(player);
     base::LogLine(LogLevel::Info, "Original: " + player);
     base::LogLine(LogLevel::Info, "Base64 Encoded: " + encoded);

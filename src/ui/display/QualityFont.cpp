@@ -1,5 +1,6 @@
 #include "ui/display/QualityFont.h"
 
+#include "shell/data/DataUtil.h"
 #include "ui/Controls.h"
 
 namespace ui {
@@ -7,13 +8,18 @@ namespace {
 
 struct QualityLook {
     const char *topLeft, *topRight, *bottomLeft, *bottomRight;
+    // Tints the outline.
+    const char* material;
 };
 
 constexpr QualityLook kQualities[] = {
-    {"#FFFFFFFF", "#FFFFFFFF", "#A6BBE9FF", "#A6BBE9FF"}, {"#86FF61FF", "#86FF61FF", "#4DD22EFF", "#4DD22EFF"},
-    {"#AAF2FFFF", "#AAF2FFFF", "#68CBFFFF", "#68CBFFFF"}, {"#FADFFDFF", "#FADFFDFF", "#FF00F1FF", "#FF00F1FF"},
-    {"#FEFF9CFF", "#FEFF9CFF", "#FFCC00FF", "#FFCC00FF"}, {"#FFCF9CFF", "#FFCF9CFF", "#FF6326FF", "#FF6326FF"},
-    {"#FF45F8FF", "#FFCF9CFF", "#FFE13DFF", "#FF6326FF"},
+    {"#FFFFFFFF", "#FFFFFFFF", "#A6BBE9FF", "#A6BBE9FF", "hosSDF_quality_1"},
+    {"#86FF61FF", "#86FF61FF", "#4DD22EFF", "#4DD22EFF", "hosSDF_quality_2"},
+    {"#AAF2FFFF", "#AAF2FFFF", "#68CBFFFF", "#68CBFFFF", "hosSDF_quality_3"},
+    {"#FADFFDFF", "#FADFFDFF", "#FF00F1FF", "#FF00F1FF", "hosSDF_quality_4"},
+    {"#FEFF9CFF", "#FEFF9CFF", "#FFCC00FF", "#FFCC00FF", "hosSDF_quality_5"},
+    {"#FFCF9CFF", "#FFCF9CFF", "#FF6326FF", "#FF6326FF", "hosSDF_quality_6"},
+    {"#FF45F8FF", "#FFCF9CFF", "#FFE13DFF", "#FF6326FF", "hosSDF_quality_7"},
 };
 
 int IndexOfGrade(int quality, std::size_t gradeCount) {
@@ -28,7 +34,9 @@ void QualityFontTMP::SetQualityGradient(int quality, std::string content) {
 }
 
 void QualityFontTMP::SetQualityGradient(int quality) {
-    const QualityLook& look = kQualities[IndexOfGrade(quality, std::size(kQualities))];
+    const int index = IndexOfGrade(quality, std::size(kQualities));
+    const QualityLook& look = kQualities[index];
+    shell::DataUtil::SetNewFontMaterial(this, look.material);
     SetGradientColor(look.topLeft, look.topRight, look.bottomLeft, look.bottomRight);
     // These pale colours need the ink round them, on cream above all.
     color = base::kWhite.WithAlpha(color.a);

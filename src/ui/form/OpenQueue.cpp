@@ -18,7 +18,7 @@ int OpenUIInfo::Priority() const {
 }
 
 void OpenQueue::Subscribe() {
-    m_UIGroupWaitToOpenQueue.clear();
+    Clear();
     auto& events = framework::Registry::Get<framework::EventComponent>();
     events.Subscribe<framework::CloseUIFormCompleteEventArgs>({this, &OpenQueue::OnCloseUIFormComplete});
     events.Subscribe<framework::OpenUIFormSuccessEventArgs>({this, &OpenQueue::OnOpenUIFormSuccess});

@@ -28,6 +28,8 @@ public:
     void Subscribe();
     void Add(OpenUIInfo request);
     void OpenNext();
+    // Forgets every waiting request.
+    void Clear() { m_UIGroupWaitToOpenQueue.clear(); }
 
     // A form that is still loading blocks its group just as an open one does.
     void NoteOpening(int serialId, EUIGroupName group) { m_LoadingUIFormSerialIds.emplace(serialId, group); }

@@ -75,7 +75,7 @@ protected:
     void OnOpenComplete() override;
 };
 
-// An award popup with nothing in it; only the old main menu leads here.
+// An award popup with nothing in it.
 class UIGetAwardForm : public UIFixBaseForm {
     VORLEK_COMPONENT(UIGetAwardForm, UIFixBaseForm);
 

@@ -74,7 +74,7 @@ void UIServerListForm::Btn_CloseEvent() {
     Close();
 }
 
-void ServerItem::ShowByData() {
+void ServerItem::ShowUI() {
     switch (_data.status) {
     case 1: _serStatusImage->sprite = _statusRed; break;
     case 0: _serStatusImage->sprite = _statusGreen; break;

@@ -42,7 +42,8 @@ public:
     engine::SpritePtr _statusRed, _statusGray, _statusGreen;
     VORLEK_PROPERTIES(_statusRed, _statusGray, _statusGreen);
 
-    void ShowByData() override;
+    void ShowByData() override { ShowUI(); }
+    void ShowUI();
 };
 
 // Its value is the group's first server.

@@ -12,7 +12,7 @@ namespace ui {
 using config::EAvatarType;
 using playerdata::AvatarServerData;
 
-void HeadItem::ShowByData() {
+void HeadItem::ShowUI() {
     const bool isHead = _data.EAvatarType == EAvatarType::head_icon;
     SetShown(_icon, isHead);
     if (isHead) SetAvatarHead(_icon, _data.IconId);
@@ -55,8 +55,12 @@ void UISettingHeadForm::RefreshIconList(EAvatarType type) {
 }
 
 void UISettingHeadForm::OnSelectTabEffect(EAvatarType type) {
-    SetShown(m_Trans_selectedheadIcon, type == EAvatarType::head_icon);
-    SetShown(m_Trans_selectedheadframe, type == EAvatarType::head_frame);
+    const auto show = [this](UIButtonSuper* tab, engine::Node* marker, bool selected) {
+        tab->GetComponent<engine::Image>()->sprite = selected ? _tabSelectSprite : _tabUnSelectSprite;
+        SetShown(marker, selected);
+    };
+    show(m_Btn_HeadIconSelect, m_Trans_selectedheadIcon, type == EAvatarType::head_icon);
+    show(m_Btn_HeadFrameSelect, m_Trans_selectedheadframe, type == EAvatarType::head_frame);
 }
 
 void UISettingHeadForm::Btn_CloseEvent() {

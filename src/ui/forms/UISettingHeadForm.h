@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config/Enums.h"
+#include "engine/render/Sprite.h"
 #include "ui/form/UIFixBaseForm.h"
 #include "ui/list/CommonItem.h"
 
@@ -24,7 +25,8 @@ public:
 
     VORLEK_CONTROLS((engine::Image, _icon), (engine::Image, _iconFrame), (engine::Node, _lockCover));
 
-    void ShowByData() override;
+    void ShowByData() override { ShowUI(); }
+    void ShowUI();
     void Select(bool selected) override;
 };
 
@@ -35,6 +37,8 @@ public:
     VORLEK_CONTROLS(m_Btn_Close, m_TxtM_iconName, m_Img_head, m_Img_headbg, m_Btn_HeadIconSelect,
                     m_Trans_selectedheadIcon, m_Btn_HeadFrameSelect, m_Trans_selectedheadframe, m_ItemList_HeadIcon);
     VORLEK_CLICKS(Btn_CloseEvent, Btn_HeadIconSelectEvent, Btn_HeadFrameSelectEvent);
+    engine::SpritePtr _tabSelectSprite, _tabUnSelectSprite;
+    VORLEK_PROPERTIES(_tabSelectSprite, _tabUnSelectSprite);
 
     // Shows what is worn; the list stays.
     void Refresh();

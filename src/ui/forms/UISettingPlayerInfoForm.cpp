@@ -54,8 +54,8 @@ void UISettingPlayerInfoForm::OnOpen(const base::Any& userData) {
 }
 
 void UISettingPlayerInfoForm::OnRegisterEvent() {
-    Listen(server::EFirstType::ChangeUserName, {this, &UISettingPlayerInfoForm::Refresh});
-    Listen(server::EFirstType::AvatarWear, {this, &UISettingPlayerInfoForm::Refresh});
+    Listen(server::EFirstType::ChangeUserName, {this, &UISettingPlayerInfoForm::OnInfoChange});
+    Listen(server::EFirstType::AvatarWear, {this, &UISettingPlayerInfoForm::OnInfoChange});
 }
 
 void UISettingPlayerInfoForm::Refresh() {

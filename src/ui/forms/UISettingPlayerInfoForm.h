@@ -25,6 +25,9 @@ protected:
     void OnInit(const base::Any& userData) override;
     void OnOpen(const base::Any& userData) override;
     void OnRegisterEvent() override;
+
+private:
+    void OnInfoChange() { Refresh(); }
 };
 
 } // namespace ui

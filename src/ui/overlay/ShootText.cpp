@@ -26,7 +26,7 @@ base::Rect BoundsOf(const engine::Node& target) {
 }
 
 base::Vec2 OnScreen(base::Vec2 worldPoint) {
-    return base::Deref(ShootTextRoot::CurBaseCamera()).WorldToScreenPoint({worldPoint, 0});
+    return base::Deref(ShootText::ShootTextCamera()).WorldToScreenPoint({worldPoint, 0});
 }
 
 base::Task<engine::PrefabPtr> LoadTemplate(const std::string& name) {
@@ -74,6 +74,14 @@ void ShootText::ClearShootText() {
         if (text) engine::Destroy(text->GetNode());
 }
 
+engine::Node* ShootText::ShootTextRootTrans() {
+    return UIExtension::GetShootTextRoot()->GetNode();
+}
+
+engine::Camera* ShootText::ShootTextCamera() {
+    return ShootTextRoot::CurBaseCamera();
+}
+
 float ShootText::ModelInScreenHigh(const engine::Node& target) {
     const base::Rect bounds = BoundsOf(target);
     return OnScreen(bounds.Max()).y - OnScreen(bounds.Min()).y;
@@ -106,27 +114,33 @@ base::Task<> ShootText::LoadTemplates() {
 }
 
 void ShootText::InstanceShootText(const ShootTextInfo& info) {
-    ShootTextRoot* root = UIExtension::GetShootTextRoot();
-    engine::Node* node = m_container->Instantiate(root->GetNode());
+    engine::Node* node = m_container->Instantiate(ShootTextRootTrans());
     engine::Node& row = *node->Child(0);
     if (info.textShowComponentType == TextShowComponentType::Image)
-        BuildNumber(info, row);
+        BuildNumber(info.content, row);
     else
-        SetText(m_textTemplate->Instantiate(&row)->GetComponent<engine::Label>(), info.content);
+        SetText(GetNewTextObj(row), info.content);
 
     auto* text = node->GetOrAddComponent<ShootTextItem>();
     text->SetInfo(info);
-    root->AddShootText(node);
+    UIExtension::GetShootTextRoot()->AddShootText(node);
     handleShootTextGroup.emplace_back(text);
     Advance(*text);
 }
 
-void ShootText::BuildNumber(const ShootTextInfo& info, engine::Node& container) {
-    for (const char character : info.content) {
-        const bool isSign = container.ChildCount() == 0;
-        const std::string glyph = !isSign ? std::string(1, character) : character == '+' ? "plus" : "minus";
-        SetSpriteByName(m_imageTemplate->Instantiate(&container)->GetComponent<engine::Image>(), "shoottext_" + glyph);
+void ShootText::BuildNumber(const std::string& content, engine::Node& row) const {
+    for (const char character : content) {
+        const std::string glyph = character == '+' ? "plus" : character == '-' ? "minus" : std::string(1, character);
+        SetSpriteByName(GetNewImageObj(row), "shoottext_" + glyph);
     }
+}
+
+engine::Label* ShootText::GetNewTextObj(engine::Node& row) const {
+    return m_textTemplate->Instantiate(&row)->GetComponent<engine::Label>();
+}
+
+engine::Image* ShootText::GetNewImageObj(engine::Node& row) const {
+    return m_imageTemplate->Instantiate(&row)->GetComponent<engine::Image>();
 }
 
 bool ShootText::Advance(ShootTextItem& text) const {

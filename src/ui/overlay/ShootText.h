@@ -8,6 +8,12 @@
 
 #include <deque>
 
+namespace engine {
+class Camera;
+class Image;
+class Label;
+} // namespace engine
+
 namespace ui {
 
 VORLEK_ENUM(TextAnimationType, None, Normal, Burst);
@@ -82,6 +88,9 @@ public:
     // Destroys every live text.
     void ClearShootText();
 
+    // Where the texts hang, and the camera that they are placed for.
+    static engine::Node* ShootTextRootTrans();
+    static engine::Camera* ShootTextCamera();
     // The height of the target's collider in pixels.
     static float ModelInScreenHigh(const engine::Node& target);
 
@@ -93,7 +102,9 @@ protected:
 private:
     base::Task<> LoadTemplates();
     void InstanceShootText(const ShootTextInfo& info);
-    void BuildNumber(const ShootTextInfo& info, engine::Node& container);
+    void BuildNumber(const std::string& content, engine::Node& row) const;
+    engine::Label* GetNewTextObj(engine::Node& row) const;
+    engine::Image* GetNewImageObj(engine::Node& row) const;
     // False once the text has faded, or its target has gone.
     bool Advance(ShootTextItem& text) const;
     float ParabolaLift(float shareOfLife) const;
