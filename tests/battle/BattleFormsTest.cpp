@@ -14,12 +14,14 @@
 #include "config/content/EnemyTables.h"
 #include "config/content/WeaponTables.h"
 #include "config/loading/GameTables.h"
+#include "engine/asset/Assets.h"
 #include "engine/render/Canvas.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/ParticleImage.h"
 #include "framework/BaseComponent.h"
 #include "server/records/Main.h"
 #include "server/routing/MainSceneData.h"
+#include "shell/managers/LoginManager.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "tests/battle/ArenaTest.h"
 #include "ui/Controls.h"
@@ -38,6 +40,11 @@ struct BattleFormsTest : tests::ArenaTest {
     static UIBattleForm& Screen() { return base::Deref(GetUI<UIBattleForm>(EUIFormId::UIBattleForm)); }
     static const config::WeaponMergeConfig* Weapon(int id, int level = 1) {
         return config::Tb().TbWeaponMerge->GetWeaponMergeList(id).at(level - 1);
+    }
+    void QueueBoss(float distance) {
+        const SpawnEnemyDetail boss{.EnemyId = config::Tb().TbEnemy->DataList().front()->Id,
+                                    .Status = config::EnemyStatus::Boss};
+        RoleData().RunData.SpawnQueue.push_back(*Ahead(distance, SpawnObjectType::Boss, boss));
     }
     void Die() {
         RoleData().RunData.MaxMeters = 1000;
@@ -72,9 +79,7 @@ TEST_F(BattleFormsTest, TheScreenFollowsCoinsDistanceAndKills) {
 }
 
 TEST_F(BattleFormsTest, ABossIsAnnouncedOnceWhenItComesNear) {
-    const int enemyId = config::Tb().TbEnemy->DataList().front()->Id;
-    RoleData().RunData.SpawnQueue.push_back(
-        *Ahead(15, SpawnObjectType::Boss, SpawnEnemyDetail{.EnemyId = enemyId, .Status = config::EnemyStatus::Boss}));
+    QueueBoss(15);
     driver.Wait(2.5f);
     EXPECT_FALSE(Driver::Find("BossWarning"));
     driver.Until([] { return Driver::Find("BossWarning"); }, "the warning", 2.5f);
@@ -83,6 +88,22 @@ TEST_F(BattleFormsTest, ABossIsAnnouncedOnceWhenItComesNear) {
     driver.Wait(2);
     EXPECT_FALSE(Driver::Find("BossWarning"));
     EXPECT_EQ(Screen().m_Group_Content->alpha, 1);
+}
+
+TEST_F(BattleFormsTest, AWarningThatFailedToLoadDoesNotSilenceTheNext) {
+    const auto loads = std::make_shared<int>(0);
+    const auto failOnce = [loads](const std::string&, const std::string& bytes) {
+        if (++*loads == 1) throw std::runtime_error("damaged");
+        return engine::Assets::Make("warning.prefab", bytes);
+    };
+    engine::Assets::AddLoader(".prefab", failOnce, "boss_warnning");
+    expectedExceptions = 1;
+    QueueBoss(10);
+    driver.Until([loads] { return *loads == 1; }, "the first load", 4);
+    driver.Wait(0.2f);
+    EXPECT_FALSE(Driver::Find("BossWarning"));
+    QueueBoss(7);
+    driver.Until([] { return Driver::Find("BossWarning"); }, "the warning", 4);
 }
 
 TEST_F(BattleFormsTest, EachWeaponHasOneIconAndTheShopEndsTheSlide) {
@@ -144,6 +165,25 @@ TEST_F(BattleFormsTest, TheRouletteHandsOverTheCardsUnderItsFrames) {
     }
 }
 
+TEST_F(BattleFormsTest, CardsWonJustBeforeALogoutDoNotReachTheNextRun) {
+    Battle().EnterLottery();
+    Play("until form UIBattleLotteryForm \n wait 0.3 \n tap m_Btn_Skip");
+    shell::CustomGameEntry::Get<shell::LoginManager>()->LoginOut();
+    Play("until procedure ProcedureLogin \n wait 1");
+    EXPECT_FALSE(Driver::HasForm("UIBattleLotteryForm"));
+    EXPECT_THAT(RoleData().CurrentCard, testing::IsEmpty());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleFormsTest, TheRunNeverGoesOnBehindAMenuOpenedDuringTheTransformation) {
+    Battle().PlayerTransformStart();
+    Play("until form UIBattleTransformForm \n tap m_Btn_Pause \n wait 2");
+    EXPECT_FALSE(Driver::HasForm("UIPauseMenuForm"));
+    EXPECT_EQ(Time::Scale(), 1);
+    Play("tap m_Btn_Pause");
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(BattleFormsTest, ThePauseMenuRanksDamageAndResumesOnlyThroughItsButtons) {
     BattleRoleData& run = RoleData();
     run.CurrentMergeList = {Weapon(1), Weapon(2), Weapon(2, 3), Weapon(2, 2), Weapon(3)};
@@ -180,6 +220,14 @@ TEST_F(BattleFormsTest, AWatchedAdRevivesOnce) {
     EXPECT_GT(Entities().Player->PlayerData->CurHp.Value(), 0);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Battle().PlayAdRebirth());
+}
+
+TEST_F(BattleFormsTest, AnAdWatchedToDoubleTheRewardsSettlesTheRun) {
+    Battle().PlayAdReward();
+    Play("until form UIRebirthForm \n wait 0.3");
+    EXPECT_FALSE(Driver::Find("m_Txtm_times"));
+    Play("tap Double \n wait 3.2 \n tap FinishAd \n until form UIAwardForm 5");
+    EXPECT_TRUE(RoleData().AdvertisementAward);
 }
 
 struct RefusedReviveTest : BattleFormsTest, testing::WithParamInterface<const char*> {};

@@ -1,6 +1,7 @@
 #include "battle/rules/generation/CardDataGenerator.h"
 #include "battle/rules/generation/MapDataGenerator.h"
 #include "battle/rules/generation/StoreDataGenerator.h"
+#include "battle/rules/generation/TDMapGenerator.h"
 #include "config/content/CardTables.h"
 #include "config/content/ChapterTables.h"
 #include "config/content/WeaponTables.h"

@@ -117,6 +117,15 @@ TEST_F(MergeBagTest, ATapShowsTheWeaponAndMovesNothing) {
     EXPECT_FALSE(OfferAt(0).Data()->IsHideByAlpha);
 }
 
+TEST_F(MergeBagTest, LeavesOutOffersThatNameNothing) {
+    using enum EBattleStoreSaleObjectType;
+    Offer({"Dagger1"});
+    RoleData().SaleObjectList.emplace_back(std::in_place, Weapon, 0, 0);
+    RoleData().SaleObjectList.emplace_back(std::in_place, Grid, 0);
+    Form().RefreshStoreDisplay();
+    EXPECT_THAT(Offers(), ElementsAre("Dagger1"));
+}
+
 TEST_F(MergeBagTest, MarksTheCellsUnderThePiece) {
     Offer({"Pistol1", "#2"});
     const auto hover = [this](const Piece& piece, Vec2 centre) {

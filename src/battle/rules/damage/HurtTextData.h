@@ -20,7 +20,8 @@ public:
 
     void AddValue(HurtTextType type, int value) {
         if (_valueCount == MaxStoreCount)
-            return base::Log(base::LogLevel::Error, "爆字数据已超出最大数量{}！无法添加数据", MaxStoreCount);
+            return base::Log(base::LogLevel::Error, "HurtTextData:爆字数据已超出最大数量{}！无法添加数据",
+                             MaxStoreCount);
         m_entries[_valueCount++] = {type, value};
     }
 

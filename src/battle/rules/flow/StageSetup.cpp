@@ -9,6 +9,7 @@
 #include "battle/rules/data/Settings.h"
 #include "battle/rules/generation/MapDataGenerator.h"
 #include "battle/rules/generation/StoreDataGenerator.h"
+#include "battle/rules/generation/TDMapGenerator.h"
 #include "config/content/ChapterTables.h"
 #include "config/content/DefenceTables.h"
 #include "config/content/ProgressTables.h"

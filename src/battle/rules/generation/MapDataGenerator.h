@@ -9,8 +9,6 @@
 
 namespace battle {
 
-struct TDSpawnEnemy;
-
 namespace MapDataGenerator {
 
 using EventQueue = std::queue<SpawnAreaType>;
@@ -24,10 +22,4 @@ std::vector<SpawnObject> CreateAllianceBoss(EventQueue eventQueue);
 
 } // namespace MapDataGenerator
 
-namespace TDMapGenerator {
-
-// By wave and then time. The list is left empty for an unknown chapter or strategy.
-void Create(int tdId, std::vector<TDSpawnEnemy>& resultList);
-
-} // namespace TDMapGenerator
 } // namespace battle

@@ -1,11 +1,13 @@
 #include "battle/ui/bag/BattleStoreWeaponItem.h"
 
+#include "base/Format.h"
 #include "battle/ui/bag/BattleStoreCellItem.h"
 #include "battle/ui/bag/BattleStoreItemList2.h"
 #include "battle/ui/bag/UIBattleStoreBagDataManager.h"
 #include "config/content/WeaponTables.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/Flow.h"
+#include "startup/runtime/Logger.h"
 #include "ui/Controls.h"
 
 namespace battle {
@@ -22,6 +24,7 @@ void BattleStoreWeaponItem::BindDataWithoutShow(PieceDataPtr itemData) {
 }
 
 void BattleStoreWeaponItem::ShowByData() {
+    startup::Logger::Debug("show by data =====================");
     SetDragable();
     ui::SetShown(m_Icon, _data->IsHasWeapon());
     if (_data->IsHasWeapon())
@@ -41,6 +44,8 @@ void BattleStoreWeaponItem::SetDragable() {
 
 void BattleStoreWeaponItem::RefreshCells() {
     const auto [rows, cols] = _data->ShapeConfig.GetRowsAndCols();
+    startup::Logger::Debug(
+        base::Format("{0}: {1}-{2}", _data->IsHasWeapon() ? _data->WeaponMergeConfig->Name : "Slot", rows, cols));
     _cellItemDatas.clear();
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col) {

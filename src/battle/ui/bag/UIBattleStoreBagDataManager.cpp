@@ -1,5 +1,6 @@
 #include "battle/ui/bag/UIBattleStoreBagDataManager.h"
 
+#include "base/Format.h"
 #include "battle/rules/data/BattleRoleData.h"
 #include "battle/rules/flow/BattleLogicManager.h"
 #include "battle/ui/bag/BagLayers.h"
@@ -35,6 +36,11 @@ bool Covers(const BattleStoreCellObjcet& anchor, BagPos pos) {
     const auto [firstRow, firstCol] = shape.GetFirstVisiblePosIndex();
     const std::vector<BagPos> covered = shape.GetMatchRowAndCols(anchor.row, anchor.col, firstRow, firstCol);
     return std::ranges::find(covered, pos) != covered.end();
+}
+
+base::Vec2 Traced(base::Vec2 destination) {
+    startup::Logger::Debug(base::Format("desPos: {0}", fmt::format("({:.2f}, {:.2f})", destination.x, destination.y)));
+    return destination;
 }
 
 } // namespace
@@ -260,14 +266,15 @@ std::vector<PieceDataPtr> Manager::GetWeaponLayerData() const {
 base::Vec2 Manager::GetWeaponPositionForWeaponLayer(const BattleStoreWeaponItem& piece) const {
     piece.GetNode()->SetName(piece.Data()->WeaponMergeConfig->Name);
     const auto [row, col] = piece.Data()->GetPosIndex();
+    startup::Logger::Debug(base::Format("{0}: {1}-{2}", piece.GetNode()->Name(), row, col));
     // Measured from the anchor, because the block's own corner may be empty and outside the bag.
     const base::Vec2 toCorner =
         piece.GetFirstCellPosition() - base::Deref(piece.GetFirstVisibleUnlockCell()).Position();
-    return base::Deref(GetUnlockLayer2().GetItem(row, col)).Position() + toCorner;
+    return Traced(base::Deref(GetUnlockLayer2().GetItem(row, col)).Position() + toCorner);
 }
 
 base::Vec2 Manager::GetWeaponPositionFroAddCellLayer(const BattleStoreWeaponItem& piece) const {
-    return GetAddCellLayer2().GetPosition(piece.Data());
+    return Traced(GetAddCellLayer2().GetPosition(piece.Data()));
 }
 
 base::Vec2 Manager::GetCenterPositionByCrossInfo(const std::optional<CrossInfo>& crossInfo) const {

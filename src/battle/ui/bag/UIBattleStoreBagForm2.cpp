@@ -29,11 +29,15 @@ namespace {
 
 using ui::UIExtension::OpenTips;
 
+// Null for an offer that names no row, as when the player has no weapon of the level that was drawn.
 PieceDataPtr OfferOf(const BattleStoreSaleObject& sale) {
     using Piece = BattleStoreWeaponItemData;
-    if (sale.ObjectType == EBattleStoreSaleObjectType::Weapon)
-        return std::make_shared<Piece>(&config::Tb().TbWeaponMerge->Get(sale.WeaponMergeId), WeaponItemFrom::Store);
-    return std::make_shared<Piece>(nullptr, WeaponItemFrom::Store, config::Tb().Shape->Get(sale.ShapeId));
+    if (sale.ObjectType == EBattleStoreSaleObjectType::Weapon) {
+        const config::WeaponMergeConfig* weapon = config::Tb().TbWeaponMerge->GetOrDefault(sale.WeaponMergeId);
+        return weapon ? std::make_shared<Piece>(weapon, WeaponItemFrom::Store) : nullptr;
+    }
+    const config::ShapeConfig* shape = config::Tb().Shape->GetOrDefault(sale.ShapeId);
+    return shape ? std::make_shared<Piece>(nullptr, WeaponItemFrom::Store, *shape) : nullptr;
 }
 
 void SetGray(const ui::UIButtonSuper& button, bool isGray) {
@@ -97,7 +101,7 @@ base::Task<> UIBattleStoreBagForm2::RefreshStoreDisplay() {
 
     std::vector<PieceDataPtr> offers;
     for (const auto& sale : BattleStoreBagDataManager->GetRefreshStoreData())
-        if (sale) offers.push_back(OfferOf(*sale));
+        if (PieceDataPtr offer = sale ? OfferOf(*sale) : nullptr) offers.push_back(std::move(offer));
     return m_StoreItemList->ApplyStoreData(std::move(offers));
 }
 

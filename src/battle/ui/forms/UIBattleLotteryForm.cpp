@@ -4,6 +4,7 @@
 #include "base/Random.h"
 #include "battle/rules/data/BattleRoleData.h"
 #include "battle/rules/flow/BattleLogicManager.h"
+#include "battle/rules/generation/Draws.h"
 #include "battle/ui/forms/LotteryItems.h"
 #include "config/content/CardTables.h"
 #include "config/global/BasicTables.h"
@@ -130,7 +131,7 @@ void Form::InitWeighFromBasic() {
         config::Tb().TbBasic->GetStringValue(shell::BusinessConstants::BasicName::BATTLE_LOTTERY_CARD_AMOUNT_WEIGHT);
     try {
         for (const auto& pair : base::FromJson<std::vector<std::vector<int>>>(base::ParseJson(text.value_or(""))))
-            if (pair.size() >= 2) _resultCountWeight.emplace_back(_resultCountTotalWeight += pair[1], pair[0]);
+            if (pair.size() >= 2) AddWeight(_resultCountWeight, pair[1], pair[0]);
     } catch (const base::JsonError&) {
         ui::UIExtension::OpenTips("Configuration data abnormal");
     }
@@ -199,10 +200,7 @@ void Form::SkipToConfirmPoolIndex(bool isResultAmountConfirmed) {
 }
 
 void Form::SetResultCountByWeight() {
-    const int drawn = base::Rng().Range(0, _resultCountTotalWeight);
-    const auto found =
-        std::ranges::find_if(_resultCountWeight, [drawn](const auto& pair) { return pair.first > drawn; });
-    _resultCount = _resultCountTotalWeight > 0 && found != _resultCountWeight.end() ? found->second : 0;
+    _resultCount = DrawWeighted(_resultCountWeight);
 }
 
 void Form::FillSelectIndexByResultCount() {
@@ -254,6 +252,8 @@ base::Task<> Form::ShowResultList() {
 void Form::EffectResultCard() {
     // Taken out, so that a spin which is cut short does not hand the last one's cards over again.
     const std::vector<int> won = std::exchange(_finalResult, {});
+    // A logout closes the form after its run, and the cards must not be there when the next one begins.
+    if (!Battle().Fight().IsAlive()) return;
     for (const int cardId : won)
         RoleData().CurrentCard.push_back(&config::Tb().TbCard->Get(cardId));
     Battle().AddBattleTimer(GameEntry::Timer()->AddOnceTimer(kEffectDelayMilliseconds, [won] {

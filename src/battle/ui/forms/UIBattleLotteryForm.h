@@ -74,7 +74,6 @@ private:
     std::array<base::Vec2, PoolMax> _gridPosition{};
     // (cumulative weight, cards won)
     std::vector<std::pair<int, int>> _resultCountWeight;
-    int _resultCountTotalWeight = 0;
     int _resultCount = 0;
     std::vector<int> _poolCardId;
     // The ring slot under each frame.

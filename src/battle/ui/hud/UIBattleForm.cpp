@@ -98,6 +98,8 @@ void UIBattleForm::OnCover() {
 }
 
 void UIBattleForm::Btn_PauseEvent() {
+    // The transformation resumes the game when its show is over, and would do so behind the menu.
+    if (ui::UIExtension::HasUIForm(ui::EUIFormId::UIBattleTransformForm)) return;
     GameEntry::Base()->PauseGame();
     ui::UIExtension::OpenUI(ui::EUIFormId::UIPauseMenuForm);
 }
