@@ -48,6 +48,13 @@ std::vector<Milestone> Milestones(World& world) {
     return world.database.LoadAll<Milestone>("milestone");
 }
 
+std::vector<Milestone> AnnouncedMilestones(World& world) {
+    std::vector<Milestone> reached = Milestones(world);
+    std::erase_if(reached,
+                  [](const Milestone& one) { return one.rank_type != "chapter" && one.rank_type != "weapon"; });
+    return reached;
+}
+
 void ReachMilestones(World& world, const Card& holder,
                      std::initializer_list<std::pair<std::string_view, int>> figures) {
     for (const config::RankTargetConfig* row : world.tables->TbRankTarget->DataList())

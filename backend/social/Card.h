@@ -34,6 +34,9 @@ struct Milestone {
 };
 
 std::vector<Milestone> Milestones(World& world);
+/// Those that clients hear of. The power and club boards have no button to claim from, so one of theirs would light a
+/// red dot for ever.
+std::vector<Milestone> AnnouncedMilestones(World& world);
 /// Each pair is a rank type and the figure that the holder has reached in it.
 void ReachMilestones(World& world, const Card& holder, std::initializer_list<std::pair<std::string_view, int>> figures);
 

@@ -24,7 +24,7 @@ base::Json Snapshot(World& world, const Player& player) {
     // Each player gets the opening days, however old the save is.
     snapshot["service_date"] = StartOfDay(DayOf(player.main.create_stamp));
     snapshot["public_mail"] = PublicMails(world);
-    snapshot["milestone"] = base::ToJson(Milestones(world));
+    snapshot["milestone"] = base::ToJson(AnnouncedMilestones(world));
     snapshot["invite"] = Invitees(world, player);
 
     // The client has blocks for these, but no screen that would fill them.

@@ -171,7 +171,10 @@ TEST_F(SocialTest, BoardsShowNothingPrivateAndSamplesAreSeededOnce) {
         EXPECT_FALSE(board[0].contains(field) || profile.contains(field)) << field;
 
     const int first = playerId;
-    EXPECT_EQ(Login("other")["milestone"].back()["user_id"], first);
+    const Json milestones = Login("other")["milestone"];
+    EXPECT_EQ(milestones.back()["user_id"], first);
+    for (const Json& milestone : milestones)
+        EXPECT_TRUE(milestone["rank_type"] == "chapter" || milestone["rank_type"] == "weapon") << milestone;
     Do("get_users_rank_award", {{"rank_award_id", 105}});
     ExpectRefusal(Code::AlreadyClaimed, "get_users_rank_award", {{"rank_award_id", 105}});
     ExpectRefusal(Code::NotReady, "get_users_rank_award", {{"rank_award_id", 106}});

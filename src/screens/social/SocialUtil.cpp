@@ -1,7 +1,5 @@
 #include "screens/social/SocialUtil.h"
 
-#include "config/global/BasicTables.h"
-#include "config/loading/GameTables.h"
 #include "platform/sdk/SDKBase.h"
 #include "platform/sdk/SDKManager.h"
 #include "shell/data/DataUtil.h"
@@ -9,10 +7,6 @@
 #include "ui/UIExtension.h"
 
 namespace screens::social {
-
-int Basic(std::string_view key) {
-    return config::Tb().TbBasic->GetIntValue(key);
-}
 
 platform::SDKBase& Sdk() {
     return *shell::CustomGameEntry::SDKManager()->SDK();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Json.h"
+#include "screens/hall/activities/Support.h"
 #include "shell/constants/BusinessConstants.h"
 
 namespace engine {
@@ -15,10 +16,9 @@ class SDKBase;
 namespace screens::social {
 
 using shell::BusinessConstants::TaskItemStatus;
+using support::Basic;
 namespace BasicName = shell::BusinessConstants::BasicName;
 
-// An integer of TbBasic.
-int Basic(std::string_view key);
 platform::SDKBase& Sdk();
 // Lets the platform prepare a text field, once.
 void PrepareInput(engine::InputField* input);

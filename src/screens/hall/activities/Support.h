@@ -1,4 +1,4 @@
-// For the source files of the activity and offer screens: the few calls that nearly all of them make.
+// For the source files of the activity, offer and social screens: the few calls that nearly all of them make.
 #pragma once
 
 #include "config/loading/GameTables.h"

@@ -88,8 +88,7 @@ void UIChapterChallengeForm::ShowView() {
     if (!target) target = Challenges().MinChapterChallenge;
     const auto line = std::ranges::find_if(
         allItemDatas, [&](const ChapterChallentData& data) { return std::ranges::count(data.Configs, target) > 0; });
-    // One line early, so that the chapter's title shows too.
-    m_SRect_scrollReuse->ScrollTo(line == allItemDatas.end() ? 0 : static_cast<int>(line - allItemDatas.begin()) - 1);
+    m_SRect_scrollReuse->ScrollTo(line == allItemDatas.end() ? 0 : static_cast<int>(line - allItemDatas.begin()));
 }
 
 void UIChapterChallengeForm::SpawnWithTitleGrid() {

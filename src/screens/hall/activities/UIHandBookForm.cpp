@@ -36,9 +36,13 @@ void HandBookItem::ShowByData() {
 void HandBookItem::Select(bool selected) {
     CommonItem::Select(selected);
     if (!selected || !_data.Config) return;
-    if (_data.Status == EHandBookStatus::Compeleted) Api().task_done(_data.Config->TaskId, ShowAward());
+    if (_data.Status == EHandBookStatus::Compeleted) Api().task_done(_data.Config->TaskId, GetAwardCallback);
     if (_data.Status == EHandBookStatus::Finished)
         ui::UIExtension::OpenUI(EUIFormId::UIEnemyDetailForm, ui::FormData(_data.Config));
+}
+
+void HandBookItem::GetAwardCallback(const base::Json& awards) {
+    DataUtil::OpenUIAward(awards);
 }
 
 void UIHandBookForm::OnOpen(const base::Any& userData) {

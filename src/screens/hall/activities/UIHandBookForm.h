@@ -1,6 +1,7 @@
 // The handbook of enemies, with a reward for each one met, and the page about one of them.
 #pragma once
 
+#include "base/Json.h"
 #include "engine/render/Sprite.h"
 #include "shell/constants/BusinessConstants.h"
 #include "shell/constants/Enums.h"
@@ -42,6 +43,7 @@ public:
 
     void ShowByData() override;
     void Select(bool selected) override;
+    static void GetAwardCallback(const base::Json& awards);
 };
 
 class UIHandBookForm : public ui::UIFixBaseForm {

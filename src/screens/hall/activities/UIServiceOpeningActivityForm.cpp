@@ -112,6 +112,10 @@ void EndItem::CheckStatus() {
     CreateDefaultItemList(Tb().TbTaskIntegral->GetItemList(*_data.TaskIntegralConfig), _itemList, true);
 }
 
+void EndItem::Btn_EndPointsBoxEvent() {
+    OnTap();
+}
+
 void UIServiceOpeningActivityForm::OnOpen(const base::Any& userData) {
     UIFixBaseForm::OnOpen(userData);
     FreshUI();

@@ -89,6 +89,8 @@ class EndItem : public OpeningChest {
 public:
     VORLEK_CONTROLS((ui::UIButtonSuper, _btnBox), (engine::Image, _connectImage), (ui::CommonItemList, _itemList));
 
+    VORLEK_CLICKS(Btn_EndPointsBoxEvent);
+
     void CheckStatus();
 };
 

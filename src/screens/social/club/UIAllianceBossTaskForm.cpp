@@ -2,7 +2,6 @@
 
 #include "config/content/AllianceTables.h"
 #include "config/loading/GameTables.h"
-#include "engine/tween/Tween.h"
 #include "engine/widgets/Slider.h"
 #include "screens/social/SocialUtil.h"
 #include "screens/social/club/ClubState.h"
@@ -63,13 +62,7 @@ void UIAllianceBossTaskForm::Refresh() {
     m_ItemList_Tasks->Show(std::vector<AllianceBossTaskItemData>(rows->begin(), rows->end()));
     const bool own = _currentIndex == kOwnDamage;
     ui::SetText(m_TxtM_title, own ? "Personal boss damage" : "Club boss damage");
-    ShowPageButton(*m_Btn_PersonPage, own);
-    ShowPageButton(*m_Btn_AlliancePage, !own);
-}
-
-void UIAllianceBossTaskForm::ShowPageButton(const ui::UIButtonSuper& button, bool open) const {
-    engine::Tween::LocalMoveY(button.GetNode(), open ? -460 : -445, 0.1f);
-    button.GetComponent<engine::Image>()->sprite = open ? _pageOpen : _pageUnOpen;
+    support::HangTabs({m_Btn_PersonPage, m_Btn_AlliancePage}, own ? 0 : 1, _pageUnOpen, _pageOpen);
 }
 
 void UIAllianceBossTaskForm::Btn_PersonPageEvent() {

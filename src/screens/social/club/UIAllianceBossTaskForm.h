@@ -53,8 +53,6 @@ protected:
     void OnOpen(const base::Any& userData) override;
 
 private:
-    void ShowPageButton(const ui::UIButtonSuper& button, bool open) const;
-
     int _currentIndex = kOwnDamage;
 };
 

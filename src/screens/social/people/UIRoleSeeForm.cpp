@@ -60,7 +60,7 @@ void UIRoleSeeForm::OnProfileArrived(const base::Json& data) {
     }
     _roleSeeData = *std::move(profile);
     ShowBasicInfo();
-    if (!ShowEquipment()) return Close();
+    if (!ShowEquipment(base::Member(data, "equipment"))) return Close();
     m_weaponList->Show<RoleSeeWeaponItem>(static_cast<int>(_roleSeeData.weapon.size()), this,
                                           [this](RoleSeeWeaponItem& cell, int index) {
                                               if (index < std::ssize(_roleSeeData.weapon))
@@ -77,12 +77,14 @@ void UIRoleSeeForm::ShowBasicInfo() {
     _uiCharacterComp->SetOtherPlayer(&_roleSeeData.avatar);
 }
 
-bool UIRoleSeeForm::ShowEquipment() {
+bool UIRoleSeeForm::ShowEquipment(const base::Json& listed) {
     std::vector<CharacterEquItemData> slots;
-    for (const auto& piece : _roleSeeData.equipment) {
+    for (std::size_t place = 0; slots.size() < _roleSeeData.equipment.size(); ++place) {
+        if (place < listed.size() && listed[place].is_null()) continue;
+        const auto& piece = _roleSeeData.equipment[slots.size()];
         const auto cell = _roleSeeData.GetEquipmentCell(piece->equipment_class);
         if (!cell) return false;
-        const std::size_t column = slots.size() % 2, row = slots.size() / 2;
+        const std::size_t column = place % 2, row = place / 2;
         slots.emplace_back(piece, cell)
             .SetPosition(column == 0 ? startLeftX : startRightX, startY - margin * static_cast<float>(row), 0);
     }

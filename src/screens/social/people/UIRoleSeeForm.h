@@ -79,8 +79,8 @@ private:
     void Refresh();
     void OnProfileArrived(const base::Json& data);
     void ShowBasicInfo();
-    // False if a piece lacks its cell.
-    bool ShowEquipment();
+    // `listed` is the reply's own list, where a null keeps a place empty. False if a piece lacks its cell.
+    bool ShowEquipment(const base::Json& listed);
     void OnSelectEquipment(int index);
 
     int _userId = -1;
