@@ -67,7 +67,9 @@ Driver::~Driver() = default;
 
 void Driver::Launch() {
     const auto overhear = [this](const backend::Request& request) { Overhear(request); };
-    m_client = std::make_unique<app::Client>(m_options.client, m_server ? ConnectTo(*m_server, overhear) : nullptr);
+    std::unique_ptr<engine::Transport> transport = m_server ? ConnectTo(*m_server, overhear) : nullptr;
+    if (m_options.line) transport = m_options.line(std::move(transport));
+    m_client = std::make_unique<app::Client>(m_options.client, std::move(transport));
     m_utcMilliseconds = engine::Time::UtcMilliseconds();
 }
 

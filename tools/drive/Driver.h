@@ -28,6 +28,8 @@ struct DriverOptions {
     app::Options client;
     // Frames take as long as they do in the game, on the device's own clock.
     bool realtime = false;
+    // Stands between each launch's client and the server in this process, to spoil the line.
+    std::function<std::unique_ptr<engine::Transport>(std::unique_ptr<engine::Transport> direct)> line;
 };
 
 // A change to the player whom the server has stored; backend/Command.h has what it can do.

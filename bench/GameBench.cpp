@@ -1,0 +1,147 @@
+// The whole client, drawn by the software renderer at 750 x 1334. Waits that the game prescribes pass on the simulated
+// clock, so every figure is work. Memory is the process's: run one of these at a time to read it.
+#include "app/LocalServer.h"
+#include "backend/Command.h"
+#include "backend/Server.h"
+#include "base/Files.h"
+#include "config/global/BasicTables.h"
+#include "config/loading/GameTables.h"
+#include "engine/time/Time.h"
+#include "engine/window/Display.h"
+#include "tools/drive/Game.h"
+#include "tools/drive/RunBot.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+double ResidentMiB() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * 4096 / (1 << 20);
+}
+
+void Draw(drive::Driver& driver) {
+    driver.GetClient().GetEngine().GetDisplay().Capture();
+}
+
+/// Draws and times every frame that the driver runs while it lives.
+class FrameMeter : public base::Object {
+public:
+    explicit FrameMeter(drive::Driver& driver) {
+        engine::Engine& engine = driver.GetClient().GetEngine();
+        engine.On(engine::Phase::Network).Add({this, [this] { m_start = Steady::now(); }});
+        engine.On(engine::Phase::EndOfFrame)
+            .Add({this, [this, &driver] {
+                      Draw(driver);
+                      m_milliseconds.push_back(
+                          std::chrono::duration<double, std::milli>(Steady::now() - m_start).count());
+                      if (m_milliseconds.size() % 60 == 0) m_resident = std::max(m_resident, ResidentMiB());
+                  }});
+    }
+
+    void Report(benchmark::State& state) {
+        std::ranges::sort(m_milliseconds);
+        state.counters["median_ms"] = m_milliseconds[m_milliseconds.size() / 2];
+        state.counters["p99_ms"] = m_milliseconds[m_milliseconds.size() * 99 / 100];
+        state.counters["resident_MiB"] = m_resident;
+    }
+
+private:
+    Steady::time_point m_start;
+    std::vector<double> m_milliseconds;
+    double m_resident = 0;
+};
+
+/// A hall with every entry, and a hero who cannot fall and can always afford to fill his bag.
+void EnterLastChapter(drive::Driver& driver) {
+    const config::Tables& serverTables = *driver.GetServer()->GetWorld().tables;
+    const_cast<float&>(serverTables.TbBase->Get("attribute_life").FloatValue) = 1e7f;
+    const_cast<float&>(serverTables.TbBase->Get("attribute_blade_attack").FloatValue) = 3000;
+    drive::SetField(driver, "chapter", 12);
+    drive::SetField(driver, "level", 30);
+    drive::Give(driver, backend::kEnergy, 1000);
+    drive::EnterHall(driver);
+    const_cast<int&>(config::Tb().TbBasic->Get("battle_silver_coin_initial_value").IntValue) = 600;
+}
+
+void GameLaunch(benchmark::State& state) {
+    for (auto _ : state) {
+        const base::TemporaryFolder home;
+        const app::LocalServer server(home.Path());
+        drive::Driver driver({{.home = home.Path(), .server = server.Address()}});
+        driver.UntilForm("UILoginForm");
+        Draw(driver);
+    }
+}
+BENCHMARK(GameLaunch)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void GameLoginToHall(benchmark::State& state) {
+    drive::Driver driver;
+    drive::SetField(driver, "chapter", 12);
+    driver.UntilForm("UILoginForm");
+    Draw(driver);
+    for (auto _ : state) {
+        drive::LogIn(driver);
+        driver.UntilForm("UITopBarForm");
+        Draw(driver);
+    }
+}
+BENCHMARK(GameLoginToHall)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void GameStartToBattle(benchmark::State& state) {
+    drive::Driver driver;
+    EnterLastChapter(driver);
+    Draw(driver);
+    for (auto _ : state) {
+        driver.Tap("m_Btn_start");
+        driver.UntilForm("UIBattleForm");
+        Draw(driver);
+    }
+}
+BENCHMARK(GameStartToBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void GameHallFrames(benchmark::State& state) {
+    drive::Driver driver;
+    EnterLastChapter(driver);
+    FrameMeter meter(driver);
+    for (auto _ : state)
+        driver.Wait(30);
+    meter.Report(state);
+}
+BENCHMARK(GameHallFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void GameRunFrames(benchmark::State& state) {
+    drive::Driver driver;
+    EnterLastChapter(driver);
+    driver.Tap("m_Btn_start");
+    FrameMeter meter(driver);
+    for (auto _ : state)
+        drive::PlayRun(driver);
+    meter.Report(state);
+}
+BENCHMARK(GameRunFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One frame a second is drawn, which is enough to fill the caches that drawing fills.
+void GameFiftyRuns(benchmark::State& state) {
+    drive::Driver driver;
+    EnterLastChapter(driver);
+    driver.GetClient().GetEngine().On(engine::Phase::EndOfFrame).Add([&] {
+        if (engine::Time::FrameCount() % 60 == 0) Draw(driver);
+    });
+    int run = 0;
+    for (auto _ : state) {
+        driver.Tap("m_Btn_start");
+        drive::PlayRun(driver);
+        drive::ClosePopups(driver);
+        if (++run == 5 || run == 25 || run == 50) state.counters["MiB_after_" + std::to_string(run)] = ResidentMiB();
+    }
+}
+BENCHMARK(GameFiftyRuns)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+} // namespace
