@@ -1,9 +1,17 @@
 // The hall, its bars and its announcements, by taps.
 #include "battle/rules/data/BattleInterfaceData.h"
+#include "config/content/ProgressTables.h"
+#include "engine/net/InProcessTransport.h"
+#include "engine/net/Network.h"
 #include "engine/widgets/Image.h"
 #include "screens/hall/NoticeService.h"
 #include "screens/hall/UIMainBattleForm.h"
+#include "startup/launch/GameEntry.h"
+#include "startup/runtime/EventName.h"
+#include "startup/runtime/MessengerComponent.h"
+#include "startup/runtime/MessengerInfo.h"
 #include "tests/client/JourneyTest.h"
+#include "tests/client/TableSwap.h"
 #include "ui/UIExtension.h"
 
 namespace {
@@ -43,6 +51,27 @@ TEST_F(HallJourney, PagesThroughReachedChaptersAndOpensTheirBoxes) {
     EXPECT_EQ(TextOf("m_ContentTmp"), "Chapter 1");
 }
 
+TEST_F(HallJourney, AChapterWithoutBoxesShowsNone) {
+    EnterHall();
+    const tests::TableSwap boxes(&config::Tables::TbChapterBox, "Id,Chapter,BoxId,Requirement\n21,2,1,50");
+    Play("tap m_LeftBtn");
+    EXPECT_FALSE(Shows("ChapterBox"));
+    Play("tap m_RightBtn");
+    EXPECT_EQ(TextOf("m_DistanceTmp"), "50m");
+}
+
+TEST_F(HallJourney, Code69StartsTheRunAllTheSame) {
+    EnterHall();
+    auto& transport = dynamic_cast<engine::InProcessTransport&>(engine::Network::GetTransport());
+    transport.onRequest = [server = transport.onRequest](const engine::HttpRequest& request) {
+        return request.url.ends_with("chapter_start") ? engine::HttpResponse{.body = R"({"status": 0, "code": 69})"}
+                                                      : server(request);
+    };
+    const int stamina = Owned(kEnergy);
+    Play("tap m_Btn_start \n until procedure ProcedureLoadBattle 3");
+    EXPECT_EQ(Owned(kEnergy), stamina);
+}
+
 TEST_F(HallJourney, StartsTheChapterShownOnceAndOnlyWithStamina) {
     Play("set energy 4");
     EnterHall(3);
@@ -67,7 +96,14 @@ TEST_F(HallJourney, TheBarsFollowTheFrontFormAndThePlayersGoods) {
     const std::string countdown = TextOf("ResRefreshTmp");
     driver.Wait(2);
     EXPECT_LT(TextOf("ResRefreshTmp"), countdown);
-    Give({{kEnergy, 48}, {kMoney, 500}});
+    const auto listeners = [] {
+        const auto tick = std::make_shared<startup::MessengerInfo>();
+        return startup::GameEntry::Messenger()->SendEvent(startup::ATolvEventName::EVENT_ENERGY_UPDATE, tick)->size();
+    };
+    const std::size_t beforeRedraw = listeners();
+    Give({{kEnergy, 1}});
+    EXPECT_EQ(listeners(), beforeRedraw);
+    Give({{kEnergy, 47}, {kMoney, 500}});
     EXPECT_FALSE(Shows("ResRefreshTmp"));
     EXPECT_EQ(TextOf("ResNumTmp#0"), "1.5K");
 

@@ -1,5 +1,7 @@
 // The store and the packs that the hall offers, by taps.
+#include "config/content/MarketTables.h"
 #include "tests/client/JourneyTest.h"
+#include "tests/client/TableSwap.h"
 
 namespace {
 
@@ -37,6 +39,16 @@ TEST_F(StoreJourney, GoodsAreFreeForAnAdOrAtAPriceAndTheListStaysPut) {
     WatchAd();
     TakeAward();
     EXPECT_EQ(Owned(kMoney), 2600 + 500 + 1500);
+}
+
+TEST_F(StoreJourney, HalvedPricesRoundToTheEvenNeighbour) {
+    EnterHall();
+    const tests::TableSwap goods(&config::Tables::TbMarket, "Id,Tab,ItemPurchase,ItemResource,Amount,Discount\n"
+                                                            "1,1,10001,10002,5,0.5\n"
+                                                            "2,1,10001,10002,7,0.5");
+    Play("tap Counter#0");
+    EXPECT_EQ(TextOf("NoAdGo#0"), "2");
+    EXPECT_EQ(TextOf("NoAdGo#1"), "4");
 }
 
 TEST_F(StoreJourney, ChestsTakeKeysBeforeDiamondsAndSendThePoorToTheDiamonds) {

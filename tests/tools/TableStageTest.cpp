@@ -58,6 +58,10 @@ TEST(TableStage, NamesTheFileLineAndColumnOfEachKindOfFault) {
         {"Shape", "Id,Shape\n1,\"[[1,0],[1,0]]\"", "Shape.csv:2: column Shape: the grid must be"},
         {"TbChapterSpawn", "Id,ChpaterId,RangeEnd,Status\n1,1,8,Boss",
          "TbChapterSpawn.csv:2: column RangeEnd: the range is too short"},
+        {"TbPermit", "Id,FundId,Step,PaidType\n1,1,1,0\n2,1,1,0", "TbPermit.csv:3: column PaidType: the step already"},
+        {"TbWeapon", "Id,AttributeName1,AttributeName3\n1,target,target",
+         "TbWeapon.csv:2: column AttributeName3: the weapon already"},
+        {"TbBasic", "Type,StringValue\ninit_weapon,[99]", "TbBasic.csv:2: column StringValue: the tutorial needs"},
         {"TbWeaponMerge", "Id,AttributeRatio1,AttributeRatio3\n1,1,2",
          "TbWeaponMerge.csv:2: column AttributeRatio2: a 0 shifts"},
     };
@@ -68,16 +72,16 @@ TEST(TableStage, NamesTheFileLineAndColumnOfEachKindOfFault) {
     }
 }
 
-TEST(TableStage, AFamilyOfArtIsCheckedFromItsFirstAssetOn) {
+TEST(TableStage, TemplatesAreFoundByPathAndSkeletonsByBareName) {
     Sheets sheets;
     sheets.Write("TbEntity", "Id,AssetName\n1,Enemy/slime\n2,Enemy/slim\n3,Bullet/arrow");
     sheets.Write("TbHero", "Id,Spine\n1,hero_a\n2,hero_b");
     sheets.AddAsset("entities/Enemy/slime.xml");
     sheets.AddAsset("animations/skeletons/heroes/hero_a.xml");
     const auto& errors = sheets.Pack();
-    for (const char* dangling : {"'Enemy/slim'", "'hero_b'"})
+    for (const char* dangling : {"'Enemy/slim'", "'Bullet/arrow'", "'hero_b'"})
         EXPECT_THAT(errors, Contains(HasSubstr(dangling)));
-    for (const char* sound : {"'Enemy/slime'", "'Bullet/arrow'", "'hero_a'"})
+    for (const char* sound : {"'Enemy/slime'", "'hero_a'"})
         EXPECT_THAT(errors, Not(Contains(HasSubstr(sound))));
 }
 

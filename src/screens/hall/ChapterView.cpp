@@ -58,7 +58,7 @@ void ChapterView::OnCreate() {
     m_LeftBtn->onClick.Add({this, [this] { _doubleSideSelect.Last(); }});
     m_RightBtn->onClick.Add({this, [this] { _doubleSideSelect.Next(); }});
     m_GetRewardBtn->onClick.Add({this, [this] { Init(true); }});
-    _doubleSideSelect.SetClickAction({this, &ChapterView::TurnTo}, {this, &ChapterView::TurnTo});
+    _doubleSideSelect.SetClickAction({this, &ChapterView::OnClickLast}, {this, &ChapterView::OnClickNext});
     m_subscriptions.Add(server::EFirstType::ChapterBoxAward, {this, &ChapterView::OnRefreshChapterBoxAward});
 }
 

@@ -47,6 +47,9 @@ public:
     // Pops the get-reward button in.
     base::Task<> PlayAnimationUI();
     void OnRefreshChapterBoxAward();
+    // What the pager calls with its new page.
+    void OnClickLast(int page) { TurnTo(page); }
+    void OnClickNext(int page) { TurnTo(page); }
 
 protected:
     void OnCreate() override;

@@ -10,6 +10,7 @@
 #include "server/routing/MainSceneData.h"
 #include "shell/data/DataUtil.h"
 #include "ui/Controls.h"
+#include "ui/item/Creator.h"
 #include "ui/item/ItemMono.h"
 #include "ui/widgets/FunctionShowButton.h"
 
@@ -36,6 +37,8 @@ void GrowIn(engine::Node* node) {
 
 void UIFunctionPreviewItemData::SetData(const config::FunctionShowConfig& feature) {
     FunctionShowConfig = &feature;
+    Title = feature.Name;
+    Desc = feature.UnlockDescribe;
     TaskConfig = &config::Tb().TbTask->Get(feature.TaskId);
     // These rewards are filed as rows of the sign-in task.
     const auto claims = server::Block<playerdata::TaskServerData>().GetTaskByTaskType(playerdata::ETaskType::SignIn);
@@ -44,22 +47,19 @@ void UIFunctionPreviewItemData::SetData(const config::FunctionShowConfig& featur
     else
         status =
             claims && std::ranges::count(claims->total_done, feature.TaskId) ? Status::AwardDone : Status::Unlocked;
+
+    ui::ItemOptions marks{.ItemRedDot = status == Status::Unlocked,
+                          .IsShowLock = status == Status::Locked,
+                          .IsAwardDone = status == Status::AwardDone};
+    if (status == Status::Unlocked) marks.CustomAction = _getAwardAction;
+    ItemMonoData = {TaskConfig->ItemId1, TaskConfig->Amount1, std::move(marks)};
 }
 
 void UIFunctionPreviewItem::ShowByData() {
-    const config::FunctionShowConfig& feature = *_data.FunctionShowConfig;
-    ui::SetText(m_Title, feature.Name);
-    ui::SetText(m_Desc, feature.UnlockCondition);
-    ui::SetSpriteByPrefix(Icon, feature.UnlockIcon);
-
-    ui::ItemOptions options{.ItemRedDot = _data.status == Status::Unlocked,
-                            .IsShowLock = _data.status == Status::Locked,
-                            .IsAwardDone = _data.status == Status::AwardDone};
-    if (_data.status == Status::Unlocked)
-        options.CustomAction = [claim = _data._getAwardAction](int, bool selected, ui::CommonItem*) {
-            if (selected) claim();
-        };
-    m_ItemMono->Show(_data.TaskConfig->ItemId1, _data.TaskConfig->Amount1, std::move(options));
+    ui::SetText(m_Title, _data.Title);
+    ui::SetText(m_Desc, _data.FunctionShowConfig->UnlockCondition);
+    ui::SetSpriteByPrefix(Icon, _data.FunctionShowConfig->UnlockIcon);
+    m_ItemMono->Init(ui::Creator::Create(_data.ItemMonoData));
 }
 
 void UIFunctionPreviewForm::OnOpen(const base::Any& userData) {
@@ -80,14 +80,19 @@ void UIFunctionPreviewForm::GenerateFunctionShowConfigs() {
 void UIFunctionPreviewForm::ApplyItemList() {
     std::vector<UIFunctionPreviewItemData> rows(_functionShowConfigs.size());
     for (int index = 0; index < std::ssize(rows); ++index) {
+        rows[index]._getAwardAction = {
+            this, [this, index](int, bool selected, ui::CommonItem*) { OnGetAwardByAwardIcon(index, selected); }};
         rows[index].SetData(*_functionShowConfigs[index]);
-        rows[index]._getAwardAction = {this, [this, index] { OnGetAward(index); }};
     }
     m_ItemList->Show(rows, {this, &UIFunctionPreviewForm::OnGetAward});
 }
 
 void UIFunctionPreviewForm::OnGetAward(int index) {
     HandleWithPreiviewItemData(m_ItemList->GetData(index)->GetData<UIFunctionPreviewItemData>());
+}
+
+void UIFunctionPreviewForm::OnGetAwardByAwardIcon(int index, bool selected) {
+    if (selected) OnGetAward(index);
 }
 
 void UIFunctionPreviewForm::HandleWithPreiviewItemData(const UIFunctionPreviewItemData& data) {

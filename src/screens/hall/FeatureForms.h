@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/form/UIFixBaseForm.h"
+#include "ui/item/ItemMonoData.h"
 #include "ui/list/CommonItem.h"
 
 namespace config {
@@ -16,11 +17,14 @@ struct UIFunctionPreviewItemData {
     enum class FunctionPreviewStatus { Locked, Unlocked, AwardDone };
 
     const config::FunctionShowConfig* FunctionShowConfig = nullptr;
+    std::string Title, Desc;
     // Its first item is the reward.
     const config::TaskConfig* TaskConfig = nullptr;
     FunctionPreviewStatus status = FunctionPreviewStatus::Locked;
-    // For a tap on the reward while it can be claimed.
-    base::Action<> _getAwardAction;
+    // The reward's icon, marked for that status.
+    ui::ItemMonoData::Parameter ItemMonoData;
+    // For a tap on the reward while it can be claimed. Set it before SetData.
+    ui::SelectedAction _getAwardAction;
 
     void SetData(const config::FunctionShowConfig& feature);
 };
@@ -50,6 +54,7 @@ private:
     void GenerateFunctionShowConfigs();
     void ApplyItemList();
     void OnGetAward(int index);
+    void OnGetAwardByAwardIcon(int index, bool selected);
     void HandleWithPreiviewItemData(const UIFunctionPreviewItemData& data);
 
     std::vector<const config::FunctionShowConfig*> _functionShowConfigs;

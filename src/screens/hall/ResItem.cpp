@@ -4,6 +4,7 @@
 #include "server/routing/ItemServerData.h"
 #include "server/routing/MainSceneData.h"
 #include "server/routing/MainServerData.h"
+#include "shell/constants/EAllianceParamsId.h"
 #include "shell/data/DataUtil.h"
 #include "shell/time/TimeUtils.h"
 #include "shell/util/TableUtil.h"
@@ -23,10 +24,15 @@ constexpr int kEnergy = static_cast<int>(EResourceId::Energy);
 constexpr int kExp = static_cast<int>(EResourceId::Exp);
 constexpr int kMinutesAndSeconds = 5;
 
+template <class Ids>
+bool IsMember(int itemId) {
+    return std::ranges::count(base::EnumValues<Ids>(), Ids(itemId)) > 0;
+}
+
 ResItem::EResItemType KindOf(int itemId) {
     using enum ResItem::EResItemType;
-    if (shell::DataUtil::CheckItemIsAllianceParams(itemId)) return AllianceParams;
-    return std::ranges::count(base::EnumValues<EResourceId>(), EResourceId(itemId)) > 0 ? Resource : Item;
+    if (IsMember<shell::EAllianceParamsId>(itemId)) return AllianceParams;
+    return IsMember<EResourceId>(itemId) ? Resource : Item;
 }
 
 } // namespace
@@ -44,7 +50,7 @@ ResItem& ResItem::Init(int itemId) {
         _resItemType == EResItemType::Resource
             ? "main#" + base::EnumDescription(EResourceId(itemId))
             : base::EnumDescription(server::ECustomSingleType::CusItemId) + std::to_string(itemId);
-    m_subscriptions.Add(attrName, {this, &ResItem::Refresh});
+    m_subscriptions.Add(attrName, {this, &ResItem::OnChangedRefresh});
     if (itemId == kEnergy) {
         m_subscriptions.Add(server::EFirstType::Attribute, {this, &ResItem::ShowEnergy});
         m_subscriptions.Add(startup::ATolvEventName::EVENT_ENERGY_UPDATE,

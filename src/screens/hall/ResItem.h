@@ -28,6 +28,7 @@ protected:
     void OnDisable() override { m_subscriptions.Clear(); }
 
 private:
+    void OnChangedRefresh() { Refresh(); }
     void OnClickRes();
     void ShowEnergy();
     void ShowCountdown(int seconds);

@@ -1,12 +1,14 @@
 #include "screens/hall/TopBarRule.h"
 
+#include "shell/constants/EAllianceParamsId.h"
 #include "startup/runtime/Logger.h"
 
 namespace screens {
 namespace {
 
 constexpr int kMoney = 10001, kJade = 10002, kEnergy = 10003, kTalentToken = 10005;
-constexpr int kClubContribution = 10008, kClubSpell = 10009;
+constexpr int kClubContribution = static_cast<int>(shell::EAllianceParamsId::AllianceContribution);
+constexpr int kClubSpell = static_cast<int>(shell::EAllianceParamsId::AllianceSpell);
 constexpr int kBladeEssence = 11016, kSilverKey = 11018, kGoldenKey = 11019;
 
 // U is the player block, B the bottom bar; M, J and E are money, jade and energy.

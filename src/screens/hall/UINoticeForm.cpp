@@ -65,6 +65,10 @@ Image* AddSpriteImage(Node* node, Color color, const std::string& sprite) {
 void AddButton(Node* node, base::Action<> onClick) {
     auto* button = node->AddComponent<ui::UIButtonSuper>();
     button->m_ScaleAnim = false;
+    button->colors.highlighted.a = 230 / 255.0f;
+    button->colors.pressed = Color::Rgb(0xE1E1E1);
+    button->colors.disabled = Color::Rgb(0xA0A0A0);
+    button->colors.disabled.a = 180 / 255.0f;
     button->onClick.Add(std::move(onClick));
 }
 

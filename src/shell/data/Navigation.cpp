@@ -5,6 +5,7 @@
 #include "config/loading/GameTables.h"
 #include "server/reddot/FunctionShowManager.h"
 #include "server/reddot/RedDotManager.h"
+#include "shell/constants/EAllianceParamsId.h"
 #include "shell/data/DataUtil.h"
 #include "shell/util/Util.h"
 #include "ui/UIExtension.h"
@@ -18,9 +19,6 @@ using server::FunctionShowManager;
 using ui::EUIFormId;
 using ui::UIExtension::OpenTips;
 using ui::UIExtension::OpenUI;
-
-constexpr int kClubCoin = 10008;
-constexpr int kClubContribution = 10009;
 
 struct Jumps {
     base::Action<> toAllianceDonate;
@@ -69,8 +67,8 @@ bool OpenSourceOf(int itemId) {
         OpenUI(EUIFormId::UIStoreForm, ui::FormData(ui::EStoreSkipType::Jade));
         break;
     case static_cast<int>(EResourceId::Energy): OpenUI(EUIFormId::UIStrengthStoreForm); break;
-    case kClubCoin:
-    case kClubContribution:
+    case static_cast<int>(EAllianceParamsId::AllianceContribution):
+    case static_cast<int>(EAllianceParamsId::AllianceSpell):
         OpenUI(EUIFormId::UIAllianceForm);
         base::Static<Jumps>().toAllianceDonate();
         break;

@@ -5,7 +5,6 @@
 #include "tools/pack/tables/TableReport.h"
 #include "ui/catalogue/EUIFormId.h"
 
-#include <algorithm>
 #include <set>
 
 namespace pack {
@@ -92,12 +91,6 @@ constexpr Reference kAssetReferences[] = {
     {"animations/*.xml", "TbAvatar.AnimatorName"},
 };
 
-// Tables can be tuned before their art is made: a name in one of these families is checked from the moment that the
-// family has its first asset. Any other name is always checked.
-constexpr std::string_view kArtFamilies[] = {
-    "Bullet/", "Effect/Blade/", "Effect/Combat/", "Elf/",  "Enemy/", "EnemyBullet/", "Hero/",   "Pickup/", "Warning/",
-    "Weapon/", "chest_",        "elf_",           "font_", "hero_",  "music_",       "runner_", "sfx_"};
-
 // Calls `visit` with every value in those cells that is not empty; a list cell has several.
 template <class Visit>
 void ForEachValue(const TableReport& report, std::string_view cells, Visit visit) {
@@ -126,24 +119,10 @@ void Check(const TableReport& report, std::string_view cells, std::string_view w
 }
 
 bool AssetExists(const Packer& packer, std::string_view sourcePattern, const std::string& name) {
-    const auto assetNamed = [&](std::string_view bare) {
-        return AssetNameOf(base::Replace(sourcePattern, "*", bare)).value();
-    };
-    const AssetName asset = assetNamed(name);
+    const AssetName asset = AssetNameOf(base::Replace(sourcePattern, "*", name)).value();
+    if (asset.kind.empty() || asset.kind == "Prefab") return packer.Assets().contains(asset.path);
     // Skeletons, animators and materials are found by their bare name, whatever folder they lie in.
-    const bool byName = !asset.kind.empty() && asset.kind != "Prefab";
-    const auto anyStartsWith = [&](const std::string& prefix, bool whole) {
-        if (byName && !packer.Names().contains(asset.kind)) return false;
-        const Packer::Files& assets = byName ? packer.Names().at(asset.kind) : packer.Assets();
-        const auto next = assets.lower_bound(prefix);
-        return next != assets.end() && (whole ? next->first == prefix : next->first.starts_with(prefix));
-    };
-    if (anyStartsWith(byName ? name : asset.path, true)) return true;
-
-    const std::string folder = byName ? "" : asset.path.substr(0, asset.path.rfind(name));
-    return std::ranges::any_of(kArtFamilies, [&](std::string_view family) {
-        return name.starts_with(family) && !anyStartsWith(folder + std::string(family), false);
-    });
+    return packer.Names().contains(asset.kind) && packer.Names().at(asset.kind).contains(name);
 }
 
 } // namespace

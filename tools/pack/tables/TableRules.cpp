@@ -1,6 +1,7 @@
 #include "backend/Refusal.h"
 #include "base/Json.h"
 #include "base/Math.h"
+#include "config/ConfigUtil.h"
 #include "config/content/CardTables.h"
 #include "config/content/ChapterTables.h"
 #include "config/content/EnemyTables.h"
@@ -21,6 +22,7 @@
 #include "tools/pack/tables/TableReport.h"
 
 #include <fmt/format.h>
+#include <set>
 
 namespace pack {
 namespace {
@@ -134,9 +136,17 @@ void CheckTracks(const TableReport& report, const Tables& tables) {
 }
 
 void CheckBagPieces(const TableReport& report, const Tables& tables) {
-    for (const WeaponConfig* weapon : tables.TbWeapon->DataList())
+    for (const WeaponConfig* weapon : tables.TbWeapon->DataList()) {
         if (weapon->AttributeName1 != "target")
             report.Fault(*weapon, "AttributeName1", "the first attribute must be \"target\"");
+        std::set<std::string> names;
+        int number = 0;
+        for (const std::string& name : ConfigUtil::GetEvenDefault<std::string>(*weapon, PropertyName::AttributeName)) {
+            const std::string column = fmt::format("AttributeName{}", ++number);
+            if (!name.empty() && !names.insert(name).second)
+                report.Fault(*weapon, column, "the weapon already has this attribute");
+        }
+    }
     for (const WeaponMergeConfig* tier : tables.TbWeaponMerge->DataList()) {
         if (tier->AttributeRatio1 != 1)
             report.Fault(*tier, "AttributeRatio1", "it scales the target kind, so it must be 1");
@@ -157,6 +167,34 @@ void CheckBagPieces(const TableReport& report, const Tables& tables) {
     }
 }
 
+// The tutorial waits until they have been merged.
+void CheckFirstWeapons(const TableReport& report, const Tables& tables) {
+    const BasicConfig* list = tables.TbBasic->GetOrDefault(BasicName::INIT_WEAPON);
+    if (!list) return;
+    const auto merges = [&](double weaponId) {
+        int tier = 0;
+        return tables.TbWeaponMerge->TryGetMinLevelMergeId(base::ToInt(weaponId), tier) &&
+               tables.TbWeaponMerge->Get(tier).MergeTarget != 0;
+    };
+    const auto weapons = Numbers(list->StringValue);
+    if (!weapons || weapons->size() != 3 || !std::ranges::all_of(*weapons, merges))
+        report.Fault(*list, "StringValue", "the tutorial needs three weapons that merge");
+}
+
+// The table would load, and fail only when a player opens the page.
+template <class Row>
+void CheckOneRewardPerTrack(const TableReport& report, const RowList<Row>& rows) {
+    std::set<std::tuple<int, int, int>> taken;
+    for (const Row* row : rows)
+        if (!taken.emplace(row->FundId, row->Step, row->PaidType).second)
+            report.Fault(*row, "PaidType", "the step already has a reward on this track");
+}
+
+void CheckPassesAndFunds(const TableReport& report, const Tables& tables) {
+    CheckOneRewardPerTrack(report, tables.TbPermit->DataList());
+    CheckOneRewardPerTrack(report, tables.TbFund->DataList());
+}
+
 void CheckFeatures(const TableReport& report, const Tables& tables) {
     const TbFunctionShow& features = *tables.TbFunctionShow;
     for (const FunctionShowConfig* feature : features.DataList()) {
@@ -173,7 +211,7 @@ void CheckFeatures(const TableReport& report, const Tables& tables) {
 
 void CheckGameRules(const TableReport& report) {
     for (const auto check : {CheckConstants, CheckRowsAskedForByKey, CheckIdSpace, CheckLotteries, CheckTracks,
-                             CheckBagPieces, CheckFeatures})
+                             CheckBagPieces, CheckFirstWeapons, CheckPassesAndFunds, CheckFeatures})
         check(report, report.Tables());
 }
 

@@ -58,25 +58,30 @@ void LottoMonoItem::OnClickHelp() {
     ui::UIExtension::OpenUI(ui::EUIFormId::UIProbabilityForm, ui::FormData(Pool() ? Pool()->Id : 0));
 }
 
-// The cell may show another pool, or be gone, by the time the ad is over.
 void LottoMonoItem::OnClickFree() {
-    if (const config::LottoConfig* pool = Pool())
-        shell::CustomGameEntry::SDKManager()->SDK()->PlayAd(pool->AdvertisementId,
-                                                            [pool] { DrawFromChest(*pool, ONE_DRAW_TIMES, true); });
+    const config::LottoConfig* pool = Pool();
+    if (!pool) return;
+    // The cell may show another pool, or be gone, by the time the ad is over. The draw is owed all the same.
+    const auto draw = [pool, cell = base::Ref<LottoMonoItem>(this)] {
+        if (cell && cell->Pool() == pool) return cell->DrawLotto(ONE_DRAW_TIMES, true);
+        DrawFromChest(*pool, ONE_DRAW_TIMES, true);
+    };
+    shell::CustomGameEntry::SDKManager()->SDK()->PlayAd(pool->AdvertisementId, draw);
 }
 
 void LottoMonoItem::OnClickOne() {
-    if (!DataUtil::CheckIsShortage(_oneCostId, _oneCostPrice)) DrawLotto(ONE_DRAW_TIMES);
+    if (!DataUtil::CheckIsShortage(_oneCostId, _oneCostPrice)) DrawLotto(ONE_DRAW_TIMES, false);
 }
 
 void LottoMonoItem::OnClickTen() {
-    if (!DataUtil::CheckIsShortage(_tenCostId, _tenCostPrice)) DrawLotto(MAX_DRAW_TIMES);
+    if (!DataUtil::CheckIsShortage(_tenCostId, _tenCostPrice)) DrawLotto(MAX_DRAW_TIMES, false);
 }
 
-void LottoMonoItem::DrawLotto(int times) {
+void LottoMonoItem::DrawLotto(int times, bool free) {
     if (!Pool()) return;
+    ShowCosts(*Pool());
     shell::Util::PlaySkeletonGraphicAnimation(m_BoxSp, "open", false);
-    DrawFromChest(*Pool(), times, false);
+    DrawFromChest(*Pool(), times, free);
 }
 
 } // namespace screens

@@ -27,7 +27,7 @@ private:
     const config::LottoConfig* Pool() const { return _itemData ? _itemData->Config.Value() : nullptr; }
     void ShowView(const config::LottoConfig& pool);
     void ShowCosts(const config::LottoConfig& pool);
-    void DrawLotto(int times);
+    void DrawLotto(int times, bool free);
 
     std::shared_ptr<LottoMonoData> _itemData;
     int _oneCostId = 0, _oneCostPrice = 0;

@@ -15,6 +15,7 @@
 #include "shell/util/SceneUtil.h"
 #include "shell/util/TableUtil.h"
 #include "shell/util/Util.h"
+#include "startup/runtime/Logger.h"
 #include "ui/Controls.h"
 #include "ui/item/Creator.h"
 #include "ui/list/CustomLoopViews.h"
@@ -143,6 +144,7 @@ engine::Node* UIStoreForm::OnGetItem(int index) {
             ->GetComponent<LottoMonoItem>()
             ->Init(ui::Creator::Create<LottoMonoData>(row.GetData<LottoConfigWrap>().LottoConfig->Id));
         break;
+    default: startup::Logger::Error(base::Format("EStoreItemDataType: {0}", static_cast<int>(row.DataType)));
     }
     return cell;
 }
