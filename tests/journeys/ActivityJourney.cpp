@@ -40,11 +40,11 @@ TEST_F(ActivityJourney, OpeningAScreenSpendsAndClaimsNothing) {
         {"tap UIFundForm \n tap \"Gem Fund\"", "m_Btn_Exit"},
         {"tap UIPermitForm \n tap Hero", "m_Btn_Exit"},
         {"tap UIGiftPackForm \n tap Daily \n tap Weekly \n tap Monthly \n tap Top-Up \n tap 300Tier", "m_Btn_Exit"},
-        {"open UIStrengthStoreForm \n wait 0.5", "m_Btn_Close"},
-        {"open UICanteenForm \n wait 0.5", "m_Btn_Exit"},
-        {"open UIHandBookForm \n wait 0.5 \n tap m_Btn_Boss", "m_Btn_close"},
-        {"open UIDouYinAwardForm \n wait 0.5 \n tap m_Btn_Share \n tap m_Btn_Go", "m_Btn_Close"},
-        {"open UILottoWeaponForm \n wait 0.5 \n tap m_Btn_probality", "m_Btn_Close"}};
+        {"tap Counter#2 \n until form UIStrengthStoreForm", "m_Btn_Close"},
+        {"tap m_Btn_Fold \n tap UIDouYinAwardForm \n tap m_Btn_Share \n tap m_Btn_Go", "m_Btn_Close"},
+        {"tap UIMapForm \n tap m_Btn_Food \n until form UICanteenForm", "m_Btn_Exit"},
+        {"tap m_Btn_Handbook \n tap m_Btn_Boss", "m_Btn_close"},
+        {"tap UIElfForm \n dismiss \n tap m_Btn_Lotto \n tap m_Btn_probality", "m_Btn_Close"}};
     for (const auto& [visit, exit] : kVisits) {
         Play(visit + "\n tap " + exit);
         EXPECT_EQ(base::Json::diff(before, belongings()), base::Json::array()) << visit;
@@ -74,7 +74,7 @@ TEST_F(ActivityJourney, ThePatrolIsClaimedOnceAndQuickPatrolsComeBackAtMidnight)
 TEST_F(ActivityJourney, StaminaComesFromTopUpsMissedDaysAndMeals) {
     Give({{kJade, 1000}});
     EnterHall(3);
-    Play("sleep 30 \n dismiss \n open UIStrengthStoreForm \n wait 0.5");
+    Play("sleep 30 \n dismiss \n tap Counter#2");
     EXPECT_EQ(Gain(kEnergy, "tap Stamina*30"), 30);
     EXPECT_TRUE(Shows("Remaining Attempts: 4"));
     EXPECT_EQ(Gain(kEnergy, "tap buttonGo#1 \n tap m_Btn_Add \n tap m_Btn_Sure"), 60);

@@ -105,7 +105,7 @@ TEST_F(OfferJourney, TheLotteryTakesTicketsFirstThenDiamondsAndOneAdADay) {
     static constexpr int kTicket = 11017;
     Edit([](backend::Command& command) { command.Grant({{kTicket, 1 - command.Owned(kTicket)}, {kJade, 500}}); });
     EnterHall();
-    Play("open UILottoWeaponForm \n wait 0.5");
+    Play("tap UIElfForm \n dismiss \n tap m_Btn_Lotto");
     EXPECT_EQ(Gain(kTicket, "tap m_Btn_One"), -1);
     EXPECT_EQ(TextOf("m_TxtM_OneCost"), "60");
     EXPECT_EQ(Gain(kJade, "tap m_Btn_Ten"), -600);
@@ -119,11 +119,13 @@ TEST_F(OfferJourney, TheLotteryTakesTicketsFirstThenDiamondsAndOneAdADay) {
 
 TEST_F(OfferJourney, PricesFollowTheConfirmedCurrency) {
     EnterHall();
-    Play("open UICurrencySwitchPopup \n wait 0.5 \n tap GBP \n tap m_Btn_Close \n tap UIMonthlyCardForm");
-    EXPECT_THAT(TextOf("m_TextPrice"), testing::StartsWith("USD"));
-    Play("tap m_Btn_Exit \n open UICurrencySwitchPopup \n wait 0.5 \n tap GBP \n tap m_Btn_Get \n tap "
-         "UIMonthlyCardForm");
-    EXPECT_THAT(TextOf("m_TextPrice"), testing::StartsWith("GBP"));
+    for (const auto& [button, currency] : {std::pair("m_Btn_Close", "USD"), {"m_Btn_Get", "GBP"}}) {
+        Play(fmt::format("tap UISettingPlayerInfoForm \n tap m_Btn_CurrencySwitch \n tap GBP \n tap {}", button));
+        EXPECT_FALSE(IsOpen("UICurrencySwitchPopup"));
+        Play("dismiss \n tap UIMonthlyCardForm");
+        EXPECT_THAT(TextOf("m_TextPrice"), testing::StartsWith(currency));
+        Play("tap m_Btn_Exit");
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "backend/social/Club.h"
 #include "engine/text/RichText.h"
 #include "shell/data/DataUtil.h"
 #include "tests/client/JourneyTest.h"
@@ -141,11 +142,13 @@ TEST_F(SocialJourney, AnInvitedFriendEarnsAReward) {
     Play(ann, "tap UIInviteForm");
     const std::string code = TextOf("m_TxtM_InviteCode");
     EXPECT_FALSE(Shows("_statusBtnGetAward"));
-    Play(bob, "open UIAwardCodeForm \n tap m_Input_CodeInput \n type " + code + "\n tap m_Btn_Ensure");
+    Play(bob, "tap UISettingPlayerInfoForm \n tap m_Btn_DuiHuanMa \n tap m_Input_CodeInput \n type " + code +
+                  "\n tap m_Btn_Ensure");
     TakeAward(bob);
 
     // Any reply brings her the news.
-    Play(ann, "dismiss \n tap m_Btn_Fold \n tap UIMailForm \n tap m_Btn_Delete \n dismiss \n open UIInviteForm");
+    Play(ann, "dismiss \n tap m_Btn_Fold \n tap UIMailForm \n tap m_Btn_Delete \n dismiss");
+    Play(ann, "tap 375 700 \n tap UIInviteForm"); // the first tap folds the menu away
     EXPECT_EQ(TextOf("m_TxtM_Num"), "1");
     Play(ann, "tap _statusBtnGetAward");
     TakeAward(ann);
@@ -169,7 +172,7 @@ TEST_F(LoneJourney, MailAndCodesPayOnceAndTheNameChanges) {
     EXPECT_TRUE(Shows("EmptyObject"));
     EXPECT_EQ(Owned(backend::kJade), jade + 300);
 
-    Play("dismiss \n open UISettingPlayerInfoForm \n tap m_Btn_DuiHuanMa \n tap m_Input_CodeInput \n type onward \n "
+    Play("dismiss \n tap UISettingPlayerInfoForm \n tap m_Btn_DuiHuanMa \n tap m_Input_CodeInput \n type onward \n "
          "tap m_Btn_Ensure");
     TakeAward();
     Play("tap m_Btn_Ensure");
@@ -207,6 +210,22 @@ TEST_F(LoneJourney, TheBossIsSweptAndItsRewardsClaimed) {
     shell::DataUtil::SkipUI(10008);
     driver.Wait(0.5f);
     EXPECT_TRUE(Shows("m_ItemList_AllianceDonate"));
+}
+
+TEST_F(LoneJourney, AWorldWithoutClubsSaysSo) {
+    Edit([](backend::Command& command) {
+        for (backend::Club& club : backend::AllClubs(command.world)) {
+            club.members.clear();
+            backend::SaveClub(command.world, club);
+        }
+    });
+    EnterHall(4);
+    Play("tap UIAllianceForm");
+    EXPECT_TRUE(Shows("No clubs here. Why not found one?"));
+
+    Play("tap m_Btn_Exit \n tap m_Btn_Fold \n tap UIRankBaseForm \n tap Club");
+    EXPECT_TRUE(Shows("m_Trans_NoInfo") && Shows("Not in a Club") && Shows("_unInRankText"));
+    EXPECT_FALSE(Shows("_playerName")) << "the last board's podium is gone";
 }
 
 TEST_F(LoneJourney, TheVipLoungeChecksAtEveryOpening) {
