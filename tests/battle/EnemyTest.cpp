@@ -2,6 +2,7 @@
 #include "battle/entities/enemy/AttackAlertEntity.h"
 #include "battle/entities/enemy/BulletEntityNew.h"
 #include "battle/entities/managers/EnemyManager.h"
+#include "battle/entities/managers/PlayerManager.h"
 #include "battle/rules/damage/AttackManager.h"
 #include "battle/rules/damage/BuffManager.h"
 #include "battle/rules/data/BattleRoleData.h"
@@ -61,6 +62,38 @@ TEST_F(EnemyTest, EachAttackerHurtsTheHeroByItsAttack) {
         EXPECT_EQ(warned, logic.AttackWaringId != 0);
     }
     EXPECT_EQ(seenKinds.size(), 8u);
+}
+
+TEST_F(EnemyTest, ABomberDropsAtLeastOneAndWhatHasNoTemplateIsSkipped) {
+    const auto rowOf = [](int enemyId) -> config::EnemyLogicConfig& {
+        return const_cast<config::EnemyLogicConfig&>(
+            config::Tb().TbEnemyLogic->Get(config::Tb().TbEnemy->Get(enemyId).LogicId));
+    };
+    config::EnemyLogicConfig& hornet = rowOf(kHornet);
+    hornet.ActiveBehaviorType = Kind::FireRandomTopBullet;
+    hornet.HorizontalRange = 0;
+    Place(kHornet, {1.64f, 3});
+    driver.Until([] { return Shown<BulletEntityLogicNew>().size() == 1; }, "a bomb", 1);
+
+    Sweep();
+    rowOf(kScorpion).BulletId = rowOf(kScorpion).AttackWaringId = 404;
+    const Enemy scorpion = Place(kScorpion, {0, 3});
+    driver.Until([&] { return StateOf(scorpion) == "EnemyColdDown"; }, "its rest", 4);
+    driver.Wait(1);
+    EXPECT_EQ(DamageTo(&Hero()), 0);
+}
+
+TEST_F(EnemyTest, WalkersGoForTheFenceAndThenForTheHero) {
+    PlayerManager& players = *Entities().Player;
+    Hero().SetSkinState(false);
+    players.SpawnFence();
+    driver.Until([&] { return players.Fence.Get() != nullptr; }, "the fence", 1);
+    players.Fence->GetNode()->SetPosition(Hero().Position() + base::Vec3(0, 1, 0));
+    const Enemy wolf = Place(kWolf, {1.64f, 4});
+    driver.Until([&] { return !players.Fence; }, "its fall", 60);
+    EXPECT_NEAR(wolf->Position().y - Hero().Position().y, 2, 0.11f);
+    EXPECT_EQ(DamageTo(&Hero()), 0);
+    driver.Until([] { return DamageTo(&Hero()) > 0; }, "a bite", 10);
 }
 
 TEST_F(EnemyTest, AHealerMendsOneWoundedNeighbourAtATime) {

@@ -9,9 +9,12 @@
 #include "battle/rules/tutorial/GuideUIManager.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/ParticleImage.h"
+#include "shell/data/DataUtil.h"
 #include "tests/battle/RulesTest.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/Sight.h"
+#include "ui/UIExtension.h"
 
 namespace {
 
@@ -66,6 +69,19 @@ TEST_F(FlowTest, ARunIsDecidedOnceAndAFailedSettlementIsSentAgainAsItWas) {
     Play("until form UIAwardForm");
     EXPECT_THAT(outcomes, ElementsAre(BattleStateEventArgs::Win));
     EXPECT_EQ(Play("state")["main"]["chapter"], 2);
+}
+
+TEST_F(FlowTest, TheFireworksEndWithTheFight) {
+    const auto fireworks = [] {
+        const engine::Node* effects = ui::UIExtension::GetUIGroupRootTransform(ui::EUIGroupName::UIEffect);
+        return effects->GetComponentInChildren<engine::ParticleImage>() != nullptr;
+    };
+    Flow().BattleWin();
+    driver.Wait(0.3f);
+    EXPECT_TRUE(fireworks());
+    shell::DataUtil::LeaveBattleAction()();
+    Play("until procedure ProcedureMainScene 4");
+    EXPECT_FALSE(fireworks());
 }
 
 TEST_F(FlowTest, WithoutAHeroRowTheDoorTransformsNobody) {

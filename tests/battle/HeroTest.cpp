@@ -6,8 +6,11 @@
 #include "battle/entities/managers/PlayerManager.h"
 #include "battle/entities/player/BarEntities.h"
 #include "battle/entities/player/PlayerElfEntityLogic.h"
+#include "battle/entities/track/NodeEntities.h"
 #include "battle/rules/data/BattleRoleData.h"
+#include "battle/rules/events/BattleEvents.h"
 #include "engine/render/SpriteRenderer.h"
+#include "startup/runtime/EntityComponentExtension.h"
 #include "tests/battle/ArenaTest.h"
 
 namespace tests {
@@ -113,6 +116,22 @@ TEST_F(HeroTest, StandsAndShootsInTowerDefence) {
     const auto slime = SpawnSlime(2);
     driver.Until([&] { return slime->CharacterData()->CurHp.Value() < 100000; }, "a hit", 4);
     EXPECT_EQ(Hero().Position(), post);
+}
+
+TEST_F(HeroTest, FightsOnWithoutSkinRowsAndAmongEmptyBarsAndDoors) {
+    RoleData().SkinAvatarConfig = RoleData().BladeAvatarConfig = nullptr;
+    Respawn({{"life", 1000}});
+    int cardEvents = 0;
+    startup::GameEntry::Event()->Subscribe<CardReleaseEvent>(
+        {Hero().Showing(), [&](const CardReleaseEvent&) { ++cardEvents; }});
+    using startup::EntityComponentExtension::ShowEntity;
+    ShowEntity<EnemyBarEntityLogic>("Enemy", BarEntityData::Create("Bar/EnemyHealthBar"));
+    ShowEntity<NodeCardEntityLogic>("SceneItem", NodeCardEntityData::Create("SceneItem/card_event"));
+    const auto slime = SpawnSlime(2);
+    Shown<EnemyBarEntityLogic>().at(0)->Close();
+    Shown<NodeCardEntityLogic>().at(0)->Close();
+    driver.Until([&] { return slime->CharacterData()->CurHp.Value() < 100000; }, "a strike", 4);
+    EXPECT_EQ(cardEvents, 0);
 }
 
 TEST_F(HeroTest, LeavesTheTrackWithoutAnElf) {

@@ -1,10 +1,14 @@
+#include "battle/entities/bullets/LaserBullets.h"
 #include "battle/entities/bullets/PlayerBulletEntityLogicBase.h"
+#include "battle/entities/managers/PlayerBulletManager.h"
 #include "battle/entities/managers/WeaponManager.h"
 #include "battle/entities/weapons/WeaponEntityLogicBase.h"
+#include "battle/entities/weapons/WeaponKinds.h"
 #include "battle/rules/damage/Calculators.h"
 #include "battle/rules/data/BattleRoleData.h"
 #include "config/content/WeaponTables.h"
 #include "config/loading/GameTables.h"
+#include "startup/runtime/EntityComponentExtension.h"
 #include "tests/battle/RangeTest.h"
 
 namespace tests {
@@ -99,6 +103,40 @@ TEST_F(WeaponTest, EachDoesToACrowdWhatItsKindAndAttributesSay) {
         EXPECT_THAT(hurt, AllOf(Ge(shot.enemiesHurt.least), Le(shot.enemiesHurt.most)));
         EXPECT_THAT(damage / attack, AllOf(Ge(shot.blows.least), Le(shot.blows.most)));
         EXPECT_EQ(Shown<PlayerBulletEntityLogicBase>().empty(), !orbits) << "a bullet ends by itself";
+    }
+}
+
+TEST_F(WeaponTest, AHaloRidesOnItsWeaponAndBurnsWhatItTouches) {
+    Hero().SetSkinState(false);
+    Equip(FireRing);
+    Entities().Weapon->ClearAllEquipment();
+    const Enemy near = Place(kSlime, {0, 3}), far = Place(kSlime, {0, 6});
+    const auto data = WeaponEntityData::Create("Weapon/mount");
+    data->WeaponAttribute = RoleData().CurrentEquipmentList.at(0);
+    data->Position = near->Center();
+    startup::EntityComponentExtension::ShowEntity<WeaponFireHaloEntityLogic>("Player", data);
+    driver.Until([&] { return DamageTo(near) > 0; }, "a burn", 1);
+    EXPECT_EQ(DamageTo(far), 0);
+    Shown<WeaponFireHaloEntityLogic>().at(0)->Close();
+    EXPECT_TRUE(Shown<PlayerBulletEntityLogicBase>().empty());
+}
+
+TEST_F(WeaponTest, AColliderBeamEndsJustPastTheRowThatItCannotPierce) {
+    constexpr float kTemplateLength = 0.36f;
+    PlaceCrowd(2);
+    for (const auto& [pierced, length] : {std::pair(0.f, 2.5f), {1.f, 3.4f}, {3.f, kTemplateLength}}) {
+        Equip(Bow, {{"penetrate", pierced}});
+        Entities().Weapon->ClearAllEquipment();
+        Entities().PlayerBullet->SpawnBullet("Bullet/wave", framework::EntityLogicType::Of<BulletOldLaserEntityLogic>(),
+                                             [](PlayerBulletEntityData& data) {
+                                                 data.Arm(RoleData().CurrentEquipmentList.at(0), AttackInfo(1));
+                                                 data.Position = Hero().Position();
+                                             });
+        driver.Wait(0.3f);
+        const engine::Node* beam = Shown<BulletOldLaserEntityLogic>().at(0)->GetNode();
+        EXPECT_NEAR(beam->LocalScale().y * kTemplateLength, length, 0.01f) << pierced;
+        driver.Wait(0.3f);
+        EXPECT_TRUE(Shown<BulletOldLaserEntityLogic>().empty());
     }
 }
 

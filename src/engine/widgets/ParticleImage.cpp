@@ -33,6 +33,7 @@ void ParticleImage::Stop() {
 }
 
 void ParticleImage::OnEnable() {
+    m_particles.clear(); // Those that were in the air when it was switched off.
     if (playOnEnable) Play();
 }
 

@@ -1,6 +1,8 @@
 #include "battle/entities/base/CharacterEntityDataBase.h"
 
 #include "battle/rules/damage/BuffRuntimeData.h"
+#include "battle/rules/data/Attributes.h"
+#include "shell/constants/AttrName.h"
 
 namespace battle {
 
@@ -9,7 +11,7 @@ std::shared_ptr<CharacterEntityDataBase> CharacterEntityDataBase::Create(std::st
 }
 
 void CharacterEntityDataBase::ApplyDataFromAttrDict() {
-    MaxHealth.SetValue(base::ToInt(base::ValueOr(AttrDict, "life")));
+    MaxHealth.SetValue(IntAttributeOf(AttrDict, shell::BusinessConstants::AttrName::Life));
     CurHp.SetValue(MaxHealth.Value());
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "battle/entities/base/LifeTimeBehaviours.h"
+#include "battle/entities/base/RenderBehaviours.h"
 #include "engine/animation/Animator.h"
 #include "shell/constants/BattleConstants.h"
 #include "shell/util/AnimationUtil.h"
@@ -22,13 +23,14 @@ void EffectEntityLogic::OnInit(const base::Any& userData) {
 
 void EffectEntityLogic::OnShow(const base::Any& userData) {
     CustomEntityLogicBase::OnShow(userData);
+    GetNode()->SetLocalScale(1); // Not the last showing's.
     const auto data = userData.Shared<EffectEntityData>();
     if (!data || data->LifeTimeType == EffectLifeTimeType::Permanent) return;
 
     const float lifeTime = LifeTimeOf(*data);
     if (lifeTime <= 0) return Logger::Error(base::Format("Invalid Lifecycle:{0}", lifeTime));
     LifeTimeBehaviourExt::AddLifeTimeBehaviour(this, lifeTime);
-    GetNode()->SetLocalScale(data->ScaleSize > 0 ? data->ScaleSize : 1.0f);
+    AddBehaviour<ScaleOnceBehaviour>(0.1f, data->ScaleSize > 0 ? data->ScaleSize : 1.0f, 0.0f);
 }
 
 float EffectEntityLogic::LifeTimeOf(const EffectEntityData& data) const {

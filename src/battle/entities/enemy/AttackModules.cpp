@@ -6,8 +6,8 @@
 #include "battle/entities/enemy/BulletEntityNew.h"
 #include "battle/entities/managers/CommonBulletManager.h"
 #include "battle/entities/managers/EffectManager.h"
+#include "battle/entities/managers/EntityManagerUtil.h"
 #include "battle/entities/managers/EntityManagers.h"
-#include "battle/entities/managers/NamedShow.h"
 #include "battle/entities/managers/PlayerManager.h"
 #include "battle/entities/player/PlayerEntityLogic.h"
 #include "battle/rules/damage/AttackManager.h"
@@ -37,7 +37,7 @@ std::shared_ptr<BulletEntityDataNew> CreateBullet(const EnemyEntityLogic& enemy)
     const auto* info = enemy.GetModule<FarAttackInfoModule>();
     if (!info) return nullptr;
     const int bulletId = enemy.EnemyData()->EnemyLogic->BulletId;
-    return BulletEntityDataNew::Create(AssetNameOrEmpty(bulletId), info->AttackData);
+    return BulletEntityDataNew::Create(EntityManagerUtil::AssetNameOrEmpty(bulletId), info->AttackData);
 }
 
 void Launch(const std::shared_ptr<BulletEntityDataNew>& bullet) {

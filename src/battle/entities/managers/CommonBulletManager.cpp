@@ -1,12 +1,12 @@
 #include "battle/entities/managers/CommonBulletManager.h"
 
 #include "battle/entities/enemy/BulletEntityNew.h"
-#include "battle/entities/managers/NamedShow.h"
+#include "battle/entities/managers/EntityManagerUtil.h"
 
 namespace battle {
 
 void CommonBulletManager::Spawn(const std::shared_ptr<BulletEntityDataNew>& data, const std::string& entityGroup) {
-    ShowIfNamed(framework::EntityLogicType::Of<BulletEntityLogicNew>(), entityGroup, data);
+    EntityManagerUtil::ShowIfNamed(framework::EntityLogicType::Of<BulletEntityLogicNew>(), entityGroup, data);
 }
 
 bool CommonBulletManager::IsTypeMatch(const framework::EntityLogic& logic) const {

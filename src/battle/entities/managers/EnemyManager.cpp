@@ -157,8 +157,11 @@ void EnemyManager::GetCameraViewFrontEnemy(std::vector<EnemyEntityLogic*>& list)
     }
 }
 
+// The list is in order already, so this stops at the first enemy that is near enough.
 void EnemyManager::OnPlayerMarching(float playerY) {
-    EntityManagerUtil::HideEntityByPlayerPosition(playerY, _entityList);
+    std::erase_if(_entityList, [](const auto& each) { return !each; });
+    while (!_entityList.empty() && playerY - _entityList.front()->Position().y > SpawnGrid::RecycleDistance)
+        HideEnemy(_entityList.front());
 }
 
 bool EnemyManager::IsTypeMatch(const framework::EntityLogic& logic) const {

@@ -12,6 +12,11 @@ namespace battle::EntityManagerUtil {
 
 // The template that a TbEntity row names; null if there is no such row.
 const std::string* AssetNameOf(int entityConfigId);
+std::string AssetNameOrEmpty(int entityConfigId);
+
+// For an entity whose template comes from a table: data without an asset name is logged and released instead.
+void ShowIfNamed(framework::EntityLogicType logic, const std::string& entityGroup,
+                 const std::shared_ptr<CustomEntityDataBase>& data);
 
 // The logic of the entity that was shown; null if it is no T or has been hidden again.
 template <class T>

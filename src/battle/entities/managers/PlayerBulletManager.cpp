@@ -4,7 +4,6 @@
 #include "battle/entities/bullets/ZeusStaffBullets.h"
 #include "battle/entities/managers/EntityManagerUtil.h"
 #include "battle/entities/managers/EntityManagers.h"
-#include "battle/entities/managers/NamedShow.h"
 #include "battle/entities/managers/PlayerManager.h"
 #include "battle/entities/weapons/WeaponEntityLogicBase.h"
 #include "config/content/WeaponTables.h"
@@ -55,7 +54,7 @@ void PlayerBulletManager::SpawnSimpleBullet(const std::string& assetPath, base::
 }
 
 void PlayerBulletManager::SpawnSimpleBullet(const std::shared_ptr<CustomEntityDataBase>& data, Logic logic) {
-    ShowIfNamed(logic, shell::BusinessConstants::EntityGroup::PlayerBullet, data);
+    EntityManagerUtil::ShowIfNamed(logic, shell::BusinessConstants::EntityGroup::PlayerBullet, data);
 }
 
 void PlayerBulletManager::SpawnSplitSimpleBullet(const std::string& assetPath,

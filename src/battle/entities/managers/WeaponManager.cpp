@@ -2,7 +2,6 @@
 
 #include "battle/entities/managers/EntityManagerUtil.h"
 #include "battle/entities/managers/EntityManagers.h"
-#include "battle/entities/managers/NamedShow.h"
 #include "battle/entities/managers/PlayerManager.h"
 #include "battle/entities/player/PlayerElfEntityLogic.h"
 #include "battle/entities/player/PlayerEntityLogic.h"
@@ -73,7 +72,7 @@ void WeaponManager::RefreshEquipment() {
         data->SetParentEntityId(carrier->Id());
         data->AngleZ = kAngleStep * float(_entityList.size());
         _entityList.push_back(data->Id());
-        ShowIfNamed(LogicOf(weapon->IdType), shell::BusinessConstants::EntityGroup::Player, data);
+        EntityManagerUtil::ShowIfNamed(LogicOf(weapon->IdType), shell::BusinessConstants::EntityGroup::Player, data);
     }
 }
 

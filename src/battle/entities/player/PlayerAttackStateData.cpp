@@ -1,24 +1,27 @@
 #include "battle/entities/player/PlayerAttackStateData.h"
 
+#include "battle/rules/data/Attributes.h"
 #include "battle/rules/data/WeaponBase.h"
+#include "shell/constants/AttrName.h"
 #include "shell/constants/BattleConstants.h"
 
 namespace battle {
+
+using namespace shell::BusinessConstants;
 
 const EquipmentTargetType PlayerAttackStateData::RemoteAttackTargetType = EquipmentTargetType::Closest;
 
 void PlayerAttackStateData::Refresh(const config::AttributeMap& bladeAttributes) {
     constexpr float kShortestPause = 0.1f;
-    const auto whole = [&](const char* name) { return base::ToInt(base::ValueOr(bladeAttributes, name)); };
-    WaveAmount = whole("blade_wave_bullet_amount");
-    MaxAttackTimes = base::WrappingAdd(whole("blade_combo_times"), 1);
-    AttackTimesToFireWave = whole("blade_wave_attack_times");
+    WaveAmount = IntAttributeOf(bladeAttributes, AttrName::BladeWaveBulletAmount);
+    MaxAttackTimes = base::WrappingAdd(IntAttributeOf(bladeAttributes, AttrName::BladeComboTimes), 1);
+    AttackTimesToFireWave = IntAttributeOf(bladeAttributes, AttrName::BladeWaveAttackTimes);
     IsFireWave = AttackTimesToFireWave > 0;
-    AttackColdDown = std::max(base::ValueOr(bladeAttributes, "colddown"), kShortestPause);
+    AttackColdDown = std::max(AttributeOf(bladeAttributes, AttrName::ColdDown), kShortestPause);
 
     PlayerAttackInfo = AttackInfo(bladeAttributes);
     PlayerAttackInfo.AttackSourceType = EAttackSourceType::Player;
-    PlayerAttackInfo.AttackerWeaponType = shell::BusinessConstants::Others::BladeWeaponType;
+    PlayerAttackInfo.AttackerWeaponType = Others::BladeWeaponType;
     PlayerAttackInfo.RangeType = EAttackRangeType::Near;
 }
 

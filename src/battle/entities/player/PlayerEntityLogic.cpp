@@ -10,12 +10,14 @@
 #include "battle/entities/player/PlayerSkinHelper.h"
 #include "battle/entities/player/PlayerStates.h"
 #include "battle/rules/damage/AttackManager.h"
+#include "battle/rules/data/Attributes.h"
 #include "battle/rules/data/BattleRoleData.h"
 #include "battle/rules/events/BattleEvents.h"
 #include "battle/rules/text/FloatTextManager2.h"
 #include "engine/tween/Tween.h"
 #include "framework/event/EventComponent.h"
 #include "shell/constants/AssetNames.h"
+#include "shell/constants/AttrName.h"
 #include "shell/constants/Layer.h"
 #include "shell/registry/CustomGameEntry.h"
 
@@ -25,12 +27,8 @@ namespace {
 using namespace shell::BusinessConstants;
 using shell::CustomGameEntry::Get;
 
-int WholeAttribute(const PlayerEntityData& data, const char* name) {
-    return base::ToInt(base::ValueOr(data.AttrDict, name));
-}
-
 int ShareOfHealth(const PlayerEntityData& data, const char* name) {
-    return base::ToInt(base::ValueOr(data.AttrDict, name) * static_cast<float>(data.MaxHealth.Value()));
+    return Truncate(AttributeOf(data.AttrDict, name) * static_cast<float>(data.MaxHealth.Value()));
 }
 
 template <class First, class... Others>
@@ -145,9 +143,10 @@ void PlayerEntityLogic::OnTriggerExit(engine::Collider& other) {
 
 void PlayerEntityLogic::InitHotAndShield() {
     const PlayerEntityData& data = *m_playerData;
-    const int hot = base::WrappingAdd(WholeAttribute(data, "hot_byround"), ShareOfHealth(data, "hot_percent_byround"));
-    const int shield =
-        base::WrappingAdd(WholeAttribute(data, "shield_byround"), ShareOfHealth(data, "shield_percent_byround"));
+    const int hot = base::WrappingAdd(IntAttributeOf(data.AttrDict, AttrName::HotByRound),
+                                      ShareOfHealth(data, AttrName::HotPercentByRound));
+    const int shield = base::WrappingAdd(IntAttributeOf(data.AttrDict, AttrName::ShieldByRound),
+                                         ShareOfHealth(data, AttrName::ShieldPercentByRound));
     if (hot <= 0 && shield <= 0) return;
     ColdDownBehaviourExt::AddColdDownBehaviour(this, &_hotAndShieldInterval, [this, hot, shield] {
         if (hot > 0) Get<AttackManager>()->CureCharacter(this, hot);
@@ -156,7 +155,7 @@ void PlayerEntityLogic::InitHotAndShield() {
 }
 
 void PlayerEntityLogic::InitFirstAid() {
-    _firstAidTimesLeft = WholeAttribute(*m_playerData, "first_aid");
+    _firstAidTimesLeft = IntAttributeOf(m_playerData->AttrDict, AttrName::FirstAid);
     if (_firstAidTimesLeft > 0) m_playerData->CurHp.Register(this, &PlayerEntityLogic::TriggerFirstAid);
 }
 
@@ -164,7 +163,7 @@ void PlayerEntityLogic::TriggerFirstAid(int hp) {
     const float share = static_cast<float>(hp) / static_cast<float>(m_playerData->MaxHealth.Value());
     if (hp <= 0 || share > Equipment::Armor::FirstAidTriggerPercent) return;
     if (--_firstAidTimesLeft <= 0) m_playerData->CurHp.Unregister(this, &PlayerEntityLogic::TriggerFirstAid);
-    Get<AttackManager>()->CureCharacter(this, ShareOfHealth(*m_playerData, "first_aid_percent"));
+    Get<AttackManager>()->CureCharacter(this, ShareOfHealth(*m_playerData, AttrName::FirstAidPercent));
     Get<FloatTextManager2>()->CreatFloatTextInWorld(TextStyleLibrary::Heal, "Aid", {0, -1, 0}, GetNode());
 }
 

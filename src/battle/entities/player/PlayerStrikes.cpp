@@ -15,6 +15,7 @@
 #include "config/global/BasicTables.h"
 #include "config/loading/GameTables.h"
 #include "shell/constants/AssetNames.h"
+#include "shell/constants/BasicName.h"
 #include "shell/constants/Layer.h"
 #include "shell/constants/SoundId.h"
 #include "shell/managers/SoundManager.h"
@@ -34,14 +35,13 @@ std::optional<base::Vec3> NearestEnemy(const PlayerAttackStateData& state) {
 
 void PlayerEntityLogic::RefreshAttribute() {
     _attackStateData.Refresh(RoleData().BladeNormalizedAttr);
-    _attackStateData.FireRange = config::Tb().TbBasic->GetFloatValue("battle_td_blade_range");
-    _attackStateData.WaveSpeed = config::Tb().TbBasic->GetFloatValue("blade_wave_speed");
+    _attackStateData.FireRange = config::Tb().TbBasic->GetFloatValue(BasicName::BATTLE_TD_BLADE_RANGE);
+    _attackStateData.WaveSpeed = config::Tb().TbBasic->GetFloatValue(BasicName::BLADE_WAVE_SPEED);
 }
 
 void PlayerEntityLogic::SetWaveAssetName() {
     const config::AvatarConfig* blade = RoleData().BladeAvatarConfig;
-    const std::string* asset = EntityManagerUtil::AssetNameOf(blade ? blade->BladeWaveId : 0);
-    _waveAssetName = asset ? *asset : "";
+    _waveAssetName = EntityManagerUtil::AssetNameOrEmpty(blade ? blade->BladeWaveId : 0);
 }
 
 void PlayerEntityLogic::MeleeAttack(int attackFlag, PlayerAttackRangeOffset range) {

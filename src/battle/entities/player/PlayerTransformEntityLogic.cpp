@@ -4,11 +4,13 @@
 #include "battle/entities/managers/EntityManagerUtil.h"
 #include "battle/entities/managers/EntityManagers.h"
 #include "battle/entities/managers/PlayerBulletManager.h"
+#include "battle/rules/data/Attributes.h"
 #include "battle/rules/data/BattleRoleData.h"
 #include "battle/rules/flow/BattleLogicManager.h"
 #include "battle/rules/flow/CameraManager.h"
 #include "config/content/HeroTables.h"
 #include "engine/animation/Animator.h"
+#include "shell/constants/AttrName.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "startup/runtime/Logger.h"
 
@@ -52,9 +54,9 @@ void PlayerTransformEntityLogic::OnShow(const base::Any& userData) {
     CustomEntityLogicBase::OnShow(userData);
     _transformConfig = RoleData().PlayerTransformConfig;
     const config::HeroConfig& hero = base::Deref(_transformConfig);
-    const std::string* bullet = EntityManagerUtil::AssetNameOf(hero.BulletEntityId);
-    _bulletAssetName = bullet ? *bullet : "";
-    if (!bullet) startup::Logger::Error(fmt::format("Hero {} has no bullet, and will not fire.", hero.Id));
+    _bulletAssetName = EntityManagerUtil::AssetNameOrEmpty(hero.BulletEntityId);
+    if (_bulletAssetName.empty())
+        startup::Logger::Error(fmt::format("Hero {} has no bullet, and will not fire.", hero.Id));
     _attackInfo = SetAttackInfo();
 
     const auto machine = AddBehaviour<FsmBehaviour>();
@@ -74,7 +76,7 @@ void PlayerTransformEntityLogic::OnHide(bool isShutdown, const base::Any& userDa
 
 AttackInfo PlayerTransformEntityLogic::SetAttackInfo() const {
     const float ratio = std::max(base::ValueOr(RoleData().OutsideTransform, _transformConfig->Id), 1.0f);
-    AttackInfo info(base::ToInt(ratio * base::ValueOr(RoleData().BladeNormalizedAttr, "attack")));
+    AttackInfo info(Truncate(ratio * AttributeOf(RoleData().BladeNormalizedAttr, AttrName::Attack)));
     info.RangeType = EAttackRangeType::Other;
     return info;
 }

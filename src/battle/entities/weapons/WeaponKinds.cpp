@@ -5,8 +5,8 @@
 #include "battle/entities/base/MoveBehaviours.h"
 #include "battle/entities/bullets/BulletKinds.h"
 #include "battle/entities/managers/EnemyManager.h"
+#include "battle/entities/managers/EntityManagerUtil.h"
 #include "battle/entities/managers/EntityManagers.h"
-#include "battle/entities/managers/NamedShow.h"
 #include "battle/entities/managers/PlayerBulletManager.h"
 #include "config/content/WeaponTables.h"
 #include "engine/time/Time.h"
@@ -19,12 +19,12 @@ using Logic = framework::EntityLogicType;
 
 // One bullet of the weapon's own template and kind; `aim` says where it starts and goes.
 void Fire(const WeaponEntityLogicBase& weapon, auto aim) {
-    Entities().PlayerBullet->SpawnBullet(AssetNameOrEmpty(weapon.WeaponAttr->MergeConfig->BulletEntityId),
-                                         PlayerBulletManager::GetPlayerBulletLogicType(weapon.WeaponAttr->IdType),
-                                         [&](PlayerBulletEntityData& data) {
-                                             data.Arm(weapon.WeaponAttr, weapon.WeaponAttackInfo);
-                                             aim(data);
-                                         });
+    Entities().PlayerBullet->SpawnBullet(
+        EntityManagerUtil::AssetNameOrEmpty(weapon.WeaponAttr->MergeConfig->BulletEntityId),
+        PlayerBulletManager::GetPlayerBulletLogicType(weapon.WeaponAttr->IdType), [&](PlayerBulletEntityData& data) {
+            data.Arm(weapon.WeaponAttr, weapon.WeaponAttackInfo);
+            aim(data);
+        });
 }
 
 } // namespace

@@ -11,12 +11,14 @@ class WeaponLaserEntityLogic : public WeaponEntityLogicBase {
 public:
     static constexpr float kDefaultWidth = 0.7f;
 
+    // Empty until the last main beam is shown, and null once that has gone.
+    std::optional<EntityRef<BulletLaserEntityLogic>> MainLaserEntityLogic;
+
     const IReadonly<float>* TryGetColdDown() override;
     // Where a beam of this laser's type should end now.
     std::optional<base::Vec3> TyrGetLaserLockPos() const;
     std::optional<base::Vec3> TryGetReflectLaserPos() const;
     bool HasEnemyInSceen(float range) const;
-    // The last main beam came, and has gone.
     bool IsMainLaserOver() const;
 
 private:
@@ -28,7 +30,6 @@ private:
     void SpawnLaser(float width, bool isMain);
     std::optional<base::Vec3> FindTarget(EquipmentTargetType targetType, float range) const;
 
-    std::optional<EntityRef<BulletLaserEntityLogic>> MainLaserEntityLogic;
     Writeable<float> m_coldDown;
     float _lifeTime = 1;
     int _subLaserCount = 0;

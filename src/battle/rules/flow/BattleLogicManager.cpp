@@ -56,6 +56,18 @@ void PlaySound(int id) {
     Get<shell::SoundManager>()->PlaySound(id);
 }
 
+// They are drawn over every form, so they must not outlast the fight: a quick player is back in the hall before they
+// end.
+base::Task<> ShowFireworks() {
+    const base::Owner fight = Get<BattleLogicManager>()->Fight();
+    const base::Ref<engine::Node> fireworks =
+        co_await Get<ui::UIEffectManager>()->SpawnEffectByAssetName(EntityAsset::UIEffect::VictoryFireworks);
+    const float end = Time::UnscaledNow() + kFireworksSeconds;
+    while (!fight.IsDead() && Time::UnscaledNow() < end)
+        co_await Time::NextFrame();
+    if (fireworks) Get<ui::UIEffectManager>()->HideEffect(EntityAsset::UIEffect::VictoryFireworks, fireworks);
+}
+
 void Add(Writeable<int>& coins, int amount) {
     coins.SetValue(base::WrappingAdd(coins.Value(), amount));
 }
@@ -179,7 +191,7 @@ base::Task<> BattleLogicManager::BattleWin() {
     m_marching.End();
     startup::Logger::Info("胜利");
     PlaySound(SoundId::Effect::BattleWin);
-    Get<ui::UIEffectManager>()->SpawnEffect(EntityAsset::UIEffect::VictoryFireworks, {}, kFireworksSeconds);
+    ShowFireworks();
     Get<CameraManager>()->isFollowPlayer = false;
     if (PlayerEntityLogic* hero = Entities().Player->PlayerEntity)
         hero->DashTo(hero->Position() + base::Vec3(0, 10, 0), kVictoryDashSeconds);
