@@ -7,6 +7,7 @@
 namespace backend {
 namespace {
 
+constexpr int kBook = 10005;
 constexpr int kStone = 11001, kOre = 11002, kHammer = 11003, kDust = 11004, kElixir = 11005, kCrystal = 11006;
 constexpr int kFineGloves = 101102, kRuby = 20101, kFinerRuby = 20102, kFlawlessRuby = 20105;
 
@@ -146,7 +147,7 @@ TEST_F(GrowthTest, MergingAndRecuttingSpareLockedGems) {
 TEST_F(GrowthTest, TalentsAreLearntInOrderAndByLevel) {
     const float life = Attribute("life");
     ExpectRefusal(Code::NotEnough, "add_talent", {{"talent_id", 11}});
-    Give({{kMoney, 5000}});
+    Give({{kBook, 50}});
     ExpectRefusal(Code::Locked, "add_talent", {{"talent_id", 12}});
     for (const int id : {11, 12, 13})
         Do("add_talent", {{"talent_id", id}});

@@ -12,7 +12,7 @@ using backend::FindBy, backend::kMoney;
 using drive::Driver;
 
 constexpr int kStone = 11001, kOre = 11002, kHammer = 11003, kDust = 11004, kElixir = 11005, kCrystal = 11006;
-constexpr int kThread = 11014, kFeather = 11015, kEssence = 11016, kTicket = 11017;
+constexpr int kThread = 11014, kFeather = 11015, kEssence = 11016, kTicket = 11017, kBook = 10005;
 constexpr int kRuby = 20101, kFlawlessRuby = 20105;
 constexpr auto kNotEnough = "You do not have enough for that.";
 
@@ -191,7 +191,7 @@ TEST_F(CharacterJourney, AHeroIsLevelledStarredAndWorn) {
 }
 
 TEST_F(CharacterJourney, TalentsAreLearntOnThePageAndInTheTree) {
-    Enter("UICharacterForm", {{kMoney, 130}, {10005, 10}}, 3);
+    Enter("UICharacterForm", {{kBook, 3}}, 3);
     // Lines are listed from the top, so the first talents are the last cells.
     const auto last = [](const std::string& cell) {
         int index = 0;
@@ -208,7 +208,7 @@ TEST_F(CharacterJourney, TalentsAreLearntOnThePageAndInTheTree) {
     ExpectRefused("Learn", "Insufficient resources");
     EXPECT_EQ(Stored().talent.size(), 1u);
 
-    Give({{kMoney, 110}});
+    Give({{kBook, 11}});
     Play("open UITalentForm");
     Tap("BigTalent#9");
     Tap("Learn");

@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 #include "engine/window/Screen.h"
+#include "tools/drive/Campaign.h"
+#include "tools/drive/Chores.h"
 #include "tools/drive/ContactSheet.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/RunBot.h"
@@ -79,6 +81,9 @@ const Command kCommands[] = {
     {"hall", 0, 0, [](Call& call) { EnterHall(call.driver); }},
     {"play [SECONDS]", 0, 1, [](Call& call) { Play(call, true); }},
     {"coast [SECONDS]", 0, 1, [](Call& call) { Play(call, false); }},
+    {"chores", 0, 0, [](Call& call) { DoChores(call.driver); }},
+    {"campaign DAYS", 1, 1,
+     [](Call& call) { call.reply.update(base::ToJson(PlayCampaign(call.driver, call.Integer(0)))); }},
     {"dismiss", 0, 0, [](Call& call) { ClosePopups(call.driver); }},
     {"set FIELD VALUE", 2, 2,
      [](Call& call) {

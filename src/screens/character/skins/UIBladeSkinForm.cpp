@@ -23,6 +23,11 @@ void UIBladeSkinForm::OnOpen(const base::Any& userData) {
 }
 
 void UIBladeSkinForm::ShowSkin(const config::AvatarConfig& skin, bool isOwned) {
+    ShowBlade(skin, isOwned);
+    RefreshAllBladeAttr();
+}
+
+void UIBladeSkinForm::ShowBlade(const config::AvatarConfig& skin, bool isOwned) {
     SetText(m_TxtM_BladeName, skin.SkinName);
     ui::SetSpriteByPrefix(m_Img_Blade, Skins()->GetAvatarIcon(skin.AvatarId));
     SetText(m_TxtM_Title, isOwned ? "Bonuses Already Obtained" : "Unlock Bonuses: ");
@@ -30,7 +35,6 @@ void UIBladeSkinForm::ShowSkin(const config::AvatarConfig& skin, bool isOwned) {
     SetText(m_TxtM_AttrName, amount.empty() ? "No Bonus" : name);
     SetText(m_TxtM_AttriAmount, amount.empty() ? "" : "+" + amount);
     SetShown(m_Trans_AttrParent, !isOwned || !Skins()->IsDefaultSkin(skin.AvatarId));
-    RefreshAllBladeAttr();
 }
 
 void UIBladeSkinForm::RefreshAllBladeAttr() {

@@ -34,6 +34,7 @@ protected:
     void SpawnItem(int selectedIndex) override;
 
 private:
+    void ShowBlade(const config::AvatarConfig& skin, bool isOwned);
     void RefreshAllBladeAttr();
 };
 

@@ -29,6 +29,11 @@ void TalentItem::BindData(int currentIndex, const TalentItemData* data) {
 }
 
 void TalentItem::UpdateStateByData() {
+    UpdateChildItemState();
+    SetShown(line, _data && _data->ItemPosition == TalentItemPosition::Right);
+}
+
+void TalentItem::UpdateChildItemState() {
     if (!_data) return Logger::Error("_data is null !!");
     if (_leftItem) _leftItem->InitLeftItem(_data->LeftChildTalentData);
     if (_levelItem) _levelItem->SetGray(server::Player().level < _data->Level);
@@ -38,7 +43,6 @@ void TalentItem::UpdateStateByData() {
     } else if (rightItem) {
         engine::Destroy(rightItem->GetNode());
     }
-    SetShown(line, _data->ItemPosition == TalentItemPosition::Right);
 }
 
 void TalentItem::OnEnterScreen() {

@@ -37,6 +37,8 @@ public:
     engine::Button* GetClickButton() override { return nullptr; }
 
     void UpdateStateByData();
+    // The widgets alone, without the path between the items.
+    void UpdateChildItemState();
     bool HaveUpgradable() const { return _data && _data->HaveUpgradable(); }
     bool LeftItemActivated() const { return _data && _data->LeftChildTalentData.IsActivated(); }
     bool RightItemActivated() const {

@@ -158,7 +158,7 @@ void TalentItemList::UpdateItemState(int index) {
     if (!item) return Logger::Error("item is null !!");
     if (item->LeftItemActivated()) _maxActivatedIndex = std::max(_maxActivatedIndex, index);
     const auto redraw = [this](int at) {
-        if (TalentItem* other = ItemAt(at)) other->UpdateStateByData();
+        if (TalentItem* other = ItemAt(at)) other->UpdateChildItemState();
     };
     for (int near = index - 3; near <= index + 3; ++near)
         redraw(near);
