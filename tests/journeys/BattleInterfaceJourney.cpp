@@ -34,7 +34,8 @@ struct BattleInterfaceJourney : tests::JourneyTest {
 };
 
 TEST_F(BattleInterfaceJourney, ANewPlayerWhoFollowsTheHandWinsTheTutorial) {
-    Play("login \n until form UIGuideBattleStoreForm 90");
+    Play("login \n until form UIGuideBattleStoreForm 90 \n wait 0.6");
+    Play("tap Offers/Piece \n until form UIBattleStoreDetailForm 1 \n tap Close");
     for (int weapon = 0; weapon < 3; ++weapon)
         FollowTheHand();
     ASSERT_THAT(RoleData().CurrentMergeList, testing::AllOf(testing::SizeIs(3), AtLevel(1)));

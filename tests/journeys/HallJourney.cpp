@@ -147,6 +147,26 @@ TEST_F(HallJourney, EveryEntryLeadsToItsScreen) {
     EXPECT_FALSE(Shows("m_Trans_FoldFlat"));
 }
 
+TEST_F(HallJourney, SideDoorsLeadToDetailsAndHelp) {
+    Give({{15001, 1}, {20605, 1}});
+    EnterHall(8, 10);
+    const std::pair<std::string, std::string> ways[] = {
+        {"UISettingHeadForm", "tap UISettingPlayerInfoForm \n tap m_Btn_IconChanger"},
+        {"UIServerListForm", "tap UISettingPlayerInfoForm \n tap m_Btn_XuanFu"},
+        {"UIGamingCommunityForm", "tap UISettingPlayerInfoForm \n tap m_Btn_WanJiaQun"},
+        {"UIItemDetailForm", "tap UIPatrolForm \n tap iconBtn"},
+        {"UIEquipmentDisplayForm", "tap UIFirstRechargeForm \n tap T1"},
+        {"UIBubbleTipForm", "tap UIElfForm \n tap m_Btn_attrHelp"},
+        {"UIGemEffectWeaponForm", "tap UICharacterForm \n tap BagSlot \n tap WeaponList/Weapon"},
+        {"UISelfSelectBoxForm", "tap Materials \n tap BagSlot"},
+        {"UIHelpForm", "tap UIMainBattleForm \n tap UIChapterChallengeForm \n tap Help"}};
+    for (const auto& [form, taps] : ways) {
+        Play(taps + "\n until form " + form + " 3");
+        ui::UIExtension::CloseUI(base::ParseEnum<ui::EUIFormId>(form).value());
+        Play("dismiss");
+    }
+}
+
 TEST_F(HallJourney, ANewFeatureIsAnnouncedAndPaysItsRewardOnce) {
     EnterHall();
     Play("tap UIChapterChallengeForm");
@@ -174,7 +194,7 @@ TEST_F(HallJourney, ANewFeatureIsAnnouncedAndPaysItsRewardOnce) {
 TEST_F(HallJourney, TheNoticesShowAtLaunchUntilThePlayerSaysNo) {
     Play("set chapter 3 \n login \n until form UINoticeForm \n wait 0.5");
     EXPECT_EQ(TextOf("ContentTitle"), "Welcome to Vorlek!");
-    EXPECT_THAT(TextOf("ContentInfo"), testing::HasSubstr("told.\n\nMind the bag\nAt every shop"));
+    EXPECT_THAT(TextOf("ContentInfo"), testing::HasSubstr("lost.\n\nToo tough?\nWear what you find"));
     Play("tap Tab_1");
     EXPECT_EQ(TextOf("ContentTitle"), "Everything stays here");
     Play("tap Tog_SuppressAuto \n tap Btn_Close");

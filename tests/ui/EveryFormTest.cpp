@@ -17,6 +17,7 @@
 #include "server/records/UserInfo.h"
 #include "server/routing/MainSceneData.h"
 #include "tests/client/ScreenTest.h"
+#include "tools/drive/Sight.h"
 #include "ui/form/UIRoot.h"
 #include "ui/forms/DropAwardForms.h"
 #include "ui/item/Creator.h"
@@ -97,9 +98,16 @@ struct EveryFormTest : tests::ScreenTest {
         driver.Until([id] { return IsOpen(id); }, "the form to open, and to stay open", 1);
         driver.Wait(0.6f);
     }
+
+    // Things that are still popping in get a moment to reach their size.
+    std::vector<std::string> Blemishes() {
+        for (int look = 0; look < 4 && !drive::Blemishes().empty(); ++look)
+            driver.Wait(0.25f);
+        return drive::Blemishes();
+    }
 };
 
-TEST_F(EveryFormTest, OpensWithoutABadBindingAMissingAssetOrAnException) {
+TEST_F(EveryFormTest, OpensWithoutABadBindingAMissingAssetABlemishOrAnException) {
     const char* shots = std::getenv("VORLEK_SHOTS");
     int opened = 0;
     for (const EUIFormId id : base::EnumValues<EUIFormId>()) {
@@ -109,6 +117,8 @@ TEST_F(EveryFormTest, OpensWithoutABadBindingAMissingAssetOrAnException) {
         const auto missing = engine::Assets::Missing();
 
         EXPECT_NO_THROW(Show(id));
+        // The mail list cuts its previews short on purpose.
+        if (id != UIMailForm) EXPECT_THAT(Blemishes(), testing::IsEmpty());
         if (shots) driver.Screenshot(std::filesystem::path(shots) / (base::EnumName(id) + ".png"));
         CloseAllForms();
         EXPECT_NO_THROW(Show(id));
@@ -118,7 +128,7 @@ TEST_F(EveryFormTest, OpensWithoutABadBindingAMissingAssetOrAnException) {
         EXPECT_EQ(engine::Assets::Missing(), missing);
         ++opened;
     }
-    EXPECT_GE(opened, 20);
+    EXPECT_EQ(opened + kInRun.size(), 104u); // Seven more are pages of tab hosts.
 }
 
 } // namespace

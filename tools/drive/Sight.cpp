@@ -1,11 +1,13 @@
 #include "tools/drive/Sight.h"
 
+#include "base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Registry.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 #include "engine/window/Screen.h"
 #include "framework/fsm/ProcedureComponent.h"
 #include "framework/ui/UIComponent.h"
@@ -13,6 +15,7 @@
 #include "startup/launch/GameEntry.h"
 
 #include <filesystem>
+#include <map>
 #include <ranges>
 
 namespace drive {
@@ -27,6 +30,8 @@ using engine::Screen;
 namespace {
 
 constexpr Rect kWholeScreen{0, 0, Screen::kWidth, Screen::kHeight};
+constexpr int kSmallestText = 20;
+constexpr int kSmallestControl = 72;
 
 // The node that would act on a press on `hit`.
 Node* ControlOf(Node* hit) {
@@ -148,6 +153,33 @@ std::string VisibleText() {
     for (const DrawList::Item& item : list.Items())
         if (IsVisible(item) && !item.graphic->ShownText().empty()) text += item.graphic->ShownText() + "\n";
     return text;
+}
+
+std::vector<std::string> Blemishes() {
+    const DrawList list = DrawList::Gather();
+    std::vector<std::string> found;
+    // A control is as large as the largest of its parts that take hits.
+    std::map<Node*, Vec2> controls;
+    for (const DrawList::Item& item : list.Items()) {
+        if (!item.onScreenCanvas || !IsVisible(item)) continue;
+        Node* node = item.graphic->GetNode();
+        if (Node* control = item.takesHits ? ControlOf(node) : nullptr) {
+            const Vec2 size = ScreenRectOf(*item.graphic).Size(), known = controls[control];
+            controls[control] = {std::max(size.x, known.x), std::max(size.y, known.y)};
+        }
+        auto* label = dynamic_cast<engine::Label*>(item.graphic);
+        if (!label || label->Text().empty()) continue;
+        const float least =
+            label->style.minSize > 0 ? std::min(label->style.minSize, label->style.size) : label->style.size;
+        if (label->style.ellipsis && label->Block().Overflows(node->Size()))
+            found.push_back(base::Format("{0} is cut short: {1}", node->Path(), label->Text()));
+        if (least < kSmallestText) found.push_back(base::Format("{0} may be {1} px high", node->Path(), least));
+    }
+    for (const auto& [control, size] : controls)
+        if (base::RoundToInt(std::min(size.x, size.y)) < kSmallestControl)
+            found.push_back(
+                base::Format("{0} is {1} x {2}", control->Path(), base::RoundToInt(size.x), base::RoundToInt(size.y)));
+    return found;
 }
 
 } // namespace drive

@@ -35,5 +35,8 @@ std::vector<base::Vec2> TappablePoints();
 base::Json VisibleNodes();
 // Every text on the screen, a line each.
 std::string VisibleText();
+// What on the screen is hard to read or to hit, a line each: a text that is cut short or tiny, a control too small for
+// a finger.
+std::vector<std::string> Blemishes();
 
 } // namespace drive
