@@ -20,12 +20,6 @@ Integer Saturate(double value) {
 }
 
 template <class Vector>
-Vector StepTowards(Vector from, Vector to, float maxStep) {
-    const float distance = glm::distance(from, to);
-    return distance == 0 || distance <= maxStep ? to : from + (to - from) / distance * maxStep;
-}
-
-template <class Vector>
 Vector Direction(Vector vector) {
     const float length = glm::length(vector);
     return length > 1e-5f ? vector / length : Vector(0);
@@ -54,18 +48,12 @@ double RoundHalfEven(double value, int decimals) {
     return std::nearbyint(value * scale) / scale;
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
-}
-
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
 }
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
-    return StepTowards(from, to, maxStep);
-}
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
-    return StepTowards(from, to, maxStep);
+    const float distance = glm::distance(from, to);
+    return distance == 0 || distance <= maxStep ? to : from + (to - from) / distance * maxStep;
 }
 
 Vec2 Normalized(Vec2 vector) {

@@ -58,10 +58,8 @@ constexpr T Lerp(const T& from, const std::type_identity_t<T>& to, float t) {
 constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0.0f : Clamp01((value - from) / (to - from));
 }
-[[nodiscard]] bool Approximately(float a, float b);
 [[nodiscard]] float MoveTowards(float from, float to, float maxStep);
 [[nodiscard]] Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
-[[nodiscard]] Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
 /// Zero for a vector too short to have a direction.
 [[nodiscard]] Vec2 Normalized(Vec2 vector);

@@ -38,7 +38,8 @@ void ThrowNullReference() {
 }
 
 void Release(const std::shared_ptr<Poolable>& object) {
-    const std::shared_ptr<Poolable> held = object; // Clearing may reset the caller's pointer.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): clearing may reset the caller's pointer.
+    const std::shared_ptr<Poolable> held = object;
     if (!held || std::exchange(held->m_released, true)) return;
     held->Clear();
     held->EndLife();

@@ -68,8 +68,6 @@ public:
 protected:
     /// Dies now, ahead of the destructor.
     void EndLife() { m_lifetime.End(); }
-    /// Cuts everything bound so far and lives on.
-    void RenewLife() { m_lifetime.Restart(); }
 
 private:
     friend class Owner;

@@ -27,6 +27,8 @@ struct Progress {
     base::Completion<> outcome;
 };
 
+// The task belongs to `tables`, and slots last as long as the program.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 base::Task<> LoadSlot(Tables& tables, const TableSlot& slot, Tables::Loader loader,
                       std::shared_ptr<Progress> progress) {
     try {

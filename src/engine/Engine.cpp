@@ -75,7 +75,6 @@ void Engine::Step(float seconds) {
         m_scene->RunFixedUpdate();
         Raise(Phase::FixedUpdate);
         Raise(Phase::Physics);
-        m_clock->Resume(Clock::Moment::FixedStep);
     }
 
     m_scene->RunUpdate();

@@ -94,7 +94,7 @@ TEST_F(PhysicsTest, QueriesSeeWhereThingsAreNow) {
     Collider* found[1];
     EXPECT_EQ(Physics::OverlapBox({0, 4}, {1, 9}, 0, ~0, found), 1);
     EXPECT_EQ(Physics::OverlapBox({0, 4.5f}, {1, 9}, 90, ~0, found), 0);
-    EXPECT_EQ(Physics::OverlapCircle({0, 3}, 1, Physics::LayerMask("Other"), found), 0);
+    EXPECT_EQ(Physics::OverlapCircle({0, 3}, 1, 1 << Physics::Layer("Other"), found), 0);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST_F(TweenTest, EndsWithoutCompletingWhenKilledOrOrphaned) {
     EXPECT_EQ(X(), 50);
 
     const base::Task<> waiting = MoveX(100, 1).OnComplete(Note("orphan")).Wait();
-    Tween::Scale(node, 2.0f, 1).OnUpdate([this] { Destroy(node); });
+    Tween::Float(node, 0, 1, 1, [this](float) { Destroy(node); });
     Run(2);
     EXPECT_TRUE(waiting.IsCompleted());
     EXPECT_THAT(notes, ElementsAre("completed"));

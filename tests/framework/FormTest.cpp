@@ -92,7 +92,6 @@ TEST_F(FormTest, StackCoversPausesAndComesBack) {
 TEST_F(FormTest, InstanceIsReusedUntilItExpires) {
     const int first = Open("A");
     const base::Ref<UIForm> form = ui.GetUIForm(first);
-    const base::Owner opening = form->Logic()->Opening();
     ui.CloseUIForm(first);
     Step();
 
@@ -100,8 +99,6 @@ TEST_F(FormTest, InstanceIsReusedUntilItExpires) {
     EXPECT_EQ(Trace(), "A.open A.resume A.reveal opened:A");
     ui.CloseUIForm(first);
     EXPECT_EQ(ui.GetUIForm(second), form.Get());
-    EXPECT_TRUE(opening.IsDead());
-    EXPECT_FALSE(form->Logic()->Opening().IsDead());
 
     ui.CloseUIForm(second);
     Run(125);

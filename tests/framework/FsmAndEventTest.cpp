@@ -1,3 +1,4 @@
+#include "engine/time/Time.h"
 #include "framework/BaseComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/fsm/FsmComponent.h"
@@ -42,7 +43,7 @@ TEST_F(FsmTest, ChangesAtOnceFromEnterAndRunsWhileTheGameIsPaused) {
     game.PauseGame();
     Step();
     EXPECT_EQ(Trace(), "B.update");
-    EXPECT_EQ(fsm->CurrentStateTime(), 0);
+    EXPECT_EQ(engine::Time::Delta(), 0);
     game.ResumeGame();
     EXPECT_EQ(game.GameSpeed(), 2);
 }

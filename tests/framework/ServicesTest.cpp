@@ -72,15 +72,20 @@ TEST_F(FrameworkTest, ADownloadReplacesItsFileOnlyAfterPassingItsCheck) {
     auto& downloads = Get<DownloadComponent>();
     const std::string file = home.Path() / "folder/file";
     base::WriteFile(file, "old");
+    const auto expect = [](std::string wanted) {
+        return [wanted](const std::string& bytes) {
+            if (bytes != wanted) throw std::runtime_error("Not the listed file.");
+        };
+    };
 
     downloads.RemoveDownload(downloads.AddDownload(file, "https://host/file"));
-    downloads.AddDownload(file, "https://host/file", {}, DownloadComponent::HasCrc(HashCodeOf("other")));
+    downloads.AddDownload(file, "https://host/file", {}, expect("other"));
     downloads.AddDownload(file, "file://" + file);
     Step(3);
     EXPECT_EQ(Trace(), "failed failed");
     EXPECT_EQ(base::ReadFile(file), "old");
 
-    downloads.AddDownload(file, "https://host/file", {}, DownloadComponent::HasCrc(HashCodeOf("new")));
+    downloads.AddDownload(file, "https://host/file", {}, expect("new"));
     Step(3);
     EXPECT_EQ(Trace(), "ok:3");
     EXPECT_EQ(base::ReadFile(file), "new");

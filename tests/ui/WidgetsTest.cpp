@@ -109,7 +109,7 @@ TEST_F(WidgetsTest, AListReusesItsRowsAndSelectsOnlyWhenAsked) {
     driver.Tap("32");
     EXPECT_THAT(picks, ElementsAre(2));
     list.RefreshContent(true, true);
-    EXPECT_EQ(rows[0]->GetNode()->SiblingIndex(), 2);
+    EXPECT_EQ(rows[0]->GetNode()->Parent()->Child(2), rows[0]->GetNode());
 }
 
 TEST_F(WidgetsTest, AListBindsOneRowAFrameAndSurvivesBeingRefilledMeanwhile) {

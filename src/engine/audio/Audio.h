@@ -44,7 +44,6 @@ public:
     bool IsBusy() const;
     bool IsPaused() const { return m_paused; }
 
-    float Volume() const { return m_volume; }
     /// From 0 to 1.
     void SetVolume(float volume);
 

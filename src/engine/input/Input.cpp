@@ -14,10 +14,6 @@ InputRouter& Router() {
 
 } // namespace
 
-bool Input::GetKey(Key key) {
-    return !Focus() && Router().m_keysHeld[static_cast<int>(key)];
-}
-
 bool Input::GetKeyDown(Key key) {
     return !Focus() && Router().m_keysPressed[static_cast<int>(key)];
 }

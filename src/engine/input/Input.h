@@ -28,8 +28,7 @@ protected:
 
 class Input {
 public:
-    // Held now, and gone down in this frame. Both are false while a field has the focus.
-    static bool GetKey(Key key);
+    // Gone down in this frame. False while a field has the focus.
     static bool GetKeyDown(Key key);
 
     static bool GetMouseButton(PointerButton button = PointerButton::Left);

@@ -22,7 +22,6 @@ class Physics {
 public:
     /// The number of a layer, for Node::SetLayer. "Default" is 0; another name gets the next free one on first use.
     static int Layer(std::string_view name);
-    static int LayerMask(std::string_view name) { return 1 << Layer(name); }
     /// Whether colliders on two layers make contacts. At first every layer meets every other, and itself.
     static void SetLayersMeet(int a, int b, bool meet);
 

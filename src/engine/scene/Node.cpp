@@ -117,11 +117,6 @@ bool Node::IsChildOf(const Node* ancestor) const {
     return this == ancestor || (m_parent && m_parent->IsChildOf(ancestor));
 }
 
-int Node::SiblingIndex() const {
-    const std::vector<Node*>& siblings = Siblings();
-    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
-}
-
 void Node::SetSiblingIndex(int index) {
     if (m_destroying) return;
     std::vector<Node*>& siblings = Siblings();

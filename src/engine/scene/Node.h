@@ -58,7 +58,6 @@ public:
     Node* FindDescendant(std::string_view name) const;
     // True for the node itself too.
     bool IsChildOf(const Node* ancestor) const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling();
     void SetAsLastSibling();
@@ -104,8 +103,6 @@ public:
     // Sets the size delta that gives this size under the present anchors.
     void SetSize(base::Vec2 size);
     // The bottom left corner's offset from the lower anchor, and the top right corner's from the upper.
-    base::Vec2 OffsetMin() const;
-    base::Vec2 OffsetMax() const;
     void SetOffsets(base::Vec2 min, base::Vec2 max);
     // Fills the parent.
     void Stretch();

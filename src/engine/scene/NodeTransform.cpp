@@ -151,14 +151,6 @@ void Node::SetSize(Vec2 size) {
     SetSizeDelta(m_parent ? size - m_parent->Size() * (m_anchorMax - m_anchorMin) : size);
 }
 
-Vec2 Node::OffsetMin() const {
-    return m_anchoredPosition - m_sizeDelta * m_pivot;
-}
-
-Vec2 Node::OffsetMax() const {
-    return OffsetMin() + m_sizeDelta;
-}
-
 void Node::SetOffsets(Vec2 min, Vec2 max) {
     SetAnchoredPosition(min + (max - min) * m_pivot);
     SetSizeDelta(max - min);

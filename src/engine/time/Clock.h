@@ -12,7 +12,7 @@ namespace engine {
 
 class Clock {
 public:
-    enum class Moment { Tasks, FixedStep, EndOfFrame, Count };
+    enum class Moment { Tasks, EndOfFrame, Count };
 
     explicit Clock(std::optional<std::int64_t> simulatedUtcMilliseconds) : m_simulatedUtc(simulatedUtcMilliseconds) {}
 

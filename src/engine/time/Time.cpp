@@ -88,10 +88,6 @@ base::Task<> Time::DelayFrames(int count) {
     return TheClock().Add(Clock::Moment::Tasks, {.frame = FrameCount() + count});
 }
 
-base::Task<> Time::NextFixedStep() {
-    return TheClock().Add(Clock::Moment::FixedStep, {});
-}
-
 base::Task<> Time::EndOfFrame() {
     return TheClock().Add(Clock::Moment::EndOfFrame, {});
 }

@@ -43,8 +43,6 @@ public:
     static base::Task<> NextFrame();
     // Ends at once for a count of 0 or less.
     static base::Task<> DelayFrames(int count);
-    // Ends after the next fixed step's contacts.
-    static base::Task<> NextFixedStep();
     // Ends once this frame's layout is done.
     static base::Task<> EndOfFrame();
     // Ends at once if the condition holds already; otherwise asks once a frame for as long as somebody waits.

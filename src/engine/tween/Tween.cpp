@@ -28,10 +28,6 @@ void Tween::KillAllOf(const base::Object* target, bool complete) {
         Tween(state).Kill(complete);
 }
 
-bool Tween::IsTweening(const base::Object* target) {
-    return !TweenState::AllOf(target).empty();
-}
-
 Tween Tween::SetEase(Ease ease) const {
     With(m_state, [&](TweenState& state) { state.ease = ease; });
     return *this;
@@ -68,11 +64,6 @@ Tween Tween::SetTarget(const base::Object* target) const {
     return *this;
 }
 
-Tween Tween::OnUpdate(base::Action<> action) const {
-    With(m_state, [&](TweenState& state) { state.onUpdate = std::move(action); });
-    return *this;
-}
-
 Tween Tween::OnComplete(base::Action<> action) const {
     With(m_state, [&](TweenState& state) { state.onComplete = std::move(action); });
     return *this;
@@ -81,10 +72,6 @@ Tween Tween::OnComplete(base::Action<> action) const {
 bool Tween::IsActive() const {
     const std::shared_ptr<TweenState> state = m_state.lock();
     return state && state->IsActive();
-}
-
-bool Tween::IsPlaying() const {
-    return IsActive() && !m_state.lock()->paused;
 }
 
 void Tween::Pause() const {

@@ -56,7 +56,6 @@ public:
 
     // Every tween on that node or component; a node's do not include its components'.
     static void KillAllOf(const base::Object* target, bool complete = false);
-    static bool IsTweening(const base::Object* target);
 
     // OutQuad unless set; Linear for a sequence.
     Tween SetEase(Ease ease) const;
@@ -68,13 +67,11 @@ public:
     Tween SetSnapping(bool snapping = true) const;
     // Files it under another target for KillAllOf, and lets it die with that one as well.
     Tween SetTarget(const base::Object* target) const;
-    Tween OnUpdate(base::Action<> action) const;
     // Not called for a tween that is killed without being completed.
     Tween OnComplete(base::Action<> action) const;
 
     // Not yet completed or killed, though perhaps paused.
     bool IsActive() const;
-    bool IsPlaying() const;
     void Pause() const;
     void Play() const;
     // Goes back to the start value. Restart plays on from there; Rewind pauses.

@@ -94,7 +94,6 @@ bool TweenState::Seek(float seconds) {
     }
     if (run != thisRun || !IsActive()) return false;
     loop = round;
-    base::Guard("tween callback", onUpdate);
     return atEnd && run == thisRun;
 }
 

@@ -56,7 +56,6 @@ struct TweenState {
     bool unscaled = false;
     bool snapping = false;
 
-    base::Action<> onUpdate;
     base::Action<> onComplete;
     std::optional<base::Completion<>> finished;
 

@@ -91,11 +91,6 @@ base::Vec2 ScrollView::NormalizedPosition() const {
     return {range.x > 0 ? offset.x / range.x : 0, range.y > 0 ? 1 - offset.y / range.y : 1};
 }
 
-void ScrollView::SetHorizontalNormalizedPosition(float position) {
-    RebuildLayout(Content());
-    SetOffset({MaxOffset().x * position, Offset().y});
-}
-
 void ScrollView::SetVerticalNormalizedPosition(float position) {
     RebuildLayout(Content());
     SetOffset({Offset().x, MaxOffset().y * (1 - position)});

@@ -40,7 +40,6 @@ public:
     void SetOffset(base::Vec2 offset);
     // Fractions from the bottom left: a vertical position of 1 is the top.
     base::Vec2 NormalizedPosition() const;
-    void SetHorizontalNormalizedPosition(float position);
     void SetVerticalNormalizedPosition(float position);
     // Moves the content without disturbing a drag or a glide, for when what lies before the view changes size.
     void Shift(base::Vec2 by);

@@ -22,11 +22,6 @@ void Slider::SetValue(float value, bool notify) {
     if (changed && notify) onValueChanged.Invoke(value);
 }
 
-void Slider::SetMinValue(float min) {
-    m_min = min;
-    SetValue(m_value);
-}
-
 void Slider::SetMaxValue(float max) {
     m_max = max;
     SetValue(m_value);

@@ -19,9 +19,7 @@ public:
     float Value() const { return m_value; }
     // Clamped to the limits; NaN becomes the lower one. Listeners only hear of a change.
     void SetValue(float value, bool notify = true);
-    float MinValue() const { return m_min; }
     float MaxValue() const { return m_max; }
-    void SetMinValue(float min);
     void SetMaxValue(float max);
     // From 0 to 1.
     float NormalizedValue() const;

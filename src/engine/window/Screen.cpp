@@ -47,11 +47,6 @@ std::string Device::OperatingSystem() {
     return SDL_GetPlatform();
 }
 
-std::string Device::Language() {
-    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
-    return locales && locales->language && std::string_view(locales->language).size() == 2 ? locales->language : "en";
-}
-
 std::string Device::Clipboard() {
     return Engine::Get().GetDisplay().Clipboard();
 }

@@ -37,8 +37,6 @@ class Device {
 public:
     // "Linux", say.
     static std::string OperatingSystem();
-    // The user's first language as a two-letter code; "en" if unknown.
-    static std::string Language();
     // Without a window the clipboard is private to the engine.
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);

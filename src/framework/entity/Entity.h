@@ -30,7 +30,6 @@ class Entity : public engine::Component {
 public:
     // Kept after the hide until the end of that frame; 0 while the instance waits in the pool.
     int Id() const { return m_id; }
-    const std::string& EntityAssetName() const { return m_assetName; }
     EntityGroup* GetEntityGroup() const { return m_group; }
     EntityLogic* Logic() const { return m_logic; }
 
@@ -39,7 +38,6 @@ private:
 
     int m_id = 0;
     bool m_shown = false;
-    std::string m_assetName;
     EntityGroup* m_group = nullptr;
     base::Ref<EntityLogic> m_logic;
     base::Ref<Entity> m_parent;

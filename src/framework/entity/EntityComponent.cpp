@@ -95,7 +95,6 @@ void EntityComponent::OnLoaded(int entityId, const engine::Asset& asset) {
     m_entities[entityId] = entity;
     entity->m_id = entityId;
     entity->m_shown = true;
-    entity->m_assetName = request.assetName;
     entity->m_group = request.group;
 
     EntityLogic* logic = entity->Logic();
@@ -176,21 +175,12 @@ void EntityComponent::AttachEntity(int childEntityId, int parentEntityId, engine
     Tell(*child, &EntityLogic::OnAttachTo, parent->Logic(), parentTransform, userData);
 }
 
-void EntityComponent::DetachEntity(int childEntityId, const base::Any& userData) {
-    if (Entity* child = GetEntity(childEntityId)) Detach(*child, userData);
-}
-
 void EntityComponent::Detach(Entity& child, const base::Any& userData) {
     Entity* parent = std::exchange(child.m_parent, nullptr);
     if (!parent) return;
     std::erase_if(parent->m_children, [&](const Entity* each) { return each == &child; });
     Tell(*parent, &EntityLogic::OnDetached, child.Logic(), userData);
     Tell(child, &EntityLogic::OnDetachFrom, parent->Logic(), userData);
-}
-
-Entity* EntityComponent::GetParentEntity(int childEntityId) const {
-    const Entity* child = GetEntity(childEntityId);
-    return child ? child->m_parent.Get() : nullptr;
 }
 
 void EntityComponent::Update() {

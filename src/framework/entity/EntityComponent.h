@@ -36,13 +36,10 @@ public:
     bool IsLoadingEntity(int entityId) const { return m_loading.contains(entityId); }
     // By id.
     std::vector<Entity*> GetAllLoadedEntities() const;
-    int EntityCount() const { return static_cast<int>(m_entities.size()); }
 
     // Under `parentTransform`, or else the parent's own node. Warns and does nothing unless both are shown.
     void AttachEntity(int childEntityId, int parentEntityId, engine::Node* parentTransform = nullptr,
                       const base::Any& userData = {});
-    void DetachEntity(int childEntityId, const base::Any& userData = {});
-    Entity* GetParentEntity(int childEntityId) const;
 
 protected:
     void OnCreate() override;

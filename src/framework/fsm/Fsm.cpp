@@ -61,7 +61,6 @@ void FsmBase::ChangeState(std::type_index state) {
 
 void FsmBase::Enter(FsmStateBase& state) {
     m_current = &state;
-    m_currentStateTime = 0;
     base::Guard("entering a state", [&] { state.Run(FsmStateBase::Step::Enter, *this, 0, 0); });
 }
 
@@ -72,7 +71,6 @@ void FsmBase::Init() {
 
 void FsmBase::Update(float elapseSeconds, float realElapseSeconds) {
     if (!m_current) return;
-    m_currentStateTime += elapseSeconds;
     base::Guard("updating a state",
                 [&] { m_current->Run(FsmStateBase::Step::Update, *this, elapseSeconds, realElapseSeconds); });
 }

@@ -35,8 +35,6 @@ public:
     const std::string& Name() const { return m_name; }
     bool IsRunning() const { return m_current != nullptr; }
     bool IsDestroyed() const { return m_destroyed; }
-    // Scaled seconds since the current state was entered.
-    float CurrentStateTime() const { return m_currentStateTime; }
     // The current state's class without its namespace; empty if there is none.
     std::string CurrentStateName() const;
 
@@ -85,7 +83,6 @@ private:
 
     std::string m_name;
     std::map<std::string, base::Any> m_data;
-    float m_currentStateTime = 0;
     bool m_leaving = false;
     bool m_destroyed = false;
 };
@@ -130,13 +127,6 @@ public:
 
     T* Owner() const { return m_owner; }
     FsmState<T>* CurrentState() const { return static_cast<FsmState<T>*>(m_current); }
-
-    FsmStates<T> GetAllStates() const {
-        FsmStates<T> states;
-        for (const auto& state : m_states)
-            states.push_back(std::static_pointer_cast<FsmState<T>>(state));
-        return states;
-    }
 
 private:
     T* m_owner;

@@ -40,11 +40,6 @@ bool FsmComponent::DestroyFsm(FsmBase* fsm) {
     return true;
 }
 
-int FsmComponent::Count() const {
-    return static_cast<int>(
-        std::ranges::count_if(m_entries, [](const Entry& entry) { return entry.owner && !entry.fsm->IsDestroyed(); }));
-}
-
 void FsmComponent::Update() {
     // By index, because a state may make machines; those have their first update in the next frame.
     for (size_t i = 0, count = m_entries.size(); i < count; ++i)

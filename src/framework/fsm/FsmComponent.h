@@ -19,15 +19,10 @@ public:
     Fsm<T>* GetFsm(const std::string& name = {}) const {
         return static_cast<Fsm<T>*>(Find(typeid(Fsm<T>), name));
     }
-    template <class T>
-    bool HasFsm(const std::string& name = {}) const {
-        return GetFsm<T>(name) != nullptr;
-    }
 
     // Runs the current state's OnLeave and every OnDestroy at once; the memory lasts to the end of the frame, so a
     // state may destroy its own machine. False for null and for a machine already destroyed.
     bool DestroyFsm(FsmBase* fsm);
-    int Count() const;
 
 protected:
     void OnCreate() override;

@@ -26,10 +26,6 @@ public:
     ProcedureFsm* GetFsm() const;
     Procedure* CurrentProcedure() const;
     std::string CurrentProcedureName() const;
-    template <class T>
-    T* GetProcedure() const {
-        return GetFsm() ? GetFsm()->GetState<T>() : nullptr;
-    }
 };
 
 } // namespace framework

@@ -16,13 +16,6 @@ constexpr double kSpeedWindowSeconds = 1;
 
 } // namespace
 
-DownloadComponent::Check DownloadComponent::HasCrc(std::int32_t crc) {
-    return [crc](const std::string& bytes) {
-        if (const std::int32_t found = HashCodeOf(bytes); found != crc)
-            throw std::runtime_error(fmt::format("The download's CRC is {}, not the listed {}.", found, crc));
-    };
-}
-
 int DownloadComponent::AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData, Check check) {
     m_jobs.push_back({{++m_lastSerialId, std::move(downloadPath), std::move(downloadUri), 0, std::move(userData)},
                       std::move(check)});

@@ -19,8 +19,6 @@ class DownloadComponent : public FrameworkComponent {
 public:
     // Sees the bytes before they are written and may change them. Throwing fails the download with that message.
     using Check = std::function<void(std::string& bytes)>;
-    // A check that the bytes have that CRC-32.
-    static Check HasCrc(std::int32_t crc);
 
     // Answers the serial id, from 1 up.
     int AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData = {}, Check check = {});

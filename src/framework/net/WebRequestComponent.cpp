@@ -38,13 +38,6 @@ bool WebRequestComponent::RemoveWebRequest(int serialId) {
     return std::erase_if(m_waiting, [&](const Job& job) { return job.serialId == serialId; }) > 0;
 }
 
-const WebRequest* WebRequestComponent::GetWebRequest(int serialId) const {
-    for (const Agent& agent : m_agents)
-        if (agent.job && agent.job->serialId == serialId) return &agent.job->request;
-    const auto waiting = std::ranges::find(m_waiting, serialId, &Job::serialId);
-    return waiting == m_waiting.end() ? nullptr : &waiting->request;
-}
-
 void WebRequestComponent::Update() {
     for (auto& [helper, job] : m_agents) {
         if (job || !helper || m_waiting.empty()) continue;

@@ -42,8 +42,6 @@ public:
     int AddWebRequest(WebRequest request);
     // No event is fired for it from here on. False if it is over already.
     bool RemoveWebRequest(int serialId);
-    // Null unless it is waiting or under way.
-    const WebRequest* GetWebRequest(int serialId) const;
 
 protected:
     void Update() override;

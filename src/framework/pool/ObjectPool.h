@@ -54,7 +54,6 @@ public:
     int Count() const { return static_cast<int>(m_objects.size()); }
     // How many times objects of that name are handed out now.
     int SpawnCount(const std::string& name) const;
-    bool CanSpawn(const std::string& name) const { return FindSpawnable(name) != nullptr; }
     // Throws unless the target is one that is handed out.
     void Unspawn(const void* target);
 

@@ -69,7 +69,7 @@ FileSystem* FileSystemComponent::LoadFileSystem(const std::string& fullPath) {
 }
 
 void FileSystemComponent::DestroyFileSystem(FileSystem* fileSystem, bool deletePhysicalFile) {
-    const std::string path = fileSystem->FullPath();
+    const std::string path = std::move(fileSystem->m_fullPath);
     m_open.erase(path);
     std::error_code ignored;
     if (deletePhysicalFile) std::filesystem::remove(path, ignored);

@@ -14,8 +14,6 @@ public:
     const std::string& FullPath() const { return m_fullPath; }
     int FileCount() const { return static_cast<int>(m_files.size()); }
     int MaxFileCount() const { return m_maxFileCount; }
-    // Each file takes one block.
-    int MaxBlockCount() const { return m_maxBlockCount; }
 
     bool HasFile(const std::string& name) const { return m_files.contains(name); }
     std::optional<size_t> GetFileLength(const std::string& name) const;
@@ -32,7 +30,7 @@ private:
 
     std::string m_fullPath;
     int m_maxFileCount = 0;
-    int m_maxBlockCount = 0;
+    int m_maxBlockCount = 0; // Each file takes one block.
     Archive m_files;
 };
 

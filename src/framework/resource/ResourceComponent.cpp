@@ -126,8 +126,4 @@ void ResourceComponent::UpdateResources(const std::string& groupName, UpdateReso
     Updater().UpdateResources(groupName, std::move(onComplete));
 }
 
-int ResourceComponent::InternalResourceVersion() const {
-    return m_updater ? m_updater->MountedVersion() : 0;
-}
-
 } // namespace framework

@@ -34,7 +34,6 @@ public:
                    int priority = 0);
     void UnloadAsset(const engine::Asset& asset);
     void ForceUnloadUnusedAssets();
-    int LoadWaitingTaskCount() const { return static_cast<int>(m_loads.size()); }
 
     // --- Package mode
 
@@ -53,8 +52,6 @@ public:
     const ResourceGroup* GetResourceGroup(const std::string& name) const;
     // The new content takes the place of the old only once every pack of the list has arrived whole.
     void UpdateResources(const std::string& groupName, UpdateResourcesCompleteCallback onComplete);
-    // The version of the content in use.
-    int InternalResourceVersion() const;
 
 protected:
     void OnCreate() override;

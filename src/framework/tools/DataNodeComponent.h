@@ -13,8 +13,6 @@ public:
     void SetData(const std::string& path, base::Any value) { m_values[path] = std::move(value); }
     // Empty if nothing was set.
     base::Any GetData(const std::string& path) const;
-    // With everything below it.
-    void RemoveNode(const std::string& path);
 
 private:
     std::map<std::string, base::Any> m_values;

@@ -29,7 +29,6 @@ public:
     bool AddUIGroup(const std::string& name, int depth = 0, UIGroupHelperBase* helper = nullptr);
     bool HasUIGroup(std::string_view name) const { return GetUIGroup(name) != nullptr; }
     UIGroup* GetUIGroup(std::string_view name) const;
-    int UIGroupCount() const { return static_cast<int>(m_groups.size()); }
 
     // Answers the serial id, from 1 up. The form opens in a later frame, from the pool or not, and then one of the two
     // open events follows. Throws if there is no such group.

@@ -17,7 +17,6 @@ public:
     const std::string& UIFormAssetName() const { return m_assetName; }
     UIGroup* GetUIGroup() const { return m_group; }
     int DepthInUIGroup() const { return m_depthInGroup; }
-    bool PauseCoveredUIForm() const { return m_pauseCovered; }
     UIFormLogic* Logic() const { return m_logic; }
 
 private:

@@ -15,7 +15,6 @@ void UIFormLogic::SetVisible(bool visible) {
 }
 
 void UIFormLogic::OnOpen(const base::Any&) {
-    if (!m_opening.IsAlive()) m_opening.Restart();
     m_available = true;
     SetVisible(true);
 }
@@ -25,7 +24,6 @@ void UIFormLogic::OnClose(bool, const base::Any&) {
     m_visible = false;
     InternalSetVisible(false);
     m_available = false;
-    m_opening.End();
 }
 
 void UIFormLogic::OnPause() {

@@ -19,8 +19,6 @@ public:
     // Available, and not paused or hidden.
     bool Visible() const { return m_available && m_visible; }
     void SetVisible(bool visible);
-    // The owner for callbacks and tasks that must not outlast this opening. It ends in OnClose.
-    base::Owner Opening() const { return m_opening; }
 
 protected:
     // Once per instance, before its first OnOpen.
@@ -46,7 +44,6 @@ private:
     friend class UIGroup;
     friend class UIComponent;
 
-    base::Scope m_opening;
     bool m_available = false;
     bool m_visible = false;
 };

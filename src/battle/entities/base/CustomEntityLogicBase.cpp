@@ -71,7 +71,7 @@ BehaviourBase* CustomEntityLogicBase::FindBehaviour(const std::type_info& type) 
 void CustomEntityLogicBase::RemoveBehaviour(const std::type_info& type) {
     const auto found = std::ranges::find_if(m_behaviours, IsOfType(type));
     if (found == m_behaviours.end()) return;
-    const std::shared_ptr<BehaviourBase> behaviour = *found;
+    const std::shared_ptr<BehaviourBase> behaviour = std::move(*found);
     m_behaviours.erase(found);
     base::Release(behaviour);
 }

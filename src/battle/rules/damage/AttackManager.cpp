@@ -123,6 +123,7 @@ float AttackManager::GetDamageReduceValue(std::string_view name, const Attribute
 }
 
 void AttackManager::EffectDamage(int damage, CharacterEntityLogicBase& target, bool isCrit, HurtTextData& text) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a listener may hide the target and release its data.
     const std::shared_ptr<CharacterEntityDataBase> data = target.CharacterData();
     if (const int absorbed = std::min(base::Deref(data).Shield.Value(), damage); absorbed > 0) {
         text.AddValue(HurtTextType::ShieldDecrease, absorbed);
