@@ -41,7 +41,7 @@ std::optional<Json> TryParseJson(std::string_view text);
 std::string WriteJson(const Json& value);
 // A string's own text; any other value as JSON.
 std::string JsonText(const Json& value);
-// A copy for logs and reports, with every "token", "password" and "secret" at any depth replaced.
+// A copy for logs and reports, with every token, password, secret and account id at any depth replaced.
 Json MaskSecrets(Json value);
 
 // Null when the member is absent or `object` is no object; a member that is JSON null is found.

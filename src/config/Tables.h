@@ -14,21 +14,19 @@
 #include <memory>
 
 // Every table, in the order in which they are loaded and resolved.
-#define VORLEK_TABLES(X)                                                                                               \
-    X(TbSounds)                                                                                                        \
-    X(TbLanguage)                                                                                                      \
-    X(TbEntity)                                                                                                        \
-    X(TbCode) X(TbEnemy) X(TbHero) X(TbShop) X(TbBase) X(TbHandAnim) X(TbItem) X(TbChapter) X(TbChapterSpawn)          \
-        X(TbWeapon) X(TbWeaponMerge) X(TbCard) X(TbAttribute) X(TbBond) X(TbBasic) X(TbOnSale) X(TbStore) X(TbMarket)  \
-            X(TbLotto) X(TBMonthlyGift) X(TbSigning) X(TBFirstRecharge) X(TbLevel) X(TbName) X(TbTalent) X(TbTask)     \
-                X(TbTaskIntegral) X(TbChapterBox) X(TbBuff) X(TbEquipment) X(QColor) X(TbChapterChallenge)             \
-                    X(TbBattleItem) X(TbStrengthen) X(TbSpirit) X(TbWeaponUpgrade) X(TbWeaponBreak) X(TbAlliance)      \
-                        X(TbAllianceBonus) X(TbAllianceBoss) X(TbAllianceBusiness) X(TbAllianceDonate)                 \
-                            X(TbAlliancePosition) X(TbAllianceStore) X(TbAllianceTechnology) X(TbSkin) X(TbPublicMail) \
-                                X(TbAvatar) X(TbWeaponLabel) X(TbEquipmentSuit) X(TbPermit) X(TbFund) X(TbRankTarget)  \
-                                    X(TbFunctionShow) X(TbTerrain) X(TbLines) X(TbStrengthSuit) X(Shape) X(TbHelp)     \
-                                        X(TbHeroBreak) X(TbHeroUpgrade) X(TbHandbook) X(TbInvite) X(TbEmoji)           \
-                                            X(TbEnemyLogic) X(TbTDChapter) X(TbWaveSpawnStrategy) X(TbStoreTrans)
+// clang-format off
+#define VORLEK_TABLES(X) \
+    X(TbSounds) X(TbLanguage) X(TbEntity) X(TbCode) X(TbEnemy) X(TbHero) X(TbShop) X(TbBase) X(TbHandAnim) X(TbItem) \
+    X(TbChapter) X(TbChapterSpawn) X(TbWeapon) X(TbWeaponMerge) X(TbCard) X(TbAttribute) X(TbBond) X(TbBasic) \
+    X(TbOnSale) X(TbStore) X(TbMarket) X(TbLotto) X(TBMonthlyGift) X(TbSigning) X(TBFirstRecharge) X(TbLevel) \
+    X(TbName) X(TbTalent) X(TbTask) X(TbTaskIntegral) X(TbChapterBox) X(TbBuff) X(TbEquipment) X(QColor) \
+    X(TbChapterChallenge) X(TbBattleItem) X(TbStrengthen) X(TbSpirit) X(TbWeaponUpgrade) X(TbWeaponBreak) \
+    X(TbAlliance) X(TbAllianceBonus) X(TbAllianceBoss) X(TbAllianceBusiness) X(TbAllianceDonate) \
+    X(TbAlliancePosition) X(TbAllianceStore) X(TbAllianceTechnology) X(TbSkin) X(TbPublicMail) X(TbAvatar) \
+    X(TbWeaponLabel) X(TbEquipmentSuit) X(TbPermit) X(TbFund) X(TbRankTarget) X(TbFunctionShow) X(TbTerrain) \
+    X(TbLines) X(TbStrengthSuit) X(Shape) X(TbHelp) X(TbHeroBreak) X(TbHeroUpgrade) X(TbHandbook) X(TbInvite) \
+    X(TbEmoji) X(TbEnemyLogic) X(TbTDChapter) X(TbWaveSpawnStrategy) X(TbStoreTrans)
+// clang-format on
 
 namespace config {
 
