@@ -56,6 +56,20 @@ TEST_F(LocalStore, NoTruncationOrOverlongLengthIsAccepted) {
     EXPECT_THROW(DecodeStoredValue(EncodeStoredValue("").substr(0, 22) + std::string(12, '\xFF')), std::runtime_error);
 }
 
+TEST_F(LocalStore, AWriteReplacesFilesWholeAndTheValueComesFirst) {
+    SetData("key", 1);
+    // A file replaced in place would change under every name it has.
+    create_hard_link(File("DataType/key.Int32"), File("copy"));
+    SetData("key", 2);
+    EXPECT_EQ(DecodeStoredValue(*base::ReadFile(File("copy"))), StoredValue(1));
+    EXPECT_EQ(GetData<int>("key"), 2);
+
+    // When the value cannot be written, the key still names the one that was.
+    create_directories(File("DataType/key.String/blocked"));
+    EXPECT_ANY_THROW(SetData("key", std::string("text")));
+    EXPECT_EQ(GetData<int>("key"), 2);
+}
+
 TEST_F(LocalStore, NothingOutsideItsFoldersIsTouched) {
     for (const char* key : {"../escape", "/tmp/escape", "a/b", "a\\b", ""})
         EXPECT_THROW(SetData(key, 1), std::invalid_argument) << key;

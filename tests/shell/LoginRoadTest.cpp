@@ -1,6 +1,8 @@
+#include "backend/Server.h"
 #include "base/Files.h"
 #include "engine/time/Time.h"
 #include "server/records/LoginRecords.h"
+#include "server/routing/ItemServerData.h"
 #include "server/routing/MainSceneData.h"
 #include "shell/data/DataUtil.h"
 #include "shell/managers/LoginManager.h"
@@ -9,6 +11,8 @@
 #include "shell/registry/GameConfig.h"
 #include "shell/store/LocalDataSaveUtil.h"
 #include "shell/time/TimeUtils.h"
+#include "startup/launch/GameEntry.h"
+#include "tests/client/JourneyTest.h"
 #include "tests/client/PlayerTest.h"
 #include "ui/UIExtension.h"
 
@@ -28,6 +32,14 @@ TEST_F(LoginRoad, TheGuestIsTheSameAfterARelaunch) {
     Relaunch();
     LogIn();
     EXPECT_EQ(server::Player().id, player);
+}
+
+TEST_F(LoginRoad, TheAccountsIdsAreNeverLogged) {
+    LogIn();
+    const std::string guest = base::JsonText(Posted("pre_channels_login").at(0)["login_param"]["code"]);
+    ASSERT_GE(guest.size(), 8u);
+    EXPECT_EQ(TimesLogged("pre_channels_login: "), 1);
+    EXPECT_EQ(TimesLogged(guest), 0);
 }
 
 TEST_F(LoginRoad, ThePublishersLoginStartsUnaskedAndAFailureLeavesTheFormUsable) {
@@ -90,6 +102,38 @@ TEST_F(LoginRoad, ARefusedFirstRunOffersAnotherTryAndCode69StartsIt) {
     Answer("chapter_start", Refusal(69));
     driver.Tap("m_Btn_Sure");
     EXPECT_EQ(tutorialEntries, 1);
+}
+
+using StartRoad = tests::JourneyTest;
+
+TEST_F(StartRoad, AReturningPlayerGoesFromPreloadToTheHallWithWhatTheServerHolds) {
+    Edit([](backend::Command& command) {
+        command.player.main.chapter = 3;
+        command.player.main.name = "Ada";
+        command.Grant({{backend::kMoney, 4321}, {backend::kJade, 77}});
+    });
+    std::vector<std::string> visited;
+    driver.Until(
+        [&] {
+            const std::string now = startup::GameEntry::Procedure()->CurrentProcedureName();
+            if (visited.empty() || visited.back() != now) visited.push_back(now);
+            return now == "ProcedureMainScene";
+        },
+        "the hall");
+    EXPECT_THAT(visited, testing::IsSupersetOf({"ProcedurePreload", "ProcedureSDKInit", "ProcedureLogin",
+                                                "ProcedurePreloadMainSceneRecource", "ProcedureMainScene"}));
+    const auto from = std::ranges::find(visited, "ProcedurePreload");
+    EXPECT_THAT(std::vector(from, visited.end()),
+                testing::ElementsAre("ProcedurePreload", "ProcedureSDKInit", "ProcedureLogin",
+                                     "ProcedurePreloadMainSceneRecource", "ProcedureChangeScene",
+                                     "ProcedureMainScene"));
+
+    const backend::Main stored = Stored().main;
+    const server::Main& held = server::Player();
+    EXPECT_EQ(std::tuple(held.id, held.chapter, held.name, held.money, held.jade),
+              std::tuple(stored.id, 3, std::string("Ada"), stored.money, stored.jade));
+    EXPECT_GE(held.money, 4321);
+    EXPECT_EQ(server::Block<server::ItemServerData>().GetItemAmountById(backend::kJade), stored.jade);
 }
 
 TEST(ServerList, OnlyServersThatHaveOpenedAreKept) {
