@@ -9,6 +9,7 @@
 #include "startup/launch/GameEntry.h"
 #include "tests/client/PlayerTest.h"
 #include "tests/platform/FakeHost.h"
+#include "tests/platform/NoSecretsLogged.h"
 #include "ui/UIExtension.h"
 
 namespace tests {
@@ -16,7 +17,7 @@ namespace {
 
 using drive::Driver;
 
-struct Payment : PlayerTest {
+struct Payment : NoSecretsLogged<PlayerTest> {
     // The smallest pack of diamonds; the first purchase gives as many again.
     static constexpr int kPack = 1, kPackDiamonds = 60;
 
@@ -24,19 +25,6 @@ struct Payment : PlayerTest {
         LogIn();
         diamondsBefore = Owned(kDiamonds);
     }
-    // No run of these tests may leave a secret in the log.
-    void TearDown() override {
-        std::set<std::string> secrets{shell::GameConfig::Secret("order_password")};
-        for (const engine::HttpRequest& request : requests)
-            secrets.insert(engine::FindHeader(request.headers, "token").value_or(""));
-        for (const base::Json& body : Posted("pre_channels_login"))
-            secrets.insert({base::JsonText(body["login_param"]["token"]), base::JsonText(body["login_param"]["code"])});
-        secrets.erase("");
-        for (const std::string& secret : secrets)
-            for (const std::string& line : logLines)
-                EXPECT_FALSE(base::Contains(line, secret)) << line;
-    }
-
     void Buy() {
         shell::DataUtil::RechargeOrderExt(kPack, 6, [this] { ++successes; }, [this] { ++failures; });
     }

@@ -8,13 +8,14 @@
 #include "tests/client/ClientState.h"
 #include "tests/client/PlayerTest.h"
 #include "tests/platform/FakeHost.h"
+#include "tests/platform/NoSecretsLogged.h"
 
 namespace tests {
 namespace {
 
 using testing::ElementsAre;
 
-struct Publisher : PlayerTest {
+struct Publisher : NoSecretsLogged<PlayerTest> {
     void Expect(const std::string& call) {
         driver.Until([&] { return !host.calls.empty() && host.calls.back() == call; }, call);
         host.calls.clear();

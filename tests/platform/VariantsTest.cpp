@@ -8,14 +8,15 @@
 #include "startup/host/CrossPlatformComponent.h"
 #include "startup/launch/GameEntry.h"
 #include "tests/client/PlayerTest.h"
+#include "tests/platform/NoSecretsLogged.h"
 
 namespace platform {
 namespace {
 
 using testing::ElementsAre;
 
-struct Variants : tests::PlayerTest {
-    Variants() : PlayerTest(app::Sdk::Plain) {}
+struct Variants : tests::NoSecretsLogged<tests::PlayerTest> {
+    Variants() : NoSecretsLogged(app::Sdk::Plain) {}
 
     LoginSuccess Collect() {
         return [this](const std::string& token, const std::string&) { tokens.push_back(token); };
