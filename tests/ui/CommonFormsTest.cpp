@@ -150,6 +150,20 @@ TEST_F(CommonFormsTest, TheSettingsKeepTheSwitchesAndRefuseALockedHead) {
     EXPECT_THAT(Toasts(), ElementsAre("Not Yet Unlocked!"));
 }
 
+struct LaunchTest : tests::ClientTest {
+    LaunchTest() : ClientTest(tests::PlainLogin()) {}
+};
+
+TEST_F(LaunchTest, TheBootViewShowsFirstAndGivesWayToTheLoginForm) {
+    driver.Step();
+    EXPECT_TRUE(driver.Find("m_Trans_LaunchView"));
+    EXPECT_FALSE(driver.HasForm("UILoginForm"));
+    driver.UntilForm("UILoginForm");
+    driver.Wait(0.3f);
+    EXPECT_TRUE(driver.CanTap("m_Btn_start"));
+    EXPECT_TRUE(driver.CanTap("m_BtnSlectServer"));
+}
+
 struct LoginFormTest : tests::ClientTest {
     LoginFormTest() : ClientTest(tests::PlainLogin()) { Play("until form UILoginForm\n wait 0.3"); }
     engine::InputField& Account() { return *driver.Find("m_Input_PlayerId")->GetComponent<engine::InputField>(); }
