@@ -94,7 +94,11 @@ std::optional<Json> TryParseJson(std::string_view text) {
 }
 
 std::string WriteJson(const Json& value) {
-    return value.dump(-1, ' ', true, Json::error_handler_t::replace);
+    std::string text = value.dump(-1, ' ', true, Json::error_handler_t::replace);
+    // The library leaves DEL as it is. Outside a string it cannot occur, so a plain replacement is safe.
+    for (auto at = text.find('\x7f'); at != std::string::npos; at = text.find('\x7f', at))
+        text.replace(at, 1, "\\u007f");
+    return text;
 }
 
 std::string JsonText(const Json& value) {

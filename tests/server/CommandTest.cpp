@@ -37,7 +37,7 @@ protected:
 TEST_F(Commands, BodiesHaveTheirExactWireForm) {
     Api().level_upgrade();
     Api().purchase_market_goods(3, 2, true);
-    Api().create_alliance("龙\"😀\n");
+    Api().create_alliance("龙\"😀\n\x7f");
     Api().month_signing(4, true);
     Api().wear_mount(5, -1);
     Api().get_fund_award(1, 2, 3);
@@ -53,7 +53,7 @@ TEST_F(Commands, BodiesHaveTheirExactWireForm) {
     const std::map<std::string, std::string> expected{
         {"/game/level_upgrade", ""},
         {"/game/purchase_market_goods", R"({"goods_id":3,"amount":2,"bool_advertisement":true})"},
-        {"/game/create_alliance", R"({"alliance_name":"\u9f99\"\ud83d\ude00\n"})"},
+        {"/game/create_alliance", R"({"alliance_name":"\u9f99\"\ud83d\ude00\n\u007f"})"},
         {"/game/month_signing", R"({"day":4,"reissue":"True"})"},
         {"/game/wear_mount", R"({"mount_id":5,"replace_mount_id":0})"},
         {"/game/get_fund_award", R"({"fund_id":2,"step":1,"ids":3})"},

@@ -44,6 +44,25 @@ TEST_F(Routing, FinalValuesLandLastAndEventsFollowTheBlocksOwnOrder) {
                                    "main#jade:3", R"(item_cost:{"2":3})", testing::StartsWith("buy:{")));
 }
 
+TEST_F(Routing, AFullFetchIsAnnouncedKeyByKeyButNotToANewPlayer) {
+    LogIn();
+    int runs = 0;
+    Hall().RedDotManager().AddCalRedDot(EFirstType::test3, [&] { ++runs; });
+    Listen({"main#chapter", "main#money", "main", "item", "get_character_info"});
+    Hall().InitAllData(ParseJson(R"({"main":{"chapter":5,"money":3},"item":[]})"), "get_character_info");
+    EXPECT_THAT(heard, ElementsAre("main#chapter:5", "main#money:3", R"(main:{"chapter":5,"money":3})", "item:[]",
+                                   testing::StartsWith("get_character_info:{")));
+    EXPECT_EQ(runs, 2); // every trigger, once for each key
+
+    // A player still in the first chapter hears nothing of a full fetch, but does hear each change.
+    heard.clear();
+    Hall().InitAllData(ParseJson(R"({"main":{"chapter":1}})"), "get_character_info");
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(runs, 2);
+    Apply(R"({"main":{"money":1}})");
+    EXPECT_THAT(heard, ElementsAre("main#money:1", R"(main:{"money":1})"));
+}
+
 TEST_F(Routing, ABadKeyEndsItsDispatchAndAFailedCalculatorLeavesNoMarks) {
     LogIn();
     EXPECT_THROW(Apply(R"({"main":{"exp":1},"award":{"x":1},"energy":9})"), base::JsonError);
