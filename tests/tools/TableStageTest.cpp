@@ -1,8 +1,34 @@
 #include "base/Files.h"
 #include "base/TemporaryFolder.h"
+#include "config/TableCatalogue.h"
 #include "config/Tables.h"
+#include "config/content/AllianceTables.h"
+#include "config/content/AvatarTables.h"
+#include "config/content/CardTables.h"
 #include "config/content/ChapterTables.h"
+#include "config/content/DefenceTables.h"
+#include "config/content/EnemyTables.h"
+#include "config/content/EntityTables.h"
+#include "config/content/EquipmentTables.h"
+#include "config/content/HeroTables.h"
 #include "config/content/ItemTables.h"
+#include "config/content/LevelTables.h"
+#include "config/content/MarketTables.h"
+#include "config/content/OfferTables.h"
+#include "config/content/ProgressTables.h"
+#include "config/content/ShapeTables.h"
+#include "config/content/SkinTables.h"
+#include "config/content/SocialTables.h"
+#include "config/content/StoreTables.h"
+#include "config/content/TaskTables.h"
+#include "config/content/WeaponGrowthTables.h"
+#include "config/content/WeaponTables.h"
+#include "config/global/AttributeTables.h"
+#include "config/global/BasicTables.h"
+#include "config/global/FunctionTables.h"
+#include "config/global/SoundTables.h"
+#include "config/global/TextTables.h"
+#include "config/sheets/TableSheet.h"
 #include "tools/pack/Packer.h"
 #include "tools/pack/Stages.h"
 #include "tools/pack/Trees.h"
@@ -83,6 +109,51 @@ TEST(TableStage, TemplatesAreFoundByPathAndSkeletonsByBareName) {
         EXPECT_THAT(errors, Contains(HasSubstr(dangling)));
     for (const char* sound : {"'Enemy/slime'", "'hero_a'"})
         EXPECT_THAT(errors, Not(Contains(HasSubstr(sound))));
+}
+
+template <class TableClass>
+void ExpectEveryRowAnswersToItsKey(const TableClass& table) {
+    if constexpr (requires { table.DataMap(); }) {
+        for (const auto [key, row] : table.DataMap()) {
+            EXPECT_EQ(&table.Get(key), row) << key;
+            EXPECT_EQ(table.GetOrDefault(key), row) << key;
+        }
+    } else {
+        for (const auto* row : table.DataList())
+            EXPECT_EQ(table.Get(row->WeaponId, row->LevelRequirement), row) << row->ToString();
+    }
+}
+
+TEST(TableStage, EveryPackedTableHoldsEachRowOfItsSheetAndFindsItByItsKey) {
+    Sheets sheets;
+    sheets.Pack(); // without the art, which only the references need
+    WriteTrees(BuildTrees(sheets.packer), sheets.folder.Path() / "out");
+    const auto tables = config::Tables::LoadFromFolder(sheets.folder.Path() / "out/package/TableConfig");
+    for (const config::TableSlot& slot : config::TableSlots()) {
+        const auto csv = base::ReadFile(sheets.folder.Path() / "tables" / (std::string(slot.ClassName) + ".csv"));
+        EXPECT_EQ(slot.In(*tables)->Rows().size(), config::TableSheet(slot.Schema(), *csv).RowLines.size())
+            << slot.ClassName;
+    }
+#define VORLEK_EXPECT_KEYS(Name) ExpectEveryRowAnswersToItsKey(*tables->Name);
+    VORLEK_TABLES(VORLEK_EXPECT_KEYS)
+#undef VORLEK_EXPECT_KEYS
+
+    // The tables that are not keyed by Id, asked as the game asks them.
+    EXPECT_EQ(tables->TbItem->Get(10002).Name, "Diamonds");
+    EXPECT_EQ(tables->TbEquipment->Get(101101).PackageClass, "equipment");
+    EXPECT_EQ(tables->TbBasic->GetIntValue("min_equipment_id"), 100000);
+    EXPECT_NE(tables->TbBase->GetOrDefault("attribute_life"), nullptr);
+    EXPECT_EQ(tables->TbAttribute->Get("life").Name, "life");
+    EXPECT_EQ(tables->QColor->DataList().size(), 7u);
+    EXPECT_EQ(tables->TbFunctionShow->Get("market").PrefabUrl, "UIStoreForm");
+    EXPECT_EQ(tables->TbAlliancePosition->Get(tables->TbAlliancePosition->GetMaxPosition()).Name, "Captain");
+    EXPECT_EQ(tables->TbAlliance->GetAllianceByLevel(1)->Level, 1);
+    EXPECT_EQ(tables->TbLevel->Get(1).Level, 1);
+    EXPECT_EQ(tables->TbSpirit->Get(0).Star, 0);
+    EXPECT_EQ(tables->TbShop->Get(1).ShopLevel, 1);
+    EXPECT_EQ(tables->TBMonthlyGift->Get(11).GiftId, 11);
+    EXPECT_GT(tables->TbStoreTrans->GetStoreTransByRmbId(6)->USD, 0);
+    EXPECT_EQ(tables->TbWeapon->Get(16).AttributeName1, "target");
 }
 
 TEST(TableStage, WhatItPacksLoadsFromTheFolderAndADamagedFileSaysWhichItIs) {
