@@ -59,6 +59,29 @@ protected:
         return ContentServer::Address(file);
     }
 
+    // Publishes a resource list with one more pack, named so, that holds "Texts/news"; answers the pack as it is
+    // offered.
+    std::string PublishPack(const std::string& name) {
+        const auto length = [](const std::string& bytes) { return static_cast<int>(bytes.size()); };
+        auto list = framework::ResourceList::Parse(
+            base::ReadFile(base::ContentFolder() / "package" / framework::ResourceList::kLocalName).value());
+        const std::string pack = framework::WriteArchive({{"Texts/news", "hello"}});
+        const std::string zippedPack = base::Compress(pack);
+        list.Packs.push_back(
+            {name, "BaseAssets", length(pack), HashCodeOf(pack), length(zippedPack), HashCodeOf(zippedPack)});
+        list.Version ^= 1;
+        const std::string text = list.Write();
+        const std::string zipped = base::Compress(text);
+        server.Offer(base::Replace(list.Packs.back().RemoteName(), "../", ""), zippedPack);
+        server.Offer(list.RemoteName(HashCodeOf(text)), zipped);
+        server.Offer("ResourceVersion.txt", base::WriteJson({{"InternalResourceVersion", list.Version},
+                                                             {"VersionListLength", length(text)},
+                                                             {"VersionListHashCode", HashCodeOf(text)},
+                                                             {"VersionListZipLength", length(zipped)},
+                                                             {"VersionListZipHashCode", HashCodeOf(zipped)}}));
+        return zippedPack;
+    }
+
     static void AcceptUpdate(Device& device) {
         device.Launch(kUpdatable);
         ASSERT_THAT(device.RunUntilDialog(), StartsWith("Update size is "));
@@ -180,32 +203,25 @@ TEST_F(Update, AVersionFileIsRequestedSevenTimesAtMost) {
 }
 
 TEST_F(Update, ANewPackOfAssetsIsDownloadedAndUsed) {
-    const auto length = [](const std::string& bytes) { return static_cast<int>(bytes.size()); };
     Device device(&server);
-    auto list = framework::ResourceList::Parse(
-        base::ReadFile(device.engine.Options().contentDirectory / "package" / framework::ResourceList::kLocalName)
-            .value());
-
-    const std::string pack = framework::WriteArchive({{"Texts/news", "hello"}});
-    const std::string zippedPack = base::Compress(pack);
-    list.Packs.push_back(
-        {"news", "BaseAssets", length(pack), HashCodeOf(pack), length(zippedPack), HashCodeOf(zippedPack)});
-    list.Version ^= 1;
-    const std::string text = list.Write();
-    const std::string zipped = base::Compress(text);
-    server.Offer(list.Packs.back().RemoteName(), zippedPack);
-    server.Offer(list.RemoteName(HashCodeOf(text)), zipped);
-    server.Offer("ResourceVersion.txt", base::WriteJson({{"InternalResourceVersion", list.Version},
-                                                         {"VersionListLength", length(text)},
-                                                         {"VersionListHashCode", HashCodeOf(text)},
-                                                         {"VersionListZipLength", length(zipped)},
-                                                         {"VersionListZipHashCode", HashCodeOf(zipped)}}));
-
+    const std::string zippedPack = PublishPack("news");
     device.Launch(kUpdatable);
     EXPECT_THAT(device.RunUntilDialog(), HasSubstr(fmt::format("is {} Bytes.", zippedPack.size())));
     device.TapDialog("m_Btn_Sure");
     ASSERT_TRUE(device.RunUntilPlaying());
     EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+}
+
+TEST_F(Update, AnAssetListWithAHostileNameIsRefused) {
+    ExpectInstalledContentSurvives([&](Device& device, const std::string& address) {
+        PublishPack("../../news");
+        device.Launch(kUpdatable);
+        EXPECT_TRUE(device.RunUntilLogged("is not a plain file name"));
+        device.Run(1);
+        EXPECT_EQ(device.Procedure(), "ProcedureCheckVersion");
+        EXPECT_EQ(server.CountOf(address), 0);
+        server.Offer("ResourceVersion.txt", ContentServer::Original("ResourceVersion.txt"));
+    });
 }
 
 TEST_F(Update, ModuleFilesAreSynchronisedAndCutByRange) {
