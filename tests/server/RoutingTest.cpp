@@ -1,4 +1,5 @@
 // The dispatcher, the main and item blocks, red dots and feature unlocks.
+#include "server/records/GrowthRecords.h"
 #include "server/reddot/EventTypes.h"
 #include "server/reddot/FunctionShowManager.h"
 #include "server/routing/DataContainer.h"
@@ -129,6 +130,23 @@ TEST_F(Routing, GemsMergeInWholeGroupsOfUnlockedUnsavedGems) {
     EXPECT_EQ(Block<ItemServerData>().GetCanComposeGemItems().size(), 3u);
     Apply(R"({"award":{"11":2000000000}})");
     EXPECT_TRUE(Dot(ERedDotSingleType::GemCompose));
+}
+
+TEST_F(Routing, ANewChapterAndChangedWeaponsAreAnnouncedToTheMessenger) {
+    LogIn(R"({"weapon":[{"weapon_id":1}]})");
+    const auto first = [](const base::Any& info) { return info.Shared<startup::MessengerInfo>()->param1; };
+    On(EVENT_MAIN_CHAPTER_CHANGE,
+       [&](const base::Any& info) { heard.push_back(fmt::format("chapter {}", first(info).As<int>())); });
+    On(EVENT_WEAPON_CHANGE, [&](const base::Any& info) {
+        heard.push_back(fmt::format("weapons {}", first(info).As<Records<Weapon>>().size()));
+    });
+    Apply(R"({"main_to":{"level":12}})");
+    EXPECT_THAT(heard, IsEmpty());
+    // One announcement for each weapon, each with all of them.
+    Apply(R"({"main_to":{"chapter":4},"weapon":[{"weapon_id":1,"level":2},{"weapon_id":2},{"weapon_id":3}]})");
+    EXPECT_THAT(heard, ElementsAre("weapons 3", "weapons 3", "weapons 3", "chapter 4"));
+    EXPECT_EQ(Player().level, 12);
+    EXPECT_EQ(Snapshot().weapon.size(), 3u);
 }
 
 TEST_F(Routing, TheEnergyClockRunsOnlyInTheHallAndOnceAfterANewLogin) {
