@@ -10,10 +10,12 @@
 #include "shell/registry/GameConfig.h"
 #include "tests/client/ScreenTest.h"
 #include "ui/Controls.h"
+#include "ui/form/UIRoot.h"
 #include "ui/forms/AwardForms.h"
 #include "ui/forms/LoadingForms.h"
 #include "ui/forms/UISelectItemForm.h"
 #include "ui/item/Creator.h"
+#include "ui/params/BubbleTipData.h"
 
 namespace {
 
@@ -101,11 +103,17 @@ TEST_F(CommonFormsTest, ADoublingThatTheServerRefusesStillLeavesTheBattle) {
     EXPECT_FALSE(closed);
 }
 
-TEST_F(CommonFormsTest, TheFloatingBoxStaysOnTheScreen) {
+TEST_F(CommonFormsTest, FloatingBoxesStayOnTheScreen) {
     Open(Id::UIAwardFloatForm, ui::AwardFloatData({{10001, 5}, {10002, 5}, {11001, 5}}, {3.6f, 6.5f, 0}));
     const base::Vec2 corner = engine::Screen::RectOf(driver.Find("m_Trans_label")).Max();
     EXPECT_NEAR(corner.x, 750, 0.1f);
     EXPECT_NEAR(corner.y, 1334, 0.1f);
+
+    // A bubble beside a control at the right edge keeps a little room from it, and its tail stays at the control.
+    Open(Id::UIBubbleTipForm,
+         ui::BubbleTipData{"Raises the damage of every weapon in the bag.", GetInstanceRoot(), {360, 0, 0}});
+    EXPECT_NEAR(engine::Screen::RectOf(driver.Find("m_Trans_Bubble")).Max().x, 750 - 16, 0.1f);
+    EXPECT_NEAR(engine::Screen::RectOf(driver.Find("m_Trans_anchors")).Center().x, 375 + 360, 0.1f);
 }
 
 TEST_F(CommonFormsTest, TheQuantityDialogCountsExactlyAndOnlySellsWhatCanBePaid) {

@@ -5,7 +5,8 @@
 
 namespace ui {
 
-// Lays the box out, then moves it no further than it takes to lie wholly on its canvas. A 0 in `axes` leaves that axis.
-void KeepOnCanvas(engine::Node& box, base::Vec2 axes = {1, 1});
+// Lays the box out, then moves it no further than it takes to lie wholly on its canvas, `margin` units inside its
+// edges. A 0 in `axes` leaves that axis.
+void KeepOnCanvas(engine::Node& box, base::Vec2 axes = {1, 1}, float margin = 0);
 
 } // namespace ui

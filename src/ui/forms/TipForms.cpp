@@ -49,7 +49,8 @@ void UIBubbleTipForm::OnOpen(const base::Any& userData) {
 
     // The tail stays at the anchor; the bubble gives way to the screen's edges.
     m_Trans_Bubble->SetAnchoredPosition({0, m_Trans_Bubble->AnchoredPosition().y});
-    KeepOnCanvas(*m_Trans_Bubble, {1, 0});
+    constexpr float kRoomFromTheEdge = 16;
+    KeepOnCanvas(*m_Trans_Bubble, {1, 0}, kRoomFromTheEdge);
 }
 
 void UIBubbleTipForm::Btn_clickAllEvent() {
