@@ -132,6 +132,33 @@ TEST_F(GenerationTest, DoorsPairAGoodCardWithABadOneAndADealKeepsToTheLimits) {
     }
 }
 
+TEST_F(GenerationTest, AfterTheFallbackGaveADoorThePreferenceTurnsAwayFromWhatItGave) {
+    // Only these five are left. The good X is all but sure to be drawn again and refused until the bad B1 takes it off
+    // the table; a door that the bad pool gave in place of the good one is then followed by a good one, Y, not by B2.
+    struct Card {
+        int id;
+        bool bad;
+        int weight, most = 1, excludes = 0;
+    };
+    const Card cards[] = {
+        {1, false, 1'000'000, 2}, {2, false, 1}, {51, true, 1'000'000'000}, {52, true, 100'000, 1, 1}, {53, true, 1}};
+    for (const config::CardConfig* row : Tb().TbCard->DataList())
+        Bend(*row).MaxAmount = 0;
+    for (const Card& card : cards) {
+        config::CardConfig& row = Bend(Tb().TbCard->Get(card.id));
+        std::tie(row.IsNegative, row.Weights, row.MaxAmount, row.ExclusionCard) =
+            std::tuple(card.bad, card.weight, card.most, card.excludes);
+        row.EquipmentId = row.UnlockCard = 0;
+    }
+    RoleData().CurrentCard.clear();
+    RoleData().SceneExistCard.clear();
+
+    std::set<std::vector<int>> deals;
+    for (int deal = 0; deal < 30; ++deal)
+        deals.insert(CardDataGenerator::GetGenerator()(4, CardDataGenerator::CardDoor));
+    EXPECT_THAT(deals, ElementsAre(ElementsAre(1, 51, 52, 2), ElementsAre(51, 1, 52, 2)));
+}
+
 TEST_F(GenerationTest, TheStoreSellsOwnedWeaponsAndAtMostOnePieceOfBag) {
     BattleRoleData& run = RoleData();
     const auto stock = [](const char* weights) {

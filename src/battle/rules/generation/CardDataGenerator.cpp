@@ -67,8 +67,13 @@ std::vector<int> Generate(int requireAmount, int flag) {
     Deal deal(RoleData(), flag & FlagAllowDuplicate);
     const bool mixed = !(flag & FlagExcludeNegative);
     bool negative = mixed && base::Rng().Value() >= 0.5f;
-    while (std::ssize(deal.cards) < requireAmount && (deal.Draw(negative) || (mixed && deal.Draw(!negative))))
-        negative = mixed && !negative;
+    // The next door prefers the other kind than the one just given, also when that came from the fallback.
+    while (std::ssize(deal.cards) < requireAmount) {
+        if (deal.Draw(negative))
+            negative = mixed && !negative;
+        else if (!mixed || !deal.Draw(!negative))
+            break;
+    }
     return deal.cards;
 }
 
