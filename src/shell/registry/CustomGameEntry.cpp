@@ -8,6 +8,8 @@
 #include "shell/managers/LoginManager.h"
 #include "shell/registry/GameConfig.h"
 
+#include <boost/core/demangle.hpp>
+
 namespace shell::CustomGameEntry {
 
 platform::SDKManager* SDKManager() {
@@ -34,9 +36,10 @@ shell::AntiAddictionManager* AntiAddictionManager() {
     return Find<shell::AntiAddictionManager>();
 }
 
+// Named in full, namespace and all, so that two components of the same short name stay apart in the tree.
 engine::Node* detail::CreateNodeFor(const std::type_info& type) {
     const shell::GameConfig* config = GameConfig();
-    return engine::Node::Create(base::TypeName(type), config ? config->GetNode()->Parent() : nullptr);
+    return engine::Node::Create(boost::core::demangle(type.name()), config ? config->GetNode()->Parent() : nullptr);
 }
 
 } // namespace shell::CustomGameEntry
