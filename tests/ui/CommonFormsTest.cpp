@@ -158,6 +158,17 @@ TEST_F(CommonFormsTest, TheSettingsKeepTheSwitchesAndRefuseALockedHead) {
     EXPECT_THAT(Toasts(), ElementsAre("Not Yet Unlocked!"));
 }
 
+TEST_F(CommonFormsTest, AServerChosenInTheSettingsIsKeptForTheNextLogin) {
+    Open(Id::UISettingPlayerInfoForm);
+    Play("tap m_Btn_XuanFu\n tap \"Whisper Woods\"\n tap m_Btn_Ensure");
+    EXPECT_EQ(TextOf("m_TxtM_Chosen"), "Next login: Whisper Woods");
+    Play("tap m_Btn_Close");
+    // The running login stays where it is.
+    shell::GameConfig& config = *shell::CustomGameEntry::GameConfig();
+    EXPECT_EQ(config.currentServerNum(), 2);
+    EXPECT_EQ(config.ServerNumForLogin(), 1);
+}
+
 struct LaunchTest : tests::ClientTest {
     LaunchTest() : ClientTest(tests::PlainLogin()) {}
 };
