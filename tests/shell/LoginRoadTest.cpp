@@ -120,8 +120,7 @@ TEST_F(StartRoad, AReturningPlayerGoesFromPreloadToTheHallWithWhatTheServerHolds
             return now == "ProcedureMainScene";
         },
         "the hall");
-    EXPECT_THAT(visited, testing::IsSupersetOf({"ProcedurePreload", "ProcedureSDKInit", "ProcedureLogin",
-                                                "ProcedurePreloadMainSceneRecource", "ProcedureMainScene"}));
+    // From the game's first procedure on, every step of the way, each once.
     const auto from = std::ranges::find(visited, "ProcedurePreload");
     EXPECT_THAT(std::vector(from, visited.end()),
                 testing::ElementsAre("ProcedurePreload", "ProcedureSDKInit", "ProcedureLogin",
