@@ -110,9 +110,12 @@ TEST(RunRepeatJourney, TheSameSeedGivesTheSameRunAndAnotherSeedAnother) {
             PlayRun(driver, {.limitSeconds = 10});
             states.push_back(drive::RunState());
         }
+        // And on to the end, with the stores.
+        states.push_back(base::ToJson(PlayRun(driver)));
         return states;
     };
     const base::Json first = history(5);
+    EXPECT_EQ(first.back()["finished"], true);
     EXPECT_EQ(history(5), first);
     EXPECT_NE(history(6), first);
 }
