@@ -86,6 +86,14 @@ TEST(Launch, ModulesThatArriveAsBytesAreOnlyLookedUpByName) {
     EXPECT_EQ(Assemblies::Find("Foreign"), nullptr);
 }
 
+TEST(Launch, ASoundAskedForBeforeTheTablesHaveComePlaysNothing) {
+    Device device;
+    device.Launch(kPackage);
+    EXPECT_EQ(SoundComponentExtension::PlaySound(10001, "Sound"), 0);
+    EXPECT_FALSE(SoundComponentExtension::PlayMusic(10001));
+    EXPECT_TRUE(device.Logged("Can not load sound '10001' from data table."));
+}
+
 class Launched : public testing::Test {
 protected:
     void SetUp() override {

@@ -38,7 +38,9 @@ Playback& State() {
 }
 
 const config::SoundsConfig* FindRow(int id, const char* kind) {
-    const config::SoundsConfig* row = base::Deref(GameEntry::Config()->Tables).TbSounds->GetOrDefault(id);
+    // Before the tables have come, while the boot views still ask their questions, no sound has a row.
+    const config::ConfigComponent* config = GameEntry::Config();
+    const config::SoundsConfig* row = config && config->Tables ? config->Tables->TbSounds->GetOrDefault(id) : nullptr;
     if (!row) Logger::Warning(fmt::format("Can not load {} '{}' from data table.", kind, id));
     return row;
 }
