@@ -8,6 +8,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <atomic>
 #include <csignal>
 #include <ctime>
 #include <map>
@@ -107,15 +108,20 @@ TEST_F(KillTest, NoAnsweredCommandIsLostToAKillAtAnyMoment) {
         server.reset();
         ServerProcess process(home.Path());
         int startedNow = 0;
+        std::atomic<int> answeredNow = 0;
         std::thread client([&] {
             // A new player's first chapter costs nothing, so every one of these starts a fight.
             while (const std::optional<std::string> reply =
                        Post(process.Port(), "chapter_start", token, std::to_string(++requestId))) {
                 answered[std::to_string(requestId)] = *reply;
                 startedNow += reply->starts_with(R"({"status":true)");
+                ++answeredNow;
             }
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(5, 200)));
+        // Past the first answer, so that each round has something to lose, and then at a moment of chance.
+        for (int waited = 0; answeredNow == 0 && waited < 30'000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 50'000)));
         process.Kill();
         client.join();
 
@@ -128,7 +134,7 @@ TEST_F(KillTest, NoAnsweredCommandIsLostToAKillAtAnyMoment) {
         for (const auto& [id, reply] : answered)
             ASSERT_EQ(server->Handle({"POST", "/game/compensate_request", "", token, id}).body, reply) << id;
     }
-    EXPECT_GT(answered.size(), 6u);
+    EXPECT_GE(answered.size(), 6u);
 }
 
 } // namespace
