@@ -1,3 +1,5 @@
+#include "battle/rules/data/Settings.h"
+#include "battle/rules/flow/StageSetup.h"
 #include "battle/rules/generation/CardDataGenerator.h"
 #include "battle/rules/generation/MapDataGenerator.h"
 #include "battle/rules/generation/StoreDataGenerator.h"
@@ -6,6 +8,7 @@
 #include "config/content/ChapterTables.h"
 #include "config/content/WeaponTables.h"
 #include "tests/battle/RulesTest.h"
+#include "tools/drive/Game.h"
 
 namespace {
 
@@ -77,6 +80,27 @@ TEST_F(GenerationTest, TheSequenceNamesTheAreasFromTheSecondOnAndAWardensRangeUs
     EXPECT_THAT(MetersOf(stage, Type::Store), ElementsAre(25));
     EXPECT_THAT(MetersOf(stage, Type::Warden), ElementsAre(88));
     EXPECT_THAT(MetersOf(stage, Type::Card), ElementsAre(97));
+}
+
+TEST_F(GenerationTest, LessonsAreLaidOnlyInTheCurrentChapterAndTheClubBossRunEndsPastItsBoss) {
+    const auto load = [] {
+        RoleData().RunData.SpawnQueue.clear();
+        StageSetup::BuildBattleData();
+        return std::ranges::count(RoleData().RunData.SpawnQueue, Type::Guide, &SpawnObject::Type);
+    };
+    BattleInterfaceData& request = BattleRequest();
+    request.Clear();
+    request.SetMainline(1);
+    EXPECT_GT(load(), 0);
+    drive::SetField(driver, "chapter", 2);
+    EXPECT_EQ(load(), 0) << "a chapter already won is played without its lessons";
+
+    SetText("battle_alliance_boss_event_sequence", "[3,0,0,0,0,0,0,0,0,0,0,0,0,13]");
+    request.Clear();
+    request.SetAllianceBoss();
+    load();
+    EXPECT_EQ(RoleData().RunData.MaxMeters, 100); // the boss at meter 104, 93.6 units, and 7.2 beyond
+    EXPECT_EQ(RoleData().SilverCoin.Value(), IntSetting(BasicName::ALLIANCE_BOSS_INIT_SILVER));
 }
 
 TEST_F(GenerationTest, TheClubBossAndTheDefenceWavesFollowTheirTables) {
