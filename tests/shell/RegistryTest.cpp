@@ -1,6 +1,8 @@
 #include "base/Log.h"
 #include "server/records/LoginRecords.h"
+#include "server/routing/MainServerData.h"
 #include "shell/registry/CustomGameEntry.h"
+#include "shell/registry/DataRepository.h"
 #include "shell/registry/GameConfig.h"
 #include "shell/store/LocalDataSaveUtil.h"
 #include "tests/support/EngineTest.h"
@@ -32,6 +34,21 @@ TEST_F(ServiceRegistry, AComponentIsMadeOnceBesideTheSettings) {
     EXPECT_EQ(probe->GetNode()->Parent(), services);
     EXPECT_EQ(probe->GetNode()->Name(), "shell::(anonymous namespace)::Probe");
     EXPECT_EQ(CustomGameEntry::GameConfig(), config);
+}
+
+TEST_F(ServiceRegistry, EachDataBlockIsOneInstanceUntilTheRepositoryIsRenewed) {
+    DataRepository& repository = *CustomGameEntry::Get<DataRepository>();
+    server::DataBlock* main = repository.GetDataInstanceByFuncName("main");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(repository.GetDataInstanceByFuncName("_cost"), main);
+    EXPECT_EQ(repository.GetDataInstance<server::MainServerData>(), main);
+    EXPECT_EQ(repository.GetDataInstanceByFuncName("no_such_key"), nullptr);
+    EXPECT_EQ(repository.GetDataInstance(typeid(int)), nullptr);
+    EXPECT_TRUE(Logged("请先在ChildDataMap注册"));
+
+    repository.InitDataMap();
+    EXPECT_NE(repository.GetDataInstanceByFuncName("main"), main);
+    EXPECT_EQ(repository.GetDataInstanceByFuncName("_main"), repository.GetDataInstanceByFuncName("main"));
 }
 
 TEST_F(ServiceRegistry, TheNewestServerIsChosenOnceThereIsAList) {
