@@ -14,8 +14,12 @@
 #include "config/content/HeroTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextBlock.h"
+#include "engine/widgets/Label.h"
 #include "framework/event/EventComponent.h"
 #include "tests/battle/ArenaTest.h"
+
+#include <ranges>
 
 namespace tests {
 namespace {
@@ -91,6 +95,22 @@ TEST_F(TrackTest, OneDoorOfARowGivesItsCardAndEveryDoorReleasesItsOwnOnce) {
         driver.Step();
         EXPECT_THAT(released, testing::UnorderedElementsAreArray(each.cards));
     }
+}
+
+// The narrowest door, three to a row, and the smallest that its name may shrink to: no word of any card is broken.
+TEST_F(TrackTest, EveryCardNameFitsADoorOfARowOfThree) {
+    Entities().Node->Spawn(Ahead(4, SpawnObjectType::Card, SpawnCardDetail{{1, 2, 3}}));
+    driver.Until([] { return Shown<NodeCardEntityLogic>().size() == 3; }, "the doors", 2);
+    const auto& title = base::Deref(Shown<NodeCardEntityLogic>().at(0)->GetComponentInChildren<engine::Label>());
+    engine::TextStyle smallest = title.style;
+    smallest.size = smallest.minSize;
+    smallest.wrap = false;
+    for (const config::CardConfig* card : config::Tb().TbCard->DataList())
+        for (const auto word : std::views::split(card->Name, ' ')) {
+            engine::TextBlock block;
+            block.Set(std::string_view(word.begin(), word.end()), smallest);
+            EXPECT_LE(block.Measure().x, title.GetNode()->Size().x) << card->Name;
+        }
 }
 
 TEST_F(TrackTest, TheStoreGateOpensTheBag) {

@@ -1,7 +1,9 @@
 #include "battle/entities/bullets/LaserBullets.h"
 #include "battle/entities/bullets/PlayerBulletEntityLogicBase.h"
 #include "battle/entities/managers/PlayerBulletManager.h"
+#include "battle/entities/managers/PlayerManager.h"
 #include "battle/entities/managers/WeaponManager.h"
+#include "battle/entities/player/PlayerElfEntityLogic.h"
 #include "battle/entities/weapons/WeaponEntityLogicBase.h"
 #include "battle/entities/weapons/WeaponKinds.h"
 #include "battle/rules/damage/Calculators.h"
@@ -10,6 +12,8 @@
 #include "config/loading/GameTables.h"
 #include "startup/runtime/EntityComponentExtension.h"
 #include "tests/battle/RangeTest.h"
+
+#include <map>
 
 namespace tests {
 namespace {
@@ -138,6 +142,21 @@ TEST_F(WeaponTest, AColliderBeamEndsJustPastTheRowThatItCannotPierce) {
         driver.Wait(0.3f);
         EXPECT_TRUE(Shown<BulletOldLaserEntityLogic>().empty());
     }
+}
+
+TEST_F(WeaponTest, AWeaponWithoutItsCarrierIsLeftOutAndTakesNoAngle) {
+    Entities().Player->PlayerElf->Close();
+    RoleData().CurrentMergeList.clear();
+    for (const EquipmentIdType kind : {FishBone, Dagger, FireRing})
+        RoleData().CurrentMergeList.push_back(
+            config::Tb().TbWeaponMerge->GetWeaponMergeList(static_cast<int>(kind)).front());
+    PlayerCalculator::RefreshWeapon();
+    Entities().Weapon->RefreshEquipment();
+    Steps(2);
+    std::map<EquipmentIdType, float> angles;
+    for (const WeaponEntityLogicBase* weapon : Shown<WeaponEntityLogicBase>())
+        angles[weapon->WeaponAttr->IdType] = weapon->WeaponEntityData->AngleZ;
+    EXPECT_EQ(angles, (std::map<EquipmentIdType, float>{{FishBone, 0}, {FireRing, 22.5f}}));
 }
 
 TEST_F(WeaponTest, ARefreshAtAnyMomentLeavesOneSetOfWeaponsAndNoStrayBullet) {
