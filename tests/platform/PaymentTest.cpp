@@ -76,6 +76,23 @@ TEST_F(Payment, ACancelledOrFailedOrderDeliversNothing) {
     EXPECT_EQ(std::tuple(successes, failures, Gained()), std::tuple(0, 2, 0));
 }
 
+// The host sells what the record says, and hands "extra" back to the server, which delivers by it.
+TEST_F(Payment, TheSheetIsToldTheProductItsPriceInCentsAndTheOrder) {
+    FakeHost host;
+    const std::string order = Order(host);
+    const base::Json pay = host.lastData;
+    EXPECT_EQ(pay["productName"], "Pinch of Diamonds");
+    EXPECT_EQ(pay["productID"], "6");
+    EXPECT_EQ(std::tuple(pay["price"], pay["currency"], pay["localCurrency"]), std::tuple(99, "USD", "USD"));
+    EXPECT_EQ(pay["localFormattedPrice"], "USD 0.99");
+    EXPECT_EQ(pay["roleID"], std::to_string(server::Player().id));
+    EXPECT_FALSE(pay.contains("localePriceAmountMicros"));
+
+    const base::Json extra = base::ParseJson(pay["extra"].get<std::string>());
+    EXPECT_EQ(std::tuple(extra["jade_id"], extra["order_id"], extra["user_id"], extra["app_id"]),
+              std::tuple(kPack, order, server::Player().id, "vorlek"));
+}
+
 TEST_F(Payment, BothPollersTogetherReportAnOrderOnce) {
     FakeHost host;
     int orders = 0;

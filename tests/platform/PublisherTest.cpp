@@ -116,6 +116,19 @@ TEST_F(Publisher, ASwitchOnThePublishersSideRestartsOrFallsBack) {
     EXPECT_TRUE(driver.GetClient().GetEngine().QuitRequested());
 }
 
+TEST_F(Publisher, AnInvitationCarriesItsCodeOrTheGamesName) {
+    StartAs("first-account");
+    for (const auto& [query, desc, code] :
+         {std::tuple(" AB12 ", "Invite code: AB12", "AB12"), std::tuple("", "Join me in Vorlek", "")}) {
+        Sdk().ShareReviewImage("", query);
+        ASSERT_EQ(host.calls.back(), "shareContent");
+        EXPECT_EQ(host.lastData, base::Json({{"title", "Vorlek"}, {"desc", desc}, {"inviteCode", code}}));
+    }
+    HostSays("ZRShareResult", {{"success", false}});
+    driver.Wait(0.5f);
+    EXPECT_TRUE(Shows("Share failed"));
+}
+
 TEST(LogMask, OnlyValuesUnderSensitiveKeysAreMasked) {
     using namespace platform;
     EXPECT_EQ(
