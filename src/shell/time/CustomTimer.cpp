@@ -22,9 +22,9 @@ Registry& Timers() {
 
 CustomTimer& CustomTimer::Schedule(float interval, int timesToRun, ScheduleAction onScheduleAction) {
     const auto timer = base::Acquire<CustomTimer>();
-    timer->m_timerId = GenId();
-    timer->m_interval = interval;
-    Timers().timers[timer->m_timerId] = timer;
+    timer->timerId = GenId();
+    timer->interval = interval;
+    Timers().timers[timer->timerId] = timer;
     return timer->SetTimes(timesToRun).SetScheduleAction(std::move(onScheduleAction));
 }
 
@@ -46,7 +46,7 @@ void CustomTimer::ClearAllTimers() {
 void CustomTimer::ClearTimerByTag(const std::string& tag) {
     if (tag.empty()) return;
     for (const auto& [id, timer] : std::map(Timers().timers))
-        if (timer->m_tag == tag) timer->Destroy();
+        if (timer->tag == tag) timer->Destroy();
 }
 
 int CustomTimer::GenId() {
@@ -60,46 +60,46 @@ CustomTimer& CustomTimer::Run() {
 
 base::Task<> CustomTimer::Loop() {
     const auto self = shared_from_this(); // A callback may destroy the timer.
-    co_await engine::Time::Delay(m_delay);
-    while (m_timesToRun == kEndless || m_executedTimes < m_timesToRun) {
-        if (m_isPaused) {
+    co_await engine::Time::Delay(delay);
+    while (timesToRun == kEndless || executedTimes < timesToRun) {
+        if (isPaused) {
             co_await engine::Time::NextFrame();
             continue;
         }
-        co_await engine::Time::Delay(m_interval);
-        m_onScheduleAction(m_executedTimes, *this);
-        if (m_timerId == 0) co_return;
-        ++m_executedTimes;
+        co_await engine::Time::Delay(interval);
+        onScheduleAction(executedTimes, *this);
+        if (timerId == 0) co_return;
+        ++executedTimes;
     }
-    if (m_executedTimes == m_timesToRun) OnComplete();
+    if (executedTimes == timesToRun) OnComplete();
 }
 
 void CustomTimer::Restart() {
-    m_executedTimes = 0;
-    m_isPaused = false;
+    executedTimes = 0;
+    isPaused = false;
 }
 
 void CustomTimer::OnComplete() {
     const auto self = shared_from_this();
-    m_onCompleteAction();
+    onCompleteAction();
     Destroy();
 }
 
 void CustomTimer::Destroy() {
-    if (m_timerId == 0) return;
+    if (timerId == 0) return;
     const auto self = shared_from_this();
-    Timers().timers.erase(std::exchange(m_timerId, 0));
-    base::Guard("timer destroy callback", m_onDestroyAction);
+    Timers().timers.erase(std::exchange(timerId, 0));
+    base::Guard("timer destroy callback", onDestroyAction);
     base::Release(self);
 }
 
 void CustomTimer::Reset() {
     Restart();
-    m_delay = 0;
-    m_tag.clear();
-    m_timesToRun = m_timerId = 0;
-    m_onScheduleAction = nullptr;
-    m_onCompleteAction = m_onDestroyAction = nullptr;
+    delay = 0;
+    tag.clear();
+    timesToRun = timerId = 0;
+    onScheduleAction = nullptr;
+    onCompleteAction = onDestroyAction = nullptr;
 }
 
 } // namespace shell

@@ -29,17 +29,17 @@ public:
     static int GenId();
 
     CustomTimer& SetLoop() { return SetTimes(kEndless); }
-    CustomTimer& SetTimes(int times) { return Set(m_timesToRun, times); }
-    CustomTimer& SetDelay(float delay) { return Set(m_delay, delay); }
-    CustomTimer& SetTag(std::string tag) { return Set(m_tag, std::move(tag)); }
-    CustomTimer& SetScheduleAction(ScheduleAction action) { return Set(m_onScheduleAction, std::move(action)); }
-    CustomTimer& SetCompleteAction(base::Action<> action) { return Set(m_onCompleteAction, std::move(action)); }
-    CustomTimer& SetDestoryAction(base::Action<> action) { return Set(m_onDestroyAction, std::move(action)); }
+    CustomTimer& SetTimes(int times) { return Set(timesToRun, times); }
+    CustomTimer& SetDelay(float seconds) { return Set(delay, seconds); }
+    CustomTimer& SetTag(std::string name) { return Set(tag, std::move(name)); }
+    CustomTimer& SetScheduleAction(ScheduleAction action) { return Set(onScheduleAction, std::move(action)); }
+    CustomTimer& SetCompleteAction(base::Action<> action) { return Set(onCompleteAction, std::move(action)); }
+    CustomTimer& SetDestoryAction(base::Action<> action) { return Set(onDestroyAction, std::move(action)); }
 
     CustomTimer& Run();
     // An interval that has begun still runs out and fires.
-    void Pause() { m_isPaused = true; }
-    void Resume() { m_isPaused = false; }
+    void Pause() { isPaused = true; }
+    void Resume() { isPaused = false; }
     // Counts the firings from 0 again.
     void Restart();
     void OnComplete();
@@ -49,7 +49,7 @@ public:
     void Clear() override { Reset(); }
     void Reset();
     // 0 once destroyed.
-    int TimerId() const { return m_timerId; }
+    int TimerId() const { return timerId; }
 
 private:
     template <class T>
@@ -59,16 +59,16 @@ private:
     }
     base::Task<> Loop();
 
-    float m_interval = 0;
-    float m_delay = 0;
-    int m_timesToRun = 0;
-    int m_executedTimes = 0;
-    bool m_isPaused = false;
-    ScheduleAction m_onScheduleAction;
-    base::Action<> m_onCompleteAction;
-    base::Action<> m_onDestroyAction;
-    int m_timerId = 0;
-    std::string m_tag;
+    float interval = 0;
+    float delay = 0;
+    int timesToRun = 0;
+    int executedTimes = 0;
+    bool isPaused = false;
+    ScheduleAction onScheduleAction;
+    base::Action<> onCompleteAction;
+    base::Action<> onDestroyAction;
+    int timerId = 0;
+    std::string tag;
 };
 
 } // namespace shell
