@@ -1,5 +1,7 @@
 #include "backend/Server.h"
 #include "base/Files.h"
+#include "config/content/ItemTables.h"
+#include "config/loading/GameTables.h"
 #include "engine/time/Time.h"
 #include "server/records/LoginRecords.h"
 #include "server/routing/ItemServerData.h"
@@ -12,6 +14,8 @@
 #include "shell/store/LocalDataSaveUtil.h"
 #include "shell/time/TimeUtils.h"
 #include "startup/launch/GameEntry.h"
+#include "startup/launch/GameEntryMain.h"
+#include "startup/update/TableConfigComponent.h"
 #include "tests/client/JourneyTest.h"
 #include "tests/client/PlayerTest.h"
 #include "ui/UIExtension.h"
@@ -93,6 +97,23 @@ TEST_F(LoginRoad, AFailedServerListOffersAnotherTry) {
     answers.clear();
     driver.Tap("m_Btn_Sure");
     driver.UntilProcedure("ProcedureLogin");
+}
+
+TEST_F(LoginRoad, AFailedTableLoadOffersAnotherTry) {
+    const auto listed = []() -> std::shared_ptr<startup::ConfigInfo> {
+        const startup::TableConfigComponent* list = startup::GameEntryMain::TableConfig();
+        return list ? list->FindConfigInfoByName("tolv_tbitem.bytes") : nullptr;
+    };
+    driver.Until([&] { return listed() != nullptr; }, "the list of tables");
+    const auto entry = listed();
+    // The list now names a file that is not there, until the second try.
+    const std::string name = std::exchange(entry->NameWithoutExtension, "tolv_missing");
+    Play("until form UIDialogForm\nwait 1\ntap m_Btn_Sure\nuntil form UIDialogForm\nwait 1");
+    EXPECT_EQ(Play("state")["procedure"], "ProcedurePreload");
+    entry->NameWithoutExtension = name;
+    driver.Tap("m_Btn_Sure");
+    driver.UntilProcedure("ProcedureLogin");
+    EXPECT_TRUE(config::Tb().TbItem->GetOrDefault(kGold));
 }
 
 TEST_F(LoginRoad, ARefusedFirstRunOffersAnotherTryAndCode69StartsIt) {
