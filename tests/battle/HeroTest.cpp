@@ -1,3 +1,4 @@
+#include "battle/entities/base/EffectEntity.h"
 #include "battle/entities/base/FsmBehaviour.h"
 #include "battle/entities/bullets/PlayerWaveBulletEntityLogic.h"
 #include "battle/entities/enemy/EnemyEntityLogic.h"
@@ -107,6 +108,15 @@ TEST_F(HeroTest, HealsHimselfUntilHeHasDiedOnce) {
     EXPECT_EQ(Hp().Value(), 200);
     EXPECT_EQ(State(), "PlayerMove");
     EXPECT_GT(Hero().Position().y, fell + 2);
+}
+
+// Each heal glows once; a run of ticks leaves no trail of spent glows riding on the hero.
+TEST_F(HeroTest, HealsGlowAndAreGone) {
+    Respawn({{"life", 1000}, {"hot_byround", 5}});
+    Hp().SetValue(100);
+    driver.Wait(6);
+    EXPECT_GE(Hp().Value(), 100 + 6 * 5);
+    EXPECT_LE(Shown<EffectEntityLogic>().size(), 1u);
 }
 
 TEST_F(HeroTest, StandsAndShootsInTowerDefence) {

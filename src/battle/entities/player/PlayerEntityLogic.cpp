@@ -167,10 +167,12 @@ void PlayerEntityLogic::TriggerFirstAid(int hp) {
     Get<FloatTextManager2>()->CreatFloatTextInWorld(TextStyleLibrary::Heal, "Aid", {0, -1, 0}, GetNode());
 }
 
+// The glow lasts as long as its clip: nobody keeps its id, so an endless one would pile up on the hero with every tick
+// of regeneration.
 void PlayerEntityLogic::OnHeal(int deltaHp) {
     CharacterEntityLogicBase::OnHeal(deltaHp);
-    if (const std::string* asset = EntityManagerUtil::AssetNameOf(EntityAssetId::PlayerHpUp))
-        Entities().Effect->SpawnEffectByAssetName(*asset, {}, EffectManager::kEndless, 1, Id());
+    Entities().Effect->SpawnEffectByAssetId(EntityAssetId::PlayerHpUp, {}, EffectLifeTimeType::ReadFromAnimator, 1,
+                                            Id());
 }
 
 void PlayerEntityLogic::OnDie() {
