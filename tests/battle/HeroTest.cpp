@@ -10,7 +10,9 @@
 #include "battle/entities/track/NodeEntities.h"
 #include "battle/rules/data/BattleRoleData.h"
 #include "battle/rules/events/BattleEvents.h"
+#include "battle/rules/flow/SlideMoveManager.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shell/registry/CustomGameEntry.h"
 #include "startup/runtime/EntityComponentExtension.h"
 #include "tests/battle/ArenaTest.h"
 
@@ -117,6 +119,23 @@ TEST_F(HeroTest, HealsGlowAndAreGone) {
     driver.Wait(6);
     EXPECT_GE(Hp().Value(), 100 + 6 * 5);
     EXPECT_LE(Shown<EffectEntityLogic>().size(), 1u);
+}
+
+// A hard slide moves him more than a lane a step; an enemy in the next lane still stops him at its side.
+TEST_F(HeroTest, CannotSteerThroughAnEnemyBesideHim) {
+    Entities().Enemy->SpawnEnemy(1001, Hero().Position() + base::Vec3(0.82f, 0.2f, 0), config::EnemyStatus::Normal,
+                                 200);
+    driver.Until([] { return !Shown<EnemyEntityLogic>().empty(); }, "the slime");
+    const float slime = Shown<EnemyEntityLogic>().front()->Position().x;
+    const base::Vec2 from{375, 600};
+    const base::Vec2 to = from + base::Vec2(1.64f / shell::CustomGameEntry::Get<SlideMoveManager>()->UIToWorldX, 0);
+    driver.Press(from);
+    Steps(1);
+    driver.MoveTo(to);
+    Steps(4);
+    EXPECT_GT(Hero().Position().x, 0.1f) << "he steers";
+    EXPECT_LT(Hero().Position().x, slime - (0.64f + 0.44f) / 2 + 0.02f) << "he stops at its side";
+    driver.Release(to);
 }
 
 TEST_F(HeroTest, StandsAndShootsInTowerDefence) {
