@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "screens/hall/NoticeService.h"
 #include "screens/hall/UIMainBattleForm.h"
+#include "shell/procedures/BusinessProcedureBase.h"
 #include "startup/launch/GameEntry.h"
 #include "startup/runtime/EventName.h"
 #include "startup/runtime/MessengerComponent.h"
@@ -87,6 +88,25 @@ TEST_F(HallJourney, StartsTheChapterShownOnceAndOnlyWithStamina) {
     driver.UntilProcedure("ProcedureLoadBattle");
     EXPECT_EQ(Owned(kEnergy), 15);
     EXPECT_EQ(battle::BattleRequest().ChapterId, 2);
+}
+
+TEST_F(HallJourney, ALogoutBeatsARunAskedForInTheSameFrameAndTheRunIsForgotten) {
+    EnterHall();
+    shell::BusinessProcedureBase& hall = base::Deref(shell::BusinessProcedureBase::Current());
+    hall.ChangeSceneTrigger = hall.LoginOutTrigger = true;
+    std::vector<std::string> visited;
+    const auto look = [&] {
+        const std::string now = startup::GameEntry::Procedure()->CurrentProcedureName();
+        if (visited.empty() || visited.back() != now) visited.push_back(now);
+    };
+    driver.Until([&] { return look(), visited.size() == 5; }, "the guest back in the hall");
+    for (int frames = 0; frames < 50; ++frames) {
+        driver.Wait(0.02f);
+        look();
+    }
+    EXPECT_THAT(visited,
+                testing::ElementsAre("ProcedureMainScene", "ProcedureLogin", "ProcedurePreloadMainSceneRecource",
+                                     "ProcedureChangeScene", "ProcedureMainScene"));
 }
 
 TEST_F(HallJourney, TheBarsFollowTheFrontFormAndThePlayersGoods) {

@@ -172,6 +172,8 @@ void ProcedureMainScene::OnUpdate(ProcedureFsm& procedureOwner, float, float) {
 
 void ProcedureMainScene::OnLeave(ProcedureFsm& procedureOwner, bool isShutdown) {
     BusinessProcedureBase::OnLeave(procedureOwner, isShutdown);
+    // A run asked for in the frame of a logout would otherwise start by itself on the next visit.
+    ChangeSceneTrigger = LoginOutTrigger = false;
     if (!isShutdown) HideBootViews();
 }
 

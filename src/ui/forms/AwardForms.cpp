@@ -112,7 +112,9 @@ void UIAwardFloatForm::OnOpen(const base::Any& userData) {
 }
 
 void UIAwardFloatForm::OnOpenComplete() {
-    KeepOnCanvas(*m_Trans_label);
+    // Clear of the edge, where it would look cut off.
+    constexpr float kRoomFromTheEdge = 16;
+    KeepOnCanvas(*m_Trans_label, {1, 1}, kRoomFromTheEdge);
 }
 
 void UIAwardFloatForm::Btn_bgEvent() {
