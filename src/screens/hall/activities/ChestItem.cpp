@@ -4,12 +4,12 @@
 
 namespace screens {
 
-void ChestItem::ShowChest(const std::string& caption, bool isReady, bool isTaken) {
+void ChestItem::ShowChest(const std::string& caption, bool isReady, bool isTaken, engine::Motion* shake) {
     ui::SetText(m_DayAccTmp, caption);
     ui::SetShown(m_RedPointGo, isReady);
     ui::SetShown(m_OpenGo, !isTaken);
     ui::SetShown(m_UnOpenGo, isTaken);
-    m_boxAni->SetEnabled(isReady);
+    shake->SetEnabled(isReady);
 }
 
 } // namespace screens

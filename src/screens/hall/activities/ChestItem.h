@@ -12,10 +12,11 @@ class ChestItem : public ui::CommonItem {
 public:
     // m_OpenGo is the chest that is still to open, and m_UnOpenGo the emptied one.
     VORLEK_CONTROLS((engine::Node, m_OpenGo), (engine::Node, m_UnOpenGo), (engine::Label, m_DayAccTmp),
-                    (engine::Node, m_RedPointGo), (engine::Motion, m_boxAni));
+                    (engine::Node, m_RedPointGo));
 
 protected:
-    void ShowChest(const std::string& caption, bool isReady, bool isTaken);
+    // `shake` is the subclass's own animation of a chest that can be opened.
+    void ShowChest(const std::string& caption, bool isReady, bool isTaken, engine::Motion* shake);
 };
 
 } // namespace screens

@@ -103,7 +103,7 @@ void AccSignItem::BindData(int currentIndex, ui::CommonItemDataPtr data) {
     if (previous != itemData) Creator::Release(previous);
     if (!itemData) return;
     ShowChest(itemData->Config ? Format(kDays, itemData->Config->Requirement) : "", itemData->CanAccSign,
-              itemData->IsAccSign);
+              itemData->IsAccSign, m_AnimationUI);
 }
 
 void AccSignItem::Select(bool selected) {

@@ -77,6 +77,8 @@ class AccSignItem : public ChestItem {
     VORLEK_COMPONENT(AccSignItem, ChestItem);
 
 public:
+    VORLEK_CONTROLS((engine::Motion, m_AnimationUI));
+
     void BindData(int currentIndex, ui::CommonItemDataPtr data) override;
     void Select(bool selected) override;
 

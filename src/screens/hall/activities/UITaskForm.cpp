@@ -57,22 +57,22 @@ TaskIntegralItemData& TaskIntegralItemData::Create(int id) {
 
 void TaskIntegralItem::BindData(int currentIndex, ui::CommonItemDataPtr data) {
     CommonItem::BindData(currentIndex, data);
-    const auto previous = std::exchange(m_chest, data ? data->GetData<decltype(m_chest)>() : nullptr);
-    if (previous != m_chest) ui::Creator::Release(previous);
-    if (m_chest) ShowView();
+    const auto previous = std::exchange(_itemData, data ? data->GetData<decltype(_itemData)>() : nullptr);
+    if (previous != _itemData) ui::Creator::Release(previous);
+    if (_itemData) ShowView();
 }
 
 void TaskIntegralItem::ShowView() {
-    ShowChest(Format("{0}", m_chest->TaskIntegralConfig->Requirement), m_chest->Status == Compeleted,
-              m_chest->Status == Finished);
+    ShowChest(Format("{0}", _itemData->TaskIntegralConfig->Requirement), _itemData->Status == Compeleted,
+              _itemData->Status == Finished, m_boxAni);
 }
 
 // The form redraws the chests when the reply comes.
 void TaskIntegralItem::Select(bool selected) {
     CommonItem::Select(selected);
-    if (!selected || !m_chest) return;
-    const config::TaskIntegralConfig& row = *m_chest->TaskIntegralConfig;
-    if (m_chest->Status == Compeleted)
+    if (!selected || !_itemData) return;
+    const config::TaskIntegralConfig& row = *_itemData->TaskIntegralConfig;
+    if (_itemData->Status == Compeleted)
         Api().task_integral_done(row.Id, ShowAward());
     else
         DataUtil::OpenBoxAward(Tb().TbTaskIntegral->GetItemList(row), GetNode()->Position());

@@ -57,13 +57,15 @@ class TaskIntegralItem : public ChestItem {
     VORLEK_COMPONENT(TaskIntegralItem, ChestItem);
 
 public:
+    VORLEK_CONTROLS((engine::Motion, m_boxAni));
+
     void BindData(int currentIndex, ui::CommonItemDataPtr data) override;
     void Select(bool selected) override;
 
 private:
     void ShowView();
 
-    std::shared_ptr<TaskIntegralItemData> m_chest;
+    std::shared_ptr<TaskIntegralItemData> _itemData;
 };
 
 class UITaskForm : public ui::UIFixBaseForm {
