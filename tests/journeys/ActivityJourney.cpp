@@ -22,7 +22,8 @@ TEST_F(ActivityJourney, OpeningAScreenSpendsAndClaimsNothing) {
     Give({{kJade, 5000}, {11017, 10}});
     Count("kill_monster", 2000);
     EnterHall(5, 12);
-    Play("sleep 24 \n dismiss");
+    // Into the eighth of the month, when the pass sells levels.
+    Play("sleep 72 \n dismiss");
     const auto belongings = [&] {
         base::Json player = Stored().ToJson();
         player.erase("ledger");
@@ -32,13 +33,15 @@ TEST_F(ActivityJourney, OpeningAScreenSpendsAndClaimsNothing) {
 
     const std::pair<std::string, std::string> kVisits[] = {
         {"tap UIPatrolForm \n wait 9", "m_Btn_Close"},
+        {"tap UISettingPlayerInfoForm \n tap m_Btn_CurrencySwitch \n tap GBP \n tap m_Btn_Close", "m_Btn_Close"},
         {"tap UIDailySignForm", "m_Btn_close"},
         {"tap UITaskForm \n tap m_Btn_Weekly \n tap m_Btn_Achievement", "m_Btn_close"},
         {"tap UIServiceOpeningActivityForm \n tap Day2", "m_Btn_Close"},
-        {"tap UIChapterChallengeForm", "m_Btn_Exit"},
+        {"tap UIChapterChallengeForm \n tap Fight \n tap m_Btn_Close", "m_Btn_Exit"},
         {"tap UIMonthlyCardForm", "m_Btn_Exit"},
         {"tap UIFundForm \n tap \"Gem Fund\"", "m_Btn_Exit"},
-        {"tap UIPermitForm \n tap Hero", "m_Btn_Exit"},
+        {"tap UIPermitForm \n tap Hero \n tap BuyLevels \n until form UIPermitPurchaseLevelForm \n tap m_Btn_Close",
+         "m_Btn_Exit"},
         {"tap UIGiftPackForm \n tap Daily \n tap Weekly \n tap Monthly \n tap Top-Up \n tap 300Tier", "m_Btn_Exit"},
         {"tap Counter#2 \n until form UIStrengthStoreForm", "m_Btn_Close"},
         {"tap m_Btn_Fold \n tap UIDouYinAwardForm \n tap m_Btn_Share \n tap m_Btn_Go", "m_Btn_Close"},
