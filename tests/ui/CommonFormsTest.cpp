@@ -105,9 +105,11 @@ TEST_F(CommonFormsTest, ADoublingThatTheServerRefusesStillLeavesTheBattle) {
 
 TEST_F(CommonFormsTest, FloatingBoxesStayOnTheScreen) {
     Open(Id::UIAwardFloatForm, ui::AwardFloatData({{10001, 5}, {10002, 5}, {11001, 5}}, {3.6f, 6.5f, 0}));
-    const base::Vec2 corner = engine::Screen::RectOf(driver.Find("m_Trans_label")).Max();
-    EXPECT_NEAR(corner.x, 750, 0.1f);
-    EXPECT_NEAR(corner.y, 1334, 0.1f);
+    // Three rewards make a box three slots wide, which keeps a little room from the corner it was pushed into.
+    const auto box = engine::Screen::RectOf(driver.Find("m_Trans_label"));
+    EXPECT_NEAR(box.Size().x, 18 + 3 * 96 + 2 * 12 + 18, 0.1f);
+    EXPECT_NEAR(box.Max().x, 750 - 16, 0.1f);
+    EXPECT_NEAR(box.Max().y, 1334 - 16, 0.1f);
 
     // A bubble beside a control at the right edge keeps a little room from it, and its tail stays at the control.
     Open(Id::UIBubbleTipForm,

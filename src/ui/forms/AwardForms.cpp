@@ -1,6 +1,7 @@
 #include "ui/forms/AwardForms.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/widgets/Flow.h"
 #include "platform/sdk/SDKManager.h"
 #include "server/commands/WebApi.h"
 #include "shell/constants/SoundId.h"
@@ -95,6 +96,7 @@ void UIAwardFloatForm::OnInit(const base::Any& userData) {
     UIFixBaseForm::OnInit(userData);
     PopupNeedAutoMask = false;
     IsShowAnim = false;
+    m_mostColumns = m_ItemList_Award->GetComponent<engine::GridLayout>()->columns;
 }
 
 void UIAwardFloatForm::OnOpen(const base::Any& userData) {
@@ -107,6 +109,9 @@ void UIAwardFloatForm::OnOpen(const base::Any& userData) {
     m_Trans_label->SetPosition(position);
     const base::Vec3 local = m_Trans_label->LocalPosition();
     m_Trans_label->SetLocalPosition({local.x, local.y + kOffsetY, 0});
+    // A short list gets a box of its own width.
+    const int columns = std::clamp(static_cast<int>(rewards.size()), 1, m_mostColumns);
+    m_ItemList_Award->GetComponent<engine::GridLayout>()->columns = columns;
     Creator::CreateDefaultItemList(rewards, m_ItemList_Award);
     OnOpenComplete();
 }

@@ -73,6 +73,10 @@ protected:
     void OnInit(const base::Any& userData) override;
     void OnOpen(const base::Any& userData) override;
     void OnOpenComplete() override;
+
+private:
+    // As the layout has it: the most rewards to a line.
+    int m_mostColumns = 0;
 };
 
 // An award popup with nothing in it.
