@@ -14,6 +14,7 @@ using drive::Driver;
 constexpr int kStone = 11001, kOre = 11002, kHammer = 11003, kDust = 11004, kElixir = 11005, kCrystal = 11006;
 constexpr int kThread = 11014, kFeather = 11015, kEssence = 11016, kTicket = 11017, kBook = 10005;
 constexpr int kRuby = 20101, kFlawlessRuby = 20105;
+constexpr int kDusty = 1, kDustyCopy = 13001;
 constexpr auto kNotEnough = "You do not have enough for that.";
 
 class CharacterJourney : public tests::JourneyTest {
@@ -267,12 +268,15 @@ TEST_F(CharacterJourney, EachKindOfSkinIsActivatedWornAndStarred) {
 }
 
 TEST_F(CharacterJourney, GrowthAndTheWornSkinGoIntoTheNextRun) {
-    Enter("UICharacterForm", {{101307, 1}, {kThread, 30}});
+    Enter("UICharacterForm", {{101307, 1}, {kThread, 30}, {kDustyCopy, 2}, {kElixir, 6}});
     const auto bladeAttackInRun = [this] {
         Play("tap UIMainBattleForm \n dismiss \n tap m_Btn_start \n until procedure ProcedureBattle \n wait 1");
         return battle::RoleData().BladeNormalizedAttr.at("attack");
     };
+    // How many times the blade's attack the hero deals while the player has turned into it.
+    const auto heroStrikeInRun = [] { return base::ValueOr(battle::RoleData().OutsideTransform, kDusty); };
     const float plain = bladeAttackInRun();
+    const float plainStrike = heroStrikeInRun();
     const auto runsAsKing = [] {
         for (const engine::Node* root : engine::Scene::Roots())
             for (const auto* figure : root->GetComponentsInChildren<engine::Animator>())
@@ -286,7 +290,11 @@ TEST_F(CharacterJourney, GrowthAndTheWornSkinGoIntoTheNextRun) {
     Play("hall \n tap UICharacterForm \n tap m_Btn_Equipment");
     WearBest();
     Play("tap m_Btn_Avatar \n tap Skin#1 \n tap m_Btn_Active \n tap m_Btn_Wear \n tap m_Btn_Exit");
+    Play(
+        "tap m_Btn_Hero \n tap HeroCard \n tap m_Btn_LevelUp \n tap m_Btn_LevelUp \n tap m_Btn_Exit \n tap m_Btn_Exit");
+    EXPECT_EQ(Stored().hero.at(0).level, 2);
     EXPECT_GT(bladeAttackInRun(), 2 * plain);
+    EXPECT_FLOAT_EQ(heroStrikeInRun(), plainStrike + 2 * 0.15f);
     EXPECT_TRUE(runsAsKing());
 }
 
