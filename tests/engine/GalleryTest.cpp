@@ -14,8 +14,8 @@
 #include "engine/widgets/Toggle.h"
 #include "engine/window/Screen.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/VirtualDisplay.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -62,25 +62,6 @@ TEST_F(GalleryTest, HasAllItsArt) {
     EXPECT_THAT(Assets::Missing(), testing::IsEmpty());
     EXPECT_THAT(logLines, testing::IsEmpty());
 }
-
-// An X server of the test's own, which is the display for as long as this lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay() : m_output(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x1024x24 2>/dev/null", "r")) {
-        int number = 0;
-        if (std::fscanf(m_output, "%d %d", &m_process, &number) != 2) throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-    ~VirtualDisplay() {
-        kill(m_process, SIGTERM);
-        pclose(m_output);
-    }
-
-private:
-    FILE* m_output;
-    int m_process = 0;
-};
 
 // The real mouse and keyboard.
 class Hand {

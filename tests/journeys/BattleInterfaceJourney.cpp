@@ -6,6 +6,8 @@
 #include "engine/time/Time.h"
 #include "engine/window/Screen.h"
 #include "tests/client/JourneyTest.h"
+#include "tests/client/RealMouse.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tools/drive/RunBot.h"
 
 namespace {
@@ -16,6 +18,8 @@ using testing::Each;
 using testing::Pointee;
 
 struct BattleInterfaceJourney : tests::JourneyTest {
+    using JourneyTest::JourneyTest;
+
     // Watches the tutorial's hand for one stroke, and does as it does.
     void FollowTheHand() {
         driver.Wait(1.2f);
@@ -31,29 +35,51 @@ struct BattleInterfaceJourney : tests::JourneyTest {
     }
 
     static auto AtLevel(int level) { return Each(Pointee(testing::Field(&config::WeaponMergeConfig::Level, level))); }
+
+    // From the login: buys three weapons, refreshes, merges three, fights, wins and takes the award.
+    void PlayTheTutorial() {
+        Play("login \n until form UIGuideBattleStoreForm 90 \n wait 0.6");
+        Play("tap Offers/Piece \n until form UIBattleStoreDetailForm 1 \n tap Close");
+        for (int weapon = 0; weapon < 3; ++weapon)
+            FollowTheHand();
+        ASSERT_THAT(RoleData().CurrentMergeList, testing::AllOf(testing::SizeIs(3), AtLevel(1)));
+
+        FollowTheHand();
+        ASSERT_EQ(RoleData().StoreRefreshTimes, 1);
+        for (int weapon = 0; weapon < 3; ++weapon)
+            FollowTheHand();
+        ASSERT_THAT(RoleData().CurrentMergeList, testing::AllOf(testing::SizeIs(3), AtLevel(2)));
+
+        FollowTheHand();
+        ASSERT_FALSE(IsOpen("UIBattleStoreBag2Form") || IsOpen("UIGuideBattleStoreForm"));
+        EXPECT_EQ(engine::Time::Scale(), 1);
+
+        const int gold = Owned(backend::kMoney);
+        EXPECT_TRUE(drive::PlayRun(driver).won);
+        EXPECT_EQ(Stored().main.chapter, 2);
+        EXPECT_GT(Owned(backend::kMoney), gold);
+    }
 };
 
 TEST_F(BattleInterfaceJourney, ANewPlayerWhoFollowsTheHandWinsTheTutorial) {
-    Play("login \n until form UIGuideBattleStoreForm 90 \n wait 0.6");
-    Play("tap Offers/Piece \n until form UIBattleStoreDetailForm 1 \n tap Close");
-    for (int weapon = 0; weapon < 3; ++weapon)
-        FollowTheHand();
-    ASSERT_THAT(RoleData().CurrentMergeList, testing::AllOf(testing::SizeIs(3), AtLevel(1)));
+    PlayTheTutorial();
+}
 
-    FollowTheHand();
-    ASSERT_EQ(RoleData().StoreRefreshTimes, 1);
-    for (int weapon = 0; weapon < 3; ++weapon)
-        FollowTheHand();
-    ASSERT_THAT(RoleData().CurrentMergeList, testing::AllOf(testing::SizeIs(3), AtLevel(2)));
+// The same with the real mouse, over a window that is wider than it is tall, so that the game is letterboxed in it.
+struct Desk {
+    tests::VirtualDisplay display{1600, 900};
+    std::shared_ptr<tests::RealMouse> mouse = std::make_shared<tests::RealMouse>();
+};
 
-    FollowTheHand();
-    ASSERT_FALSE(IsOpen("UIBattleStoreBag2Form") || IsOpen("UIGuideBattleStoreForm"));
-    EXPECT_EQ(engine::Time::Scale(), 1);
+struct RealMouseJourney : Desk, BattleInterfaceJourney {
+    RealMouseJourney() : BattleInterfaceJourney({.client = {.window = true}, .hand = mouse}) {}
+};
 
-    const int gold = Owned(backend::kMoney);
-    EXPECT_TRUE(drive::PlayRun(driver).won);
-    EXPECT_EQ(Stored().main.chapter, 2);
-    EXPECT_GT(Owned(backend::kMoney), gold);
+TEST_F(RealMouseJourney, ANewPlayerWhoFollowsTheHandWinsTheTutorial) {
+    mouse->ResizeWindow(1000, 760);
+    driver.Wait(0.2f);
+    ASSERT_EQ(mouse->WindowSize(), base::Vec2(1000, 760));
+    PlayTheTutorial();
 }
 
 TEST_F(BattleInterfaceJourney, AdsRefreshTheShopOnlyWhenWatchedAndGivingUpThereSettlesTheRun) {

@@ -116,7 +116,11 @@ void Driver::Step() {
     using Steady = std::chrono::steady_clock;
     const auto start = Steady::now();
     m_utcMilliseconds = engine::Time::UtcMilliseconds();
-    m_client->GetEngine().Step(kFrame);
+    engine::Engine& engine = m_client->GetEngine();
+    // Both do nothing without a window.
+    engine.GetDisplay().PollEvents(engine.GetInput());
+    engine.Step(kFrame);
+    engine.GetDisplay().Present();
     // A real server needs real time to answer in, however fast the frames could go.
     if (m_options.realtime)
         std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrame));
@@ -180,19 +184,23 @@ Vec2 Driver::PointOn(std::string_view query) {
 }
 
 void Driver::Press(Vec2 point) {
-    m_client->GetEngine().GetInput().Press(point);
+    m_options.hand ? m_options.hand->Press(point) : m_client->GetEngine().GetInput().Press(point);
     Step();
 }
 
 void Driver::MoveTo(Vec2 point) {
-    m_client->GetEngine().GetInput().Move(point);
+    m_options.hand ? m_options.hand->MoveTo(point) : m_client->GetEngine().GetInput().Move(point);
     Step();
 }
 
 void Driver::Release(Vec2 point) {
-    engine::InputRouter& input = m_client->GetEngine().GetInput();
-    input.Release(point);
-    input.Leave(); // Like a finger, so that nothing stays highlighted.
+    if (m_options.hand) {
+        m_options.hand->Release(point);
+    } else {
+        engine::InputRouter& input = m_client->GetEngine().GetInput();
+        input.Release(point);
+        input.Leave(); // Like a finger, so that nothing stays highlighted.
+    }
     Step();
 }
 

@@ -23,13 +23,26 @@ class Node;
 
 namespace drive {
 
+// A pointer outside the client, such as the real mouse over its window, which the driver moves instead of handing the
+// client's input the events itself. Points are those of the driver.
+class Hand {
+public:
+    virtual ~Hand() = default;
+    virtual void Press(base::Vec2 point) = 0;
+    virtual void MoveTo(base::Vec2 point) = 0;
+    virtual void Release(base::Vec2 point) = 0;
+};
+
 struct DriverOptions {
-    // Without a home it gets a temporary one, and without a server the one in this process.
+    // Without a home it gets a temporary one, and without a server the one in this process. With a window, each frame
+    // reads the window's events and is drawn there.
     app::Options client;
     // Frames take as long as they do in the game, on the device's own clock.
     bool realtime = false;
     // Stands between each launch's client and the server in this process, to spoil the line.
     std::function<std::unique_ptr<engine::Transport>(std::unique_ptr<engine::Transport> direct)> line;
+    // Presses, moves and releases in the driver's place.
+    std::shared_ptr<Hand> hand;
 };
 
 // A change to the player whom the server has stored; backend/Command.h has what it can do.
