@@ -16,6 +16,13 @@ protected:
     void Count(std::string type, int times) {
         Edit([=](backend::Command& command) { command.Progress(type, times); });
     }
+
+    // The stored player without the server's own bookkeeping, which moves with the clock.
+    base::Json Belongings() {
+        base::Json player = Stored().ToJson();
+        player.erase("ledger");
+        return player;
+    }
 };
 
 TEST_F(ActivityJourney, OpeningAScreenSpendsAndClaimsNothing) {
@@ -24,12 +31,7 @@ TEST_F(ActivityJourney, OpeningAScreenSpendsAndClaimsNothing) {
     EnterHall(5, 12);
     // Into the eighth of the month, when the pass sells levels.
     Play("sleep 72 \n dismiss");
-    const auto belongings = [&] {
-        base::Json player = Stored().ToJson();
-        player.erase("ledger");
-        return player;
-    };
-    const base::Json before = belongings();
+    const base::Json before = Belongings();
 
     const std::pair<std::string, std::string> kVisits[] = {
         {"tap UIPatrolForm \n wait 9", "m_Btn_Close"},
@@ -50,7 +52,7 @@ TEST_F(ActivityJourney, OpeningAScreenSpendsAndClaimsNothing) {
         {"tap UIElfForm \n dismiss \n tap m_Btn_Lotto \n tap m_Btn_probality", "m_Btn_Close"}};
     for (const auto& [visit, exit] : kVisits) {
         Play(visit + "\n tap " + exit);
-        EXPECT_EQ(base::Json::diff(before, belongings()), base::Json::array()) << visit;
+        EXPECT_EQ(base::Json::diff(before, Belongings()), base::Json::array()) << visit;
     }
 }
 
@@ -177,13 +179,27 @@ TEST_F(ActivityJourney, AChallengeIsPlayedReturnsToItsListAndPaysOnce) {
 
 TEST_F(ActivityJourney, TheMainMenuLeadsToTheRunesAndTheShop) {
     EnterHall();
+    const base::Json before = Belongings();
+    // The little shop's offers are for show; only its first entry does anything, and that closes it.
+    Play("open UIShopForm \n until form UIShopForm");
+    for (const char* button : {"m_Btn_info", "m_Btn_ads", "m_Btn_buy", "m_Btn_info2", "m_Btn_ads2", "m_Btn_buy2"})
+        Play(std::string("tap ") + button);
+    EXPECT_TRUE(IsOpen("UIShopForm"));
+    Play("tap m_Btn_shopitem1");
+    EXPECT_FALSE(IsOpen("UIShopForm"));
+
     const auto layout = engine::Assets::Load(engine::Assets::PathOf("Prefab", "UIMainMenuForm")).As<engine::Prefab>();
     engine::Node* menu = layout->Instantiate(ui::UIExtension::GetUIGroupRootTransform(ui::EUIGroupName::Dialog));
     menu->GetComponent<ui::UIFixBaseForm>()->ExportOnInit({});
     menu->GetComponent<engine::Canvas>()->overrideSorting = false;
-    Play("wait 0.5 \n tap Btn_patrol \n until form UIRunesForm \n tap m_Btn_exit");
+    Play("wait 0.5 \n tap Btn_patrol \n until form UIRunesForm");
+    for (int bar = 1; bar <= 5; ++bar)
+        Play("tap m_Btn_attributebar" + std::to_string(bar));
+    EXPECT_TRUE(IsOpen("UIRunesForm"));
+    Play("tap m_Btn_exit");
     EXPECT_FALSE(IsOpen("UIRunesForm"));
     Play("tap Btn_shop \n until form UIShopForm \n until form UIStoreForm");
+    EXPECT_EQ(base::Json::diff(before, Belongings()), base::Json::array());
 }
 
 } // namespace
