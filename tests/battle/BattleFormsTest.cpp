@@ -1,5 +1,6 @@
 // The battle screen and the forms that pause a run, played by taps.
 #include "battle/entities/managers/PlayerManager.h"
+#include "battle/entities/managers/PropManagers.h"
 #include "battle/rules/data/BattleRoleData.h"
 #include "battle/rules/events/BattleEvents.h"
 #include "battle/rules/flow/BattleLogicManager.h"
@@ -17,10 +18,13 @@
 #include "engine/asset/Assets.h"
 #include "engine/render/Canvas.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ParticleImage.h"
+#include "engine/window/Screen.h"
 #include "framework/BaseComponent.h"
 #include "server/records/Main.h"
 #include "server/routing/MainSceneData.h"
+#include "shell/constants/AssetNames.h"
 #include "shell/managers/LoginManager.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "tests/battle/ArenaTest.h"
@@ -104,6 +108,23 @@ TEST_F(BattleFormsTest, AWarningThatFailedToLoadDoesNotSilenceTheNext) {
     EXPECT_FALSE(Driver::Find("BossWarning"));
     QueueBoss(7);
     driver.Until([] { return Driver::Find("BossWarning"); }, "the warning", 4);
+}
+
+TEST_F(BattleFormsTest, AHintOnTheTrackIsGoneBeforeTheHeroHasItUnderHisHealthBar) {
+    Entities().GuideEntity->Spawn(Ahead(
+        5, SpawnObjectType::Guide, SpawnGuideDetail{shell::BusinessConstants::EntityAsset::GuideAsset::SlideMove}));
+    driver.Until([] { return Driver::Find("Slide to steer"); }, "the hint");
+    const base::Ref<engine::Label> words = Driver::Find("Slide to steer")->GetComponent<engine::Label>();
+    const base::Ref<engine::Node> bar = Driver::Find("PlayerHealthBar/back");
+    EXPECT_EQ(words->Alpha(), 1);
+    int framesOver = 0;
+    while (engine::Screen::RectOf(words->GetNode()).Max().y > engine::Screen::RectOf(bar).Min().y) {
+        driver.Step();
+        if (!engine::Screen::RectOf(words->GetNode()).Overlaps(engine::Screen::RectOf(bar))) continue;
+        ++framesOver;
+        ASSERT_EQ(words->Alpha(), 0);
+    }
+    EXPECT_GT(framesOver, 0);
 }
 
 TEST_F(BattleFormsTest, EachWeaponHasOneIconAndTheShopEndsTheSlide) {

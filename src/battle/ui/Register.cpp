@@ -7,6 +7,7 @@
 #include "battle/ui/bag/UIBattleStoreBagForm2.h"
 #include "battle/ui/bag/UIBattleStoreBagWeaponLayer.h"
 #include "battle/ui/bag/UIBattleStoreDetailForm.h"
+#include "battle/ui/forms/GuideTrackHint.h"
 #include "battle/ui/forms/LotteryItems.h"
 #include "battle/ui/forms/UIBattleLotteryForm.h"
 #include "battle/ui/forms/UIBattleTransformForm.h"
@@ -40,7 +41,7 @@ void RegisterBattleUI() {
     RegisterComponents<UIBattleLotteryForm, BattleLotteryPoolItem, BattleLotteryResultItem>();
     RegisterComponents<UIPauseMenuForm, PauseMenuCardItem, PauseMenuDamageItem>();
     RegisterComponents<UIRebirthForm, UIBattleTransformForm, UIBattlePreloadContainerForm>();
-    RegisterComponents<UIGuideBattleStoreForm, UIGuideChooseCardForm, UIGuideBlock>();
+    RegisterComponents<UIGuideBattleStoreForm, UIGuideChooseCardForm, UIGuideBlock, GuideTrackHint>();
 }
 
 } // namespace battle
