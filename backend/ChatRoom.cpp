@@ -1,6 +1,11 @@
 #include "backend/ChatRoom.h"
 
+#include "backend/World.h"
+#include "backend/social/Card.h"
+#include "base/Bytes.h"
 #include "base/Text.h"
+
+#include <charconv>
 
 namespace backend {
 namespace {
@@ -8,6 +13,7 @@ namespace {
 constexpr int kChatFrame = 0;
 constexpr std::size_t kHistoryLength = 50;
 constexpr int kLongestText = 256;
+constexpr std::string_view kChatPath = "/chat/";
 
 struct Message {
     int area = 0, head = 0, head_frame = 0, user_id = 0;
@@ -17,30 +23,53 @@ struct Message {
 
 } // namespace
 
-int ChatRoom::Join(Send send) {
-    m_connections[++m_lastConnection] = std::move(send);
+int ChatRoom::SpeakerOf(std::string_view address) {
+    address = address.substr(0, address.find('?'));
+    const std::size_t chat = address.find(kChatPath);
+    if (chat == std::string_view::npos) return 0;
+    // The app id comes first; Base64 may hold slashes of its own.
+    const std::size_t app = address.find('/', chat + kChatPath.size());
+    if (app == std::string_view::npos) return 0;
+    const std::optional<std::string> named = base::FromBase64(address.substr(app + 1));
+    if (!named) return 0;
+    const std::string_view digits = std::string_view(*named).substr(named->rfind('_') + 1);
+    int id = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    return error == std::errc() && end == digits.data() + digits.size() && id > 0 ? id : 0;
+}
+
+int ChatRoom::Join(Send send, std::string_view address) {
+    m_connections[++m_lastConnection] = {std::move(send), SpeakerOf(address)};
     return m_lastConnection;
 }
 
 void ChatRoom::Receive(int connection, std::string_view frame) {
+    const auto speaking = m_connections.find(connection);
+    if (speaking == m_connections.end() || speaking->second.speaker == 0) return;
     const base::Json json = base::TryParseJson(frame).value_or(nullptr);
     std::optional<Message> message = base::TryFromJson<Message>(base::Member(json, "data"));
     if (base::MemberOr(json, "msgType", -1) != kChatFrame || !message || message->content.empty()) return;
-    for (std::string* text : {&message->content, &message->user_name})
-        *text = base::TruncateUtf16(*text, kLongestText);
+    const std::optional<Card> speaker = m_world.database.Load<Card>("card", speaking->second.speaker);
+    if (!speaker) return;
+    message->user_id = speaker->user_id;
+    message->user_name = speaker->name;
+    message->area = speaker->area;
+    message->head = speaker->Worn("head_icon");
+    message->head_frame = speaker->Worn("head_frame");
+    message->content = base::TruncateUtf16(message->content, kLongestText);
 
     base::Json history = History();
     history.insert(history.begin(), base::ToJson(*message));
     if (history.size() > kHistoryLength) history.erase(kHistoryLength);
-    m_database.Save("chat", "world", history);
+    m_world.database.Save("chat", "world", history);
 
     const std::string outgoing = base::WriteJson({{"msgType", kChatFrame}, {"data", history.front()}});
-    for (const auto& [other, send] : m_connections)
-        if (other != connection) send(outgoing);
+    for (const auto& [other, listener] : m_connections)
+        if (other != connection) listener.send(outgoing);
 }
 
 base::Json ChatRoom::History() {
-    return m_database.Load<base::Json>("chat", "world").value_or(base::Json::array());
+    return m_world.database.Load<base::Json>("chat", "world").value_or(base::Json::array());
 }
 
 } // namespace backend

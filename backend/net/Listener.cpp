@@ -30,10 +30,12 @@ public:
     ~ChatConnection() { m_room.Leave(m_number); }
 
     void Accept(const HttpRequest& request) {
+        m_address = request.target();
         m_socket.read_message_max(kLargestFrame);
         m_socket.async_accept(request, [self = shared_from_this()](beast::error_code error) {
             if (error) return;
-            self->m_number = self->m_room.Join([raw = self.get()](const std::string& frame) { raw->Send(frame); });
+            self->m_number =
+                self->m_room.Join([raw = self.get()](const std::string& frame) { raw->Send(frame); }, self->m_address);
             self->Read();
         });
     }
@@ -65,6 +67,7 @@ private:
     beast::websocket::stream<Tcp::socket, false> m_socket;
     ChatRoom& m_room;
     int m_number = 0;
+    std::string m_address;
     beast::flat_buffer m_buffer;
     std::deque<std::string> m_outgoing;
 };

@@ -8,6 +8,7 @@
 #include <openssl/rand.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace base {
@@ -47,6 +48,18 @@ std::string ToBase64(std::string_view bytes) {
     text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
                                 reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())));
     return text;
+}
+
+std::optional<std::string> FromBase64(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    const std::size_t padding = text.size() - std::min(text.find('='), text.size());
+    if (padding > 2 || text.find_first_not_of('=', text.size() - padding) != std::string_view::npos)
+        return std::nullopt;
+    std::string bytes(text.size() / 4 * 3, '\0');
+    const int length = EVP_DecodeBlock(Writable(bytes), Raw(text), static_cast<int>(text.size()));
+    if (length < 0) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(length) - padding);
+    return bytes;
 }
 
 std::string SecureRandomBytes(std::size_t count) {

@@ -14,6 +14,8 @@ namespace base {
 [[nodiscard]] std::string Sha256(std::string_view bytes);
 [[nodiscard]] std::string ToHex(std::string_view bytes); ///< Lower case.
 [[nodiscard]] std::string ToBase64(std::string_view bytes);
+/// Empty if the text is not padded Base64.
+[[nodiscard]] std::optional<std::string> FromBase64(std::string_view text);
 
 /// From the system's generator: for secrets, never for the game.
 [[nodiscard]] std::string SecureRandomBytes(std::size_t count);

@@ -1,5 +1,7 @@
 #include "backend/ChatRoom.h"
 #include "backend/commands/Families.h"
+#include "backend/social/Card.h"
+#include "base/Bytes.h"
 #include "base/Files.h"
 #include "config/global/TextTables.h"
 #include "tests/backend/ServerTest.h"
@@ -101,16 +103,46 @@ TEST_F(SessionTest, FilesComeOnlyFromTheContentTree) {
 }
 
 TEST_F(SessionTest, ChatReachesTheOthersAndKeepsTheNewest) {
-    int heard[2] = {};
-    const int speaker = server->Chat().Join([&](const std::string&) { ++heard[0]; });
-    server->Chat().Join([&](const std::string&) { ++heard[1]; });
+    const auto address = [](std::string_view named) { return "/chat/vorlek/" + base::ToBase64(named); };
+    const Card card = CardOf(server->GetWorld(), playerId);
+    int heard[3] = {};
+    const int speaker =
+        server->Chat().Join([&](const std::string&) { ++heard[0]; }, address("world1_" + std::to_string(playerId)));
+    server->Chat().Join([&](const std::string&) { ++heard[1]; }, address("world1_90001"));
+    const int stranger = server->Chat().Join([&](const std::string&) { ++heard[2]; }, "/chat/vorlek/%%%");
     server->Chat().Receive(speaker, R"({"msgType":0,"data":7})");
-    for (int i = 1; i <= 60; ++i)
-        server->Chat().Receive(speaker, base::WriteJson({{"msgType", 0}, {"data", {{"content", std::to_string(i)}}}}));
-    EXPECT_THAT(heard, testing::ElementsAre(0, 60));
+    server->Chat().Receive(stranger, R"({"msgType":0,"data":{"content":"who am I?"}})");
+
+    // Whoever the message says it is from, it goes out in the name of the address.
+    const Json claim{{"content", "hi"}, {"user_id", 90001}, {"user_name", "Luna"}, {"head", 7}};
+    server->Chat().Receive(speaker, base::WriteJson({{"msgType", 0}, {"data", claim}}));
     Json history = Do("cache_cross_world_dialog");
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(std::tuple(history[0]["user_id"], history[0]["user_name"], history[0]["head"]),
+              std::tuple(Json(playerId), Json(card.name), Json(card.Worn("head_icon"))));
+
+    for (int i = 1; i <= 59; ++i)
+        server->Chat().Receive(speaker, base::WriteJson({{"msgType", 0}, {"data", {{"content", std::to_string(i)}}}}));
+    EXPECT_THAT(heard, testing::ElementsAre(0, 60, 60));
+    history = Do("cache_cross_world_dialog");
     EXPECT_EQ(history.size(), 50u);
-    EXPECT_EQ(history[0]["content"], "60");
+    EXPECT_EQ(history[0]["content"], "59");
+    EXPECT_EQ(history[49]["content"], "10");
+}
+
+TEST(ChatAddressTest, NamesThePlayerAtItsEnd) {
+    const std::pair<std::string, int> cases[] = {
+        {"ws://127.0.0.1:5/chat/app/" + base::ToBase64("world1_42"), 42},
+        {"/chat/app/" + base::ToBase64("世界 3_7") + "?x=1", 7},
+        {"/chat/app/" + base::ToBase64("world1_"), 0},
+        {"/chat/app/" + base::ToBase64("world1_-4"), 0},
+        {"/chat/app/" + base::ToBase64("world1_4x"), 0},
+        {"/chat/app/not base64", 0},
+        {"/chat/" + base::ToBase64("world1_42"), 0},
+        {"/elsewhere/app/" + base::ToBase64("world1_42"), 0},
+    };
+    for (const auto& [address, id] : cases)
+        EXPECT_EQ(ChatRoom::SpeakerOf(address), id) << address;
 }
 
 } // namespace

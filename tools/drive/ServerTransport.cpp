@@ -25,7 +25,7 @@ std::unique_ptr<engine::InProcessTransport> ConnectTo(backend::Server& server,
     const auto connections = std::make_shared<std::map<Channel, int>>();
     transport->onConnect = [&server, connections](const Channel& channel) {
         (*connections)[channel] = server.Chat().Join(
-            [channel](const std::string& frame) { engine::InProcessTransport::Push(channel, frame); });
+            [channel](const std::string& frame) { engine::InProcessTransport::Push(channel, frame); }, channel->url);
         return true;
     };
     transport->onMessage = [&server, connections](const Channel& channel, const std::string& frame) {
