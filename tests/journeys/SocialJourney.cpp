@@ -156,37 +156,40 @@ TEST_F(SocialJourney, AnInvitedFriendEarnsAReward) {
     EXPECT_THAT(Stored(ann).invite_state.stage_award, testing::ElementsAre(1));
 }
 
-using LoneJourney = tests::JourneyTest;
-
-TEST_F(LoneJourney, MailAndCodesPayOnceAndTheNameChanges) {
-    EnterHall();
-    const int jade = Owned(backend::kJade);
-    Play("tap m_Btn_Fold \n tap UIMailForm");
+TEST_F(SocialJourney, MailAndCodesPayOnceAndANewNameReachesTheOther) {
+    const int jade = Stored(ann).main.jade;
+    Play(ann, "tap m_Btn_Fold \n tap UIMailForm");
     EXPECT_TRUE(Shows("Expires After 29 Days"));
-    Play("tap \"Welcome to Vorlek!\" \n tap m_Btn_Get");
-    TakeAward();
+    Play(ann, "tap \"Welcome to Vorlek!\" \n tap m_Btn_Get");
+    TakeAward(ann);
     EXPECT_FALSE(Shows("AwardList"));
-    Play("tap m_Btn_Close \n tap m_Btn_Get");
-    TakeAward();
-    Play("tap m_Btn_Get \n tap m_Btn_Delete");
+    Play(ann, "tap m_Btn_Close \n tap m_Btn_Get");
+    TakeAward(ann);
+    Play(ann, "tap m_Btn_Get \n tap m_Btn_Delete");
     EXPECT_TRUE(Shows("EmptyObject"));
-    EXPECT_EQ(Owned(backend::kJade), jade + 300);
+    EXPECT_EQ(Stored(ann).main.jade, jade + 300);
 
-    Play("dismiss \n tap UISettingPlayerInfoForm \n tap m_Btn_DuiHuanMa \n tap m_Input_CodeInput \n type onward \n "
+    Play(ann,
+         "dismiss \n tap UISettingPlayerInfoForm \n tap m_Btn_DuiHuanMa \n tap m_Input_CodeInput \n type onward \n "
          "tap m_Btn_Ensure");
-    TakeAward();
-    Play("tap m_Btn_Ensure");
+    TakeAward(ann);
+    Play(ann, "tap m_Btn_Ensure");
     EXPECT_TRUE(Shows("You have already claimed this."));
-    EXPECT_EQ(Owned(backend::kJade), jade + 500);
+    EXPECT_EQ(Stored(ann).main.jade, jade + 500);
 
-    Play("tap m_Btn_Close \n tap m_Btn_NameChanger \n tap m_Input_NameInput \n type x \n tap m_Btn_Ensure");
+    Play(ann, "tap m_Btn_Close \n tap m_Btn_NameChanger \n tap m_Input_NameInput \n type xyz \n tap m_Btn_Ensure");
     EXPECT_TRUE(Shows("Username Too Long"));
-    Play("tap m_Btn_RandomName \n tap m_Btn_Ensure");
-    EXPECT_NE(Stored().main.name, "Hero1");
-    EXPECT_EQ(TextOf("m_TxtM_Name"), Stored().main.name);
-    Play("tap m_Btn_NameChanger");
-    EXPECT_TRUE(Shows("m_Btn_PayEnsure"));
+    Play(ann, "tap m_Btn_Return \n tap m_Btn_NameChanger \n tap m_Input_NameInput \n type ie \n tap m_Btn_Ensure");
+    EXPECT_EQ(Stored(ann).main.name, "Annie");
+    EXPECT_EQ(TextOf("m_TxtM_Name"), "Annie");
+    Play(ann, "tap m_Btn_NameChanger");
+    EXPECT_TRUE(Shows("m_Btn_PayEnsure")) << "only the first change is free";
+
+    Play(bob, "tap m_Btn_Fold \n tap UIRankBaseForm");
+    EXPECT_EQ(TextOf("_playerName"), "Annie");
 }
+
+using LoneJourney = tests::JourneyTest;
 
 TEST_F(LoneJourney, TheBossIsSweptAndItsRewardsClaimed) {
     EnterHall(4);
