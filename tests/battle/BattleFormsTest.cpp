@@ -14,6 +14,7 @@
 #include "config/content/CardTables.h"
 #include "config/content/EnemyTables.h"
 #include "config/content/WeaponTables.h"
+#include "config/global/BasicTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/asset/Assets.h"
 #include "engine/render/Canvas.h"
@@ -28,7 +29,10 @@
 #include "shell/managers/LoginManager.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "tests/battle/ArenaTest.h"
+#include "tests/client/TableSwap.h"
 #include "ui/Controls.h"
+
+#include <fstream>
 
 namespace {
 
@@ -186,6 +190,33 @@ TEST_F(BattleFormsTest, TheRouletteHandsOverTheCardsUnderItsFrames) {
     }
 }
 
+// The weights in the tables decide how many cards are won. With none, the card under the head of the trail is still
+// won; only a value that cannot be read is reported.
+struct RouletteWeightsTest : BattleFormsTest, testing::WithParamInterface<std::tuple<std::string, int, bool>> {};
+
+TEST_P(RouletteWeightsTest, DecideHowManyCardsAreWon) {
+    const auto& [weights, cards, complains] = GetParam();
+    std::ifstream file("content/tables/TbBasic.csv");
+    std::string basic, line;
+    while (std::getline(file, line))
+        basic += (line.find(",battle_lottery_card_amount_weight,") == std::string::npos
+                      ? line
+                      : "19,battle_lottery_card_amount_weight,,,,\"" + weights + "\"") +
+                 "\n";
+    const tests::TableSwap swap(&config::Tables::TbBasic, basic);
+    RoleData().CurrentCard.clear();
+    Battle().EnterLottery();
+    Play("until form UIBattleLotteryForm \n wait 0.3");
+    EXPECT_EQ(std::ranges::count(Toasts(), "Configuration data abnormal"), complains ? 1 : 0);
+    Play("tap m_Btn_Skip \n wait 2 \n tap 375 1300");
+    EXPECT_EQ(RoleData().CurrentCard.size(), cards);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RouletteWeightsTest,
+                         testing::Values(std::tuple{"[[3,1]]", 3, false}, std::tuple{"[[2,0],[4],[1,5]]", 1, false},
+                                         std::tuple{"null", 1, false}, std::tuple{"", 1, true},
+                                         std::tuple{"[[1,", 1, true}));
+
 TEST_F(BattleFormsTest, CardsWonJustBeforeALogoutDoNotReachTheNextRun) {
     Battle().EnterLottery();
     Play("until form UIBattleLotteryForm \n wait 0.3 \n tap m_Btn_Skip");
@@ -259,6 +290,7 @@ TEST_P(RefusedReviveTest, LosesTheRun) {
     Play("until form UIAwardForm 5");
     EXPECT_FALSE(Driver::HasForm("UIBattleForm"));
     EXPECT_EQ(server::Player().chapter, 1);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RefusedReviveTest,
