@@ -231,6 +231,21 @@ TEST_F(LoneJourney, AWorldWithoutClubsSaysSo) {
     EXPECT_FALSE(Shows("_playerName")) << "the last board's podium is gone";
 }
 
+// The days left are counted between two moments, whatever the time zone of the device.
+TEST_F(LoneJourney, AMailSaysExpiredOnceLessThanADayIsLeft) {
+    constexpr int kDay = 86400, kHour = 3600, kAging = 30 * kDay;
+    const int now = static_cast<int>(drive::Driver::kLaunchUtcMilliseconds / 1000);
+    Edit([&](backend::Command& command) {
+        for (const auto& [id, left] : {std::pair(901, 20 * kHour), {902, kDay + 20 * kHour}})
+            command.player.mail.push_back(
+                {id, 0, now - kAging + left, "Hurry " + std::to_string(id), "", {{10002, 5, ""}}});
+    });
+    EnterHall();
+    Play("tap m_Btn_Fold \n tap UIMailForm");
+    EXPECT_TRUE(Shows("Expired"));
+    EXPECT_TRUE(Shows("Expires After 1 Days"));
+}
+
 TEST_F(LoneJourney, TheVipLoungeChecksAtEveryOpening) {
     EnterHall();
     for (const int spent : {2000, 2000, 2001}) {
