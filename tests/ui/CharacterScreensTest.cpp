@@ -1,7 +1,9 @@
 // What the character screens do with records that play against the local server never brings.
 #include "playerdata/growth/EquipmentCellServerData.h"
 #include "playerdata/growth/EquipmentServerData.h"
+#include "screens/character/UICharacterForm.h"
 #include "screens/character/equipment/AttributeRows.h"
+#include "screens/character/equipment/CharacterEquItem.h"
 #include "screens/character/equipment/UIEquipmentDetailForm.h"
 #include "screens/character/gems/UIGemDetailForm.h"
 #include "screens/character/talents/UITalentForm.h"
@@ -28,6 +30,22 @@ TEST_F(CharacterScreensTest, AnotherPlayersPieceShowsTheirGemsAndNoButtons) {
                                     false, std::make_shared<server::Equipment>(1, 101104), cell});
     EXPECT_TRUE(Shown("Blade Damage+20%"));
     EXPECT_FALSE(Shown("BtnUninstall") || Shown("m_Btn_Strengthren"));
+}
+
+TEST_F(CharacterScreensTest, AWornPieceKeepsThePlaceOfItsClassAndAnEmptyPlaceOpensNothing) {
+    Block<playerdata::EquipmentServerData>().equipment(
+        Json::parse(R"([{"id":7, "equipment_class":2, "equipment_id":102101}])"));
+    const auto& form = Open<screens::UICharacterForm>(UICharacterForm);
+    std::vector<int> places;
+    for (const ui::CommonItemDataPtr& row : form.EquItemList->AllItemDatas()) {
+        const auto place = row->GetData<CharacterEquItemData>();
+        places.push_back(place.Equipment ? place.Equipment->equipment_id : place.EquipmentClass);
+    }
+    EXPECT_EQ(places, (std::vector{1, 102101, 3, 4, 5, 6}));
+    Play("tap WornSlot#0");
+    EXPECT_FALSE(IsOpen(UIEquipmentDetailForm));
+    Play("tap WornSlot#1");
+    EXPECT_TRUE(IsOpen(UIEquipmentDetailForm));
 }
 
 TEST_F(CharacterScreensTest, AShortGemListShowsEmptySocketsAndAMissingCellTakesNoGem) {

@@ -52,11 +52,23 @@ void UICharacterForm::RefreshAll() {
     RefreshTemplateButtons();
 }
 
+// One place for each class, in the order of the outlines under them, so that a piece is always found in its own place
+// and a gap says what is missing.
 void UICharacterForm::RefreshEquList() {
+    const auto& worn = server::Block<playerdata::EquipmentServerData>();
+    std::vector<int> classes;
+    for (const auto& [equipmentClass, name] : Tb().TbEquipment->EquipmentClassNameDic)
+        classes.push_back(equipmentClass);
+    std::ranges::sort(classes);
+    for (const EquipmentPtr& piece : worn.EquipmentList)
+        if (!server::Contains(classes, piece->equipment_class)) classes.push_back(piece->equipment_class);
     std::vector<ui::CommonItemDataPtr> rows;
-    for (const EquipmentPtr& piece : server::Block<playerdata::EquipmentServerData>().EquipmentList)
-        rows.push_back(ui::CommonItemData::Create(CharacterEquItemData(piece),
-                                                  {this, &UICharacterForm::OnSelectCharacterEquipment}));
+    for (const int equipmentClass : classes) {
+        const EquipmentPtr piece = worn.GetEquipmentSeverDataByEquipmentClass(equipmentClass);
+        rows.push_back(
+            ui::CommonItemData::Create(piece ? CharacterEquItemData(piece) : CharacterEquItemData(equipmentClass),
+                                       {this, &UICharacterForm::OnSelectCharacterEquipment}));
+    }
     EquItemList->ApplyData(std::move(rows), -1, false);
 }
 
@@ -126,8 +138,8 @@ void UICharacterForm::OnSelectTab(Tab tab) {
 }
 
 void UICharacterForm::OnSelectCharacterEquipment(int index, bool selected, ui::CommonItem* cell) {
-    if (!selected) return;
     auto worn = cell->GetData()->GetData<CharacterEquItemData>();
+    if (!selected || !worn.Equipment) return;
     OpenForm(EUIFormId::UIEquipmentDetailForm,
              UIEquipmentDetailForm::EquipmentDetailFormParam{true, worn.Equipment, worn.GetEquipmentCell()});
 }

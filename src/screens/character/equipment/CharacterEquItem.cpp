@@ -24,6 +24,12 @@ void CharacterEquItemData::SetPosition(float x, float y, float z) {
 }
 
 void CharacterEquItem::ShowByData() {
+    // An empty place shows nothing of its own: what lies under it says what goes there.
+    const bool isWorn = _data.Equipment != nullptr;
+    SetShown(ItemMono, isWorn);
+    for (const auto& pip : StartImgList)
+        SetShown(pip, isWorn);
+    if (!isWorn) return;
     const EquipmentCellPtr cell = _data.GetEquipmentCell();
     if (!cell || cell->gems.size() != shell::BusinessConstants::Common::GemsCount)
         return Logger::Error("equipmentCell is null or its gems count is wrong");

@@ -13,6 +13,8 @@ public:
     CharacterEquItemData() = default;
     // Without a cell, the player's own is used.
     explicit CharacterEquItemData(EquipmentPtr equipment, EquipmentCellPtr equipmentCell = nullptr);
+    // The place of a class that nothing is worn in.
+    explicit CharacterEquItemData(int equipmentClass) : EquipmentClass(equipmentClass) {}
 
     EquipmentCellPtr GetEquipmentCell();
     void SetPosition(float x, float y, float z);
