@@ -226,6 +226,13 @@ TEST_F(LoneJourney, AWorldWithoutClubsSaysSo) {
     Play("tap UIAllianceForm");
     EXPECT_TRUE(Shows("No clubs here. Why not found one?"));
 
+    // Medals lead to the donations, which a player without a club does not have.
+    for (int jump = 0; jump < 2; ++jump) {
+        shell::DataUtil::SkipUI(10009);
+        driver.Wait(0.5f);
+        EXPECT_TRUE(Shows("m_Btn_CreateAlliance"));
+    }
+
     Play("tap m_Btn_Exit \n tap m_Btn_Fold \n tap UIRankBaseForm \n tap Club");
     EXPECT_TRUE(Shows("m_Trans_NoInfo") && Shows("Not in a Club") && Shows("_unInRankText"));
     EXPECT_FALSE(Shows("_playerName")) << "the last board's podium is gone";
