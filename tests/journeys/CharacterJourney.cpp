@@ -111,6 +111,8 @@ TEST_F(CharacterJourney, TheForgeStrengthensRaisesAndRefinesTheChosenPiece) {
     Tap("m_GoSaveBtn");
     EXPECT_EQ(TextOf("TxtCurrent"), rolled);
     EXPECT_FALSE(Shows("m_GoSaveBtn"));
+    ExpectRefused("Refine", kNotEnough); // The roll took both hammers.
+    EXPECT_FALSE(Shows("m_GoSaveBtn"));
 }
 
 TEST_F(CharacterJourney, AFullSetShowsBothOfItsBonuses) {
