@@ -1,0 +1,167 @@
+// The forms that a player opens are found by tapping, from the hall of a rich player: each control of the hall, and of
+// each form that one or two taps open. A form that this walk does not reach is listed below, with the reason; a new one
+// that nothing opens fails here.
+#include "config/content/ItemTables.h"
+#include "tests/client/JourneyTest.h"
+#include "tools/drive/Sight.h"
+#include "ui/UIExtension.h"
+
+#include <deque>
+#include <set>
+
+namespace {
+
+// The game opens these by itself: waits, dialogs, tips and rewards, unlocks and guides, and the run's forms.
+const std::set<std::string> kOpenedByTheGame{"DialogForm",
+                                             "UIDialogForm",
+                                             "UITipsForm",
+                                             "UILoadingForm",
+                                             "UILoadingOneForm",
+                                             "UILoginForm",
+                                             "UIGetAwardForm",
+                                             "UIDropAwardForm",
+                                             "UIDropAwardAnimationForm",
+                                             "UIUpgradeForm",
+                                             "UIFunctionUnlockForm",
+                                             "UIPopupGiftForm",
+                                             "UIStoreOpenChestForm",
+                                             "UIGemGuideForm",
+                                             "UISpriteGuideForm",
+                                             "UIDouYinAwardForm",
+                                             "UIBattlePreloadContainerForm",
+                                             "UIBattleResultForm",
+                                             "UIPauseMenuForm",
+                                             "UIBattleStoreDetailForm",
+                                             "UIBattleTransformForm",
+                                             "UIGuideChooseCardForm",
+                                             "UIGuideBattleStoreForm",
+                                             "UIBattleLotteryForm",
+                                             "UIBattleStoreBagForm",
+                                             "UIBattleStoreBag2Form",
+                                             "UIRebirthForm",
+                                             "UICheckPayResultForm"};
+// These are further in than three taps, on a page of a tab host or behind a row of a list, or a club's; the journeys of
+// their screens tap their way there.
+const std::set<std::string> kFurtherIn{"UIMainForm",
+                                       "UIShopForm",
+                                       "UIRunesForm",
+                                       "UITaskForm",
+                                       "UITalentForm",
+                                       "UIMailForm",
+                                       "UIMailDetailForm",
+                                       "UIProbabilityForm",
+                                       "UIGemDetailForm",
+                                       "UIGemComposeForm",
+                                       "UIGemRebuildForm",
+                                       "UIGemEffectWeaponForm",
+                                       "UIEquipmentCompareForm",
+                                       "UIEquipmentDetailForm",
+                                       "UIEquipmentDecomposeForm",
+                                       "UIBatchDecomposeForm",
+                                       "UIBladeSkinForm",
+                                       "UIRoleSeeForm",
+                                       "UIRankBaseForm",
+                                       "UIRankAwardForm",
+                                       "UIFunctionPreviewForm",
+                                       "UIPermitPurchaseLevelForm",
+                                       "UIAdviceDetailForm",
+                                       "UIVipCommunityForm",
+                                       "UIAllianceSearchForm",
+                                       "UIAllianceBaseForm",
+                                       "UIAllianceCreateForm",
+                                       "UIAllianceDonateForm",
+                                       "UIAllianceSettingForm",
+                                       "UIAllianceTechnologyForm",
+                                       "UIAllianceBossForm",
+                                       "UIAllianceBossTaskForm",
+                                       "UIAllianceStoreForm"};
+
+using base::Vec2;
+using ui::EUIFormId;
+
+using Taps = std::vector<Vec2>;
+
+struct EveryOpenerJourney : tests::JourneyTest {
+    static std::vector<std::string> Forms() {
+        std::vector<std::string> names;
+        for (const drive::OpenForm& form : drive::OpenForms())
+            names.push_back(form.name);
+        return names;
+    }
+
+    // Closes what taps have opened over the hall, or starts again where a tap has left it.
+    void BackToHall() {
+        if (drive::CurrentProcedure() != "ProcedureMainScene") {
+            driver.Relaunch();
+            drive::EnterHall(driver);
+        }
+        for (int round = 0; round < 5 && Forms() != hall; ++round) {
+            for (const std::string& name : Forms())
+                if (std::ranges::find(hall, name) == hall.end())
+                    ui::UIExtension::CloseUI(base::ParseEnum<EUIFormId>(name).value());
+            driver.Wait(0.6f);
+        }
+    }
+
+    // True when the taps lead where they led before.
+    bool Replay(const Taps& taps, const std::string& form) {
+        BackToHall();
+        for (const Vec2& point : taps)
+            TapAndSeeThrough(point);
+        return IsOpen(form);
+    }
+
+    // The host's payment and ad dialogs are no forms of the game, so they are seen to their end.
+    void TapAndSeeThrough(Vec2 point) {
+        driver.Tap(point);
+        driver.Wait(0.6f);
+        if (drive::Driver::CanTap("Pay")) Pay();
+        if (drive::Driver::CanTap("FinishAd")) WatchAd();
+    }
+
+    std::vector<std::string> hall;
+};
+
+TEST_F(EveryOpenerJourney, ReachesEveryFormThatATapCanOpen) {
+    Edit([](backend::Command& command) {
+        for (const config::ItemConfig* item : command.tables.TbItem->DataList())
+            command.Grant({{item->ItemId, item->ResourceType == "resource" ? 200000 : 30}});
+    });
+    EnterHall(12, 30);
+    hall = Forms();
+
+    constexpr std::size_t kDepth = 3;
+    std::map<std::string, Taps> reached;
+    std::deque<std::string> waiting;
+    for (const std::string& name : hall)
+        reached[name] = {};
+    waiting.push_back(hall.back());
+    while (!waiting.empty()) {
+        const std::string form = waiting.front();
+        waiting.pop_front();
+        const Taps way = reached[form];
+        if (way.size() >= kDepth || !Replay(way, form)) continue;
+        const std::vector<Vec2> points = drive::TappablePoints();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i > 0 && !Replay(way, form)) break;
+            TapAndSeeThrough(points[i]);
+            for (const std::string& name : Forms()) {
+                if (reached.contains(name)) continue;
+                Taps further = way;
+                further.push_back(points[i]);
+                reached[name] = further;
+                waiting.push_back(name);
+            }
+        }
+    }
+    std::vector<std::string> unreached;
+    for (const EUIFormId id : base::EnumValues<EUIFormId>()) {
+        const std::string name = base::EnumName(id);
+        if (!reached.contains(name) && !kOpenedByTheGame.contains(name) && !kFurtherIn.contains(name))
+            unreached.push_back(name);
+    }
+    EXPECT_THAT(unreached, testing::IsEmpty());
+    EXPECT_EQ(driver.Exceptions(), 0);
+}
+
+} // namespace
