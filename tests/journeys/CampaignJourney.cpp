@@ -1,5 +1,5 @@
 // The pace of the game for a player who pays nothing. The whole campaign takes minutes, so it runs only when asked for:
-// docs/economy.md has the command.
+// docs/architecture.md has the command.
 #include "backend/Server.h"
 #include "backend/state/Strength.h"
 #include "tests/client/JourneyTest.h"
