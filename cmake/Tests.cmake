@@ -27,7 +27,8 @@ foreach(folder ${folders})
   target_link_libraries(test-${folder} PRIVATE ${test_${folder}_links} GTest::gmock GTest::gtest_main)
   vorlek_flavour(test-${folder} test)
   gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 900)
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 900
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp")
 endforeach()
 
 vorlek_sources(sources bench)

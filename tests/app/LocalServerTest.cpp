@@ -36,12 +36,15 @@ TEST_F(ProcessTest, AKillAtAnyMomentLosesNoAnsweredCommand) {
     base::Random random(7);
     int requestId = 0, started = 0;
     for (int life = 0; life < 6; ++life) {
-        const auto death = steady_clock::now() + microseconds(random.Range(0, 60'000));
+        // The kill comes at a random moment after the life's first answer, so that a slow machine still has some.
+        auto death = steady_clock::time_point::max();
         base::Task<engine::HttpResponse> reply = Post("chapter_start", Json::object(), ++requestId);
         while (steady_clock::now() < death) {
             Step();
             if (reply.IsPending()) continue;
             started += Await(reply)["status"] == true;
+            if (death == steady_clock::time_point::max())
+                death = steady_clock::now() + microseconds(random.Range(0, 60'000));
             reply = Post("chapter_start", Json::object(), ++requestId);
         }
         server.emplace(home.Path());

@@ -108,8 +108,3 @@ bool EngineTest::Logged(std::string_view text) const {
 }
 
 } // namespace tests
-
-// SDL never shuts down the message bus library that it loads for a window, and that library keeps a table to the end.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1\n";
-}
