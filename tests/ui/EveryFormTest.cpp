@@ -11,6 +11,7 @@
 #include "screens/character/skins/UIElfSkinUpStar.h"
 #include "screens/shop/store/UIStoreOpenChestForm.h"
 #include "screens/social/mail/UIMailDetailForm.h"
+#include "screens/social/rank/UserRankItemData.h"
 #include "server/records/AllianceRecords.h"
 #include "server/records/ItemRecords.h"
 #include "server/records/ShopRecords.h"
@@ -69,6 +70,7 @@ base::Any SampleFor(EUIFormId id) {
     case UIMailDetailForm: return screens::UIMailDetailForm::MailDetailFormData{1, true};
     case UIAllianceMemberForm: return server::Member{.head_icon = 101, .level = 9, .position = 1, .user_name = "Pia"};
     case UIRoleSeeForm: return 90001;
+    case UIRankAwardForm: return std::make_shared<screens::UserRankItemData>(playerdata::ERankType::Chapter);
     case UIVipCommunityForm: server::Snapshot().recharge->recharge_accumulated = 2001; return {};
     case UIEquipmentCompareForm:
     case UIEquipmentDecomposeForm: return std::make_shared<server::Item>(server::Item{.amount = 1, .item_id = 101104});
