@@ -17,6 +17,8 @@ VirtualDisplay::VirtualDisplay(int width, int height)
     setenv("SDL_VIDEODRIVER", "x11", 1);
     // The test hears nothing, and a machine without sound must not fail it.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // This display has no message bus. Looking for one through it costs a leak that the sanitizers report.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 VirtualDisplay::~VirtualDisplay() {
