@@ -57,8 +57,10 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // Left to itself SDL falls back on a driver that shows nothing. The environment still overrides this.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    // Left to itself SDL falls back on a driver that shows nothing. The environment still overrides this. Without a
+    // runtime folder there can be no compositor, and Wayland would only print a complaint above the one that counts.
+    const bool wayland = SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
     const auto variable = [](const char* name) { return SDL_getenv(name) ? SDL_getenv(name) : ""; };
     throw std::runtime_error(fmt::format("No display: looked at DISPLAY=\"{}\" and WAYLAND_DISPLAY=\"{}\" ({})",
