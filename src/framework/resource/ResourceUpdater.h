@@ -24,7 +24,6 @@ public:
     // Mounts the packaged content.
     ResourceUpdater(std::filesystem::path readOnlyPath, std::filesystem::path readWritePath);
 
-    int MountedVersion() const { return m_mountedVersion; }
     void SetPrefixUri(std::string uri);
 
     CheckVersionListResult CheckVersionList(int latestVersion);
