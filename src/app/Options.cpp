@@ -21,7 +21,10 @@ void AddChoice(CLI::App& program, const char* name, Choice& choice, std::vector<
 
 void AddOptions(CLI::App& program, Options& options) {
     program.set_version_flag("--version", "Vorlek " VORLEK_VERSION);
-    program.add_option("--home", options.home, "Where saves, settings and logs are kept")->type_name("DIR");
+    // An empty name would put the saves, and the server's secrets, wherever the game was started from.
+    program.add_option("--home", options.home, "Where saves, settings and logs are kept")
+        ->type_name("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "the folder needs a name" : std::string(); });
     const auto setServer = [&options](const std::string& address) {
         if (const auto refusal = engine::RefusalOf(address, "http")) throw CLI::ValidationError("--server", *refusal);
         options.server = address.ends_with('/') ? address : address + "/";

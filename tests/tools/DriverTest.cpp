@@ -1,3 +1,4 @@
+#include "app/Options.h"
 #include "base/Files.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/Button.h"
@@ -5,6 +6,8 @@
 #include "engine/widgets/Label.h"
 #include "tests/client/ClientTest.h"
 #include "tools/drive/Commands.h"
+
+#include <CLI/CLI.hpp>
 
 namespace drive {
 namespace {
@@ -67,6 +70,31 @@ TEST_F(DriverTest, SaysWhyACommandFailed) {
          })
         EXPECT_THAT(base::JsonText(Execute(driver, line)["error"]), HasSubstr(error)) << line;
     EXPECT_THAT(clicks, testing::IsEmpty());
+}
+
+// The options that the game and the driver share: what would go wrong is refused before anything starts.
+TEST(Options, RefuseWhatWouldGoWrong) {
+    const auto parse = [](std::vector<std::string> words) {
+        app::Options options{.home = "default"};
+        CLI::App program;
+        app::AddOptions(program, options);
+        std::ranges::reverse(words);
+        try {
+            program.parse(words);
+        } catch (const CLI::ParseError& error) {
+            return "refused: " + std::string(error.what());
+        }
+        return options.home.string() + " " + options.server;
+    };
+    EXPECT_EQ(parse({}), "default ");
+    EXPECT_EQ(parse({"--home", "saves", "--server", "http://127.0.0.1:7000"}), "saves http://127.0.0.1:7000/");
+    EXPECT_EQ(parse({"--server", "https://example.com/game/"}), "default https://example.com/game/");
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"--home", ""},
+                                                  {"--server", "http://example.com/"},
+                                                  {"--server", "example"},
+                                                  {"--sdk", "other"},
+                                                  {"--resources", "cloud"}})
+        EXPECT_THAT(parse(words), testing::StartsWith("refused")) << words[0] << " " << words[1];
 }
 
 TEST(DriverRuns, LogsInWithEitherSdkAndRepeatsExactly) {
