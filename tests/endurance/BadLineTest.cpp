@@ -12,7 +12,8 @@ using engine::HttpTransfer;
 
 enum class Fault { Lost, Delayed, CutShort };
 
-constexpr int kRepliesOnTheRoad = 16;
+// Every reply of the road below, from the login to the payment's last check.
+constexpr int kRepliesOnTheRoad = 19;
 constexpr double kDelaySeconds = 8;
 
 /// What the line has seen, over all launches.
