@@ -21,11 +21,15 @@ namespace {
 using engine::Tween;
 
 constexpr float kStripSlide = 150;
+// From the red dot's place on a tab to the corner of the raised button, clear of its larger icon.
+constexpr base::Vec2 kRaisedRedDotShift{22, 36};
 
 } // namespace
 
 void BottomItem::OnCreate() {
     m_OpenBtn->onClick.Add({this, &BottomItem::OnClickOpenBtn});
+    _redDot = GetNode()->FindDescendant("RedDot");
+    if (_redDot) _redDotRest = _redDot->AnchoredPosition();
 }
 
 void BottomItem::OnClickOpenBtn() {
@@ -34,6 +38,8 @@ void BottomItem::OnClickOpenBtn() {
 
 void BottomItem::RefreshSelectedState(ui::EUIFormId selected) {
     ui::SetShown(m_SelectedImage, selected == m_EUISubFormId);
+    if (_redDot)
+        _redDot->SetAnchoredPosition(selected == m_EUISubFormId ? _redDotRest + kRaisedRedDotShift : _redDotRest);
 }
 
 void UITopBarForm::SetTopBarAction() {

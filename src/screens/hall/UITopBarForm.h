@@ -24,6 +24,11 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    // The red dot sits on the tab's corner, and moves out to the raised button's corner while the tab is selected.
+    engine::Node* _redDot = nullptr;
+    base::Vec2 _redDotRest;
 };
 
 class UITopBarForm : public ui::UIFixBaseForm {
