@@ -21,8 +21,9 @@ namespace {
 using engine::Tween;
 
 constexpr float kStripSlide = 150;
-// From the red dot's place on a tab to the corner of the raised button, clear of its larger icon.
-constexpr base::Vec2 kRaisedRedDotShift{22, 36};
+// From the red dot's place on a tab to the corner of the raised button: clear of its larger icon, and on screen on the
+// last tab.
+constexpr base::Vec2 kRaisedRedDotShift{14, 40};
 
 } // namespace
 
