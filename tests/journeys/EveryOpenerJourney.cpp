@@ -1,6 +1,6 @@
 // The forms that a player opens are found by tapping, from the hall of a rich player: each control of the hall, and of
-// each form that one or two taps open. A form that this walk does not reach is listed below, with the reason; a new one
-// that nothing opens fails here.
+// each form that one or two taps open, also after a tap that unfolds a menu or turns a tab. A form that this walk does
+// not reach is listed below, with the reason; a new one that nothing opens fails here.
 #include "config/content/ItemTables.h"
 #include "tests/client/JourneyTest.h"
 #include "tools/drive/Sight.h"
@@ -14,20 +14,17 @@ namespace {
 // clang-format off
 // The game opens these by itself: waits, dialogs, tips and rewards, unlocks and guides, and the run's forms.
 const std::set<std::string> kOpenedByTheGame{
-    "DialogForm", "UIDialogForm", "UITipsForm", "UILoadingForm", "UILoadingOneForm", "UILoginForm", "UIGetAwardForm",
-    "UIDropAwardForm", "UIDropAwardAnimationForm", "UIUpgradeForm", "UIFunctionUnlockForm", "UIPopupGiftForm",
-    "UIStoreOpenChestForm", "UIGemGuideForm", "UISpriteGuideForm", "UIDouYinAwardForm", "UIBattlePreloadContainerForm",
-    "UIBattleResultForm", "UIPauseMenuForm", "UIBattleStoreDetailForm", "UIBattleTransformForm",
-    "UIGuideChooseCardForm", "UIGuideBattleStoreForm", "UIBattleLotteryForm", "UIBattleStoreBagForm",
-    "UIBattleStoreBag2Form", "UIRebirthForm", "UICheckPayResultForm"};
-// These lie further in: past three taps, on a tab host's page, behind a menu that unfolds in place or a row of a list,
-// or in a club. The journeys of their screens tap their way there.
+    "DialogForm", "UITipsForm", "UILoadingForm", "UILoadingOneForm", "UILoginForm", "UIGetAwardForm", "UIDropAwardForm",
+    "UIDropAwardAnimationForm", "UIUpgradeForm", "UIFunctionUnlockForm", "UIPopupGiftForm", "UIGemGuideForm",
+    "UISpriteGuideForm", "UIBattlePreloadContainerForm", "UIBattleResultForm", "UIPauseMenuForm",
+    "UIBattleStoreDetailForm", "UIBattleTransformForm", "UIGuideChooseCardForm", "UIGuideBattleStoreForm",
+    "UIBattleLotteryForm", "UIBattleStoreBagForm", "UIBattleStoreBag2Form", "UIRebirthForm", "UICheckPayResultForm"};
+// These lie further in: past three taps, behind a row of a list, after a tap that changes what the player has, or in a
+// club. The journeys of their screens tap their way there.
 const std::set<std::string> kFurtherIn{
-    "UIMainForm", "UIShopForm", "UIRunesForm", "UITaskForm", "UITalentForm", "UIMailForm", "UIMailDetailForm",
-    "UIProbabilityForm", "UIGemDetailForm", "UIGemComposeForm", "UIGemRebuildForm", "UIGemEffectWeaponForm",
+    "UIMainForm", "UIShopForm", "UIRunesForm", "UITalentForm", "UIMailDetailForm", "UIGemComposeForm",
     "UIEquipmentCompareForm", "UIEquipmentDetailForm", "UIEquipmentDecomposeForm", "UIBatchDecomposeForm",
-    "UIBladeSkinForm", "UIRoleSeeForm", "UIRankBaseForm", "UIRankAwardForm", "UIFunctionPreviewForm",
-    "UIPermitPurchaseLevelForm", "UIAdviceDetailForm", "UIVipCommunityForm", "UIAllianceSearchForm",
+    "UIBladeSkinForm", "UIRankAwardForm", "UIPermitPurchaseLevelForm", "UIAdviceDetailForm", "UIAllianceSearchForm",
     "UIAllianceBaseForm", "UIAllianceCreateForm", "UIAllianceDonateForm", "UIAllianceSettingForm",
     "UIAllianceTechnologyForm", "UIAllianceBossForm", "UIAllianceBossTaskForm", "UIAllianceStoreForm"};
 // clang-format on
@@ -86,28 +83,46 @@ TEST_F(EveryOpenerJourney, ReachesEveryFormThatATapCanOpen) {
     EnterHall(12, 30);
     hall = Forms();
 
+    // A place is a form as some taps leave it: just opened, or with a menu unfolded or another tab chosen in it.
+    struct Place {
+        std::string form;
+        Taps way;
+    };
     constexpr std::size_t kDepth = 3;
+    constexpr int kNewControlsOfAPlace = 3;
     std::map<std::string, Taps> reached;
-    std::deque<std::string> waiting;
+    std::set<std::vector<std::pair<int, int>>> seen;
+    std::deque<Place> waiting;
     for (const std::string& name : hall)
         reached[name] = {};
-    waiting.push_back(hall.back());
+    waiting.push_back({hall.back(), {}});
     while (!waiting.empty()) {
-        const std::string form = waiting.front();
+        const auto [form, way] = waiting.front();
         waiting.pop_front();
-        const Taps way = reached[form];
         if (way.size() >= kDepth || !Replay(way, form)) continue;
         const std::vector<Vec2> points = drive::TappablePoints();
+        std::vector<std::pair<int, int>> screen;
+        for (const Vec2& point : points)
+            screen.emplace_back(base::ToInt(point.x), base::ToInt(point.y));
+        std::ranges::sort(screen);
+        if (!seen.insert(screen).second) continue;
         for (std::size_t i = 0; i < points.size(); ++i) {
             if (i > 0 && !Replay(way, form)) break;
             TapAndSeeThrough(points[i]);
+            Taps further = way;
+            further.push_back(points[i]);
+            bool opened = false;
             for (const std::string& name : Forms()) {
                 if (reached.contains(name)) continue;
-                Taps further = way;
-                further.push_back(points[i]);
                 reached[name] = further;
-                waiting.push_back(name);
+                waiting.push_back({name, further});
+                opened = true;
             }
+            const auto isNew = [&](const Vec2& point) {
+                return std::ranges::none_of(points, [&](const Vec2& old) { return glm::distance(old, point) < 4; });
+            };
+            if (!opened && std::ranges::count_if(drive::TappablePoints(), isNew) >= kNewControlsOfAPlace)
+                waiting.push_back({form, further});
         }
     }
     std::vector<std::string> unreached;
