@@ -4,6 +4,7 @@
 #include "engine/net/InProcessTransport.h"
 #include "engine/net/Network.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "screens/hall/NoticeService.h"
 #include "screens/hall/UIMainBattleForm.h"
 #include "shell/procedures/BusinessProcedureBase.h"
@@ -144,6 +145,21 @@ TEST_F(HallJourney, TheBarsFollowTheFrontFormAndThePlayersGoods) {
     EXPECT_TRUE(IsSelected("UIMainBattleForm"));
     EXPECT_FALSE(IsSelected("UIMapForm"));
     EXPECT_EQ(TextOf("m_TxtM_Name"), "Hero1");
+}
+
+// The widest amounts the bar can show stay whole, and clear of the counter's icon and plus button.
+TEST_F(HallJourney, TheCountersFitTheWidestAmounts) {
+    Play("set energy 9940");
+    Give({{kMoney, 998'880}, {kJade, 888'888'888}});
+    EnterHall();
+    for (const char* index : {"#0", "#1", "#2"}) {
+        const auto find = [&](std::string part) { return &base::Deref(drive::Driver::Find(part + index)); };
+        engine::Node& number = *find("ResNumTmp");
+        SCOPED_TRACE(number.GetComponent<engine::Label>()->Text());
+        EXPECT_FALSE(number.GetComponent<engine::Label>()->Block().Overflows(number.Size()));
+        for (const char* part : {"ResIconImg", "AddGo"})
+            EXPECT_FALSE(number.WorldRect().Overlaps(find(part)->WorldRect())) << part;
+    }
 }
 
 TEST_F(HallJourney, EveryEntryLeadsToItsScreen) {
