@@ -162,6 +162,21 @@ TEST_F(HallJourney, TheCountersFitTheWidestAmounts) {
     }
 }
 
+// A selected tab's red dot moves out to the raised button's corner: off its larger icon, and still on screen.
+TEST_F(HallJourney, ASelectedTabsRedDotClearsTheRaisedIcon) {
+    EnterHall();
+    const base::Rect bar = base::Deref(drive::Driver::Find("m_Trans_Bottom")).WorldRect();
+    for (const std::string tab : {"UIStoreForm", "UICharacterForm", "UIElfForm", "UIMapForm"}) {
+        SCOPED_TRACE(tab);
+        Play("tap " + tab + " \n dismiss");
+        ASSERT_TRUE(IsSelected(tab));
+        const base::Rect dot = base::Deref(drive::Driver::Find(tab + "/RedDot/Dot")).WorldRect();
+        const base::Rect icon = base::Deref(drive::Driver::Find(tab + "/SelectedImage/Motion")).WorldRect();
+        EXPECT_FALSE(icon.Contains(dot.Center()));
+        EXPECT_TRUE(dot.x >= bar.x && dot.Max().x <= bar.Max().x);
+    }
+}
+
 TEST_F(HallJourney, EveryEntryLeadsToItsScreen) {
     Play("set recharge.recharge_accumulated 2001");
     EnterHall(8, 10);
