@@ -5,6 +5,8 @@
 #include "tests/client/JourneyTest.h"
 #include "tools/drive/Campaign.h"
 
+#include <iostream>
+
 namespace {
 
 using drive::CampaignRun;
@@ -24,6 +26,9 @@ TEST_F(CampaignJourney, WhatANewPlayerIsGivenBuysEveryKindOfGrowth) {
 
 TEST_F(CampaignJourney, DISABLED_AFreePlayerFinishesWithinAWeekAndMeetsResistanceButNoWall) {
     const drive::CampaignReport report = drive::PlayCampaign(driver, 7);
+    // The pace itself, for whoever tunes the tables.
+    for (const CampaignRun& run : report.runs)
+        std::cout << base::WriteJson(base::ToJson(run)) << '\n';
     ASSERT_TRUE(report.finished);
     EXPECT_THAT(report.sittingsCutShort, Not(Contains(0))) << "Stamina must last for the first hour";
     EXPECT_THAT(report.runs, SizeIs(AllOf(Ge(30u), Le(80u))));
