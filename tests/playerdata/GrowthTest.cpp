@@ -143,5 +143,18 @@ TEST_F(Growth, TalentLinesBothStartAtTheFirstRow) {
     EXPECT_FALSE(Dot(Dots::Talent));
 }
 
+TEST_F(Growth, TheTalentDotComesWithTheBooksAndTheLevelThatItNeeds) {
+    // One talent for level 2 and two books (item 9005).
+    UseTables({{"TbTalent", "Id,TalentType,RequireLevel,CostItem,CostAmount\n1,1,2,9005,2"}});
+    for (const auto& [level, books, change] :
+         {std::tuple(2, 1, R"({"new_award":[{"item_id":9005,"amount":1}]})"), {1, 2, R"({"main":{"level":2}})"}}) {
+        LogIn(fmt::format(R"({{"main":{{"level":{}}},"talent":[],"item":[{{"item_id":9005,"amount":{}}}]}})", level,
+                          books));
+        EXPECT_FALSE(Dot(Dots::Talent)) << change;
+        Apply(change);
+        EXPECT_TRUE(Dot(Dots::Talent)) << change;
+    }
+}
+
 } // namespace
 } // namespace playerdata

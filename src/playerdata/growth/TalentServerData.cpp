@@ -37,7 +37,9 @@ void TalentServerData::DataUpdated() {
 }
 
 FirstCalculators TalentServerData::AddFirstCalRedDot() {
-    return {{EFirstType::talent, {this, &TalentServerData::OnCaculateRedDot}}};
+    // Books come as awards and levels with the main record, so either can make the next talent learnable.
+    const base::Action<> calculate{this, &TalentServerData::OnCaculateRedDot};
+    return {{EFirstType::talent, calculate}, {EFirstType::Main, calculate}, {EFirstType::new_award, calculate}};
 }
 
 bool TalentServerData::CheckReceived() const {
