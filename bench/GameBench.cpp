@@ -81,15 +81,34 @@ void GameLaunch(benchmark::State& state) {
 }
 BENCHMARK(GameLaunch)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Splits a step's time into the frames that lead up to a screen and the first drawing of it, which fills the texture
+// cache.
+class Split {
+public:
+    void Frames() { m_framesDone = Steady::now(); }
+    void Drawn() { m_drawn = Steady::now(); }
+    void Report(benchmark::State& state) const {
+        state.counters["frames_ms"] = std::chrono::duration<double, std::milli>(m_framesDone - m_start).count();
+        state.counters["first_draw_ms"] = std::chrono::duration<double, std::milli>(m_drawn - m_framesDone).count();
+    }
+
+private:
+    Steady::time_point m_start = Steady::now(), m_framesDone, m_drawn;
+};
+
 void GameLoginToHall(benchmark::State& state) {
     drive::Driver driver;
     drive::SetField(driver, "chapter", 12);
     driver.UntilForm("UILoginForm");
     Draw(driver);
     for (auto _ : state) {
+        Split split;
         drive::LogIn(driver);
         driver.UntilForm("UITopBarForm");
+        split.Frames();
         Draw(driver);
+        split.Drawn();
+        split.Report(state);
     }
 }
 BENCHMARK(GameLoginToHall)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -99,9 +118,13 @@ void GameStartToBattle(benchmark::State& state) {
     EnterLastChapter(driver);
     Draw(driver);
     for (auto _ : state) {
+        Split split;
         driver.Tap("m_Btn_start");
         driver.UntilForm("UIBattleForm");
+        split.Frames();
         Draw(driver);
+        split.Drawn();
+        split.Report(state);
     }
 }
 BENCHMARK(GameStartToBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
