@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <malloc.h>
 
 namespace {
 
@@ -24,6 +25,12 @@ double ResidentMiB() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return pages * 4096 / (1 << 20);
+}
+
+// What the allocator has handed out and not had back. Unlike the resident size, freed memory that the allocator keeps
+// for later does not count, so this is what shows a leak.
+double HeapInUseMiB() {
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
 }
 
 void Draw(drive::Driver& driver) {
@@ -162,7 +169,10 @@ void GameFiftyRuns(benchmark::State& state) {
         driver.Tap("m_Btn_start");
         drive::PlayRun(driver);
         drive::ClosePopups(driver);
-        if (++run == 5 || run == 25 || run == 50) state.counters["MiB_after_" + std::to_string(run)] = ResidentMiB();
+        if (++run == 1 || run == 5 || run == 25 || run == 50) {
+            state.counters["MiB_after_" + std::to_string(run)] = ResidentMiB();
+            state.counters["heap_MiB_after_" + std::to_string(run)] = HeapInUseMiB();
+        }
     }
 }
 BENCHMARK(GameFiftyRuns)->Iterations(50)->Unit(benchmark::kMillisecond);
