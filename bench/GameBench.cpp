@@ -27,10 +27,11 @@ double ResidentMiB() {
     return pages * 4096 / (1 << 20);
 }
 
-// What the allocator has handed out and not had back. Unlike the resident size, freed memory that the allocator keeps
-// for later does not count, so this is what shows a leak.
+// What the allocator has handed out and not had back, large blocks included. Unlike the resident size, freed memory
+// that the allocator keeps for later does not count, so this is what shows a leak.
 double HeapInUseMiB() {
-    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 void Draw(drive::Driver& driver) {
@@ -157,21 +158,28 @@ void GameRunFrames(benchmark::State& state) {
 }
 BENCHMARK(GameRunFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// One frame a second is drawn, which is enough to fill the caches that drawing fills.
+// One frame a second is drawn, which is enough to fill the caches that drawing fills. Each such frame also reads the
+// resident size, so that a run's peak is known.
 void GameFiftyRuns(benchmark::State& state) {
     drive::Driver driver;
     EnterLastChapter(driver);
+    double peak = 0;
     driver.GetClient().GetEngine().On(engine::Phase::EndOfFrame).Add([&] {
-        if (engine::Time::FrameCount() % 60 == 0) Draw(driver);
+        if (engine::Time::FrameCount() % 60 != 0) return;
+        Draw(driver);
+        peak = std::max(peak, ResidentMiB());
     });
     int run = 0;
     for (auto _ : state) {
+        peak = 0;
         driver.Tap("m_Btn_start");
         drive::PlayRun(driver);
         drive::ClosePopups(driver);
         if (++run == 1 || run == 5 || run == 25 || run == 50) {
-            state.counters["MiB_after_" + std::to_string(run)] = ResidentMiB();
-            state.counters["heap_MiB_after_" + std::to_string(run)] = HeapInUseMiB();
+            const std::string after = "_after_" + std::to_string(run);
+            state.counters["MiB" + after] = ResidentMiB();
+            state.counters["heap_MiB" + after] = HeapInUseMiB();
+            state.counters["peak_MiB_in_run_" + std::to_string(run)] = peak;
         }
     }
 }
