@@ -30,6 +30,13 @@ TableClass FromHex(const std::string& digits) {
     return TableClass(buffer);
 }
 
+// A sheet, with its columns in any order, packs to exactly these bytes, which read back as the table.
+template <class TableClass, class Row>
+TableClass PackedAs(const std::string& sheet, const std::string& digits) {
+    EXPECT_EQ(TableSheet(SchemaOf<Row>(), sheet).Bytes, Hex(digits));
+    return FromHex<TableClass>(digits);
+}
+
 TEST(Encoding, CompactIntegersAtEveryLengthBoundary) {
     const std::pair<int, const char*> cases[] = {{0, "00"},
                                                  {127, "7F"},
@@ -84,14 +91,12 @@ TEST(Encoding, RowsWithAFloatOrATextAmongTheirIntsKeepEveryCellInPlace) {
     const std::string weapon = "01  10 06 53 6E 69 70 65 72 04 00 C0 4E 30 05 02 07 02 00 00  00 00 A0 41 00 00 00 00 "
                                "00 00 00 00 01 00  06 74 61 72 67 65 74 04  08 63 6F 6C 64 64 6F 77 6E 00 00 20 40  "
                                "06 61 74 74 61 63 6B 81 2C  00 00  05 72 61 6E 67 65 F0 FF FF FF FF  01";
-    EXPECT_EQ(TableSheet(SchemaOf<WeaponConfig>(),
-                         "DamageType,AttributeValue5,AttributeName5,AttributeValue3,AttributeName3,AttributeValue2,"
-                         "AttributeName2,AttributeValue1,AttributeName1,IsRandomStart,BulletMoveSpeed,ParentType,"
-                         "Label2,Label1,Quality,FireSoundId,Shape,Name,Id\n"
-                         "1,-1,range,300,attack,2.5,colddown,4,target,true,20,2,7,2,5,20016,4,Sniper,16")
-                  .Bytes,
-              Hex(weapon));
-    const auto weapons = FromHex<TbWeapon>(weapon);
+    const auto weapons = PackedAs<TbWeapon, WeaponConfig>(
+        "DamageType,AttributeValue5,AttributeName5,AttributeValue3,AttributeName3,AttributeValue2,AttributeName2,"
+        "AttributeValue1,AttributeName1,IsRandomStart,BulletMoveSpeed,ParentType,Label2,Label1,Quality,FireSoundId,"
+        "Shape,Name,Id\n"
+        "1,-1,range,300,attack,2.5,colddown,4,target,true,20,2,7,2,5,20016,4,Sniper,16",
+        weapon);
     const WeaponConfig& sniper = weapons[16];
     EXPECT_EQ(sniper.Name, "Sniper");
     EXPECT_EQ(sniper.FireSoundId, 20016);
@@ -104,14 +109,12 @@ TEST(Encoding, RowsWithAFloatOrATextAmongTheirIntsKeepEveryCellInPlace) {
     const std::string piece = "01  01 C1 8A ED 01 06 47 6C 6F 76 65 73 09 65 71 75 69 70 6D 65 6E 74 "
                               "06 52 6F 6F 6B 69 65 00 00 00  01 00 01 04 6C 69 66 65 06 00 00  "
                               "C1 8B 51 AA FA 05 AA FB 01 AA F9 03";
-    EXPECT_EQ(TableSheet(SchemaOf<EquipmentConfig>(),
-                         "DecomposeAmount,DecomposeItem,EquipmentRebuildAmount,EquipmentRebuildItem,EvolveAmount,"
-                         "EvolveItem,EvolveTarget,Amount1,Attribute1,Phase,EquipmentQuality,Name,PackageClass,"
-                         "EquipmentClassName,EquipmentClass,EquipmentId,Id\n"
-                         "3,11001,1,11003,5,11002,101201,6,life,1,1,Rookie,equipment,Gloves,1,101101,1")
-                  .Bytes,
-              Hex(piece));
-    const auto pieces = FromHex<TbEquipment>(piece);
+    const auto pieces = PackedAs<TbEquipment, EquipmentConfig>(
+        "DecomposeAmount,DecomposeItem,EquipmentRebuildAmount,EquipmentRebuildItem,EvolveAmount,EvolveItem,"
+        "EvolveTarget,Amount1,Attribute1,Phase,EquipmentQuality,Name,PackageClass,EquipmentClassName,EquipmentClass,"
+        "EquipmentId,Id\n"
+        "3,11001,1,11003,5,11002,101201,6,life,1,1,Rookie,equipment,Gloves,1,101101,1",
+        piece);
     const EquipmentConfig& gloves = pieces[101101];
     EXPECT_EQ(gloves.PackageClass, "equipment");
     EXPECT_EQ(gloves.Name, "Rookie");
