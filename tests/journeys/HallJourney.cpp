@@ -149,7 +149,7 @@ TEST_F(HallJourney, TheBarsFollowTheFrontFormAndThePlayersGoods) {
 
 // The widest amounts the bar can show stay whole, and clear of the counter's icon and plus button.
 TEST_F(HallJourney, TheCountersFitTheWidestAmounts) {
-    Play("set energy 9940");
+    Play("set energy 99940");
     Give({{kMoney, 998'880}, {kJade, 888'888'888}});
     EnterHall();
     for (const char* index : {"#0", "#1", "#2"}) {

@@ -11,6 +11,7 @@
 #include "server/records/Main.h"
 #include "server/reddot/EventTypes.h"
 #include "server/routing/MainSceneData.h"
+#include "shell/constants/Enums.h"
 #include "startup/launch/GameEntry.h"
 #include "ui/Controls.h"
 #include "ui/widgets/FormButtons.h"
@@ -24,6 +25,10 @@ constexpr float kStripSlide = 150;
 // From the red dot's place on a tab to the corner of the raised button: clear of its larger icon, and on screen on the
 // last tab.
 constexpr base::Vec2 kRaisedRedDotShift{14, 40};
+// Stamina reads "current/maximum" where the others show one amount, so its counter takes the room that theirs leave:
+// five figures of stamina stay whole at the smallest text. The others are as wide as the layout's counter.
+constexpr int kEnergy = static_cast<int>(shell::EResourceId::Energy);
+constexpr float kCounterWidth = 190, kStaminaCounterWidth = 226;
 
 } // namespace
 
@@ -127,6 +132,8 @@ void UITopBarForm::SpawnResItems(const std::vector<int>& itemIds) {
     for (const int itemId : itemIds) {
         counters.push_back(ui::CommonItemData::Create(itemId));
         counters.back()->OnBindDataAction = [itemId](int, ui::CommonItem* row) {
+            engine::Node& counter = *row->GetNode();
+            counter.SetSizeDelta({itemId == kEnergy ? kStaminaCounterWidth : kCounterWidth, counter.SizeDelta().y});
             base::Deref(row->GetComponent<ResItem>()).Init(itemId);
         };
     }
