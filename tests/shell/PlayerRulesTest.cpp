@@ -225,6 +225,24 @@ TEST_F(PlayerRules, ARunThatEarnsNothingStillLeavesTheBattleButOnlyThatOne) {
     EXPECT_FALSE(procedure.ChangeSceneTrigger);
 }
 
+// A result that never comes, because it was refused, cut short or unreadable, must not keep the player in the run.
+TEST_F(PlayerRules, ARunWhoseResultNeverArrivesOffersTheWayBackToTheHall) {
+    BusinessProcedureBase& procedure = *BusinessProcedureBase::Current();
+    for (const std::string body :
+         {R"({"status":true,"data":[{"id":1)", R"({"status":true,"data":[})", R"({"status":0,"code":7})"}) {
+        SCOPED_TRACE(body);
+        procedure.ChangeSceneTrigger = false;
+        answers["chapter_statement"] = {.body = body};
+        DataUtil::OpenUIBattleResult(1, 100, true, 5, 0, 0, 10);
+        driver.UntilForm("UIDialogForm");
+        EXPECT_TRUE(Shows("The result of this run did not arrive."));
+        EXPECT_FALSE(procedure.ChangeSceneTrigger);
+        Play("tap \"Back to the hall\"");
+        EXPECT_TRUE(procedure.ChangeSceneTrigger);
+        EXPECT_FALSE(driver.HasForm("UIDialogForm"));
+    }
+}
+
 TEST_F(PlayerRules, PreloadingGoesOnPastAFormThatIsNotInTheCatalogue) {
     UiPreloaderUtil preloader;
     preloader.Run({ui::EUIFormId::UIAwardForm, static_cast<ui::EUIFormId>(9999), std::string("Texts/stop_words")});
