@@ -162,6 +162,25 @@ TEST_F(HallJourney, TheCountersFitTheWidestAmounts) {
     }
 }
 
+// The club's bar counts its two currencies beside gold and diamonds, all four whole on the screen, and gives the hall
+// its own bar back.
+TEST_F(HallJourney, TheClubScreenHasTheBarWithItsCurrencies) {
+    EnterHall(4);
+    Play("tap UIMapForm \n tap m_Btn_Alliance");
+    ASSERT_TRUE(IsOpen("UIAllianceForm"));
+    EXPECT_FALSE(Shows("m_Trans_Head"));
+    const base::Rect bar = base::Deref(drive::Driver::Find("m_Trans_Top")).WorldRect();
+    for (const char* index : {"#0", "#1", "#2", "#3"}) {
+        const base::Rect counter = base::Deref(drive::Driver::Find(std::string("Counter") + index)).WorldRect();
+        EXPECT_EQ(bar.Intersection(counter), counter) << index;
+    }
+    EXPECT_FALSE(Shows("Counter#4"));
+    Play("tap m_Btn_Exit");
+    EXPECT_TRUE(Shows("m_Trans_Head"));
+    EXPECT_TRUE(Shows("ResNumTmp#2"));
+    EXPECT_FALSE(Shows("Counter#3"));
+}
+
 // A selected tab's red dot moves out to the raised button's corner: off its larger icon, and still on screen.
 TEST_F(HallJourney, ASelectedTabsRedDotClearsTheRaisedIcon) {
     EnterHall();

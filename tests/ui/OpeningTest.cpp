@@ -23,7 +23,7 @@ TEST(Catalogue, HoldsEveryFormWithItsGroupAndFlags) {
     }
     using enum EUIGroupName;
     EXPECT_EQ(inGroup, (std::map<EUIGroupName, int>{
-                           {Panel, 31}, {Dialog, 9}, {PopUI, 67}, {Float, 5}, {Guide, 2}, {TopBar, 1}}));
+                           {Panel, 32}, {Dialog, 8}, {PopUI, 67}, {Float, 5}, {Guide, 2}, {TopBar, 1}}));
     EXPECT_EQ(pausing, 40);
     EXPECT_EQ(static_cast<int>(Id::UINoticeForm), 115);
     EXPECT_EQ(ui::ConstantUI::GetUIFormInfo(Id{116}), nullptr);

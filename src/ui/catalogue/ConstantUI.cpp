@@ -78,7 +78,7 @@ constexpr Entry kEntries[] = {
     {Id::UIAllianceBossForm, Panel, kPausesCovered},
     {Id::UIAllianceBossTaskForm, PopUI},
     {Id::UIAllianceStoreForm, Panel, kPausesCovered},
-    {Id::UIAllianceForm, Dialog, kPausesCovered},
+    {Id::UIAllianceForm, Panel, kPausesCovered},
     {Id::UIItemDetailForm, PopUI},
     {Id::UIPermitForm, Panel, kPausesCovered},
     {Id::UIDropAwardAnimationForm, PopUI},
