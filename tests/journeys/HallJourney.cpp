@@ -8,10 +8,12 @@
 #include "screens/hall/NoticeService.h"
 #include "screens/hall/UIMainBattleForm.h"
 #include "shell/procedures/BusinessProcedureBase.h"
+#include "shell/registry/GameConfig.h"
 #include "startup/launch/GameEntry.h"
 #include "startup/runtime/EventName.h"
 #include "startup/runtime/MessengerComponent.h"
 #include "startup/runtime/MessengerInfo.h"
+#include "startup/runtime/SoundComponentExtension.h"
 #include "tests/client/JourneyTest.h"
 #include "tests/client/TableSwap.h"
 #include "ui/UIExtension.h"
@@ -274,6 +276,22 @@ TEST_F(HallJourney, TheNoticesShowAtLaunchUntilThePlayerSaysNo) {
     EXPECT_FALSE(IsOpen("UINoticeForm"));
     Play("tap m_Trans_Head \n tap m_Btn_GongGao \n until form UINoticeForm");
     EXPECT_TRUE(Shows("Checkmark"));
+}
+
+// The settings' music and sound switches are the player's mute, and the next launch keeps to them.
+TEST_F(HallJourney, MusicAndSoundStayOffAfterARelaunch) {
+    using Settings = shell::GameConfig::SettingData;
+    EnterHall();
+    EXPECT_NE(startup::SoundComponentExtension::GetMusicSerialId(), 0);
+    Play("dismiss \n tap m_Trans_Head \n tap m_Tog_Music \n tap m_Tog_Effect");
+
+    driver.Relaunch();
+    Play("login \n until form UITopBarForm \n wait 2");
+    EXPECT_FALSE(Settings::Music());
+    EXPECT_FALSE(Settings::SoundEffect());
+    EXPECT_EQ(startup::SoundComponentExtension::GetMusicSerialId(), 0);
+    Play("dismiss \n tap m_Trans_Head \n tap m_Tog_Music");
+    EXPECT_NE(startup::SoundComponentExtension::GetMusicSerialId(), 0);
 }
 
 TEST_F(HallJourney, ANoticeFileWithStrayQuotesIsRepairedAndABrokenOneIsNot) {
