@@ -43,7 +43,7 @@ fs::path ExecutableFolder() {
 
 fs::path ContentFolder() {
     const fs::path prefix = ExecutableFolder().parent_path();
-    return fs::exists(prefix / "share/vorlek") ? prefix / "share/vorlek" : prefix / "content";
+    return fs::exists(prefix / "share/games/vorlek") ? prefix / "share/games/vorlek" : prefix / "content";
 }
 
 fs::path DefaultHomeFolder() {
