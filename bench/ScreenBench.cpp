@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/window/Screen.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -138,5 +139,47 @@ void BattleScreen(benchmark::State& state) {
     });
 }
 BENCHMARK(BattleScreen)->Unit(benchmark::kMillisecond);
+
+// One large turned picture, such as the parts of the last chapter's boss: drawn by a surface that turns it onto the
+// pixels itself (0), and by one that leaves that to the software renderer (1). Then opaque, blended, added and faded.
+// The counter is the time for each pixel of the picture.
+void TurnedPicture(benchmark::State& state) {
+    constexpr int kSide = 320;
+    Bitmap picture(kSide, kSide);
+    const bool opaque = state.range(1) == 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float reach = std::hypot(static_cast<float>(x - kSide / 2), static_cast<float>(y - kSide / 2));
+            const auto alpha = static_cast<std::uint32_t>(opaque ? 255 : 255 * base::Clamp01(kSide / 2.0f - reach));
+            picture.At(x, y) = alpha << 24 | static_cast<std::uint32_t>(x * 0x010203 + y * 0x030201) & 0xFFFFFF;
+        }
+    }
+    const SpritePtr sprite = Sprite::FromBitmap(std::move(picture));
+    const Paint paint{.color = base::kWhite.WithAlpha(state.range(1) == 3 ? 0.6f : 1), .additive = state.range(1) == 2};
+
+    Bitmap screen(Screen::kWidth, Screen::kHeight, 0xFF231942);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(screen.pixels.data(), screen.width, screen.height, 32,
+                                                             screen.width * 4, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(pixels);
+    {
+        std::unique_ptr<Surface> surface =
+            state.range(0) == 0 ? std::make_unique<Surface>(screen) : std::make_unique<Surface>(renderer);
+        surface->SetViewport({0, 0, screen.width, screen.height});
+        surface->SetClip({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)});
+        float degrees = 0;
+        for (auto _ : state) {
+            degrees += 7;
+            const Affine placement =
+                Affine::From(Screen::Size() / 2.0f, degrees, {1, 1}) * Affine::From(Vec2(-kSide / 2), 0, Vec2(kSide));
+            surface->Draw(*sprite, {0, 0, kSide, kSide}, placement, paint, false);
+            surface->EndFrame();
+        }
+    }
+    state.counters["per_pixel"] =
+        benchmark::Counter(kSide * kSide, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(pixels);
+}
+BENCHMARK(TurnedPicture)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "engine/render/Surface.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/TurnedCopy.h"
 #include "engine/window/Screen.h"
 
 #include <SDL.h>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -83,6 +85,13 @@ int HalvedToward(int length, float wanted) {
     while (length > 1 && static_cast<float>(length) >= 2 * wanted)
         length = (length + 1) / 2;
     return length;
+}
+
+// A picture that is turned here is scaled here too, from a copy at the next of a few sizes, so that one that pulses as
+// it turns does not need a new copy every frame. The steps are a sixteenth of the length or finer.
+int CopyLength(int length) {
+    const int step = static_cast<int>(std::bit_floor(static_cast<unsigned>(std::max(length / 16, 1))));
+    return (length + step - 1) / step * step;
 }
 
 TextureCache::Recipe RecipeFor(const PixelRect& part, const Paint& paint) {
@@ -226,6 +235,11 @@ void Surface::Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affi
         recipe.tint = PackColor(paint.color);
         modulation = {255, 255, 255, 255};
     }
+    if (!IsUpright(placement) &&
+        CopyTurned(sprite, recipe, placement, paint,
+                   std::uint32_t{modulation.a} << 24 | modulation.r << 16 | modulation.g << 8 | modulation.b))
+        return;
+
     const Vec2 size(recipe.width, recipe.height);
     const SDL_Rect source = ToSdl(Snap(Placing({0, 0, size.x, size.y}).Bounds(paint.visible)));
     SDL_Texture* texture = SDL_RectEmpty(&source) ? nullptr : Prepare(sprite, recipe, paint);
@@ -243,6 +257,55 @@ void Surface::Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affi
     const SDL_Rect target{Nearest(corner.x), Nearest(corner.y), source.w, source.h};
     const float degrees = std::atan2(placement.xAxis.y, placement.xAxis.x) * base::kRadToDeg;
     SDL_RenderCopyEx(m_renderer, texture, &source, &target, degrees, nullptr, SDL_FLIP_NONE);
+}
+
+// The software renderer makes a turned copy of the whole picture each time it draws one turned. Where its target's
+// pixels can be reached, the picture is turned straight onto them instead.
+bool Surface::CopyTurned(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint,
+                         std::uint32_t modulation) {
+    SDL_Surface* target = Pixels();
+    if (!target) return false;
+    recipe.width = CopyLength(recipe.width);
+    recipe.height = CopyLength(recipe.height);
+    TurnedPaint turned{.modulation = modulation};
+    // The flash goes on as the picture is drawn, so that all its steps share one copy; a burn's embers go over it.
+    if (recipe.burn == 0) turned.flash = std::exchange(recipe.flash, 0) * 255 / TextureCache::kEffectSteps;
+
+    const Vec2 size(recipe.width, recipe.height);
+    const PixelRect part = Snap(Placing({0, 0, size.x, size.y}).Bounds(paint.visible));
+    if (part.Empty()) return true;
+    const TextureCache::Texture& texture = m_textures->Get(sprite, recipe, TextureCache::Form::Pixels);
+    if (texture.pixels.Empty()) return true;
+    turned.blending = paint.additive                              ? Blending::Add
+                      : texture.opaque && modulation >> 24 == 255 ? Blending::Copy
+                                                                  : Blending::Over;
+
+    // Square corners, as the renderer draws a turned picture, and the middle of what is shown where it belongs.
+    const Vec2 across = placement.xAxis;
+    const Vec2 down = Vec2(-across.y, across.x) * (glm::length(placement.yAxis) / glm::length(across));
+    const Vec2 middle = paint.visible.Center();
+    const Affine square{across, down, placement.Point(middle) - across * middle.x - down * middle.y};
+    const Affine toTarget = square * Affine::From({0, 0}, 0, 1.0f / size);
+
+    SDL_RenderFlush(m_renderer);
+    DrawTurned({static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4}, m_clip,
+               texture.pixels, part, toTarget, turned);
+    return true;
+}
+
+SDL_Surface* Surface::Pixels() const {
+    if (!m_software) return nullptr;
+    SDL_Surface* surface = m_target;
+    if (!surface) {
+        SDL_Window* window = SDL_RenderGetWindow(m_renderer);
+        surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (!surface || SDL_MUSTLOCK(surface) || surface->pitch % 4 != 0 ||
+        (surface->format->format != SDL_PIXELFORMAT_RGB888 && surface->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return nullptr;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    return width == surface->w && height == surface->h ? surface : nullptr;
 }
 
 void Surface::DrawQuad(SDL_Texture* texture, const Affine& placement, const Paint& paint) {

@@ -39,6 +39,10 @@ public:
 private:
     bool DrawOversized(const Sprite& sprite, const PixelRect& part, const Affine& placement, const Paint& paint);
     void Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint);
+    bool CopyTurned(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint,
+                    std::uint32_t modulation);
+    // What the software renderer draws on, if it is a kind that the surface can draw on itself.
+    SDL_Surface* Pixels() const;
     void DrawQuad(SDL_Texture* texture, const Affine& placement, const Paint& paint);
     SDL_Texture* Prepare(const Sprite& sprite, const TextureCache::Recipe& recipe, const Paint& paint);
 

@@ -72,31 +72,57 @@ Bitmap TextureCache::Prepare(const Sprite& sprite, const Recipe& recipe) {
     return bitmap;
 }
 
-const TextureCache::Texture& TextureCache::Get(const Sprite& sprite, const Recipe& recipe) {
+const TextureCache::Texture& TextureCache::Get(const Sprite& sprite, const Recipe& recipe, Form form) {
     const auto [entry, isNew] = m_textures.try_emplace({sprite.Id(), recipe});
     Texture& texture = entry->second;
     texture.lastUsed = m_frame;
-    if (!isNew) return texture;
-
-    m_bytes += entry->first.Bytes();
-    const Bitmap bitmap = Prepare(sprite, recipe);
-    std::uint32_t all = ~0u, any = 0;
-    for (const std::uint32_t pixel : bitmap.pixels) {
-        all &= pixel;
-        any |= pixel;
+    if (isNew) {
+        Bitmap bitmap = Prepare(sprite, recipe);
+        std::uint32_t all = ~0u, any = 0;
+        for (const std::uint32_t pixel : bitmap.pixels) {
+            all &= pixel;
+            any |= pixel;
+        }
+        texture.blank = any >> 24 == 0;
+        // Filtering may round a full alpha down by a step or two.
+        texture.opaque = all >> 26 == 0x3F;
+        if (!texture.blank) {
+            Keep(texture, form, std::move(bitmap));
+        } else {
+            // Counted as if it were there, so that blank ones do not pile up.
+            texture.bytes = bitmap.pixels.size() * 4;
+            m_bytes += texture.bytes;
+        }
+        return texture;
     }
-    if (any >> 24 == 0) return texture;
-    // Filtering may round a full alpha down by a step or two.
-    texture.opaque = all >> 26 == 0x3F;
+    if (texture.blank) return texture;
+    if (form == Form::Pixels && texture.pixels.Empty())
+        Keep(texture, form, Prepare(sprite, recipe));
+    else if (form == Form::Texture && !texture.handle && !texture.pixels.Empty())
+        MakeHandle(texture, texture.pixels);
+    return texture;
+}
+
+void TextureCache::Keep(Texture& texture, Form form, Bitmap bitmap) {
+    if (form == Form::Texture) return MakeHandle(texture, bitmap);
+    const std::size_t bytes = bitmap.pixels.size() * 4;
+    texture.pixels = std::move(bitmap);
+    texture.bytes += bytes;
+    m_bytes += bytes;
+}
+
+void TextureCache::MakeHandle(Texture& texture, const Bitmap& bitmap) {
     // Without an alpha channel the software renderer copies rows outright; a streaming texture keeps it from also
     // run-length encoding them.
     texture.handle = {SDL_CreateTexture(m_renderer, texture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height),
                       SDL_DestroyTexture};
-    if (!texture.handle) return texture;
+    if (!texture.handle) return;
+    const std::size_t bytes = bitmap.pixels.size() * 4;
+    texture.bytes += bytes;
+    m_bytes += bytes;
     SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
-    return texture;
 }
 
 void TextureCache::EndFrame(std::size_t budget) {
@@ -108,7 +134,7 @@ void TextureCache::EndFrame(std::size_t budget) {
         std::ranges::stable_sort(idle, {}, [](const auto& entry) { return entry->second.lastUsed; });
         // Goes well under, so that this is not needed again in the next frame.
         for (auto entry = idle.begin(); entry != idle.end() && m_bytes > budget * 3 / 4; ++entry) {
-            m_bytes -= (*entry)->first.Bytes();
+            m_bytes -= (*entry)->second.bytes;
             m_textures.erase(*entry);
         }
     }

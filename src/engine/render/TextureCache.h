@@ -1,6 +1,9 @@
 // Textures made from sprites on demand: a part of a sprite at one size, with its effects worked in. This is what makes
 // the software renderer quick, as a plain copy of a ready texture costs it a small fraction of a scaled or tinted one.
 // What has not been drawn lately is dropped, so memory follows what is on the screen. A Surface owns it.
+//
+// A picture that the Surface turns itself needs its pixels rather than a texture, and has them instead; one that is
+// drawn both ways has both.
 #pragma once
 
 #include "engine/render/Bitmap.h"
@@ -35,17 +38,23 @@ public:
         bool operator==(const Recipe&) const = default;
     };
 
+    enum class Form { Texture, Pixels };
+
     struct Texture {
-        // Null if there is nothing to see.
+        // Null if there is nothing to see, or if only the pixels were asked for.
         std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle{nullptr, nullptr};
+        // Empty if there is nothing to see, or if only the texture was asked for.
+        Bitmap pixels;
         bool opaque = false;
+        bool blank = false;
+        std::size_t bytes = 0;
         int lastUsed = 0;
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
     // Valid until the end of the frame.
-    const Texture& Get(const Sprite& sprite, const Recipe& recipe);
+    const Texture& Get(const Sprite& sprite, const Recipe& recipe, Form form = Form::Texture);
     // Drops the least recently drawn textures beyond `budget` bytes; never one that this frame drew.
     void EndFrame(std::size_t budget);
     std::size_t Bytes() const { return m_bytes; }
@@ -56,7 +65,6 @@ private:
         Recipe recipe;
 
         bool operator==(const Key&) const = default;
-        std::size_t Bytes() const { return std::size_t{4} * recipe.width * recipe.height; }
     };
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
@@ -67,6 +75,8 @@ private:
     };
 
     Bitmap Prepare(const Sprite& sprite, const Recipe& recipe);
+    void MakeHandle(Texture& texture, const Bitmap& bitmap);
+    void Keep(Texture& texture, Form form, Bitmap bitmap);
 
     SDL_Renderer* m_renderer;
     std::unordered_map<Key, Texture, KeyHash> m_textures;
