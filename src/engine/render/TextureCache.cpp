@@ -132,10 +132,13 @@ void TextureCache::EndFrame(std::size_t budget) {
         for (auto entry = m_textures.begin(); entry != m_textures.end(); ++entry)
             if (entry->second.lastUsed != m_frame) idle.push_back(entry);
         std::ranges::stable_sort(idle, {}, [](const auto& entry) { return entry->second.lastUsed; });
-        // Goes well under, so that this is not needed again in the next frame.
-        for (auto entry = idle.begin(); entry != idle.end() && m_bytes > budget * 3 / 4; ++entry) {
-            m_bytes -= (*entry)->second.bytes;
-            m_textures.erase(*entry);
+        // Goes well under, so that this is not needed again in the next frame, but only as far as the budget with what
+        // is still in use.
+        for (const auto& entry : idle) {
+            const bool recent = m_frame - entry->second.lastUsed < kRecentFrames;
+            if (m_bytes <= (recent ? budget : budget * 3 / 4)) break;
+            m_bytes -= entry->second.bytes;
+            m_textures.erase(entry);
         }
     }
     ++m_frame;

@@ -51,11 +51,16 @@ public:
         int lastUsed = 0;
     };
 
+    // What this many frames drew is dropped only once nothing older is left: the screen is about to draw it again, and
+    // dropping it would only have it made again.
+    static constexpr int kRecentFrames = 60;
+
     explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
     // Valid until the end of the frame.
     const Texture& Get(const Sprite& sprite, const Recipe& recipe, Form form = Form::Texture);
-    // Drops the least recently drawn textures beyond `budget` bytes; never one that this frame drew.
+    // Drops the least recently drawn textures beyond `budget` bytes, going well under it with those not drawn lately;
+    // never one that this frame drew.
     void EndFrame(std::size_t budget);
     std::size_t Bytes() const { return m_bytes; }
 
