@@ -1,6 +1,13 @@
 #include "engine/render/TurnedCopy.h"
+
+#include "base/Context.h"
+#include "engine/Engine.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Surface.h"
+#include "engine/window/Display.h"
+#include "engine/window/Screen.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -221,6 +228,40 @@ TEST(TurnedCopyTest, ASurfaceTurnsAPictureAsTheRendererDid) {
             EXPECT_GT(drawn, 7000);
             EXPECT_LT(unlike, drawn / 20);
         }
+}
+
+// A window's software renderer draws on the window's own pixels, which the surface turns pictures onto as it does onto
+// a screenshot's.
+TEST(TurnedCopyWindowTest, AWindowShowsATurnedPictureAsTheScreenshotDoes) {
+    const tests::VirtualDisplay display;
+    const base::Context context;
+    Engine engine({.window = true});
+    Bitmap halves(100, 100, 0xFFFF0000);
+    halves.Blend({50, 100, 0xFF0000FF}, 50, 0);
+    auto* renderer = Node::Create()->AddComponent<SpriteRenderer>();
+    renderer->sprite = Sprite::FromBitmap(halves);
+    renderer->GetNode()->SetLocalRotation(160);
+    engine.Step(1.0f / 60);
+    engine.GetDisplay().Present();
+
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; !window && id < 16; ++id)
+        window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    const SDL_Surface* pixels = SDL_GetWindowSurface(window);
+    ASSERT_NE(pixels, nullptr);
+    const float scale =
+        std::min(static_cast<float>(pixels->w) / Screen::kWidth, static_cast<float>(pixels->h) / Screen::kHeight);
+    const Bitmap& screenshot = engine.GetDisplay().Capture();
+    for (const float x : {-40.0f, -20.0f, 20.0f, 40.0f}) {
+        SCOPED_TRACE(x);
+        const Vec2 point = Screen::Size() / 2.0f + Vec2(x, 10);
+        const Vec2 inWindow = Vec2(pixels->w, pixels->h) / 2.0f + (point - Screen::Size() / 2.0f) * scale;
+        const auto seen = static_cast<const std::uint32_t*>(
+            pixels->pixels)[base::ToInt(inWindow.y) * pixels->pitch / 4 + base::ToInt(inWindow.x)];
+        EXPECT_EQ(seen & 0xFFFFFF, screenshot.At(base::ToInt(point.x), base::ToInt(point.y)) & 0xFFFFFF);
+        EXPECT_EQ(seen & 0xFFFFFF, x < 0 ? 0x0000FFu : 0xFF0000u);
+    }
 }
 
 } // namespace
