@@ -3,6 +3,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer fontconfig freetype2 harfbuzz)
 # SDL2_mixer passes on feature macros that would contradict the precompiled headers.
 set_target_properties(PkgConfig::Media PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 find_package(box2d REQUIRED)
 find_package(CURL REQUIRED)
 find_package(fmt REQUIRED)

@@ -4,14 +4,54 @@
 #include "engine/asset/Assets.h"
 #include "engine/render/Bitmap.h"
 
+#include <bit>
+#include <cstring>
 #include <fmt/core.h>
 #include <map>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
+#include <zstd.h>
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kBakedMark = "sprite ";
+// Baked pixels are compressed as they lie in memory; a PNG would take ten times as long to unpack. The level is a trade
+// of the packer's time for size: higher ones pack several times slower and save a few per cent.
+constexpr int kPackingLevel = 9;
+
+static_assert(std::endian::native == std::endian::little, "baked pixels are stored as little-endian words");
+
+std::string PackPixels(const Bitmap& pixels) {
+    const std::size_t size = pixels.pixels.size() * sizeof(std::uint32_t);
+    std::string packed(ZSTD_compressBound(size), '\0');
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kPackingLevel);
+    // So that a damaged file unpacks to nothing rather than to noise.
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
+    const std::size_t length = ZSTD_compress2(context.get(), packed.data(), packed.size(), pixels.pixels.data(), size);
+    if (ZSTD_isError(length))
+        throw std::runtime_error(std::string("Cannot pack a sprite: ") + ZSTD_getErrorName(length));
+    packed.resize(length);
+    packed.shrink_to_fit();
+    return packed;
+}
+
+// Empty unless the bytes unpack to exactly that many pixels.
+Bitmap UnpackPixels(std::string_view packed, int width, int height) {
+    const std::size_t size = static_cast<std::size_t>(width) * height * sizeof(std::uint32_t);
+    if (width <= 0 || height <= 0 || ZSTD_getFrameContentSize(packed.data(), packed.size()) != size) return {};
+    Bitmap bitmap(width, height);
+    const std::size_t length = ZSTD_decompress(bitmap.pixels.data(), size, packed.data(), packed.size());
+    return !ZSTD_isError(length) && length == size ? bitmap : Bitmap();
+}
+
+bool IsPacked(std::string_view bytes) {
+    std::uint32_t magic = 0;
+    if (bytes.size() >= sizeof magic) std::memcpy(&magic, bytes.data(), sizeof magic);
+    return magic == ZSTD_MAGICNUMBER;
+}
 
 struct SpriteState {
     std::uint64_t lastId = 0;
@@ -43,16 +83,21 @@ SpritePtr Sprite::FromImage(std::string_view bytes, std::string name) {
     line >> info.pixelWidth >> info.pixelHeight >> info.size.x >> info.size.y >> info.pivot.x >> info.pivot.y >>
         info.border.left >> info.border.bottom >> info.border.right >> info.border.top;
     if (!line) return nullptr;
-    return std::make_shared<Sprite>(std::move(info), [png = std::string(bytes.substr(lineEnd + 1))] {
-        return Bitmap::Decode(png).value_or(Bitmap());
-    });
+    // What an older packer made holds a PNG, which still loads.
+    std::string pixels(bytes.substr(lineEnd + 1));
+    if (!IsPacked(pixels))
+        return std::make_shared<Sprite>(std::move(info),
+                                        [png = std::move(pixels)] { return Bitmap::Decode(png).value_or(Bitmap()); });
+    const int width = info.pixelWidth, height = info.pixelHeight;
+    return std::make_shared<Sprite>(
+        std::move(info), [packed = std::move(pixels), width, height] { return UnpackPixels(packed, width, height); });
 }
 
 std::string Sprite::Bake(const SpriteInfo& info, const Bitmap& pixels) {
     const Border& border = info.border;
     return fmt::format("{}{} {} {} {} {} {} {} {} {} {}\n", kBakedMark, pixels.width, pixels.height, info.size.x,
                        info.size.y, info.pivot.x, info.pivot.y, border.left, border.bottom, border.right, border.top) +
-           pixels.EncodePng();
+           PackPixels(pixels);
 }
 
 bool Sprite::HasBorder() const {

@@ -40,7 +40,8 @@ public:
     static SpritePtr FromBitmap(Bitmap bitmap, std::string name = {});
     // From the bytes of a baked sprite, or of a PNG or JPEG file; null if they are none of these.
     static SpritePtr FromImage(std::string_view bytes, std::string name = {});
-    // The bytes of a baked sprite: a line with its size, pivot and border, then a PNG.
+    // The bytes of a baked sprite: a line with its size, pivot and border, then its pixels, compressed as they lie in
+    // memory. In place of those, what older packers made holds a PNG.
     static std::string Bake(const SpriteInfo& info, const Bitmap& pixels);
 
     const std::string& Name() const { return m_info.name; }

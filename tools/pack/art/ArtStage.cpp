@@ -8,8 +8,8 @@
 namespace pack {
 namespace {
 
-// Raise it when the same source should give other pixels.
-constexpr std::string_view kVersion = "art 2 ";
+// Raise it when the same source should give other bytes: other pixels, or the same stored another way.
+constexpr std::string_view kVersion = "art 3 ";
 
 struct PlannedSprite {
     // The file it is written in, under the name it would have as a file of its own.
