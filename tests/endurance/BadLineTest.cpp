@@ -130,8 +130,7 @@ TEST_P(BadLineEndurance, NothingHappensTwiceAndTheClientCatchesUp) {
     const base::Json fresh = tests::ClientState();
     EXPECT_EQ(fresh["MainServerData"]["money"], stored.money);
     EXPECT_EQ(fresh["MainServerData"]["jade"], stored.jade);
-    // A reply that is cut short looks like an answer, so nobody asks for it again before the next login.
-    if (fault != Fault::CutShort) EXPECT_EQ(base::Json::diff(held, fresh), base::Json::array());
+    EXPECT_EQ(base::Json::diff(held, fresh), base::Json::array());
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, BadLineEndurance,

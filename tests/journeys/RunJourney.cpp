@@ -4,6 +4,9 @@
 #include "config/content/EquipmentTables.h"
 #include "config/content/LevelTables.h"
 #include "config/loading/GameTables.h"
+#include "engine/net/InProcessTransport.h"
+#include "engine/net/Network.h"
+#include "server/routing/MainSceneData.h"
 #include "shell/procedures/BusinessProcedureBase.h"
 #include "tests/client/JourneyTest.h"
 #include "tools/drive/RunBot.h"
@@ -53,6 +56,23 @@ TEST_F(RunJourney, ANewPlayerWinsTheTutorialAndChapterTwoInTwoToFourMinutesEach)
         EXPECT_LT(run.lowestHealth, 0.95f);
         EXPECT_EQ(Stored().main.chapter, chapter + 1);
     }
+}
+
+// The server counts the tutorial, but its answer arrives cut short. The client asks for it again, as for a lost one,
+// and the run ends as it should: with its rewards, in the hall, and the next run starts.
+TEST_F(RunJourney, ATutorialWhoseResultIsCutShortStillEndsInTheHall) {
+    auto& transport = dynamic_cast<engine::InProcessTransport&>(engine::Network::GetTransport());
+    transport.onRequest = [server = transport.onRequest](const engine::HttpRequest& request) {
+        engine::HttpResponse response = server(request);
+        if (request.url.ends_with("/chapter_statement")) response.body.resize(response.body.size() / 2);
+        return response;
+    };
+    Play("login");
+    const RunReport run = PlayRun(driver);
+    EXPECT_TRUE(run.finished && run.won);
+    EXPECT_EQ(server::Player().chapter, 2);
+    EXPECT_EQ(Stored().main.chapter, 2);
+    Play("dismiss \n tap m_Btn_start \n until procedure ProcedureBattle");
 }
 
 TEST_F(RunJourney, AHeroWhoNeverSteersOrShopsLosesChapterTwo) {

@@ -251,20 +251,32 @@ TEST_F(Commands, SecretsReachNeitherTheLogNorTheErrorReport) {
                 AllOf(HasSubstr("hero_wear (26 bytes)"), Not(HasSubstr("hush"))));
 }
 
-TEST_F(Commands, BrokenBodiesAreFailures) {
+// A body that cannot be read may stand for a command that the server carried out, so it is asked for again as a lost
+// reply is. One that reads, however strange, is the server's answer.
+TEST_F(Commands, BrokenBodiesAreFailuresAndThoseThatCannotBeReadAreAskedForAgain) {
     LogIn();
     const std::string deep = "{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
-    for (const std::string& body :
-         Lines{"", "[]", "Bad Gateway", R"({"status":true,"da)", R"({"a":{})", R"({"done":1e999})", "{\"a\":\"\xff\"}",
-               deep, R"({"status":[],"done":99999999999999999999,"code":{}})"}) {
+    const std::vector<std::pair<std::string, bool>> bodies{
+        {"", true},
+        {"[]", true},
+        {"Bad Gateway", true},
+        {R"({"status":true,"da)", true},
+        {R"({"a":{})", true},
+        {R"({"done":1e999})", true},
+        {"{\"a\":\"\xff\"}", true},
+        {deep, true},
+        {R"({"status":[],"done":99999999999999999999,"code":{}})", false}};
+    for (const auto& [body, unreadable] : bodies) {
+        SCOPED_TRACE(body.substr(0, 60));
         heard.clear();
         Answer("/game/hero_wear", body);
         Api().hero_wear(1, Note("ok"), Note("fail"));
         Settle();
-        EXPECT_THAT(heard, ElementsAre(StartsWith("fail:"))) << body.substr(0, 60);
+        EXPECT_THAT(heard, ElementsAre(StartsWith("fail:")));
+        const int before = wire.CountOf("/game/compensate_request");
+        WaitForCompensation();
+        EXPECT_EQ(wire.CountOf("/game/compensate_request") - before, unreadable ? 1 : 0);
     }
-    WaitForCompensation();
-    EXPECT_EQ(wire.CountOf("/game/compensate_request"), 0);
 }
 
 TEST_F(Commands, ADownloadSkipsAByteOrderMarkAndFailsOnAnythingElse) {

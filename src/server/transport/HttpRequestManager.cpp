@@ -87,13 +87,16 @@ base::Task<> HttpRequestManager::Post(CompensateStatus status, std::string jsonF
         co_await engine::Http::Send({url, "POST", std::move(headers), std::move(jsonForm)});
     --m_inFlight;
 
-    base::Guard("HTTP Post fail", [&] { Settle(status, url, response); });
-    if (response.result != engine::HttpResult::ConnectionError && response.status <= 300) co_return;
+    bool unreadable = false;
+    base::Guard("HTTP Post fail", [&] { unreadable = !Settle(status, url, response); });
+    // A reply that cannot be read is as good as lost: the server may have carried the command out, and the replies
+    // after it wait for its place in the order. So it is asked for again, as a lost one is.
+    if (response.result != engine::HttpResult::ConnectionError && response.status <= 300 && !unreadable) co_return;
     co_await engine::Time::Delay(COMPENSATE_SECONDS);
     Compensate(std::move(status));
 }
 
-void HttpRequestManager::Settle(const CompensateStatus& status, const std::string& url,
+bool HttpRequestManager::Settle(const CompensateStatus& status, const std::string& url,
                                 const engine::HttpResponse& response) {
     if (response.result == engine::HttpResult::ConnectionError) {
         const std::string error = base::Format("<color=green> {0}, url {1}</color>", response.error, url);
@@ -104,17 +107,22 @@ void HttpRequestManager::Settle(const CompensateStatus& status, const std::strin
                                    MaskedBody(response.body)));
         status.httpCallback(kFailed, Stamped(Json::object(), status));
     } else if (response.Ok()) {
-        Deliver(status, response.body);
+        return Deliver(status, response.body);
     }
+    return true;
 }
 
-void HttpRequestManager::Deliver(const CompensateStatus& status, const std::string& body) {
-    if (!shell::Util::IsServerNormalDataStr(body)) return status.httpCallback(kFailed, Stamped(Json::object(), status));
+bool HttpRequestManager::Deliver(const CompensateStatus& status, const std::string& body) {
+    if (!shell::Util::IsServerNormalDataStr(body)) {
+        status.httpCallback(kFailed, Stamped(Json::object(), status));
+        return false;
+    }
     Json reply;
     try {
         reply = base::ParseJson(body);
     } catch (const base::JsonError& error) {
-        return ReportUnreadable(status, body, error.what());
+        ReportUnreadable(status, body, error.what());
+        return false;
     }
     const Json& data = base::Member(reply, "data");
     if (status.api == kCompensateApi && data.is_array() && !data.empty())
@@ -124,6 +132,7 @@ void HttpRequestManager::Deliver(const CompensateStatus& status, const std::stri
                                base::MemberOr(reply, "status", false) ? "yellow" : "red", status.api, *status.requestId,
                                Masked(reply)));
     status.httpCallback(kReceived, Stamped(std::move(reply), status));
+    return true;
 }
 
 void HttpRequestManager::ReportUnreadable(const CompensateStatus& status, const std::string& body,

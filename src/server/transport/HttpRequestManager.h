@@ -83,8 +83,9 @@ private:
 
     static std::string BaseUrl(std::string_view api, bool isConfigServerPost);
     base::Task<> Post(CompensateStatus status, std::string jsonForm);
-    static void Settle(const CompensateStatus& status, const std::string& url, const engine::HttpResponse& response);
-    static void Deliver(const CompensateStatus& status, const std::string& body);
+    // Both answer false for a reply that arrived but cannot be read.
+    static bool Settle(const CompensateStatus& status, const std::string& url, const engine::HttpResponse& response);
+    static bool Deliver(const CompensateStatus& status, const std::string& body);
     static void ReportUnreadable(const CompensateStatus& status, const std::string& body, const std::string& error);
     void Compensate(CompensateStatus status);
     static base::Json Stamped(base::Json reply, const CompensateStatus& status);
