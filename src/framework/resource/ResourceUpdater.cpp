@@ -8,6 +8,9 @@
 #include "framework/resource/Archive.h"
 #include "framework/resource/ResourceEvents.h"
 
+#include <map>
+#include <memory>
+
 namespace framework {
 namespace {
 
@@ -16,15 +19,24 @@ namespace fs = std::filesystem;
 constexpr int kRetryCount = 3;
 constexpr char kWantedListName[] = "ResourceList.wanted.json";
 
-// Packs stay on the disk; only the assets that are asked for come into memory.
+// Packs stay on the disk; only the assets that are asked for come into memory, and only as the copy that is read: the
+// pages that the copy came from, and those that the system mapped round them, are given back at once.
 class PackSource : public engine::AssetSource {
 public:
-    std::vector<base::MappedFile> packs;
-    ArchiveView files;
+    struct File {
+        std::string_view bytes;
+        const base::MappedFile* pack;
+    };
+    std::vector<std::unique_ptr<base::MappedFile>> packs;
+    std::map<std::string_view, File> files;
 
     bool Has(const std::string& path) const override { return files.contains(path); }
     std::optional<std::string> Read(const std::string& path) const override {
-        return Has(path) ? std::optional<std::string>(files.at(path)) : std::nullopt;
+        const auto found = files.find(path);
+        if (found == files.end()) return std::nullopt;
+        std::string bytes(found->second.bytes);
+        found->second.pack->Trim();
+        return bytes;
     }
 };
 
@@ -89,9 +101,11 @@ ResourceList ResourceUpdater::InstalledList() const {
 void ResourceUpdater::Mount(const ResourceList& list) {
     auto source = std::make_shared<PackSource>();
     for (const PackInfo& pack : list.Packs) {
-        if (const std::optional<base::MappedFile> file = ReadPack(pack)) {
-            source->files.merge(ViewArchive(file->Bytes()));
-            source->packs.emplace_back(*file).Trim();
+        if (std::optional<base::MappedFile> file = ReadPack(pack)) {
+            const base::MappedFile& mapped = *source->packs.emplace_back(std::make_unique<base::MappedFile>(*file));
+            for (const auto& [name, bytes] : ViewArchive(mapped.Bytes()))
+                source->files.try_emplace(name, PackSource::File{bytes, &mapped});
+            mapped.Trim();
         } else
             base::Log(base::LogLevel::Error, "'{}' is missing or damaged.",
                       (m_readOnlyPath / pack.LocalName()).string());
