@@ -106,6 +106,24 @@ TEST_F(SpriteCollectionTest, OneLoadServesAllAndGoesWhenNobodyShowsIt) {
     EXPECT_EQ(Pool("SpriteCollection").Count(), 0);
 }
 
+TEST_F(SpriteCollectionTest, ADisplayGivenTheSameSpriteAgainAndAgainHoldsItOnce) {
+    engine::Image* const image = NewImage();
+    engine::Image* const other = NewImage();
+    for (int time = 0; time < 5; ++time) {
+        Set(image, kItems, "coin.png");
+        Step();
+    }
+    Set(other, kItems, "coin.png");
+    EXPECT_EQ(Pool("SpriteCollection").SpawnCount(kItems), 6);
+    Run(31);
+    EXPECT_EQ(Pool("SpriteCollection").SpawnCount(kItems), 2);
+    EXPECT_EQ(image->sprite->Name(), "coin");
+
+    image->sprite = other->sprite = nullptr;
+    Run(155);
+    EXPECT_EQ(Pool("SpriteCollection").Count(), 0);
+}
+
 TEST_F(SpriteCollectionTest, AFailedLoadTellsEveryoneAndIsTriedAgain) {
     auto file = assets->files.extract(kItems);
     Set(NewImage(), kItems, "coin.png");

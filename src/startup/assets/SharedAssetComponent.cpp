@@ -2,6 +2,10 @@
 
 #include "engine/time/Time.h"
 
+#include <algorithm>
+#include <ranges>
+#include <set>
+
 namespace startup {
 
 void SharedAssetComponent::Update() {
@@ -10,12 +14,18 @@ void SharedAssetComponent::Update() {
 }
 
 void SharedAssetComponent::ReleaseUnused() {
-    for (Assignment& assignment : std::exchange(m_assignments, {})) {
-        if (assignment.isCanRelease())
+    std::vector<Assignment> assignments = std::exchange(m_assignments, {});
+    std::set<Showing> kept;
+    // The latest first, so that a later hand-out of the same sprite to the same display stands for the earlier ones.
+    for (Assignment& assignment : std::views::reverse(assignments)) {
+        if ((assignment.showing && kept.contains(*assignment.showing)) || assignment.isCanRelease()) {
             assignment.release();
-        else
-            m_assignments.push_back(std::move(assignment));
+            continue;
+        }
+        if (assignment.showing) kept.insert(*assignment.showing);
+        m_assignments.push_back(std::move(assignment));
     }
+    std::ranges::reverse(m_assignments);
     m_CheckCanReleaseTime = 0;
 }
 

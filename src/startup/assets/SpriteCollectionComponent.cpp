@@ -31,7 +31,8 @@ bool SpriteCollectionComponent::ServeFromPool(const SetSpriteObjectPtr& setter) 
     const SpriteCollectionItemObject* item = m_SpriteCollectionPool->Spawn(setter->CollectionPath);
     if (!item) return false;
     base::Guard("sprite callback", [&] { setter->SetSprite(item->collection->GetSprite(setter->SpritePath)); });
-    Track(setter, *m_SpriteCollectionPool, item->collection.get());
+    const void* const collection = item->collection.get();
+    Track(setter, *m_SpriteCollectionPool, collection, Showing{setter->Display(), collection, setter->SpritePath});
     return true;
 }
 
