@@ -164,17 +164,21 @@ TEST_F(HallJourney, TheCountersFitTheWidestAmounts) {
     }
 }
 
-// The club's bar counts its two currencies beside gold and diamonds, all four whole on the screen, and gives the hall
-// its own bar back.
+// The club's bar counts its two currencies beside gold and diamonds, all four whole on the screen with the widest
+// amounts, and gives the hall its own bar back.
 TEST_F(HallJourney, TheClubScreenHasTheBarWithItsCurrencies) {
+    Give({{kMoney, 998'880}, {kJade, 888'888'888}});
     EnterHall(4);
     Play("tap UIMapForm \n tap m_Btn_Alliance");
     ASSERT_TRUE(IsOpen("UIAllianceForm"));
     EXPECT_FALSE(Shows("m_Trans_Head"));
     const base::Rect bar = base::Deref(drive::Driver::Find("m_Trans_Top")).WorldRect();
-    for (const char* index : {"#0", "#1", "#2", "#3"}) {
-        const base::Rect counter = base::Deref(drive::Driver::Find(std::string("Counter") + index)).WorldRect();
-        EXPECT_EQ(bar.Intersection(counter), counter) << index;
+    for (const std::string index : {"#0", "#1", "#2", "#3"}) {
+        SCOPED_TRACE(index);
+        const base::Rect counter = base::Deref(drive::Driver::Find("Counter" + index)).WorldRect();
+        EXPECT_EQ(bar.Intersection(counter), counter);
+        engine::Node& number = base::Deref(drive::Driver::Find("ResNumTmp" + index));
+        EXPECT_FALSE(number.GetComponent<engine::Label>()->Block().Overflows(number.Size()));
     }
     EXPECT_FALSE(Shows("Counter#4"));
     Play("tap m_Btn_Exit");

@@ -29,13 +29,13 @@ bool IsMember(int itemId) {
     return std::ranges::count(base::EnumValues<Ids>(), Ids(itemId)) > 0;
 }
 
-ResItem::EResItemType KindOf(int itemId) {
-    using enum ResItem::EResItemType;
+} // namespace
+
+ResItem::EResItemType ResItem::KindOf(int itemId) {
+    using enum EResItemType;
     if (IsMember<shell::EAllianceParamsId>(itemId)) return AllianceParams;
     return IsMember<EResourceId>(itemId) ? Resource : Item;
 }
-
-} // namespace
 
 void ResItem::OnCreate() {
     m_ResBtn->onClick.Add({this, &ResItem::OnClickRes});

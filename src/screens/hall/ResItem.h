@@ -12,6 +12,7 @@ class ResItem : public engine::Component {
 
 public:
     enum class EResItemType { None = -1, Resource, Item, AllianceParams };
+    static EResItemType KindOf(int itemId);
 
     VORLEK_CONTROLS((ui::UIButtonSuper, m_ResBtn), (engine::Image, m_ResIconImg), (engine::Label, m_ResNumTmp),
                     (engine::Label, m_ResRefreshTmp), (engine::Node, m_AddGo));

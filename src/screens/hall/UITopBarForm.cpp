@@ -26,10 +26,15 @@ constexpr float kStripSlide = 150;
 // last tab.
 constexpr base::Vec2 kRaisedRedDotShift{14, 40};
 // Stamina reads "current/maximum" where the others show one amount, so its counter takes the room that theirs leave:
-// five figures of stamina stay whole at the smallest text. The others are as wide as the layout's counter, or share
-// the bar's width when there are four of them.
-constexpr int kEnergy = static_cast<int>(shell::EResourceId::Energy);
-constexpr float kCounterWidth = 190, kStaminaCounterWidth = 226, kOneOfFourWidth = 178;
+// five figures of stamina stay whole at the smallest text. The club's currencies come in hundreds and thousands, and
+// give up some of their width so that the widest gold and diamonds stay whole beside them. The rest are as wide as the
+// layout's counter.
+constexpr float kCounterWidth = 190, kStaminaCounterWidth = 226, kClubCounterWidth = 170;
+
+float CounterWidth(int itemId) {
+    if (itemId == static_cast<int>(shell::EResourceId::Energy)) return kStaminaCounterWidth;
+    return ResItem::KindOf(itemId) == ResItem::EResItemType::AllianceParams ? kClubCounterWidth : kCounterWidth;
+}
 
 } // namespace
 
@@ -130,12 +135,11 @@ void UITopBarForm::ShowUser() {
 
 void UITopBarForm::SpawnResItems(const std::vector<int>& itemIds) {
     std::vector<ui::CommonItemDataPtr> counters;
-    const float width = itemIds.size() > 3 ? kOneOfFourWidth : kCounterWidth;
     for (const int itemId : itemIds) {
         counters.push_back(ui::CommonItemData::Create(itemId));
-        counters.back()->OnBindDataAction = [itemId, width](int, ui::CommonItem* row) {
+        counters.back()->OnBindDataAction = [itemId](int, ui::CommonItem* row) {
             engine::Node& counter = *row->GetNode();
-            counter.SetSizeDelta({itemId == kEnergy ? kStaminaCounterWidth : width, counter.SizeDelta().y});
+            counter.SetSizeDelta({CounterWidth(itemId), counter.SizeDelta().y});
             base::Deref(row->GetComponent<ResItem>()).Init(itemId);
         };
     }
