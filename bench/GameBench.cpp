@@ -3,9 +3,13 @@
 #include "app/LocalServer.h"
 #include "backend/Command.h"
 #include "backend/Server.h"
+#include "base/Context.h"
 #include "base/Files.h"
 #include "config/global/BasicTables.h"
 #include "config/loading/GameTables.h"
+#include "engine/asset/Assets.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 #include "engine/window/Display.h"
 #include "tools/drive/Game.h"
@@ -136,6 +140,21 @@ void GameStartToBattle(benchmark::State& state) {
     }
 }
 BENCHMARK(GameStartToBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Unpacking the hall's backdrop, a full screen of pixels, as the content stores it and, for comparison, as a PNG.
+void GameUnpackBackdrop(benchmark::State& state) {
+    const base::Context context;
+    engine::Assets::SetSource(engine::Assets::Folder((base::ContentFolder() / "editor").string()));
+    const std::optional<std::string> baked = engine::Assets::Read(engine::Assets::PathOfSprite("hall_crater"));
+    const engine::SpritePtr backdrop = baked ? engine::Sprite::FromImage(*baked) : nullptr;
+    if (!backdrop) return state.SkipWithError("The hall's backdrop is missing");
+    const std::string png = backdrop->LoadPixels().EncodePng();
+    for (auto _ : state) {
+        const engine::Bitmap pixels = state.range(0) ? *engine::Bitmap::Decode(png) : backdrop->LoadPixels();
+        benchmark::DoNotOptimize(pixels.pixels.data());
+    }
+}
+BENCHMARK(GameUnpackBackdrop)->ArgName("png")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void GameHallFrames(benchmark::State& state) {
     drive::Driver driver;
