@@ -40,6 +40,17 @@ private:
     Trace& m_trace;
 };
 
+// Has only an update, and no other hook.
+class UpdateOnly : public Component {
+public:
+    explicit UpdateOnly(Trace& trace) : m_trace(trace) {}
+
+private:
+    void Update() override { m_trace.push_back(GetNode()->Name() + ".update"); }
+
+    Trace& m_trace;
+};
+
 class SceneTest : public tests::EngineTest {
 protected:
     ~SceneTest() override { engine.Shutdown(); }
@@ -95,6 +106,39 @@ TEST_F(SceneTest, AFrameRunsItsPhasesInOrder) {
     engine.Step(2 * Time::kFixedDelta);
     EXPECT_THAT(Take(), ElementsAre("network", "a.start", "a.fixed", "physics", "a.fixed", "physics", "a.update",
                                     "task", "tweens", "events", "a.late", "layout"));
+}
+
+TEST_F(SceneTest, EachPassKeepsItsOrderWhileComponentsWithoutThatHookLeaveIt) {
+    Probe* a = Add("a");
+    a->notesUpdates = true;
+    Node* quiet = Node::Create("quiet");
+    quiet->AddComponent<UpdateOnly>(trace)->SetEnabled(false);
+    Node::Create("u")->AddComponent<UpdateOnly>(trace);
+    Probe* b = Add("b");
+    b->notesUpdates = true;
+    Take();
+    const auto frame = [&] {
+        engine.Step(Time::kFixedDelta);
+        return Take();
+    };
+    const Trace all{"a.fixed", "b.fixed", "a.update", "u.update", "b.update", "a.late", "b.late"};
+    EXPECT_EQ(frame(), Trace({"a.start", "b.start", "a.fixed", "b.fixed", "a.update", "u.update", "b.update", "a.late",
+                              "b.late"}));
+    EXPECT_EQ(frame(), all);
+    EXPECT_EQ(frame(), all);
+
+    // One enabled again goes to the end of every pass it takes part in, and one enabled later joins them.
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    quiet->GetComponent<UpdateOnly>()->SetEnabled(true);
+    Take();
+    EXPECT_EQ(frame(),
+              Trace({"b.fixed", "a.fixed", "u.update", "b.update", "a.update", "quiet.update", "b.late", "a.late"}));
+    b->on["update"] = [&] { Destroy(a->GetNode()); };
+    EXPECT_EQ(frame(), Trace({"b.fixed", "a.fixed", "u.update", "b.update", "a.disable", "a.destroy", "quiet.update",
+                              "b.late"}));
+    b->on.clear();
+    EXPECT_EQ(frame(), Trace({"b.fixed", "u.update", "b.update", "quiet.update", "b.late"}));
 }
 
 TEST_F(SceneTest, AnyHookMayDestroyItsComponentItsNodeOrAnAncestor) {

@@ -3,11 +3,16 @@
 // Life cycle: OnCreate (once, when its node is first active in the hierarchy, even if the component is disabled),
 // OnEnable, OnStart (once, before its first update), the updates, OnDisable, OnDestroy (only if it was created).
 // An exception that leaves a hook is logged and the frame goes on.
+//
+// The three updates are left empty by most components. The empty defaults tell the scene so at their first call, and it
+// leaves the component out of that pass from then on: a crowd's thousands of colliders and sprites cost no update. So
+// an override cannot call the default.
 #pragma once
 
 #include "base/Ref.h"
 #include "engine/scene/Node.h"
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -51,9 +56,6 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -64,6 +66,14 @@ protected:
     virtual void OnChildrenChanged() {}
 
 private:
+    // The scene's passes, in the order of a frame.
+    enum Pass : std::uint8_t { kFixedPass, kUpdatePass, kLatePass, kPasses };
+
+    // Overridden at any access; private, so that no override can call them.
+    virtual void FixedUpdate() { m_idlePasses |= 1u << kFixedPass; }
+    virtual void Update() { m_idlePasses |= 1u << kUpdatePass; }
+    virtual void LateUpdate() { m_idlePasses |= 1u << kLatePass; }
+
     friend class Node;
     friend class Scene;
     friend void Destroy(Component* component);
@@ -77,7 +87,10 @@ private:
     void Bury();
 
     Node* m_node = nullptr;
-    std::int32_t m_updateSlot = -1;
+    // Where it stands in each pass of the scene; -1 outside it.
+    std::array<std::int32_t, kPasses> m_passSlots{-1, -1, -1};
+    // The passes whose hook is the empty default, as found at its first call.
+    std::uint8_t m_idlePasses = 0;
     DrawRole m_role = DrawRole::None;
     bool m_enabled = true;
     bool m_created = false;

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -73,13 +74,17 @@ void Scene::Persist(Node* node) {
 }
 
 void Scene::Enlist(Component& component) {
-    component.m_updateSlot = static_cast<int>(m_running.size());
-    m_running.push_back(&component);
+    for (int pass = 0; pass < Component::kPasses; ++pass) {
+        if (component.m_idlePasses >> pass & 1) continue;
+        component.m_passSlots[pass] = static_cast<int>(m_passes[pass].size());
+        m_passes[pass].push_back(&component);
+    }
     if (!component.m_started) m_unstarted.emplace_back(&component);
 }
 
 void Scene::Delist(Component& component) {
-    m_running[component.m_updateSlot] = nullptr;
+    for (int pass = 0; pass < Component::kPasses; ++pass)
+        if (const int slot = std::exchange(component.m_passSlots[pass], -1); slot >= 0) m_passes[pass][slot] = nullptr;
 }
 
 void Scene::StartPending() {
@@ -92,32 +97,42 @@ void Scene::StartPending() {
     }
 }
 
-// A component enabled during a pass waits for the next one.
-void Scene::Run(void (Component::*hook)()) {
+// A component enabled during a pass waits for the next one. One that turns out to have no such hook leaves the pass.
+void Scene::Run(Component::Pass pass, void (Component::*hook)()) {
     StartPending();
-    for (std::size_t i = 0, count = m_running.size(); i < count; ++i)
-        if (m_running[i]) m_running[i]->Call(hook);
+    std::vector<Component*>& running = m_passes[pass];
+    for (std::size_t i = 0, count = running.size(); i < count; ++i) {
+        Component* component = running[i];
+        if (!component) continue;
+        component->Call(hook);
+        // Its memory lasts to the end of the frame, also if the hook destroyed it.
+        if (component->m_idlePasses >> pass & 1)
+            if (const int slot = std::exchange(component->m_passSlots[pass], -1); slot >= 0) running[slot] = nullptr;
+    }
 }
 
 void Scene::RunFixedUpdate() {
-    Run(&Component::FixedUpdate);
+    Run(Component::kFixedPass, &Component::FixedUpdate);
 }
 
 void Scene::RunUpdate() {
-    Run(&Component::Update);
+    Run(Component::kUpdatePass, &Component::Update);
 }
 
 void Scene::RunLateUpdate() {
-    Run(&Component::LateUpdate);
+    Run(Component::kLatePass, &Component::LateUpdate);
 }
 
 void Scene::FreeDestroyed() {
     while (!m_destroyed.empty())
         std::exchange(m_destroyed, {}).clear(); // A destructor may destroy more.
 
-    if (std::erase(m_running, nullptr) == 0) return;
-    for (std::size_t i = 0; i < m_running.size(); ++i)
-        m_running[i]->m_updateSlot = static_cast<int>(i);
+    for (int pass = 0; pass < Component::kPasses; ++pass) {
+        std::vector<Component*>& running = m_passes[pass];
+        if (std::erase(running, nullptr) == 0) continue;
+        for (std::size_t i = 0; i < running.size(); ++i)
+            running[i]->m_passSlots[pass] = static_cast<int>(i);
+    }
 }
 
 void Scene::DestroyAll() {

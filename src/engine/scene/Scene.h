@@ -6,6 +6,7 @@
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,15 +59,16 @@ private:
     friend void Destroy(Component* component);
 
     static Scene& Current();
-    void Run(void (Component::*hook)());
+    void Run(Component::Pass pass, void (Component::*hook)());
     void StartPending();
     void Enlist(Component& component);
     void Delist(Component& component);
 
     std::vector<Node*> m_roots;
     std::vector<base::Ref<Node>> m_loaded;
-    // Delisting leaves a null behind, so that a pass in progress keeps its place.
-    std::vector<Component*> m_running;
+    // For each pass, the running components that take part, in the order they were enabled. Delisting leaves a null
+    // behind, so that a pass in progress keeps its place.
+    std::array<std::vector<Component*>, Component::kPasses> m_passes;
     std::vector<base::Ref<Component>> m_unstarted;
     std::vector<std::unique_ptr<base::Object>> m_destroyed;
 };

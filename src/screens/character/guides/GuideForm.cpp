@@ -43,7 +43,6 @@ void GuideForm::Refresh() {
 }
 
 void GuideForm::LateUpdate() {
-    UIFixBaseForm::LateUpdate();
     PlaceHand();
 }
 
