@@ -28,6 +28,20 @@ struct SelfHiding : Noting {
     }
 };
 
+struct Quiet : EntityLogic {};
+
+class KeepsItsUpdateToItself : public EntityLogic {
+    void OnUpdate(float, float) override {}
+};
+
+TEST(EntityLogicTypeTest, TellsTheClassesThatHaveAnUpdate) {
+    EXPECT_FALSE(EntityLogicType::Of<Quiet>().updates);
+    EXPECT_TRUE(EntityLogicType::Of<Noting>().updates);
+    EXPECT_TRUE(EntityLogicType::Of<SelfHiding>().updates);
+    EXPECT_TRUE(EntityLogicType::Of<KeepsItsUpdateToItself>().updates);
+    EXPECT_TRUE(EntityLogicType{}.updates);
+}
+
 class EntityTest : public FrameworkTest {
 protected:
     EntityTest() {

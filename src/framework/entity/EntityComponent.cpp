@@ -104,6 +104,7 @@ void EntityComponent::OnLoaded(int entityId, const engine::Asset& asset) {
         logic->m_entity = entity;
         Tell(*entity, &EntityLogic::OnInit, request.userData);
     }
+    if (request.logicType.updates && entity->m_shown) m_updating[entityId] = entity;
     if (entity->m_shown) {
         logic->m_showing.Restart();
         Tell(*entity, &EntityLogic::OnShow, request.userData);
@@ -135,6 +136,7 @@ void EntityComponent::HideEntity(Entity* entity, const base::Any& userData) {
     Tell(*entity, &EntityLogic::OnReleaseEntityData);
     if (EntityLogic* logic = entity->Logic()) logic->m_showing.End();
     m_entities.erase(entity->m_id);
+    m_updating.erase(entity->m_id);
     m_hidden.emplace_back(entity);
 }
 
@@ -186,7 +188,12 @@ void EntityComponent::Detach(Entity& child, const base::Any& userData) {
 void EntityComponent::Update() {
     const float elapse = engine::Time::Delta();
     const float realElapse = engine::Time::UnscaledDelta();
-    for (const Entity* entity : GetAllLoadedEntities())
+    if (m_updating.empty()) return;
+    std::vector<Entity*> updating;
+    updating.reserve(m_updating.size());
+    for (const auto& [id, entity] : m_updating)
+        if (entity) updating.push_back(entity);
+    for (const Entity* entity : updating)
         if (entity->m_shown) Tell(*entity, &EntityLogic::OnUpdate, elapse, realElapse);
 }
 

@@ -63,6 +63,8 @@ private:
 
     std::map<std::string, EntityGroup> m_groups;
     std::map<int, base::Ref<Entity>> m_entities;
+    // Those of m_entities whose logic has an OnUpdate.
+    std::map<int, base::Ref<Entity>> m_updating;
     std::map<int, Request> m_loading;
     std::vector<base::Ref<Entity>> m_hidden;
     int m_lastTicket = 0;

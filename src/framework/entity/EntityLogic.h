@@ -6,6 +6,7 @@
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <type_traits>
 #include <typeinfo>
 
 namespace framework {
@@ -41,6 +42,7 @@ protected:
 
 private:
     friend class EntityComponent;
+    friend struct EntityLogicType;
 
     Entity* m_entity = nullptr;
     base::Ref<engine::Node> m_originalParent;
@@ -53,16 +55,25 @@ private:
 struct EntityLogicType {
     const std::type_info* type = &typeid(void);
     EntityLogic* (*addTo)(engine::Node&) = nullptr;
+    // Whether the class may have an OnUpdate. Most have none, and a crowd of them then costs no walk each frame.
+    bool updates = true;
 
     template <class T>
     static EntityLogicType Of() {
-        return {&typeid(T), [](engine::Node& node) -> EntityLogic* { return node.AddComponent<T>(); }};
+        return {&typeid(T), [](engine::Node& node) -> EntityLogic* { return node.AddComponent<T>(); }, Updates<T>()};
     }
     template <class T>
     bool Is() const {
         return *type == typeid(T);
     }
     bool operator==(const EntityLogicType& other) const { return *type == *other.type; }
+
+private:
+    // Where T or a base between declares its own OnUpdate, naming it gives another type, or is not allowed here.
+    template <class T>
+    static constexpr bool Updates() {
+        return !requires { requires std::is_same_v<decltype(&T::OnUpdate), void (EntityLogic::*)(float, float)>; };
+    }
 };
 
 } // namespace framework
