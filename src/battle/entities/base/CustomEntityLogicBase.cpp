@@ -51,10 +51,24 @@ void CustomEntityLogicBase::FixedUpdate() {
 }
 
 void CustomEntityLogicBase::UpdateBehaviour(float fixedDeltaTime, float fixedTime) {
+    // A step may hide the entity or take behaviours off it. Those wait in m_retired until the walk is over, so a
+    // behaviour's memory outlasts its own step without a count for each one, each step.
+    struct Walk {
+        explicit Walk(CustomEntityLogicBase& logic) : logic(logic) { ++logic.m_walks; }
+        ~Walk() {
+            if (--logic.m_walks == 0) logic.m_retired.clear();
+        }
+        CustomEntityLogicBase& logic;
+    } walk(*this);
     for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
-        const std::shared_ptr<BehaviourBase> behaviour = m_behaviours[i]; // Its step may empty the list.
-        if (!behaviour->IsDisable) behaviour->FixedUpdate(fixedDeltaTime, fixedTime);
+        BehaviourBase& behaviour = *m_behaviours[i];
+        if (!behaviour.IsDisable) behaviour.FixedUpdate(fixedDeltaTime, fixedTime);
     }
+}
+
+void CustomEntityLogicBase::Retire(std::shared_ptr<BehaviourBase> behaviour) {
+    base::Release(behaviour);
+    if (m_walks > 0) m_retired.push_back(std::move(behaviour));
 }
 
 void CustomEntityLogicBase::AddBehaviourNew(std::shared_ptr<BehaviourBase> behaviour) {
@@ -71,14 +85,14 @@ BehaviourBase* CustomEntityLogicBase::FindBehaviour(const std::type_info& type) 
 void CustomEntityLogicBase::RemoveBehaviour(const std::type_info& type) {
     const auto found = std::ranges::find_if(m_behaviours, IsOfType(type));
     if (found == m_behaviours.end()) return;
-    const std::shared_ptr<BehaviourBase> behaviour = std::move(*found);
+    std::shared_ptr<BehaviourBase> behaviour = std::move(*found);
     m_behaviours.erase(found);
-    base::Release(behaviour);
+    Retire(std::move(behaviour));
 }
 
 void CustomEntityLogicBase::ClearBehaviour() {
-    for (const auto& behaviour : std::exchange(m_behaviours, {}))
-        base::Release(behaviour);
+    for (auto& behaviour : std::exchange(m_behaviours, {}))
+        Retire(std::move(behaviour));
 }
 
 engine::SortingGroup* CustomEntityLogicBase::SetSortingGroup(int renderOrder, const std::string& sortingLayerName) {

@@ -81,8 +81,13 @@ protected:
 private:
     BehaviourBase* FindBehaviour(const std::type_info& type) const;
     void RemoveBehaviour(const std::type_info& type);
+    // Releases one that leaves the list.
+    void Retire(std::shared_ptr<BehaviourBase> behaviour);
 
     std::vector<std::shared_ptr<BehaviourBase>> m_behaviours;
+    // Those that left the list during a walk over it, kept to its end.
+    std::vector<std::shared_ptr<BehaviourBase>> m_retired;
+    int m_walks = 0;
 };
 
 } // namespace battle
