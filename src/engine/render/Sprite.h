@@ -31,7 +31,7 @@ struct SpriteInfo {
     int pixelHeight = 0;
 };
 
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     // Canvas units to one world unit.
     static constexpr float kPixelsPerUnit = 100;

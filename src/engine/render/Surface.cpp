@@ -5,6 +5,7 @@
 #include "engine/window/Screen.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -108,6 +109,42 @@ TextureCache::Recipe RecipeFor(const PixelRect& part, const Paint& paint) {
             .flipY = paint.flipY};
 }
 
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const int x = std::max(a.x, b.x);
+    const int y = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= x || bottom <= y) return {};
+    return {x, y, right - x, bottom - y};
+}
+
+PixelRect Unite(const PixelRect& a, const PixelRect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    const int x = std::min(a.x, b.x);
+    const int y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+// The whole pixels that a rectangle touches, with a pixel to spare for the rounding of whoever draws into it.
+PixelRect Touched(const Rect& rect, const PixelRect& clip) {
+    constexpr float kFar = 1e6f;
+    const auto low = [](float value) { return base::FloorToInt(base::Clamp(value, -kFar, kFar)) - 1; };
+    const auto high = [](float value) { return base::CeilToInt(base::Clamp(value, -kFar, kFar)) + 1; };
+    const int x = low(rect.x);
+    const int y = low(rect.y);
+    return Intersect({x, y, high(rect.x + rect.width) - x, high(rect.y + rect.height) - y}, clip);
+}
+
+bool operator==(const Paint& a, const Paint& b) {
+    return a.color == b.color && a.flash == b.flash && a.burn == b.burn && a.grey == b.grey &&
+           a.additive == b.additive && a.flipX == b.flipX && a.flipY == b.flipY && a.visible == b.visible;
+}
+
+bool operator==(const Affine& a, const Affine& b) {
+    return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
+}
+
 } // namespace
 
 Surface::Surface(SDL_Renderer* renderer) : m_renderer(renderer), m_textures(std::make_unique<TextureCache>(renderer)) {
@@ -137,26 +174,177 @@ Affine Surface::ScreenToDevice() const {
     return Affine::From({viewport.x, viewport.Max().y}, 0, viewport.Size() / Screen::Size() * Vec2(1, -1));
 }
 
+void Surface::SetKeepsPixels(bool keeps) {
+    m_keepsPixels = keeps;
+    m_redrawAll = true;
+}
+
+void Surface::RedrawAll() {
+    m_redrawAll = true;
+}
+
 void Surface::Clear(base::Color color) {
     m_clip = {};
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    const SDL_Color fill = ToSdl(color);
-    SDL_SetRenderDrawColor(m_renderer, fill.r, fill.g, fill.b, 255);
-    SDL_RenderClear(m_renderer);
+    m_frame.background = color;
+    m_frame.viewport = m_viewport;
+    m_frame.operations.clear();
+    m_frame.vertices.clear();
+    m_frame.indices.clear();
 }
 
 void Surface::SetClip(const Rect& clip) {
-    const PixelRect snapped = Snap(clip);
-    if (snapped == m_clip) return;
-    m_clip = snapped;
-    const SDL_Rect rect = ToSdl(m_clip);
-    SDL_RenderSetClipRect(m_renderer, &rect);
+    m_clip = Snap(clip);
 }
 
+// Pairs off the operations of the two frames that are the same and come in the same order, and covers the places of
+// the others. Outside those places every pixel sees the same operations, in the same order, as it did last frame.
+std::vector<PixelRect> Surface::Damage() const {
+    const std::vector<Operation>& before = m_last.operations;
+    const std::vector<Operation>& now = m_frame.operations;
+    const auto same = [&](std::size_t i, std::size_t j) {
+        const Operation& a = before[i];
+        const Operation& b = now[j];
+        if (a.kind != b.kind || a.clip != b.clip || a.spriteId != b.spriteId || !(a.paint == b.paint)) return false;
+        if (a.kind != Operation::Kind::Triangles)
+            return a.placement == b.placement && a.part == b.part && a.abuts == b.abuts;
+        const auto sameVertex = [](const Vertex& p, const Vertex& q) {
+            return p.position == q.position && p.color == q.color && p.uv == q.uv;
+        };
+        return std::ranges::equal(std::span(m_last.vertices).subspan(a.firstVertex, a.vertexCount),
+                                  std::span(m_frame.vertices).subspan(b.firstVertex, b.vertexCount), sameVertex) &&
+               std::ranges::equal(std::span(m_last.indices).subspan(a.firstIndex, a.indexCount),
+                                  std::span(m_frame.indices).subspan(b.firstIndex, b.indexCount));
+    };
+    // How far ahead to look for the match of an operation that has none where it is expected.
+    constexpr std::size_t kLookAhead = 16;
+    std::vector<PixelRect> damage;
+    const auto add = [&](const Operation& operation) {
+        if (!operation.bounds.Empty()) damage.push_back(operation.bounds);
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before.size() && j < now.size()) {
+        if (same(i, j)) {
+            ++i, ++j;
+            continue;
+        }
+        std::size_t skipBefore = 1;
+        std::size_t skipNow = 1;
+        for (std::size_t step = 1; step <= kLookAhead; ++step) {
+            if (j + step < now.size() && same(i, j + step)) {
+                skipBefore = 0, skipNow = step;
+                break;
+            }
+            if (i + step < before.size() && same(i + step, j)) {
+                skipBefore = step, skipNow = 0;
+                break;
+            }
+        }
+        for (; skipBefore > 0; --skipBefore)
+            add(before[i++]);
+        for (; skipNow > 0; --skipNow)
+            add(now[j++]);
+    }
+    for (; i < before.size(); ++i)
+        add(before[i]);
+    for (; j < now.size(); ++j)
+        add(now[j]);
+    return damage;
+}
+
+namespace {
+
+std::int64_t Area(const PixelRect& rect) {
+    return std::int64_t{rect.width} * rect.height;
+}
+
+// Joins the places that cost no more drawn together than apart, then the closest until few are left.
+void Merge(std::vector<PixelRect>& places) {
+    constexpr std::size_t kMost = 12;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            for (std::size_t j = i + 1; j < places.size();) {
+                if (Area(Unite(places[i], places[j])) <= Area(places[i]) + Area(places[j])) {
+                    places[i] = Unite(places[i], places[j]);
+                    places.erase(places.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                } else {
+                    ++j;
+                }
+            }
+        }
+    }
+    while (places.size() > kMost) {
+        std::size_t best = 0, other = 1;
+        std::int64_t cheapest = INT64_MAX;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            for (std::size_t j = i + 1; j < places.size(); ++j) {
+                const std::int64_t cost = Area(Unite(places[i], places[j])) - Area(places[i]) - Area(places[j]);
+                if (cost < cheapest) cheapest = cost, best = i, other = j;
+            }
+        }
+        places[best] = Unite(places[best], places[other]);
+        places.erase(places.begin() + static_cast<std::ptrdiff_t>(other));
+    }
+}
+
+} // namespace
+
 void Surface::EndFrame() {
+    PixelRect whole{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(m_renderer, &whole.width, &whole.height);
+    const bool redrawAll =
+        m_redrawAll || !m_keepsPixels || m_frame.background != m_last.background || m_frame.viewport != m_last.viewport;
+    m_redrawAll = false;
+    m_changed.clear();
+    if (redrawAll) {
+        m_changed.push_back(whole);
+    } else {
+        for (const PixelRect& place : Damage())
+            if (const PixelRect inside = Intersect(place, whole); !inside.Empty()) m_changed.push_back(inside);
+        Merge(m_changed);
+    }
+
+    const SDL_Color fill = ToSdl(m_frame.background);
+    for (const PixelRect& place : m_changed) {
+        const SDL_Rect rect = ToSdl(place);
+        SDL_RenderSetClipRect(m_renderer, &rect);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, fill.r, fill.g, fill.b, 255);
+        SDL_RenderFillRect(m_renderer, &rect);
+        m_pixelClip = place;
+        for (const Operation& operation : m_frame.operations) {
+            const PixelRect clip = Intersect(operation.clip, place);
+            if (clip.Empty() || Intersect(operation.bounds, place).Empty()) continue;
+            if (clip != m_pixelClip) {
+                const SDL_Rect sdlClip = ToSdl(clip);
+                SDL_RenderSetClipRect(m_renderer, &sdlClip);
+                m_pixelClip = clip;
+            }
+            // Whatever the part being drawn, the operation is worked out as it would be for the whole frame.
+            m_clip = operation.clip;
+            Perform(operation);
+        }
+    }
     SDL_RenderFlush(m_renderer);
+    std::swap(m_last, m_frame);
+    for (Operation& operation : m_last.operations)
+        operation.sprite.reset();
     m_textures->EndFrame(kCachedScreens * 4 *
                          std::max(m_viewport.width * m_viewport.height, Screen::kWidth * Screen::kHeight));
+}
+
+void Surface::Perform(const Operation& operation) {
+    switch (operation.kind) {
+    case Operation::Kind::Fill: return PaintFill(operation.placement, operation.paint.color);
+    case Operation::Kind::Picture:
+        return PaintSprite(*operation.sprite, operation.part, operation.placement, operation.paint, operation.abuts);
+    case Operation::Kind::Triangles:
+        return PaintTriangles(std::span(m_frame.vertices).subspan(operation.firstVertex, operation.vertexCount),
+                              std::span(m_frame.indices).subspan(operation.firstIndex, operation.indexCount),
+                              operation.sprite.get(), operation.paint);
+    }
 }
 
 bool Surface::IsCulled(const Affine& placement) const {
@@ -166,6 +354,54 @@ bool Surface::IsCulled(const Affine& placement) const {
 
 void Surface::Fill(const Affine& placement, base::Color color) {
     if (IsCulled(placement) || !(color.a > 0)) return;
+    m_frame.operations.push_back({.kind = Operation::Kind::Fill,
+                                  .clip = m_clip,
+                                  .bounds = Touched(placement.Bounds(kUnitSquare), m_clip),
+                                  .placement = placement,
+                                  .paint = {.color = color}});
+}
+
+void Surface::Draw(const Sprite& sprite, const PixelRect& part, Affine placement, Paint paint, bool abuts) {
+    if (part.Empty() || IsCulled(placement) || !(paint.color.a > 0)) return;
+    std::shared_ptr<const Sprite> kept = sprite.weak_from_this().lock();
+    m_frame.operations.push_back({.kind = Operation::Kind::Picture,
+                                  .clip = m_clip,
+                                  .bounds = Touched(placement.Bounds(kUnitSquare), m_clip),
+                                  .placement = placement,
+                                  .paint = paint,
+                                  .part = part,
+                                  .abuts = abuts,
+                                  .sprite = kept ? kept : std::shared_ptr<const Sprite>(&sprite, [](const Sprite*) {}),
+                                  .spriteId = sprite.Id()});
+}
+
+void Surface::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite,
+                            const Paint& paint) {
+    if (m_clip.Empty() || indices.empty()) return;
+    Rect reach;
+    for (bool first = true; const Vertex& vertex : vertices) {
+        const Rect point{vertex.position.x, vertex.position.y, 0, 0};
+        reach =
+            first ? point : Rect::FromCorners(glm::min(reach.Min(), point.Min()), glm::max(reach.Max(), point.Max()));
+        first = false;
+    }
+    std::shared_ptr<const Sprite> kept = sprite ? sprite->weak_from_this().lock() : nullptr;
+    if (sprite && !kept) kept = std::shared_ptr<const Sprite>(sprite, [](const Sprite*) {});
+    m_frame.operations.push_back({.kind = Operation::Kind::Triangles,
+                                  .clip = m_clip,
+                                  .bounds = Touched(reach, m_clip),
+                                  .paint = paint,
+                                  .sprite = std::move(kept),
+                                  .spriteId = sprite ? sprite->Id() : 0,
+                                  .firstVertex = static_cast<int>(m_frame.vertices.size()),
+                                  .vertexCount = static_cast<int>(vertices.size()),
+                                  .firstIndex = static_cast<int>(m_frame.indices.size()),
+                                  .indexCount = static_cast<int>(indices.size())});
+    m_frame.vertices.insert(m_frame.vertices.end(), vertices.begin(), vertices.end());
+    m_frame.indices.insert(m_frame.indices.end(), indices.begin(), indices.end());
+}
+
+void Surface::PaintFill(const Affine& placement, base::Color color) {
     SDL_SetRenderDrawBlendMode(m_renderer, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     if (!IsUpright(placement)) return DrawQuad(nullptr, placement, {.color = color});
     const SDL_Rect rect = ToSdl(Snap(placement.Bounds(kUnitSquare).Intersection(ToRect(m_clip))));
@@ -175,8 +411,7 @@ void Surface::Fill(const Affine& placement, base::Color color) {
     SDL_RenderFillRect(m_renderer, &rect);
 }
 
-void Surface::Draw(const Sprite& sprite, const PixelRect& part, Affine placement, Paint paint, bool abuts) {
-    if (part.Empty() || IsCulled(placement) || !(paint.color.a > 0)) return;
+void Surface::PaintSprite(const Sprite& sprite, const PixelRect& part, Affine placement, Paint paint, bool abuts) {
     if (IsUpright(placement)) {
         if (placement.xAxis.x < 0) Mirror(placement, paint, true);
         if (placement.yAxis.y < 0) Mirror(placement, paint, false);
@@ -214,7 +449,7 @@ bool Surface::DrawOversized(const Sprite& sprite, const PixelRect& part, const A
     cutPaint.visible = cut.Inverse().Bounds(paint.visible).Intersection(kUnitSquare);
     smaller.x = part.x + (paint.flipX ? part.width - smaller.x - smaller.width : smaller.x);
     smaller.y = part.y + (paint.flipY ? part.height - smaller.y - smaller.height : smaller.y);
-    Draw(sprite, smaller, placement * cut, cutPaint, true);
+    PaintSprite(sprite, smaller, placement * cut, cutPaint, true);
     return true;
 }
 
@@ -288,7 +523,7 @@ bool Surface::CopyTurned(const Sprite& sprite, TextureCache::Recipe recipe, cons
     const Affine toTarget = square * Affine::From({0, 0}, 0, 1.0f / size);
 
     SDL_RenderFlush(m_renderer);
-    DrawTurned({static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4}, m_clip,
+    DrawTurned({static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4}, m_pixelClip,
                texture.pixels, part, toTarget, turned);
     return true;
 }
@@ -320,9 +555,8 @@ void Surface::DrawQuad(SDL_Texture* texture, const Affine& placement, const Pain
     SDL_RenderGeometry(m_renderer, texture, vertices, 4, kIndices, 6);
 }
 
-void Surface::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite,
-                            const Paint& paint) {
-    if (m_clip.Empty() || indices.empty()) return;
+void Surface::PaintTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite,
+                             const Paint& paint) {
     SDL_Texture* texture = nullptr;
     if (sprite) {
         texture =

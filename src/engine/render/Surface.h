@@ -1,5 +1,9 @@
 // A place to draw, in its own pixels from the top left: a window's renderer, or a bitmap. Painters draw through it.
 // The Window or the Display owns it.
+//
+// A frame's drawing is noted down as it comes and done at its end. A target that keeps its pixels from one frame to
+// the next, as a window drawn in software does, then has only the part that differs from the last frame drawn again,
+// and nothing at all when the two are the same.
 #pragma once
 
 #include "engine/render/Bitmap.h"
@@ -7,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <memory>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -23,9 +28,16 @@ public:
     void SetViewport(PixelRect viewport);
     Affine ScreenToDevice() const;
 
+    // Off by default: every frame is drawn whole.
+    void SetKeepsPixels(bool keeps);
+    // The next frame is drawn whole, as when the window was exposed or resized.
+    void RedrawAll();
+
     void Clear(base::Color color);
     void SetClip(const base::Rect& clip);
     void EndFrame();
+    // The places that the last frame drew, none when it was the same as the one before it.
+    const std::vector<PixelRect>& Changed() const { return m_changed; }
 
     // In these, `placement` takes the unit square, x right and y down, to where the thing is drawn.
     bool IsCulled(const Affine& placement) const;
@@ -37,6 +49,28 @@ public:
                        const Paint& paint);
 
 private:
+    // A fill, a picture or triangles, with the clip it was drawn under.
+    struct Operation {
+        enum class Kind : std::uint8_t { Fill, Picture, Triangles } kind;
+        PixelRect clip;
+        // What it may touch, within the clip.
+        PixelRect bounds;
+        Affine placement;
+        Paint paint;
+        PixelRect part;
+        bool abuts = false;
+        // Kept alive until the frame is drawn; the id tells one picture from another across frames.
+        std::shared_ptr<const Sprite> sprite;
+        std::uint64_t spriteId = 0;
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+
+    std::vector<PixelRect> Damage() const;
+    void Perform(const Operation& operation);
+    void PaintFill(const Affine& placement, base::Color color);
+    void PaintSprite(const Sprite& sprite, const PixelRect& part, Affine placement, Paint paint, bool abuts);
+    void PaintTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite,
+                        const Paint& paint);
     bool DrawOversized(const Sprite& sprite, const PixelRect& part, const Affine& placement, const Paint& paint);
     void Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint);
     bool CopyTurned(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint,
@@ -51,7 +85,23 @@ private:
     bool m_software = true;
     PixelRect m_viewport;
     PixelRect m_clip;
+    // Where pixels may be written while a frame is drawn: the clip, and within it the place being drawn again.
+    PixelRect m_pixelClip;
     std::unique_ptr<TextureCache> m_textures;
+
+    bool m_keepsPixels = false;
+    bool m_redrawAll = true;
+    std::vector<PixelRect> m_changed;
+    // This frame's drawing and the last frame's, with the corners of their triangles.
+    struct Frame {
+        base::Color background;
+        PixelRect viewport;
+        std::vector<Operation> operations;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    Frame m_frame;
+    Frame m_last;
 };
 
 } // namespace engine

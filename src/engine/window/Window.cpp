@@ -90,7 +90,10 @@ Window::Window(const std::string& title) {
     SDL_GetRendererInfo(m_renderer, &info);
     base::Log(base::LogLevel::Info, "Drawing with the {} renderer", info.name);
     m_waitsForRefresh = gpu && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    m_surface = std::make_unique<Surface>(m_renderer);
+    // The software renderer draws straight into the window's pixels, which stay as they are until drawn again. What
+    // a GPU shows after presenting is undefined, so there each frame is drawn whole.
+    m_keepsPixels = !gpu;
+    MakeSurface();
     SDL_StopTextInput();
     SDL_ShowWindow(m_window);
     FitViewport();
@@ -123,6 +126,11 @@ void Window::Close() {
     if (m_window) SDL_DestroyWindow(std::exchange(m_window, nullptr));
 }
 
+void Window::MakeSurface() {
+    m_surface = std::make_unique<Surface>(m_renderer);
+    m_surface->SetKeepsPixels(m_keepsPixels);
+}
+
 void Window::FitViewport() {
     SDL_GetRendererOutputSize(m_renderer, &m_pixelSize.x, &m_pixelSize.y);
     const base::Vec2 ratio = base::Vec2(m_pixelSize) / Screen::Size();
@@ -136,7 +144,14 @@ void Window::Present() {
     if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) return SDL_Delay(30);
     FitViewport();
     DrawList::Gather().Draw(*m_surface);
-    SDL_RenderPresent(m_renderer);
+    const std::vector<PixelRect>& changed = m_surface->Changed();
+    if (changed.empty()) return;
+    if (!m_keepsPixels) return SDL_RenderPresent(m_renderer);
+    // The software renderer's own presenting sends the whole window to the display.
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& place : changed)
+        rects.push_back({place.x, place.y, place.width, place.height});
+    SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size()));
 }
 
 base::Vec2 Window::ScreenPoint(base::Vec2 fraction) const {
@@ -179,8 +194,13 @@ void Window::Route(const SDL_Event& event, InputRouter& input) {
     case SDL_TEXTINPUT: return input.Type(event.text.text);
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_LEAVE) input.Leave();
+        // Whatever the window showed may be gone.
+        if (event.window.event != SDL_WINDOWEVENT_MOVED && event.window.event != SDL_WINDOWEVENT_ENTER &&
+            event.window.event != SDL_WINDOWEVENT_LEAVE)
+            m_surface->RedrawAll();
         return;
-    case SDL_RENDER_DEVICE_RESET: m_surface = std::make_unique<Surface>(m_renderer); return FitViewport();
+    case SDL_RENDER_TARGETS_RESET: return m_surface->RedrawAll();
+    case SDL_RENDER_DEVICE_RESET: MakeSurface(); return FitViewport();
     }
 }
 

@@ -32,6 +32,7 @@ public:
 private:
     void Open(const std::string& title, bool gpu);
     void Close();
+    void MakeSurface();
     void FitViewport();
     // From fractions of the window, counted from its top left.
     base::Vec2 ScreenPoint(base::Vec2 fraction) const;
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<Surface> m_surface;
     base::Vec2i m_pixelSize;
     bool m_waitsForRefresh = false;
+    bool m_keepsPixels = false;
     // The system's ids of the fingers on the glass, each at its pointer id less one; -1 marks a free place.
     std::vector<std::int64_t> m_fingers;
 };

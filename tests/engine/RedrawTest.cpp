@@ -1,0 +1,130 @@
+// A surface that keeps its pixels draws only what changed: whatever happens on the screen, what it shows must be what
+// a surface that draws every frame whole shows.
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Surface.h"
+#include "engine/widgets/Image.h"
+#include "engine/window/Screen.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using base::Rect;
+using base::Vec2;
+
+struct Sketch : Graphic {
+    explicit Sketch(std::function<void(Painter&)> draw) : draw(std::move(draw)) {}
+    void Draw(Painter& painter) override { draw(painter); }
+
+    std::function<void(Painter&)> draw;
+};
+
+class RedrawTest : public tests::EngineTest {
+protected:
+    RedrawTest() : kept(Screen::kWidth, Screen::kHeight), whole(Screen::kWidth, Screen::kHeight) {
+        keptSurface.SetKeepsPixels(true);
+    }
+
+    SpriteRenderer* Square(std::uint32_t color, Vec2 at, int order = 0) {
+        auto* renderer = Node::Create()->AddComponent<SpriteRenderer>();
+        renderer->sprite = Sprite::FromBitmap({40, 40, 0xFF000000 | color});
+        renderer->sortingOrder = order;
+        renderer->GetNode()->SetPosition({at.x, at.y, 0});
+        return renderer;
+    }
+
+    // Draws a frame on both surfaces and counts the pixels in which they differ.
+    int Differences() {
+        DrawList::Gather().Draw(keptSurface);
+        DrawList::Gather().Draw(wholeSurface);
+        int differences = 0;
+        for (std::size_t i = 0; i < kept.pixels.size(); ++i)
+            differences += (kept.pixels[i] & 0xFFFFFF) != (whole.pixels[i] & 0xFFFFFF);
+        return differences;
+    }
+    int ChangedArea() const {
+        int area = 0;
+        for (const PixelRect& place : keptSurface.Changed())
+            area += place.width * place.height;
+        return area;
+    }
+
+    Bitmap kept;
+    Bitmap whole;
+    Surface keptSurface{kept};
+    Surface wholeSurface{whole};
+};
+
+TEST_F(RedrawTest, WhatChangesIsRedrawnAndNothingIsLeftBehind) {
+    SpriteRenderer* mover = Square(0xFF0000, {0, 0}, 2);
+    SpriteRenderer* hidden = Square(0x00FF00, {-1, 1}, 1);
+    SpriteRenderer* turner = Square(0x0000FF, {1, -1});
+    turner->color = {1, 1, 1, 0.6f};
+    turner->GetNode()->SetLocalRotation(15);
+    SpriteRenderer* under = Square(0xFFFF00, {0.2f, 0.2f}, 1);
+
+    // A list that scrolls inside a mask, and a fan of triangles.
+    Node* list = Box("list", {100, 100, 300, 200});
+    list->AddComponent<RectMask>();
+    auto* row = Box("row", {100, 150, 300, 120}, list)->AddComponent<Image>();
+    row->sprite = Sprite::FromBitmap({10, 10, 0xFFC08040});
+    base::Color fanColor{0.2f, 0.8f, 0.6f, 1};
+    Box("fan", {450, 100, 200, 200})->AddComponent<Sketch>([&](Painter& painter) {
+        const Vertex corners[] = {{{0, 0}, fanColor}, {{80, 0}, fanColor}, {{0, 80}, fanColor}};
+        const int indices[] = {0, 1, 2};
+        painter.DrawTriangles(corners, indices);
+    });
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"a picture moves", [&] { mover->GetNode()->SetPosition({0.3f, 0.1f, 0}); }},
+        {"a picture goes", [&] { hidden->GetNode()->SetActive(false); }},
+        {"a picture comes back", [&] { hidden->GetNode()->SetActive(true); }},
+        {"a picture turns", [&] { turner->GetNode()->SetLocalRotation(30); }},
+        {"a picture passes over a corner of a turned one", [&] { mover->GetNode()->SetPosition({1.25f, -0.95f, 0}); }},
+        {"two pictures swap places in the order", [&] { under->sortingOrder = 3; }},
+        {"a picture fades", [&] { mover->color = {1, 1, 1, 0.5f}; }},
+        {"a row scrolls partly out of its mask", [&] { row->GetNode()->SetPosition(Screen::ToUiWorld({250, 90})); }},
+        {"the mask shrinks", [&] { list->SetSize({300, 60}); }},
+        {"triangles change colour", [&] { fanColor = {0.9f, 0.1f, 0.1f, 1}; }},
+        {"a picture is added", [&] { Square(0xFF00FF, {-1, -1}); }},
+    };
+
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(ChangedArea(), Screen::kWidth * Screen::kHeight) << "the first frame is drawn whole";
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(ChangedArea(), 0) << "a frame like the last draws nothing";
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.change();
+        EXPECT_EQ(Differences(), 0);
+        EXPECT_GT(ChangedArea(), 0);
+        EXPECT_LT(ChangedArea(), Screen::kWidth * Screen::kHeight / 4);
+        EXPECT_EQ(Differences(), 0);
+        EXPECT_EQ(ChangedArea(), 0);
+    }
+
+    Camera* camera = Node::Create()->AddComponent<Camera>();
+    camera->backgroundColor = {0.1f, 0.5f, 0.1f, 1};
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(ChangedArea(), Screen::kWidth * Screen::kHeight) << "a new background is drawn whole";
+}
+
+TEST_F(RedrawTest, AskingForTheWholeFrameDrawsItWhole) {
+    Square(0xFF0000, {0, 0});
+    Differences();
+    // As when the window is exposed: the pixels are lost.
+    std::ranges::fill(kept.pixels, 0xFF123456);
+    keptSurface.RedrawAll();
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(ChangedArea(), Screen::kWidth * Screen::kHeight);
+}
+
+} // namespace
+} // namespace engine
