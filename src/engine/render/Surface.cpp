@@ -363,6 +363,12 @@ void Surface::Fill(const Affine& placement, base::Color color) {
 
 void Surface::Draw(const Sprite& sprite, const PixelRect& part, Affine placement, Paint paint, bool abuts) {
     if (part.Empty() || IsCulled(placement) || !(paint.color.a > 0)) return;
+    // An upright picture lands on whole pixels, so one that moves by less than a pixel may not change at all.
+    if (IsUpright(placement)) {
+        if (placement.xAxis.x < 0) Mirror(placement, paint, true);
+        if (placement.yAxis.y < 0) Mirror(placement, paint, false);
+        placement = SnapUpright(placement, abuts);
+    }
     std::shared_ptr<const Sprite> kept = sprite.weak_from_this().lock();
     m_frame.operations.push_back({.kind = Operation::Kind::Picture,
                                   .clip = m_clip,
