@@ -63,6 +63,11 @@ TEST_F(RedrawTest, WhatChangesIsRedrawnAndNothingIsLeftBehind) {
     SpriteRenderer* mover = Square(0xFF0000, {0, 0}, 2);
     SpriteRenderer* hidden = Square(0x00FF00, {-1, 1}, 1);
     SpriteRenderer* turner = Square(0x0000FF, {1, -1});
+    // Fine detail, so that a sample taken a little off shows.
+    Bitmap checks(40, 40);
+    for (int i = 0; i < 40 * 40; ++i)
+        checks.pixels[i] = (i / 40 + i) % 2 ? 0xFF2040E0 : 0xFFE0C020;
+    turner->sprite = Sprite::FromBitmap(checks);
     turner->color = {1, 1, 1, 0.6f};
     turner->GetNode()->SetLocalRotation(15);
     SpriteRenderer* under = Square(0xFFFF00, {0.2f, 0.2f}, 1);
@@ -88,6 +93,7 @@ TEST_F(RedrawTest, WhatChangesIsRedrawnAndNothingIsLeftBehind) {
         {"a picture comes back", [&] { hidden->GetNode()->SetActive(true); }},
         {"a picture turns", [&] { turner->GetNode()->SetLocalRotation(30); }},
         {"a picture passes over a corner of a turned one", [&] { mover->GetNode()->SetPosition({1.25f, -0.95f, 0}); }},
+        {"a picture passes over the left of a turned one", [&] { mover->GetNode()->SetPosition({0.72f, -1.1f, 0}); }},
         {"two pictures swap places in the order", [&] { under->sortingOrder = 3; }},
         {"a picture fades", [&] { mover->color = {1, 1, 1, 0.5f}; }},
         {"a row scrolls partly out of its mask", [&] { row->GetNode()->SetPosition(Screen::ToUiWorld({250, 90})); }},

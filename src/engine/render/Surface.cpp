@@ -136,6 +136,20 @@ PixelRect Touched(const Rect& rect, const PixelRect& clip) {
     return Intersect({x, y, high(rect.x + rect.width) - x, high(rect.y + rect.height) - y}, clip);
 }
 
+// Where a picture may land. One that is turned is drawn as a rectangle with square corners round its middle, the
+// width of its x axis and the height of its y axis, even where its placement leans.
+Rect Reach(const Affine& placement) {
+    const Rect placed = placement.Bounds(kUnitSquare);
+    if (IsUpright(placement)) return placed;
+    const float across = glm::length(placement.xAxis);
+    if (!(across > 0)) return placed;
+    const Vec2 x = placement.xAxis / 2.0f;
+    const Vec2 y = Vec2(-x.y, x.x) * (glm::length(placement.yAxis) / across);
+    const Vec2 half = glm::abs(x) + glm::abs(y) + 1.0f;
+    const Vec2 middle = placement.Point({0.5f, 0.5f});
+    return Rect::FromCorners(glm::min(placed.Min(), middle - half), glm::max(placed.Max(), middle + half));
+}
+
 bool operator==(const Paint& a, const Paint& b) {
     return a.color == b.color && a.flash == b.flash && a.burn == b.burn && a.grey == b.grey &&
            a.additive == b.additive && a.flipX == b.flipX && a.flipY == b.flipY && a.visible == b.visible;
@@ -304,6 +318,7 @@ void Surface::EndFrame() {
         for (const PixelRect& place : Damage())
             if (const PixelRect inside = Intersect(place, whole); !inside.Empty()) m_changed.push_back(inside);
         Merge(m_changed);
+        CoverTurned(m_changed);
     }
 
     const SDL_Color fill = ToSdl(m_frame.background);
@@ -333,6 +348,27 @@ void Surface::EndFrame() {
         operation.sprite.reset();
     m_textures->EndFrame(kCachedScreens * 4 *
                          std::max(m_viewport.width * m_viewport.height, Screen::kWidth * Screen::kHeight));
+}
+
+// A turned picture's pixels depend a little on where its first drawn column is, so one that a place cuts is drawn
+// whole, as the full frame would draw it.
+void Surface::CoverTurned(std::vector<PixelRect>& places) const {
+    bool grown = false;
+    for (PixelRect& place : places) {
+        for (bool growing = true; growing;) {
+            growing = false;
+            for (const Operation& operation : m_frame.operations) {
+                if (operation.kind != Operation::Kind::Picture || IsUpright(operation.placement) ||
+                    Intersect(operation.bounds, place).Empty())
+                    continue;
+                const PixelRect covering = Unite(place, operation.bounds);
+                if (covering == place) continue;
+                place = covering;
+                growing = grown = true;
+            }
+        }
+    }
+    if (grown) Merge(places);
 }
 
 void Surface::Perform(const Operation& operation) {
@@ -372,7 +408,7 @@ void Surface::Draw(const Sprite& sprite, const PixelRect& part, Affine placement
     std::shared_ptr<const Sprite> kept = sprite.weak_from_this().lock();
     m_frame.operations.push_back({.kind = Operation::Kind::Picture,
                                   .clip = m_clip,
-                                  .bounds = Touched(placement.Bounds(kUnitSquare), m_clip),
+                                  .bounds = Touched(Reach(placement), m_clip),
                                   .placement = placement,
                                   .paint = paint,
                                   .part = part,

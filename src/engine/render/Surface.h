@@ -66,6 +66,7 @@ private:
     };
 
     std::vector<PixelRect> Damage() const;
+    void CoverTurned(std::vector<PixelRect>& places) const;
     void Perform(const Operation& operation);
     void PaintFill(const Affine& placement, base::Color color);
     void PaintSprite(const Sprite& sprite, const PixelRect& part, Affine placement, Paint paint, bool abuts);
