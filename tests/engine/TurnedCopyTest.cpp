@@ -192,12 +192,13 @@ TEST(TurnedCopyTest, ASurfaceTurnsAPictureAsTheRendererDid) {
         surface.SetViewport({0, 0, 200, 200});
         surface.Clear(base::Color{0.1f, 0.2f, 0.3f, 1});
         surface.SetClip({0, 0, 200, 200});
-        const Affine placement = Affine::From({100, 100}, degrees, {1, 1}) * Affine::From({-55, -40}, 0, {110, 80});
+        const Affine placement = Affine::From({100, 100}, degrees, {1, 1}) * Affine::From({-56, -42}, 0, {112, 84});
         surface.Draw(*sprite, {0, 0, 90, 70}, placement, paint, false);
         surface.EndFrame();
     };
 
-    for (const float degrees : {17.0f, 90.0f, 200.0f})
+    // An upright picture takes the surface's own way only while it flashes.
+    for (const float degrees : {17.0f, 90.0f, 200.0f, 0.0f})
         for (const Paint& paint :
              {Paint{}, Paint{.color = {1, 0.5f, 1, 0.6f}, .flash = 0.5f}, Paint{.additive = true}}) {
             SCOPED_TRACE(::testing::Message() << degrees << " degrees, alpha " << paint.color.a);
@@ -215,18 +216,20 @@ TEST(TurnedCopyTest, ASurfaceTurnsAPictureAsTheRendererDid) {
             SDL_DestroyRenderer(renderer);
             SDL_FreeSurface(pixels);
 
-            // Edges may move by a pixel; elsewhere the two agree.
-            int unlike = 0, drawn = 0;
+            // A turned picture's edges may move by a pixel; an upright one's stay. Elsewhere the two agree.
+            int unlike = 0, drawn = 0, drawnHere = 0;
             for (std::size_t i = 0; i < ours.pixels.size(); ++i) {
                 drawn += (theirs.pixels[i] & 0xFFFFFF) != (theirs.pixels[0] & 0xFFFFFF);
+                drawnHere += (ours.pixels[i] & 0xFFFFFF) != (ours.pixels[0] & 0xFFFFFF);
                 for (int shift = 0; shift < 24; shift += 8)
                     if (std::abs(Channel(ours.pixels[i], shift) - Channel(theirs.pixels[i], shift)) > 8) {
                         ++unlike;
                         break;
                     }
             }
-            EXPECT_GT(drawn, 7000);
-            EXPECT_LT(unlike, drawn / 20);
+            EXPECT_GT(drawn, 8000);
+            EXPECT_NEAR(drawnHere, drawn, degrees == 0 ? 20 : 500);
+            EXPECT_LT(unlike, degrees == 0 ? drawn / 100 : drawn / 20);
         }
 }
 

@@ -469,7 +469,7 @@ void Surface::PaintSprite(const Sprite& sprite, const PixelRect& part, Affine pl
         size.x * size.y < 3 * ToRect(m_viewport).width * ToRect(m_viewport).height) {
         recipe.width = Nearest(size.x);
         recipe.height = Nearest(size.y);
-        return Copy(sprite, recipe, placement, paint);
+        return Copy(sprite, recipe, placement, paint, abuts);
     }
     if (m_software && DrawOversized(sprite, part, placement, paint)) return;
     recipe.width = HalvedToward(part.width, size.x);
@@ -505,16 +505,21 @@ SDL_Texture* Surface::Prepare(const Sprite& sprite, const TextureCache::Recipe& 
     return texture.handle.get();
 }
 
-void Surface::Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint) {
+void Surface::Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint,
+                   bool abuts) {
     // A steady tint is worked into the texture. One that comes with a fade is probably about to change again.
     SDL_Color modulation = ToSdl(paint.color);
     if (modulation.a == 255) {
         recipe.tint = PackColor(paint.color);
         modulation = {255, 255, 255, 255};
     }
-    if (!IsUpright(placement) &&
+    // An upright picture is drawn here only while it flashes, so that the steps of the flash share one copy, and not if
+    // it abuts others, as it then keeps every pixel of its edges from the renderer's exact copy.
+    const bool upright = IsUpright(placement);
+    const bool flashing = recipe.flash > 0 && recipe.burn == 0 && !abuts;
+    if ((!upright || flashing) &&
         CopyTurned(sprite, recipe, placement, paint,
-                   std::uint32_t{modulation.a} << 24 | modulation.r << 16 | modulation.g << 8 | modulation.b))
+                   std::uint32_t{modulation.a} << 24 | modulation.r << 16 | modulation.g << 8 | modulation.b, upright))
         return;
 
     const Vec2 size(recipe.width, recipe.height);
@@ -537,13 +542,14 @@ void Surface::Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affi
 }
 
 // The software renderer makes a turned copy of the whole picture each time it draws one turned. Where its target's
-// pixels can be reached, the picture is turned straight onto them instead.
+// pixels can be reached, the picture is turned straight onto them instead, and scaled and flashed on the way.
 bool Surface::CopyTurned(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint,
-                         std::uint32_t modulation) {
+                         std::uint32_t modulation, bool upright) {
     SDL_Surface* target = Pixels();
     if (!target) return false;
-    recipe.width = CopyLength(recipe.width);
-    recipe.height = CopyLength(recipe.height);
+    // Sampled between its pixels, an upright picture keeps its last row and column only from a larger copy.
+    recipe.width = CopyLength(recipe.width + (upright ? 1 : 0));
+    recipe.height = CopyLength(recipe.height + (upright ? 1 : 0));
     TurnedPaint turned{.modulation = modulation};
     // The flash goes on as the picture is drawn, so that all its steps share one copy; a burn's embers go over it.
     if (recipe.burn == 0) turned.flash = std::exchange(recipe.flash, 0) * 255 / TextureCache::kEffectSteps;

@@ -73,9 +73,10 @@ private:
     void PaintTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite,
                         const Paint& paint);
     bool DrawOversized(const Sprite& sprite, const PixelRect& part, const Affine& placement, const Paint& paint);
-    void Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint);
+    void Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint,
+              bool abuts);
     bool CopyTurned(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint,
-                    std::uint32_t modulation);
+                    std::uint32_t modulation, bool upright);
     // What the software renderer draws on, if it is a kind that the surface can draw on itself.
     SDL_Surface* Pixels() const;
     void DrawQuad(SDL_Texture* texture, const Affine& placement, const Paint& paint);
