@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <malloc.h>
 
@@ -42,31 +43,45 @@ void Draw(drive::Driver& driver) {
     driver.GetClient().GetEngine().GetDisplay().Capture();
 }
 
-/// Draws and times every frame that the driver runs while it lives.
+// The time that this thread has run, which unlike the wall clock leaves out what other work on the machine takes.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Draws and times every frame that the driver runs while it lives: by the wall clock, and by the time the thread ran.
 class FrameMeter : public base::Object {
 public:
     explicit FrameMeter(drive::Driver& driver) {
         engine::Engine& engine = driver.GetClient().GetEngine();
-        engine.On(engine::Phase::Network).Add({this, [this] { m_start = Steady::now(); }});
+        engine.On(engine::Phase::Network).Add({this, [this] {
+                                                   m_start = Steady::now();
+                                                   m_startRun = ThreadMilliseconds();
+                                               }});
         engine.On(engine::Phase::EndOfFrame)
             .Add({this, [this, &driver] {
                       Draw(driver);
                       m_milliseconds.push_back(
                           std::chrono::duration<double, std::milli>(Steady::now() - m_start).count());
+                      m_run.push_back(ThreadMilliseconds() - m_startRun);
                       if (m_milliseconds.size() % 60 == 0) m_resident = std::max(m_resident, ResidentMiB());
                   }});
     }
 
     void Report(benchmark::State& state) {
-        std::ranges::sort(m_milliseconds);
-        state.counters["median_ms"] = m_milliseconds[m_milliseconds.size() / 2];
-        state.counters["p99_ms"] = m_milliseconds[m_milliseconds.size() * 99 / 100];
+        for (auto [times, name] : {std::pair{&m_milliseconds, ""}, std::pair{&m_run, "cpu_"}}) {
+            std::ranges::sort(*times);
+            state.counters[std::string(name) + "median_ms"] = (*times)[times->size() / 2];
+            state.counters[std::string(name) + "p99_ms"] = (*times)[times->size() * 99 / 100];
+        }
         state.counters["resident_MiB"] = m_resident;
     }
 
 private:
     Steady::time_point m_start;
-    std::vector<double> m_milliseconds;
+    double m_startRun = 0;
+    std::vector<double> m_milliseconds, m_run;
     double m_resident = 0;
 };
 
