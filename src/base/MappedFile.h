@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace base {
@@ -18,10 +19,14 @@ public:
     [[nodiscard]] std::string_view Bytes() const { return {m_data.get(), m_size}; }
     /// Gives back the memory of what has been read so far. The bytes stay valid.
     void Trim() const;
+    /// A copy of `part`, which lies in Bytes(). It is read from the file rather than through the mapping, so that the
+    /// pages it lies in do not stay in the process's memory beside the copy.
+    [[nodiscard]] std::string Copy(std::string_view part) const;
 
 private:
     std::shared_ptr<char> m_data;
     std::size_t m_size = 0;
+    int m_descriptor = -1;
 };
 
 } // namespace base

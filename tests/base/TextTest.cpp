@@ -3,7 +3,9 @@
 #include "base/Fields.h"
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/MappedFile.h"
 #include "base/Math.h"
+#include "base/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,21 @@ TEST(Files, NamesThatLeaveTheirFolderAreUnsafe) {
     for (const char* name : {"", "/etc", "a/../../b", "..", "a\\b"})
         EXPECT_FALSE(IsSafeRelativePath(name)) << name;
     EXPECT_TRUE(IsSafeRelativePath("a/b..c"));
+}
+
+TEST(Files, AMappedFileCopiesAPartAndOutlivesItsFile) {
+    const TemporaryFolder folder;
+    std::string bytes(3 << 12, 'a');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>('a' + i % 23);
+    WriteFile(folder.Path() / "pack", bytes);
+    const std::optional<MappedFile> file = MappedFile::Open(folder.Path() / "pack");
+    ASSERT_TRUE(file);
+    std::filesystem::remove(folder.Path() / "pack");
+    file->Trim();
+    for (const auto [start, length] : {std::pair<std::size_t, std::size_t>{0, 0}, {4090, 20}, {1, bytes.size() - 1}})
+        EXPECT_EQ(file->Copy(file->Bytes().substr(start, length)), bytes.substr(start, length)) << start;
+    EXPECT_FALSE(MappedFile::Open(folder.Path() / "pack"));
 }
 
 TEST(Bytes, DigestsAndDamagedStreams) {

@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 constexpr int kRetryCount = 3;
 constexpr char kWantedListName[] = "ResourceList.wanted.json";
 
-// Packs stay on the disk; only the assets that are asked for come into memory, and only as the copy that is read: the
-// pages that the copy came from, and those that the system mapped round them, are given back at once.
+// Packs stay on the disk; only the assets that are asked for come into memory, and only as the copy that is read. The
+// names are kept apart, as looking one up in the pack would bring in the pages round each name it passes.
 class PackSource : public engine::AssetSource {
 public:
     struct File {
@@ -28,15 +28,13 @@ public:
         const base::MappedFile* pack;
     };
     std::vector<std::unique_ptr<base::MappedFile>> packs;
-    std::map<std::string_view, File> files;
+    std::map<std::string, File, std::less<>> files;
 
     bool Has(const std::string& path) const override { return files.contains(path); }
     std::optional<std::string> Read(const std::string& path) const override {
         const auto found = files.find(path);
         if (found == files.end()) return std::nullopt;
-        std::string bytes(found->second.bytes);
-        found->second.pack->Trim();
-        return bytes;
+        return found->second.pack->Copy(found->second.bytes);
     }
 };
 
@@ -104,7 +102,7 @@ void ResourceUpdater::Mount(const ResourceList& list) {
         if (std::optional<base::MappedFile> file = ReadPack(pack)) {
             const base::MappedFile& mapped = *source->packs.emplace_back(std::make_unique<base::MappedFile>(*file));
             for (const auto& [name, bytes] : ViewArchive(mapped.Bytes()))
-                source->files.try_emplace(name, PackSource::File{bytes, &mapped});
+                source->files.try_emplace(std::string(name), PackSource::File{bytes, &mapped});
             mapped.Trim();
         } else
             base::Log(base::LogLevel::Error, "'{}' is missing or damaged.",
