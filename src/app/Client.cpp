@@ -5,10 +5,21 @@
 #include "base/Files.h"
 #include "base/Random.h"
 #include "engine/net/Network.h"
+#include "engine/time/Time.h"
 
+#include <malloc.h>
 #include <stdexcept>
 
 namespace app {
+namespace {
+
+// A screen's first drawing unpacks its pictures and scales them into textures, and drops them again; a run makes and
+// drops textures as it goes. The allocator keeps what is freed inside its heap for later, and that memory stays the
+// process's until it is given back, which the allocator does only from the heap's end. So the free pages are given
+// back every few seconds: it takes a millisecond or two, and the next screen takes them again if it needs them.
+constexpr float kSecondsBetweenTrims = 5;
+
+} // namespace
 
 std::filesystem::path RequireContent() {
     const std::filesystem::path content = base::ContentFolder();
@@ -26,6 +37,11 @@ Client::Client(Options options, std::unique_ptr<engine::Transport> transport)
                                                .window = m_options.window,
                                                .title = "Vorlek",
                                                .simulatedUtcMilliseconds = m_options.simulatedUtcMilliseconds}) {
+    m_engine.On(engine::Phase::EndOfFrame).Add([seconds = 0.0f]() mutable {
+        if ((seconds += engine::Time::UnscaledDelta()) < kSecondsBetweenTrims) return;
+        seconds = 0;
+        malloc_trim(0);
+    });
     std::filesystem::create_directories(m_options.home);
     base::Rng().Seed(m_options.seed);
     // With the time mixed in, a relaunch does not hand out the same ids again.
