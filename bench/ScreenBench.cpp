@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Surface.h"
+#include "engine/render/TurnedCopy.h"
 #include "engine/text/Fonts.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -140,43 +141,56 @@ void BattleScreen(benchmark::State& state) {
 }
 BENCHMARK(BattleScreen)->Unit(benchmark::kMillisecond);
 
-// One large turned picture, such as the parts of the last chapter's boss: drawn by a surface that turns it onto the
-// pixels itself (0), and by one that leaves that to the software renderer (1). Then opaque, blended, added and faded.
-// The counter is the time for each pixel of the picture.
+// One large turned picture, such as the parts of the last chapter's boss: turned onto the pixels by the surface's own
+// routine (0), and by the software renderer (1). Then opaque, blended, added and faded. The counter is the time for
+// each pixel of the picture.
 void TurnedPicture(benchmark::State& state) {
     constexpr int kSide = 320;
+    const int blend = static_cast<int>(state.range(1));
     Bitmap picture(kSide, kSide);
-    const bool opaque = state.range(1) == 0;
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             const float reach = std::hypot(static_cast<float>(x - kSide / 2), static_cast<float>(y - kSide / 2));
-            const auto alpha = static_cast<std::uint32_t>(opaque ? 255 : 255 * base::Clamp01(kSide / 2.0f - reach));
-            picture.At(x, y) = alpha << 24 | static_cast<std::uint32_t>(x * 0x010203 + y * 0x030201) & 0xFFFFFF;
+            const auto alpha = static_cast<std::uint32_t>(blend == 0 ? 255 : 255 * base::Clamp01(kSide / 2.0f - reach));
+            picture.At(x, y) = alpha << 24 | (static_cast<std::uint32_t>(x * 0x010203 + y * 0x030201) & 0xFFFFFF);
         }
     }
-    const SpritePtr sprite = Sprite::FromBitmap(std::move(picture));
-    const Paint paint{.color = base::kWhite.WithAlpha(state.range(1) == 3 ? 0.6f : 1), .additive = state.range(1) == 2};
+    const TurnedPaint paint{.modulation = blend == 3 ? 0x99FFFFFF : 0xFFFFFFFF,
+                            .blending = blend == 0   ? Blending::Copy
+                                        : blend == 2 ? Blending::Add
+                                                     : Blending::Over};
 
     Bitmap screen(Screen::kWidth, Screen::kHeight, 0xFF231942);
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(screen.pixels.data(), screen.width, screen.height, 32,
                                                              screen.width * 4, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(pixels);
-    {
-        std::unique_ptr<Surface> surface =
-            state.range(0) == 0 ? std::make_unique<Surface>(screen) : std::make_unique<Surface>(renderer);
-        surface->SetViewport({0, 0, screen.width, screen.height});
-        surface->SetClip({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)});
-        float degrees = 0;
-        for (auto _ : state) {
-            degrees += 7;
-            const Affine placement =
-                Affine::From(Screen::Size() / 2.0f, degrees, {1, 1}) * Affine::From(Vec2(-kSide / 2), 0, Vec2(kSide));
-            surface->Draw(*sprite, {0, 0, kSide, kSide}, placement, paint, false);
-            surface->EndFrame();
+    // As the surface hands it to the renderer.
+    SDL_Texture* texture = SDL_CreateTexture(renderer, blend == 0 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, kSide, kSide);
+    SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), kSide * 4);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, blend == 0   ? SDL_BLENDMODE_NONE
+                                     : blend == 2 ? SDL_BLENDMODE_ADD
+                                                  : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(paint.modulation >> 24));
+
+    float degrees = 0;
+    for (auto _ : state) {
+        degrees += 7;
+        if (state.range(0) == 0) {
+            const Affine toTarget =
+                Affine::From(Screen::Size() / 2.0f, degrees, {1, 1}) * Affine::From(Vec2(-kSide / 2), 0, {1, 1});
+            DrawTurned({screen.pixels.data(), screen.width, screen.height, screen.width},
+                       {0, 0, screen.width, screen.height}, picture, {0, 0, kSide, kSide}, toTarget, paint);
+        } else {
+            const SDL_Rect target{(Screen::kWidth - kSide) / 2, (Screen::kHeight - kSide) / 2, kSide, kSide};
+            SDL_RenderCopyEx(renderer, texture, nullptr, &target, degrees, nullptr, SDL_FLIP_NONE);
+            SDL_RenderFlush(renderer);
         }
     }
     state.counters["per_pixel"] =
         benchmark::Counter(kSide * kSide, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(pixels);
 }
