@@ -68,6 +68,10 @@ TEST_F(RedrawTest, WhatChangesIsRedrawnAndNothingIsLeftBehind) {
     for (int i = 0; i < 40 * 40; ++i)
         checks.pixels[i] = (i / 40 + i) % 2 ? 0xFF2040E0 : 0xFFE0C020;
     turner->sprite = Sprite::FromBitmap(checks);
+    SpriteRenderer* flasher = Square(0, {-1, -0.3f});
+    flasher->sprite = turner->sprite;
+    flasher->flash = 0.5f;
+    flasher->GetNode()->SetLocalScale(1.37f);
     turner->color = {1, 1, 1, 0.6f};
     turner->GetNode()->SetLocalRotation(15);
     SpriteRenderer* under = Square(0xFFFF00, {0.2f, 0.2f}, 1);
@@ -94,6 +98,8 @@ TEST_F(RedrawTest, WhatChangesIsRedrawnAndNothingIsLeftBehind) {
         {"a picture turns", [&] { turner->GetNode()->SetLocalRotation(30); }},
         {"a picture passes over a corner of a turned one", [&] { mover->GetNode()->SetPosition({1.25f, -0.95f, 0}); }},
         {"a picture passes over the left of a turned one", [&] { mover->GetNode()->SetPosition({0.72f, -1.1f, 0}); }},
+        {"a picture passes over the left of a flashing one",
+         [&] { mover->GetNode()->SetPosition({-1.28f, -0.4f, 0}); }},
         {"two pictures swap places in the order", [&] { under->sortingOrder = 3; }},
         {"a picture fades", [&] { mover->color = {1, 1, 1, 0.5f}; }},
         {"a row scrolls partly out of its mask", [&] { row->GetNode()->SetPosition(Screen::ToUiWorld({250, 90})); }},
