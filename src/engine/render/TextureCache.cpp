@@ -1,6 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/Engine.h"
 #include "engine/render/Sprite.h"
+#include "engine/time/Time.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -9,7 +11,15 @@
 namespace engine {
 namespace {
 
+// An unpacked sprite is dropped when it has made no texture for this many frames, or this long, whichever comes first:
+// a screen that draws seldom does not keep what it unpacked for minutes.
 constexpr int kSourceFrames = 90;
+constexpr double kSourceSeconds = 1.5;
+
+// The game's clock; a surface drawn without the engine counts frames only.
+double Now() {
+    return Engine::Exists() ? Time::Realtime() : 0;
+}
 
 void Grey(Bitmap& bitmap) {
     for (std::uint32_t& pixel : bitmap.pixels) {
@@ -55,6 +65,7 @@ Bitmap TextureCache::Prepare(const Sprite& sprite, const Recipe& recipe) {
     const auto [source, isNew] = m_sources.try_emplace(sprite.Id());
     if (isNew) source->second.pixels = sprite.LoadPixels();
     source->second.lastUsed = m_frame;
+    source->second.lastUsedAt = Now();
 
     const Bitmap& whole = source->second.pixels;
     Bitmap bitmap = recipe.part == PixelRect{0, 0, whole.width, whole.height}
@@ -126,7 +137,10 @@ void TextureCache::MakeHandle(Texture& texture, const Bitmap& bitmap) {
 }
 
 void TextureCache::EndFrame(std::size_t budget) {
-    std::erase_if(m_sources, [&](const auto& source) { return m_frame - source.second.lastUsed > kSourceFrames; });
+    const double now = Now();
+    std::erase_if(m_sources, [&](const auto& source) {
+        return m_frame - source.second.lastUsed > kSourceFrames || now - source.second.lastUsedAt > kSourceSeconds;
+    });
     if (m_bytes > budget) {
         std::vector<decltype(m_textures)::iterator> idle;
         for (auto entry = m_textures.begin(); entry != m_textures.end(); ++entry)

@@ -77,6 +77,8 @@ private:
     struct Source {
         Bitmap pixels;
         int lastUsed = 0;
+        // By the game's clock.
+        double lastUsedAt = 0;
     };
 
     Bitmap Prepare(const Sprite& sprite, const Recipe& recipe);
