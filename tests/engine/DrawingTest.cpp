@@ -26,12 +26,7 @@ MATCHER_P(Looks, expected, "") {
     return true;
 }
 
-struct Sketch : Graphic {
-    explicit Sketch(std::function<void(Painter&)> draw) : draw(std::move(draw)) {}
-    void Draw(Painter& painter) override { draw(painter); }
-
-    std::function<void(Painter&)> draw;
-};
+using tests::Sketch;
 
 class DrawingTest : public tests::EngineTest {
 protected:

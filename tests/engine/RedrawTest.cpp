@@ -16,12 +16,7 @@ namespace {
 using base::Rect;
 using base::Vec2;
 
-struct Sketch : Graphic {
-    explicit Sketch(std::function<void(Painter&)> draw) : draw(std::move(draw)) {}
-    void Draw(Painter& painter) override { draw(painter); }
-
-    std::function<void(Painter&)> draw;
-};
+using tests::Sketch;
 
 class RedrawTest : public tests::EngineTest {
 protected:

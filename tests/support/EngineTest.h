@@ -7,14 +7,25 @@
 #include "base/TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/input/Key.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace tests {
+
+// A graphic that draws whatever it is given.
+struct Sketch : engine::Graphic {
+    explicit Sketch(std::function<void(engine::Painter&)> draw) : draw(std::move(draw)) {}
+    void Draw(engine::Painter& painter) override { draw(painter); }
+
+    std::function<void(engine::Painter&)> draw;
+};
 
 class EngineTest : public ::testing::Test {
 protected:
