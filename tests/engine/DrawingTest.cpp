@@ -136,6 +136,49 @@ TEST_F(DrawingTest, SlicesKeepTheirBorderLeaveNoSeamAndObeyTheMask) {
     EXPECT_EQ(engine.GetDisplay().Capture().pixels, picture.pixels);
 }
 
+// Turned, each slice is sampled up to its own edge and no further, and the slices' shared edges cover each pixel once.
+TEST_F(DrawingTest, TurnedSlicesShowNoSeamBetweenThem) {
+    const struct {
+        std::uint32_t color;
+        float degrees;
+        Vec2 size;
+    } cases[] = {
+        {0xFF000000 | kBlue, 9, {300, 60}},
+        {0xFF000000 | kBlue, -23, {401.3f, 77.7f}},
+        {0xFF000000 | kGreen, 135, {250, 250}},
+        // Half clear: a pixel blended twice would be darker, and one missed lighter.
+        {0x80000000 | kGreen, 9, {300, 60}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.degrees);
+        const SpritePtr frame =
+            Sprite::FromImage(Sprite::Bake({.size = {30, 30}, .border = {10, 10, 10, 10}}, Bitmap(30, 30, each.color)));
+        Node* box = Box("", {0, 0, 750, 1334});
+        box->SetLocalRotation(each.degrees);
+        box->AddComponent<Sketch>([&](Painter& painter) {
+            painter.DrawSliced(*frame, {-each.size.x / 2, -each.size.y / 2, each.size.x, each.size.y});
+        });
+        const Bitmap picture = engine.GetDisplay().Capture();
+        // Turned anticlockwise on the screen, whose y runs down.
+        const float radians = each.degrees * base::kDegToRad;
+        const Vec2 across{std::cos(radians), -std::sin(radians)};
+        const Vec2 down{-across.y, across.x};
+        const std::uint32_t inside = picture.At(375, 667) & 0xFFFFFF;
+        EXPECT_NE(inside, kBackdrop);
+        // Every pixel whose centre lies two pixels and a half inside the outline is the middle's colour.
+        int checked = 0;
+        for (float u = -each.size.x / 2 + 2.5f; u <= each.size.x / 2 - 2.5f; u += 0.5f)
+            for (float v = -each.size.y / 2 + 2.5f; v <= each.size.y / 2 - 2.5f; v += 0.5f) {
+                const Vec2 point = kMiddle + across * u + down * v;
+                const auto x = static_cast<int>(std::floor(point.x)), y = static_cast<int>(std::floor(point.y));
+                ++checked;
+                ASSERT_THAT(picture.At(x, y) & 0xFFFFFF, Looks(inside)) << "at " << x << ", " << y;
+            }
+        EXPECT_GT(checked, 10000);
+        Destroy(box);
+    }
+}
+
 TEST_F(DrawingTest, ARadialFillSweepsClockwiseFromTheTop) {
     const SpritePtr halves = Halves();
     Ui()->AddComponent<Sketch>(

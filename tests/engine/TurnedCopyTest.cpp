@@ -39,8 +39,8 @@ int Channel(std::uint32_t pixel, int shift) {
     return static_cast<int>(pixel >> shift & 255);
 }
 
-// The same drawing in doubles, straight from its definition. Nothing where the sample point lies so close to the
-// edge of the part that rounding may take it either way.
+// The same drawing in doubles, straight from its definition. Nothing where the sample point, or for a part that abuts
+// others the pixel's centre, lies so close to the edge of the part that rounding may take it either way.
 struct Reference {
     const Bitmap& picture;
     PixelRect part;
@@ -49,8 +49,19 @@ struct Reference {
 
     std::optional<Vec2> SampleAt(int x, int y, bool& doubtful) const {
         const Affine back = toTarget.Inverse();
-        const Vec2 point = back.Point({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}) - 0.5f;
+        const Vec2 centre = back.Point({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
         const auto near = [](float value, int edge) { return std::abs(value - static_cast<float>(edge)) < 0.01f; };
+        if (paint.abuts) {
+            doubtful = near(centre.x, part.x) || near(centre.x, part.x + part.width) || near(centre.y, part.y) ||
+                       near(centre.y, part.y + part.height);
+            if (centre.x < static_cast<float>(part.x) || centre.y < static_cast<float>(part.y) ||
+                centre.x >= static_cast<float>(part.x + part.width) ||
+                centre.y >= static_cast<float>(part.y + part.height))
+                return std::nullopt;
+            return glm::clamp(centre - 0.5f, Vec2(part.x, part.y),
+                              Vec2(part.x + part.width - 1, part.y + part.height - 1));
+        }
+        const Vec2 point = centre - 0.5f;
         doubtful = near(point.x, part.x) || near(point.x, part.x + part.width - 1) || near(point.y, part.y) ||
                    near(point.y, part.y + part.height - 1);
         if (point.x < static_cast<float>(part.x) || point.y < static_cast<float>(part.y) ||
@@ -65,7 +76,12 @@ struct Reference {
         const double across = point.x - left, down = point.y - top;
         double channels[4];
         for (int shift = 0, i = 0; shift < 32; shift += 8, ++i) {
-            const auto at = [&](int dx, int dy) { return Channel(picture.At(left + dx, top + dy), shift); };
+            // A sample held on the part's last pixel takes nothing of the one beyond.
+            const auto at = [&](int dx, int dy) {
+                return Channel(picture.At(std::min(left + dx, part.x + part.width - 1),
+                                          std::min(top + dy, part.y + part.height - 1)),
+                               shift);
+            };
             const double value = (at(0, 0) * (1 - across) + at(1, 0) * across) * (1 - down) +
                                  (at(0, 1) * (1 - across) + at(1, 1) * across) * down;
             const double washed = shift == 24 ? value : value + (255 - value) * paint.flash / 255;
@@ -96,7 +112,7 @@ Affine Turned(float degrees, Vec2 scale = {1, 1}, Vec2 at = {20, 20}) {
     return Affine::From(at, degrees, scale) * Affine::From({-6.5f, -4.5f}, 0, {1, 1});
 }
 
-TEST(TurnedCopyTest, MatchesAStraightforwardDrawingAtAnyAngleScaleClipAndBlend) {
+TEST(TurnedCopyTest, MatchesAStraightforwardDrawingAtAnyAngleScaleClipBlendAndEdge) {
     const Case cases[] = {
         {"upright", Turned(0)},
         {"slightly turned", Turned(3)},
@@ -119,11 +135,15 @@ TEST(TurnedCopyTest, MatchesAStraightforwardDrawingAtAnyAngleScaleClipAndBlend) 
         {.blending = Blending::Add},
         {.flash = 140, .modulation = 0xA0FF8020, .blending = Blending::Over},
         {.flash = 60, .modulation = 0x80FFFFFF, .blending = Blending::Add},
+        {.blending = Blending::Copy, .abuts = true},
+        {.blending = Blending::Over, .abuts = true},
+        {.flash = 140, .modulation = 0xA0FF8020, .blending = Blending::Over, .abuts = true},
+        {.flash = 60, .modulation = 0x80FFFFFF, .blending = Blending::Add, .abuts = true},
     };
     for (const Case& each : cases) {
         for (const TurnedPaint& paint : paints) {
             SCOPED_TRACE(::testing::Message() << each.name << ", blending " << static_cast<int>(paint.blending)
-                                              << ", flash " << int{paint.flash});
+                                              << ", flash " << int{paint.flash} << (paint.abuts ? ", abutting" : ""));
             const Bitmap picture = Noise(13, 9, paint.blending == Blending::Copy, 7);
             Bitmap drawn = Noise(40, 40, true, 11);
             const Bitmap before = drawn;

@@ -519,7 +519,8 @@ void Surface::Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affi
     const bool flashing = recipe.flash > 0 && recipe.burn == 0 && !abuts;
     if ((!upright || flashing) &&
         CopyTurned(sprite, recipe, placement, paint,
-                   std::uint32_t{modulation.a} << 24 | modulation.r << 16 | modulation.g << 8 | modulation.b, upright))
+                   std::uint32_t{modulation.a} << 24 | modulation.r << 16 | modulation.g << 8 | modulation.b, upright,
+                   abuts))
         return;
 
     const Vec2 size(recipe.width, recipe.height);
@@ -544,13 +545,13 @@ void Surface::Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affi
 // The software renderer makes a turned copy of the whole picture each time it draws one turned. Where its target's
 // pixels can be reached, the picture is turned straight onto them instead, and scaled and flashed on the way.
 bool Surface::CopyTurned(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint,
-                         std::uint32_t modulation, bool upright) {
+                         std::uint32_t modulation, bool upright, bool abuts) {
     SDL_Surface* target = Pixels();
     if (!target) return false;
     // Sampled between its pixels, an upright picture keeps its last row and column only from a larger copy.
     recipe.width = CopyLength(recipe.width + (upright ? 1 : 0));
     recipe.height = CopyLength(recipe.height + (upright ? 1 : 0));
-    TurnedPaint turned{.modulation = modulation};
+    TurnedPaint turned{.modulation = modulation, .abuts = abuts};
     // The flash goes on as the picture is drawn, so that all its steps share one copy; a burn's embers go over it.
     if (recipe.burn == 0) turned.flash = std::exchange(recipe.flash, 0) * 255 / TextureCache::kEffectSteps;
 

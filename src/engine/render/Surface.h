@@ -76,7 +76,7 @@ private:
     void Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint,
               bool abuts);
     bool CopyTurned(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint,
-                    std::uint32_t modulation, bool upright);
+                    std::uint32_t modulation, bool upright, bool abuts);
     // What the software renderer draws on, if it is a kind that the surface can draw on itself.
     SDL_Surface* Pixels() const;
     void DrawQuad(SDL_Texture* texture, const Affine& placement, const Paint& paint);

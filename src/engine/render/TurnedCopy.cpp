@@ -37,6 +37,28 @@ void KeepWithin(std::int64_t start, std::int64_t step, std::int64_t lowest, std:
     }
 }
 
+// The same for a step measured in doubles, which does not add up the rounding of a fixed-point step along a row.
+void KeepWithin(double start, double step, double lowest, double highest, std::int64_t& first, std::int64_t& last) {
+    const auto whole = [](double value) { return static_cast<std::int64_t>(std::clamp(value, -1e15, 1e15)); };
+    if (step == 0) {
+        if (start < lowest || start >= highest) last = first;
+        return;
+    }
+    if (step > 0) {
+        first = std::max(first, whole(std::ceil((lowest - start) / step)));
+        last = std::min(last, whole(std::ceil((highest - start) / step)));
+    } else {
+        first = std::max(first, whole(std::floor((start - highest) / -step)) + 1);
+        last = std::min(last, whole(std::floor((start - lowest) / -step)) + 1);
+    }
+}
+
+// Where a part's samples may lie, in the fixed point of the steps: from the first pixel's centre to just short of the
+// last one's, so that its right and lower neighbours stay inside the part too.
+struct Hold {
+    std::int64_t lowX, highX, lowY, highY;
+};
+
 #if defined(__SSE2__)
 
 // A pixel with each channel in a 16-bit lane, blue first.
@@ -178,16 +200,21 @@ std::uint32_t Add(std::uint32_t under, Channels over) {
 
 #endif
 
-template <Blending blending, bool toned>
+template <Blending blending, bool toned, bool held>
 void Span(std::uint32_t* out, std::int64_t count, std::int64_t x, std::int64_t y, std::int64_t stepX,
-          std::int64_t stepY, const Bitmap& picture, const TurnedPaint& paint) {
+          std::int64_t stepY, const Bitmap& picture, const TurnedPaint& paint, const Hold& hold) {
     const std::uint32_t* pixels = picture.pixels.data();
     const std::size_t stride = static_cast<std::size_t>(picture.width);
     const Tone tone(paint);
     for (std::int64_t i = 0; i < count; ++i, x += stepX, y += stepY) {
-        const std::uint32_t* near = pixels + static_cast<std::size_t>(y >> kShift) * stride + (x >> kShift);
-        const auto across = static_cast<std::uint32_t>(x >> (kShift - 8) & 255);
-        const auto down = static_cast<std::uint32_t>(y >> (kShift - 8) & 255);
+        std::int64_t atX = x, atY = y;
+        if constexpr (held) {
+            atX = std::clamp(atX, hold.lowX, hold.highX);
+            atY = std::clamp(atY, hold.lowY, hold.highY);
+        }
+        const std::uint32_t* near = pixels + static_cast<std::size_t>(atY >> kShift) * stride + (atX >> kShift);
+        const auto across = static_cast<std::uint32_t>(atX >> (kShift - 8) & 255);
+        const auto down = static_cast<std::uint32_t>(atY >> (kShift - 8) & 255);
         Channels sample = Sample(near, stride, across, down);
         if constexpr (toned) sample = tone(sample);
         if constexpr (blending == Blending::Copy) {
@@ -199,9 +226,16 @@ void Span(std::uint32_t* out, std::int64_t count, std::int64_t x, std::int64_t y
     }
 }
 
-template <Blending blending>
+template <Blending blending, bool held>
 auto SpanFor(bool toned) {
-    return toned ? &Span<blending, true> : &Span<blending, false>;
+    return toned ? &Span<blending, true, held> : &Span<blending, false, held>;
+}
+
+template <bool held>
+auto SpanFor(Blending blending, bool toned) {
+    return blending == Blending::Copy   ? SpanFor<Blending::Copy, held>(toned)
+           : blending == Blending::Over ? SpanFor<Blending::Over, held>(toned)
+                                        : SpanFor<Blending::Add, held>(toned);
 }
 
 } // namespace
@@ -242,21 +276,29 @@ void DrawTurned(const PixelTarget& target, const PixelRect& clip, const Bitmap& 
     const std::int64_t lowX = std::int64_t{left} << kShift, highX = std::int64_t{right - 1} << kShift;
     const std::int64_t lowY = std::int64_t{top} << kShift, highY = std::int64_t{bottom - 1} << kShift;
 
+    // Just short of the last pixel's centre, where the sample still takes its right neighbour, by a 256th, and so
+    // never reads past the part.
+    const Hold hold{lowX, highX - 1, lowY, highY - 1};
+
     const bool toned = paint.flash != 0 || paint.modulation != 0xFFFFFFFF;
-    const auto span = paint.blending == Blending::Copy   ? SpanFor<Blending::Copy>(toned)
-                      : paint.blending == Blending::Over ? SpanFor<Blending::Over>(toned)
-                                                         : SpanFor<Blending::Add>(toned);
+    const auto span = paint.abuts ? SpanFor<true>(paint.blending, toned) : SpanFor<false>(paint.blending, toned);
     for (int row = firstRow; row < endRow; ++row) {
         // The sample for a target pixel's centre, measured from the centre of the picture's pixel above and left.
         const double dx = firstColumn + 0.5 - ox, dy = row + 0.5 - oy;
         const std::int64_t startX = fixed(ax * dx + bx * dy - 0.5);
         const std::int64_t startY = fixed(ay * dx + by * dy - 0.5);
         std::int64_t first = 0, last = endColumn - firstColumn;
-        KeepWithin(startX, stepX, lowX, highX, first, last);
-        KeepWithin(startY, stepY, lowY, highY, first, last);
+        if (paint.abuts) {
+            // The pixels whose centres lie on the part, up to its edges.
+            KeepWithin(ax * dx + bx * dy, ax, left, right, first, last);
+            KeepWithin(ay * dx + by * dy, ay, top, bottom, first, last);
+        } else {
+            KeepWithin(startX, stepX, lowX, highX, first, last);
+            KeepWithin(startY, stepY, lowY, highY, first, last);
+        }
         if (first >= last) continue;
         std::uint32_t* out = target.pixels + static_cast<std::size_t>(row) * target.stride + firstColumn + first;
-        span(out, last - first, startX + first * stepX, startY + first * stepY, stepX, stepY, picture, paint);
+        span(out, last - first, startX + first * stepX, startY + first * stepY, stepX, stepY, picture, paint, hold);
     }
 }
 

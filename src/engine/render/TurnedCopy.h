@@ -2,7 +2,8 @@
 // picture for every such draw and then blend that, which costs it twenty times a plain copy; this walks the target's
 // rows once instead, stepping through the picture in fixed point. It samples and blends as that renderer does, so that
 // a picture looks the same whichever draws it: bilinear between the four nearest pixels, nothing where those would
-// reach past the picture's edge, and the modulation applied to each sample before it is blended.
+// reach past the picture's edge, and the modulation applied to each sample before it is blended. A part that abuts
+// others, a slice of a framed picture, is drawn as a seamless renderer draws it instead: see `TurnedPaint::abuts`.
 #pragma once
 
 #include "engine/render/Bitmap.h"
@@ -36,6 +37,10 @@ struct TurnedPaint {
     // 0xAARRGGBB: multiplies every sample.
     std::uint32_t modulation = 0xFFFFFFFF;
     Blending blending = Blending::Over;
+    // The part meets others edge to edge, so it covers exactly the target pixels whose centres lie within its edges,
+    // and each sample is held inside the part, which keeps its edge pixels whole. Two parts that share an edge then
+    // draw each pixel along it once, with no gap between them. Otherwise its edge fades out over half a pixel.
+    bool abuts = false;
 };
 
 // Draws `part` of `picture` where `toTarget` takes it, within `clip`. `toTarget` maps the picture's coordinates, in
