@@ -3,11 +3,13 @@
 #pragma once
 
 #include "base/Math.h"
+#include "battle/entities/base/BehaviourAllocator.h"
 #include "battle/entities/base/BehaviourBase.h"
 #include "battle/entities/base/CustomEntityDataBase.h"
 #include "battle/entities/base/EntityRef.h"
 #include "startup/runtime/EntityLogicBase.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +29,7 @@ public:
     // lasts only as long as the caller holds it.
     template <std::derived_from<BehaviourBase> T, class... Args>
     std::shared_ptr<T> AddBehaviour(Args&&... args) {
-        std::shared_ptr<T> behaviour = base::Acquire<T>();
+        std::shared_ptr<T> behaviour = std::allocate_shared<T>(BehaviourAllocator<T>());
         behaviour->Run(this, std::forward<Args>(args)...);
         AddBehaviourNew(behaviour);
         return behaviour;
