@@ -8,6 +8,20 @@
 
 namespace battle {
 
+// Under the address sanitizer each behaviour has a block of the heap's own, so that a use after it went is still
+// caught.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kBehavioursInSlabs = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kBehavioursInSlabs = false;
+#else
+inline constexpr bool kBehavioursInSlabs = true;
+#endif
+#else
+inline constexpr bool kBehavioursInSlabs = true;
+#endif
+
 // A free list of blocks of one size, carved from slabs that live as long as the program. The slabs are never given
 // back: a battle makes the same behaviours again and again, and a holder let go at exit still finds its slab.
 template <std::size_t Size, std::size_t Align>
@@ -59,11 +73,12 @@ public:
     BehaviourAllocator(const BehaviourAllocator<U>& /*other*/) noexcept {}
 
     T* allocate(std::size_t count) {
-        if (count != 1) return static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t{alignof(T)}));
+        if (count != 1 || !kBehavioursInSlabs)
+            return static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t{alignof(T)}));
         return static_cast<T*>(BehaviourSlabs<sizeof(T), alignof(T)>::Allocate());
     }
     void deallocate(T* pointer, std::size_t count) noexcept {
-        if (count != 1) {
+        if (count != 1 || !kBehavioursInSlabs) {
             ::operator delete(pointer, std::align_val_t{alignof(T)});
             return;
         }
