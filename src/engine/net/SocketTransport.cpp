@@ -1,14 +1,11 @@
-// The transport over real sockets. Beast is slow to compile, so all of the client's use of it stays in this file.
+// The transport over real sockets: HTTP through libcurl, WebSockets through WebSocketLink, whose Beast stays behind it.
 #include "engine/net/CurlClient.h"
 #include "engine/net/Url.h"
+#include "engine/net/WebSocketLink.h"
 
-#include <boost/algorithm/string/classification.hpp>
-#include <boost/algorithm/string/trim.hpp>
-#include <boost/asio/ssl/host_name_verification.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/beast/websocket/error.hpp>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -16,115 +13,75 @@ namespace engine {
 namespace {
 
 namespace asio = boost::asio;
-namespace beast = boost::beast;
-using asio::ip::tcp;
 using enum SocketChannel::Signal;
-using SecureStream = beast::ssl_stream<beast::tcp_stream>;
 
-constexpr std::chrono::seconds kConnectTimeout{15};
-constexpr std::chrono::seconds kIdleTimeout{60}; // A ping goes out halfway.
-
-class Session {
+// One channel's connection: carries out what its WebSocket asks for and reports what happens.
+class Session : public std::enable_shared_from_this<Session> {
 public:
-    virtual ~Session() = default;
-    // Acts on what the WebSocket has asked for since the last call. Returns false once the connection is over.
-    virtual bool Pump() = 0;
-};
+    Session(std::shared_ptr<SocketChannel> channel, const Url& url, asio::io_context& io, asio::ssl::context* tls)
+        : m_channel(std::move(channel)), m_link(io, url, tls) {}
 
-template <class Stream>
-class StreamSession : public Session, public std::enable_shared_from_this<StreamSession<Stream>> {
-public:
-    StreamSession(std::shared_ptr<SocketChannel> channel, Url url, asio::io_context& io, auto&... tls)
-        : m_channel(std::move(channel)), m_url(std::move(url)),
-          m_host(boost::trim_copy_if(m_url.host, boost::is_any_of("[]"))), m_resolver(io), m_socket(io, tls...) {}
-
-    void Start() {
-        m_resolver.async_resolve(m_host, m_url.port, Then([this](const tcp::resolver::results_type& addresses) {
-                                     Tcp().expires_after(kConnectTimeout);
-                                     Tcp().async_connect(addresses, Then([this](const tcp::endpoint&) { Secure(); }));
-                                 }));
-    }
-
-    bool Pump() override {
-        if (m_over || m_busy) return !m_over;
-        if (m_open && !m_channel->outgoing.empty())
-            Write();
-        else if (m_open && m_channel->closeWanted) {
-            m_busy = true;
-            m_socket.async_close(beast::websocket::close_code::normal, Then([this] { End({Closed}); }));
-        } else if (m_channel->closeWanted)
-            End({Closed});
-        return !m_over;
-    }
-
-private:
-    beast::tcp_stream& Tcp() { return beast::get_lowest_layer(m_socket); }
-
-    // A completion handler that keeps the session alive, ends it on an error and otherwise goes on with `next`.
+    // Defined before its callers, which need its type. A completion handler that keeps the session alive, ends it on an
+    // error and otherwise goes on with `next`.
     auto Then(auto next) {
-        return [this, self = this->shared_from_this(), next](beast::error_code error, const auto&... results) {
+        return [this, self = shared_from_this(), next](const boost::system::error_code& error, auto&&... results) {
             if (m_over) return;
             if (!error)
-                next(results...);
-            else if (error == beast::websocket::error::closed || m_channel->closeWanted)
+                next(std::forward<decltype(results)>(results)...);
+            else if (error == boost::beast::websocket::error::closed || m_channel->closeWanted)
                 End({Closed});
             else
                 End({Failed, error.message()});
         };
     }
 
-    void Secure() {
-        if constexpr (std::is_same_v<Stream, SecureStream>) {
-            SecureStream& tls = m_socket.next_layer();
-            SSL_set_tlsext_host_name(tls.native_handle(), m_host.c_str());
-            tls.set_verify_mode(asio::ssl::verify_peer);
-            tls.set_verify_callback(asio::ssl::host_name_verification(m_host));
-            tls.async_handshake(asio::ssl::stream_base::client, Then([this] { Upgrade(); }));
-        } else
-            Upgrade();
+    void Start() {
+        m_link.Open(Then([this] {
+            m_open = true;
+            m_channel->reports.push_back({Opened});
+            Read();
+        }));
     }
 
-    void Upgrade() {
-        Tcp().expires_never();
-        m_socket.set_option(beast::websocket::stream_base::timeout{kConnectTimeout, kIdleTimeout, true});
-        m_socket.async_handshake(m_url.host + ":" + m_url.port, m_url.target, Then([this] {
-                                     m_open = true;
-                                     m_channel->reports.push_back({Opened});
-                                     Read();
-                                 }));
+    // Acts on what the WebSocket has asked for since the last call. Returns false once the connection is over.
+    bool Pump() {
+        if (m_over || m_busy) return !m_over;
+        if (m_open && !m_channel->outgoing.empty())
+            Write();
+        else if (m_open && m_channel->closeWanted) {
+            m_busy = true;
+            m_link.Close(Then([this] { End({Closed}); }));
+        } else if (m_channel->closeWanted)
+            End({Closed});
+        return !m_over;
     }
 
+private:
     void Read() {
-        m_socket.async_read(m_received, Then([this](size_t) {
-                                m_channel->reports.push_back({Message, beast::buffers_to_string(m_received.data())});
-                                m_received.clear();
-                                Read();
-                            }));
+        m_link.Read(Then([this](std::string message) {
+            m_channel->reports.push_back({Message, std::move(message)});
+            Read();
+        }));
     }
 
     void Write() {
         m_busy = true;
         m_sending = std::move(m_channel->outgoing.front());
         m_channel->outgoing.pop_front();
-        m_socket.async_write(asio::buffer(m_sending), Then([this](size_t) {
-                                 m_busy = false;
-                                 Pump();
-                             }));
+        m_link.Write(m_sending, Then([this] {
+                         m_busy = false;
+                         Pump();
+                     }));
     }
 
     void End(SocketChannel::Report report) {
         m_over = true;
         m_channel->reports.push_back(std::move(report));
-        m_resolver.cancel();
-        Tcp().close();
+        m_link.Stop();
     }
 
     std::shared_ptr<SocketChannel> m_channel;
-    Url m_url;
-    std::string m_host;
-    tcp::resolver m_resolver;
-    beast::websocket::stream<Stream> m_socket;
-    beast::flat_buffer m_received;
+    WebSocketLink m_link;
     std::string m_sending;
     bool m_open = false;
     bool m_busy = false; // A write or the closing handshake is under way.
@@ -140,10 +97,9 @@ public:
 
     void Open(std::shared_ptr<SocketChannel> channel) override {
         const Url url = Url::Parse(channel->url).value();
-        if (url.IsSecure())
-            Add(std::make_shared<StreamSession<SecureStream>>(channel, url, m_io, Tls()));
-        else
-            Add(std::make_shared<StreamSession<beast::tcp_stream>>(channel, url, m_io));
+        auto session = std::make_shared<Session>(channel, url, m_io, url.IsSecure() ? &Tls() : nullptr);
+        session->Start();
+        m_sessions.push_back(std::move(session));
     }
 
     void Poll() override {
@@ -165,11 +121,6 @@ public:
     }
 
 private:
-    void Add(auto session) {
-        session->Start();
-        m_sessions.push_back(std::move(session));
-    }
-
     // Made on first use: reading the system's authorities takes longer than a frame.
     asio::ssl::context& Tls() {
         if (m_tls) return *m_tls;
