@@ -52,6 +52,7 @@ private:
 using Transferred = ErasedHandler<beast::error_code, std::size_t>;
 using Finished = ErasedHandler<beast::error_code>;
 
+// What carries a link's bytes: a TCP socket, or TLS over one. Owned by the link's stream.
 class Layer {
 public:
     virtual ~Layer() = default;
@@ -68,6 +69,7 @@ public:
 std::unique_ptr<Layer> MakeTcpLayer(asio::io_context& io);
 std::unique_ptr<Layer> MakeTlsLayer(asio::io_context& io, asio::ssl::context& tls);
 
+// The stream that the link's WebSocket is made over, as Beast's stream concepts ask.
 class LinkStream {
 public:
     using executor_type = beast::tcp_stream::executor_type;
@@ -76,7 +78,7 @@ public:
 
     executor_type get_executor() { return m_layer->Tcp().get_executor(); }
     beast::tcp_stream& Tcp() { return m_layer->Tcp(); }
-    Layer& Under() { return *m_layer; }
+    Layer& Carrier() { return *m_layer; }
 
     template <class Buffers, class Handler>
     auto async_read_some(const Buffers& buffers, Handler&& handler) {

@@ -30,7 +30,7 @@ void WebSocketLink::Open(Done done) {
             state.socket.next_layer().Tcp().async_connect(
                 addresses, [&state, done](beast::error_code error, const tcp::endpoint&) {
                     if (error) return done(error);
-                    state.socket.next_layer().Under().Secure(state.name, [&state, done](beast::error_code error) {
+                    state.socket.next_layer().Carrier().Secure(state.name, [&state, done](beast::error_code error) {
                         if (error) return done(error);
                         Upgrade(state, done);
                     });
