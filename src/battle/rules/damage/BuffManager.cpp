@@ -63,11 +63,13 @@ void BuffManager::OnEnterFight() {
 void BuffManager::OnLeaveFight() {
     SetEnabled(false);
     _characterDict.clear();
+    _buffedIds.clear();
 }
 
 void BuffManager::Register(CharacterEntityLogicBase* character) {
     const std::shared_ptr<CharacterEntityDataBase> data = base::Deref(character).CharacterData();
     if (!_characterDict.try_emplace(base::Deref(data).Id(), character, character->Showing()).second) return;
+    if (!data->BuffList.empty()) _buffedIds.insert(data->Id());
     for (const Buff& buff : std::vector(data->BuffList))
         character->OnBuffAdd(*buff);
 }
@@ -82,6 +84,7 @@ void BuffManager::AddBuffToCharacterData(CharacterEntityDataBase& data, int buff
     if (row->BuffLogicType != static_cast<int>(EBuffLogicType::StaticAttribute))
         return Logger::Error("BuffManager error! Only staticAttribute type buff is allowed to add to character data!");
     data.BuffList.push_back(BuffRuntimeData::Create(GenBuffId(), *row));
+    if (_characterDict.contains(data.Id())) _buffedIds.insert(data.Id());
     CharacterCalculator::UpdateAttribute(data);
 }
 
@@ -99,6 +102,7 @@ void BuffManager::InternalAddBuff(CharacterEntityLogicBase& character, const con
     if (type == EBuffLogicType::Freeze && data->TypeId() == shell::BusinessConstants::EntityType::Enemy) return;
 
     const Buff buff = data->BuffList.emplace_back(BuffRuntimeData::Create(GenBuffId(), config));
+    _buffedIds.insert(data->Id());
     switch (type) {
     case EBuffLogicType::Freeze: character.SetFreezeState(true); break;
     case EBuffLogicType::StaticAttribute: CharacterCalculator::UpdateAttribute(*data); break;
@@ -114,8 +118,15 @@ void BuffManager::InternalAddBuff(CharacterEntityLogicBase& character, const con
 void BuffManager::FixedUpdate() {
     const int milliseconds = Truncate(engine::Time::FixedDelta() * 1000.0f);
     _characterIdList.clear();
-    for (const auto& [id, character] : _characterDict)
-        if (character && !character->CharacterData()->BuffList.empty()) _characterIdList.push_back(id);
+    // In the order of their ids. One whose buffs ran out, or who left, is looked at again only once it gets more.
+    for (auto id = _buffedIds.begin(); id != _buffedIds.end();) {
+        const auto found = _characterDict.find(*id);
+        const CharacterEntityLogicBase* character = found == _characterDict.end() ? nullptr : found->second.Get();
+        if (character && !character->CharacterData()->BuffList.empty())
+            _characterIdList.push_back(*id++);
+        else
+            id = _buffedIds.erase(id);
+    }
     for (const int id : _characterIdList)
         UpdateBuffs(id, milliseconds);
 }

@@ -7,6 +7,7 @@
 #include "framework/FrameworkComponent.h"
 
 #include <map>
+#include <set>
 
 namespace battle {
 
@@ -43,6 +44,8 @@ private:
 
     int _buffSerialId = 0;
     std::map<int, base::Ref<CharacterEntityLogicBase>> _characterDict;
+    // The registered characters that may have buffs: a step looks at these alone, as few ever have any.
+    std::set<int> _buffedIds;
     std::vector<int> _characterIdList;
 };
 
