@@ -92,6 +92,36 @@ TEST_F(BehaviourTest, EachLifeTimeEndsItsEntityInTheRightStep) {
     }
 }
 
+// A bullet that flies straight used to have these three, in this order; the one behaviour must end it in the same step
+// and the same place, by its range and by the edge of the screen.
+TEST_F(BehaviourTest, AStraightFlightEndsAsTheScreenTheRangeAndTheMoveDid) {
+    struct Flight {
+        int steps;
+        Vec3 way;
+        bool operator==(const Flight&) const = default;
+    };
+    for (const float range : {1.1f, 1000.0f}) {
+        const EntityRef<Entity> together = Show(), apart = Show();
+        engine::Node* const nodes[] = {together->GetNode(), apart->GetNode()};
+        const Vec3 start = nodes[0]->Position();
+        nodes[1]->SetPosition(start);
+        together->AddBehaviour<StraightFlightBehaviour>(Vec3(3, 4, 0), 10.0f, range);
+        ScreenLifeTimeBehaviourExt::AddScreenLifeTimeBehaviour(apart);
+        apart->AddBehaviour<RangeLifeTimeBehaviour>(range);
+        MoveBehaviourExt::AddMoveBehaviour(apart, {3, 4, 0}, 10);
+
+        const Flight one{Step(together, 1000), nodes[0]->Position() - start};
+        const Flight three{Step(apart, 1000), nodes[1]->Position() - start};
+        EXPECT_EQ(one, three) << range;
+        if (range < 2) {
+            EXPECT_EQ(one.steps, 7) << "it looks before it moves";
+            EXPECT_NEAR(glm::length(one.way), 1.2f, 1e-4f) << "six moves of 0.2";
+        } else {
+            EXPECT_TRUE(one.steps > 7 && one.steps < 1000) << "it leaves the screen: " << one.steps;
+        }
+    }
+}
+
 TEST_F(BehaviourTest, ContactDamageKeepsItsIntervalAndItsLimit) {
     const auto near = ShowTarget(), far = ShowTarget();
     const auto hp = [](const auto& target) { return target->CharacterData()->CurHp.Value(); };

@@ -44,10 +44,13 @@ void ScreenLifeTimeBehaviour::Run(CustomEntityLogicBase* entityLogic) {
     _camera = startup::GameEntry::Camera()->MainCamera;
 }
 
+bool IsOffScreen(const engine::Camera& camera, base::Vec3 position) {
+    const base::Vec3 point = camera.WorldToScreenPoint(position);
+    return point.x < 0 || point.y < 0 || point.x > engine::Screen::kWidth || point.y > engine::Screen::kHeight;
+}
+
 void ScreenLifeTimeBehaviour::FixedUpdate(float, float) {
-    const base::Vec3 point = _camera->WorldToScreenPoint(_entityLogic->Position());
-    if (point.x < 0 || point.y < 0 || point.x > engine::Screen::kWidth || point.y > engine::Screen::kHeight)
-        _entityLogic->Close();
+    if (IsOffScreen(*_camera, _entityLogic->Position())) _entityLogic->Close();
 }
 
 void ScheduleBehaviour::Run(CustomEntityLogicBase* entityLogic, float lifeTime, base::Action<> action) {

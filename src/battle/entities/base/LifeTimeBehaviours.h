@@ -46,6 +46,9 @@ private:
     float _rangeSqr = 0;
 };
 
+// Whether a point of the world lies outside what the camera shows.
+bool IsOffScreen(const engine::Camera& camera, base::Vec3 position);
+
 // On leaving the screen.
 class ScreenLifeTimeBehaviour : public BehaviourBase {
 public:

@@ -1,6 +1,10 @@
 #include "battle/entities/base/MoveBehaviours.h"
 
+#include "battle/entities/base/LifeTimeBehaviours.h"
+#include "engine/render/Camera.h"
 #include "shell/util/SceneUtil.h"
+#include "startup/launch/GameEntry.h"
+#include "startup/runtime/CameraComponent.h"
 
 namespace battle {
 
@@ -14,6 +18,31 @@ void MoveBehaviour::Run(CustomEntityLogicBase* entityLogic, Vec3 direction, floa
 }
 
 void MoveBehaviour::FixedUpdate(float fixedDeltaTime, float) {
+    _transform->SetPosition(_transform->Position() + _direction * _speed * fixedDeltaTime);
+}
+
+void StraightFlightBehaviour::Run(CustomEntityLogicBase* entityLogic, Vec3 direction, float speed, float range) {
+    _entityLogic = entityLogic;
+    _transform = entityLogic->GetNode();
+    _camera = startup::GameEntry::Camera()->MainCamera;
+    _startPos = _transform->Position();
+    _rangeSqr = range * range;
+    _direction = base::Normalized(direction);
+    _speed = speed;
+}
+
+void StraightFlightBehaviour::FixedUpdate(float fixedDeltaTime, float) {
+    const Vec3 position = _transform->Position();
+    // Hiding the entity releases this; one that stays shown goes on, as the three behaviours would.
+    if (IsOffScreen(*_camera, position)) {
+        _entityLogic->Close();
+        if (!IsAlive()) return;
+    }
+    const Vec3 way = position - _startPos;
+    if (glm::dot(way, way) >= _rangeSqr) {
+        _entityLogic->Close();
+        if (!IsAlive()) return;
+    }
     _transform->SetPosition(_transform->Position() + _direction * _speed * fixedDeltaTime);
 }
 

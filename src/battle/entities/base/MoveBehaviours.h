@@ -6,6 +6,10 @@
 #include "battle/rules/data/Writeable.h"
 #include "engine/tween/Tween.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace battle {
 
 // In a straight line through the world.
@@ -18,6 +22,24 @@ public:
 
 private:
     engine::Node* _transform = nullptr;
+    base::Vec3 _direction{0};
+    float _speed = 0;
+};
+
+// In a straight line until it leaves the screen or its range, as most bullets fly. Each step looks first at where it
+// is, as ScreenLifeTimeBehaviour and then RangeLifeTimeBehaviour would, and then moves on as MoveBehaviour would: the
+// three in one, so that a crowd of bullets reads one behaviour each rather than three.
+class StraightFlightBehaviour : public BehaviourBase {
+public:
+    void Run(CustomEntityLogicBase* entityLogic, base::Vec3 direction, float speed, float range);
+    void FixedUpdate(float fixedDeltaTime, float fixedTime) override;
+
+private:
+    CustomEntityLogicBase* _entityLogic = nullptr;
+    engine::Node* _transform = nullptr;
+    base::Ref<engine::Camera> _camera;
+    base::Vec3 _startPos{0};
+    float _rangeSqr = 0;
     base::Vec3 _direction{0};
     float _speed = 0;
 };

@@ -163,8 +163,8 @@ std::shared_ptr<DamageBehaviour> ContactBulletEntityLogic::AddContactDamage(bool
 }
 
 void ContactBulletEntityLogic::FlyStraight() {
-    ScreenLifeTimeBehaviourExt::AddScreenLifeTimeBehaviour(this);
-    AddMoveAndRangeLifeBehaviour();
+    AddBehaviour<StraightFlightBehaviour>(base::Vec3(BulletData->Direction, 0), Weapon().BulletSpeed.Value(),
+                                          Weapon().Range.Value());
     SetRotationByDirection();
 }
 
