@@ -47,9 +47,11 @@ private:
     // Some 16 KB a slab; the first block of each holds the link to the slab before it, which keeps it reachable.
     static constexpr std::size_t BlocksPerSlab = sizeof(Block) >= 16384 ? 2 : 16384 / sizeof(Block);
 
+    // Slabs start on a cache line, so that a block whose size is a whole number of lines spans no more than that.
+    static constexpr std::size_t SlabAlign = alignof(Block) > 64 ? alignof(Block) : 64;
+
     static void Grow() {
-        Block* slab =
-            static_cast<Block*>(::operator new(sizeof(Block) * BlocksPerSlab, std::align_val_t{alignof(Block)}));
+        Block* slab = static_cast<Block*>(::operator new(sizeof(Block) * BlocksPerSlab, std::align_val_t{SlabAlign}));
         slab[0].next = s_slabs;
         s_slabs = slab;
         for (std::size_t i = BlocksPerSlab - 1; i >= 1; --i) {

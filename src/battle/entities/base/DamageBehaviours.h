@@ -38,14 +38,15 @@ private:
     bool IsSpent() const { return !_isInfinite && _curDamageTimes >= _maxDamageTimes; }
     void ChooseTargets(float fixedDeltaTime);
 
+    // What a step without contact reads comes first, so that it lies beside the behaviour's header.
     CustomEntityLogicBase* _entity = nullptr;
-    int _maxDamageTimes = 0;
-    bool _isInfinite = true;
     const ContactList* _collidingInfo = nullptr;
-    AttackInfo _attackInfo;
+    int _maxDamageTimes = 0;
     int _curDamageTimes = 0;
-    float _damageIntervalOfSameUnit = 0;
+    bool _isInfinite = true;
     std::vector<Timer> _damageTimer;
+    float _damageIntervalOfSameUnit = 0;
+    AttackInfo _attackInfo;
     std::vector<EntityRef<CharacterEntityLogicBase>> _hurtList;
     AttackManager* _attackManager = nullptr;
     EntityRef<CharacterEntityLogicBase> m_splitFrom; // A bullet that split off a hit never hits that enemy.
