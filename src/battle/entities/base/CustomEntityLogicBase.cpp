@@ -47,51 +47,59 @@ void CustomEntityLogicBase::OnAttachTo(EntityLogic* parentEntity, engine::Node* 
 }
 
 void CustomEntityLogicBase::FixedUpdate() {
-    if (!m_behaviours.empty()) UpdateBehaviour(engine::Time::FixedDelta(), engine::Time::FixedNow());
+    if (!m_behaviours.all.empty()) UpdateBehaviour(engine::Time::FixedDelta(), engine::Time::FixedNow());
 }
 
 void CustomEntityLogicBase::UpdateBehaviour(float fixedDeltaTime, float fixedTime) {
     // A step may hide the entity or take behaviours off it. Those wait in m_retired until the walk is over, so a
     // behaviour's memory outlasts its own step without a count for each one, each step.
     struct Walk {
-        explicit Walk(CustomEntityLogicBase& logic) : logic(logic) { ++logic.m_walks; }
+        explicit Walk(CustomEntityLogicBase& logic) : logic(logic) { ++logic.m_behaviours.walks; }
         ~Walk() {
-            if (--logic.m_walks == 0) logic.m_retired.clear();
+            if (--logic.m_behaviours.walks == 0) logic.m_retired.clear();
         }
         CustomEntityLogicBase& logic;
     } walk(*this);
-    for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
-        BehaviourBase& behaviour = *m_behaviours[i];
+    const StepList& list = m_behaviours;
+    for (std::size_t i = 0; i < list.all.size(); ++i) {
+        BehaviourBase& behaviour = i < list.first.size() ? *list.first[i] : *list.all[i];
         if (!behaviour.IsDisable) behaviour.FixedUpdate(fixedDeltaTime, fixedTime);
     }
 }
 
 void CustomEntityLogicBase::Retire(std::shared_ptr<BehaviourBase> behaviour) {
     base::Release(behaviour);
-    if (m_walks > 0) m_retired.push_back(std::move(behaviour));
+    if (m_behaviours.walks > 0) m_retired.push_back(std::move(behaviour));
 }
 
 void CustomEntityLogicBase::AddBehaviourNew(std::shared_ptr<BehaviourBase> behaviour) {
     if (!behaviour) return;
     const BehaviourBase& added = *behaviour;
-    if (!FindBehaviour(typeid(added))) m_behaviours.push_back(std::move(behaviour));
+    if (FindBehaviour(typeid(added))) return;
+    m_behaviours.all.push_back(std::move(behaviour));
+    MirrorFirst(m_behaviours.all.size() - 1);
+}
+
+void CustomEntityLogicBase::MirrorFirst(std::size_t from) {
+    for (std::size_t i = from; i < std::min(m_behaviours.all.size(), m_behaviours.first.size()); ++i)
+        m_behaviours.first[i] = m_behaviours.all[i].get();
 }
 
 BehaviourBase* CustomEntityLogicBase::FindBehaviour(const std::type_info& type) const {
-    const auto found = std::ranges::find_if(m_behaviours, IsOfType(type));
-    return found == m_behaviours.end() ? nullptr : found->get();
+    const auto found = std::ranges::find_if(m_behaviours.all, IsOfType(type));
+    return found == m_behaviours.all.end() ? nullptr : found->get();
 }
 
 void CustomEntityLogicBase::RemoveBehaviour(const std::type_info& type) {
-    const auto found = std::ranges::find_if(m_behaviours, IsOfType(type));
-    if (found == m_behaviours.end()) return;
+    const auto found = std::ranges::find_if(m_behaviours.all, IsOfType(type));
+    if (found == m_behaviours.all.end()) return;
     std::shared_ptr<BehaviourBase> behaviour = std::move(*found);
-    m_behaviours.erase(found);
+    MirrorFirst(static_cast<std::size_t>(m_behaviours.all.erase(found) - m_behaviours.all.begin()));
     Retire(std::move(behaviour));
 }
 
 void CustomEntityLogicBase::ClearBehaviour() {
-    for (auto& behaviour : std::exchange(m_behaviours, {}))
+    for (auto& behaviour : std::exchange(m_behaviours.all, {}))
         Retire(std::move(behaviour));
 }
 

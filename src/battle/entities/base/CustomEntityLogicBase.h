@@ -9,6 +9,7 @@
 #include "battle/entities/base/EntityRef.h"
 #include "startup/runtime/EntityLogicBase.h"
 
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -86,10 +87,19 @@ private:
     // Releases one that leaves the list.
     void Retire(std::shared_ptr<BehaviourBase> behaviour);
 
-    std::vector<std::shared_ptr<BehaviourBase>> m_behaviours;
+    // What a step reads, on a cache line of its own: the list, its first few as plain pointers, so that a short list
+    // is walked without reading the vector's storage, and the count of walks under way.
+    struct alignas(64) StepList {
+        std::vector<std::shared_ptr<BehaviourBase>> all;
+        std::array<BehaviourBase*, 4> first{};
+        int walks = 0;
+    };
+    // After each change to the list.
+    void MirrorFirst(std::size_t from);
+
+    StepList m_behaviours;
     // Those that left the list during a walk over it, kept to its end.
     std::vector<std::shared_ptr<BehaviourBase>> m_retired;
-    int m_walks = 0;
 };
 
 } // namespace battle
