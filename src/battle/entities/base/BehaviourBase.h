@@ -5,6 +5,8 @@
 
 #include "base/Pool.h"
 
+#include <type_traits>
+
 namespace battle {
 
 class CustomEntityLogicBase;
@@ -15,6 +17,16 @@ public:
 
     virtual void FixedUpdate(float /*fixedDeltaTime*/, float /*fixedTime*/) {}
     void Clear() override { IsDisable = false; }
+
+    // Whether T has a step of its own. Those that have none are not visited when their entity steps.
+    template <class T>
+    static constexpr bool Steps() {
+        return !requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (BehaviourBase::*)(float, float)>; };
+    }
+
+private:
+    friend class CustomEntityLogicBase;
+    bool m_steps = true;
 };
 
 // The initialiser that CustomEntityLogicBase::AddBehaviour calls.

@@ -62,8 +62,9 @@ void CustomEntityLogicBase::UpdateBehaviour(float fixedDeltaTime, float fixedTim
     } walk(*this);
     const StepList& list = m_behaviours;
     for (std::size_t i = 0; i < list.all.size(); ++i) {
+        if (i < list.first.size() && (list.idleFirst >> i & 1)) continue;
         BehaviourBase& behaviour = i < list.first.size() ? *list.first[i] : *list.all[i];
-        if (!behaviour.IsDisable) behaviour.FixedUpdate(fixedDeltaTime, fixedTime);
+        if (behaviour.m_steps && !behaviour.IsDisable) behaviour.FixedUpdate(fixedDeltaTime, fixedTime);
     }
 }
 
@@ -81,8 +82,12 @@ void CustomEntityLogicBase::AddBehaviourNew(std::shared_ptr<BehaviourBase> behav
 }
 
 void CustomEntityLogicBase::MirrorFirst(std::size_t from) {
-    for (std::size_t i = from; i < std::min(m_behaviours.all.size(), m_behaviours.first.size()); ++i)
-        m_behaviours.first[i] = m_behaviours.all[i].get();
+    StepList& list = m_behaviours;
+    for (std::size_t i = from; i < std::min(list.all.size(), list.first.size()); ++i) {
+        list.first[i] = list.all[i].get();
+        const auto bit = static_cast<std::uint8_t>(1u << i);
+        list.idleFirst = list.first[i]->m_steps ? list.idleFirst & ~bit : list.idleFirst | bit;
+    }
 }
 
 BehaviourBase* CustomEntityLogicBase::FindBehaviour(const std::type_info& type) const {

@@ -31,6 +31,7 @@ public:
     template <std::derived_from<BehaviourBase> T, class... Args>
     std::shared_ptr<T> AddBehaviour(Args&&... args) {
         std::shared_ptr<T> behaviour = std::allocate_shared<T>(BehaviourAllocator<T>());
+        static_cast<BehaviourBase&>(*behaviour).m_steps = BehaviourBase::Steps<T>();
         behaviour->Run(this, std::forward<Args>(args)...);
         AddBehaviourNew(behaviour);
         return behaviour;
@@ -88,11 +89,13 @@ private:
     void Retire(std::shared_ptr<BehaviourBase> behaviour);
 
     // What a step reads, on a cache line of its own: the list, its first few as plain pointers, so that a short list
-    // is walked without reading the vector's storage, and the count of walks under way.
+    // is walked without reading the vector's storage, which of those have no step and need not be read at all, and the
+    // count of walks under way.
     struct alignas(64) StepList {
         std::vector<std::shared_ptr<BehaviourBase>> all;
         std::array<BehaviourBase*, 4> first{};
         int walks = 0;
+        std::uint8_t idleFirst = 0; // A bit for each of `first`.
     };
     // After each change to the list.
     void MirrorFirst(std::size_t from);
