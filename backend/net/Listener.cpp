@@ -1,15 +1,14 @@
 #include "backend/net/Listener.h"
 
-#include "backend/ChatRoom.h"
 #include "backend/Server.h"
-#include "base/Guard.h"
+#include "backend/net/ChatConnection.h"
 
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
-
-#include <deque>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 
 namespace backend {
 namespace {
@@ -18,59 +17,6 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using Tcp = boost::asio::ip::tcp;
 using HttpRequest = http::request<http::string_body>;
-
-constexpr std::size_t kLargestFrame = 8 * 1024;
-/// A listener that is this far behind has stopped reading, and misses what follows.
-constexpr std::size_t kLongestBacklog = 256;
-
-// A connection lives for as long as one of its operations is pending.
-class ChatConnection : public std::enable_shared_from_this<ChatConnection> {
-public:
-    ChatConnection(Tcp::socket socket, ChatRoom& room) : m_socket(std::move(socket)), m_room(room) {}
-    ~ChatConnection() { m_room.Leave(m_number); }
-
-    void Accept(const HttpRequest& request) {
-        m_address = request.target();
-        m_socket.read_message_max(kLargestFrame);
-        m_socket.async_accept(request, [self = shared_from_this()](beast::error_code error) {
-            if (error) return;
-            self->m_number =
-                self->m_room.Join([raw = self.get()](const std::string& frame) { raw->Send(frame); }, self->m_address);
-            self->Read();
-        });
-    }
-
-private:
-    void Read() {
-        m_socket.async_read(m_buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            if (error) return;
-            base::Guard("chat",
-                        [&] { self->m_room.Receive(self->m_number, beast::buffers_to_string(self->m_buffer.data())); });
-            self->m_buffer.clear();
-            self->Read();
-        });
-    }
-
-    void Send(const std::string& frame) {
-        if (m_outgoing.size() < kLongestBacklog) m_outgoing.push_back(frame);
-        if (m_outgoing.size() == 1) Write();
-    }
-
-    void Write() {
-        m_socket.async_write(boost::asio::buffer(m_outgoing.front()),
-                             [self = shared_from_this()](beast::error_code error, std::size_t) {
-                                 self->m_outgoing.pop_front();
-                                 if (!error && !self->m_outgoing.empty()) self->Write();
-                             });
-    }
-
-    beast::websocket::stream<Tcp::socket, false> m_socket;
-    ChatRoom& m_room;
-    int m_number = 0;
-    std::string m_address;
-    beast::flat_buffer m_buffer;
-    std::deque<std::string> m_outgoing;
-};
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
@@ -86,8 +32,7 @@ public:
 
 private:
     void Answer(HttpRequest request) {
-        if (beast::websocket::is_upgrade(request))
-            return std::make_shared<ChatConnection>(std::move(m_socket), m_server.Chat())->Accept(request);
+        if (beast::websocket::is_upgrade(request)) return StartChat(std::move(m_socket), request, m_server.Chat());
 
         Response response = m_server.Handle({request.method_string(), request.target(), std::move(request.body()),
                                              request["token"], request["request-id"], request["Range"]});
