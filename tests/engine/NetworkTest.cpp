@@ -97,6 +97,27 @@ TEST_F(NetworkTest, RefusesAnUntrustedCertificateAndATrustedOneForAnotherName) {
     EXPECT_EQ(connectsAs("127.0.0.1"), std::pair(true, true));
 }
 
+// Over TLS, messages larger than a record cross both ways, and either side's closing handshake ends the connection.
+TEST_F(NetworkTest, ASecureSocketTalksAndClosesFromEitherSide) {
+    LoopbackServer server(true);
+    Network::Install(MakeSocketTransport(server.CertificatePem()));
+    const std::string large(70000, 'x');
+    auto socket = Connect(server.SocketUrl("/chat"));
+    Until(server, [&] { return server.OpenSockets() == 1; });
+    socket->Send(large);
+    server.Broadcast(large);
+    Until(server, [&] { return heard.size() == 2 && server.SocketMessages().size() == 1; });
+    EXPECT_EQ(server.SocketMessages()[0], large);
+
+    server.CloseSockets(true);
+    Until(server, [&] { return heard.size() == 3 && server.OpenSockets() == 0; });
+    socket->Connect();
+    Until(server, [&] { return heard.size() == 4 && server.OpenSockets() == 1; });
+    socket->Close();
+    Until(server, [&] { return heard.size() == 5 && server.OpenSockets() == 0; });
+    EXPECT_THAT(heard, ElementsAre("open", large, "close", "open", "close"));
+}
+
 TEST_F(NetworkTest, RefusedAddressesNeverReachTheTransport) {
     int reached = 0;
     auto transport = std::make_unique<InProcessTransport>();

@@ -1,10 +1,11 @@
 #include "tests/support/LoopbackServer.h"
 
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+#include "tests/support/loopback/Socket.h"
+#include "tests/support/loopback/Stream.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
 #include <deque>
 #include <fmt/format.h>
 #include <fstream>
@@ -14,10 +15,7 @@ namespace tests {
 namespace {
 
 namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
 using asio::ip::tcp;
-using SecureStream = beast::ssl_stream<tcp::socket>;
 
 struct Peer {
     virtual ~Peer() = default;
@@ -90,53 +88,38 @@ struct LoopbackServer::State {
 namespace {
 
 // Serves one request, or one WebSocket for as long as it is open.
-template <class Stream>
-class Connection : public Peer, public std::enable_shared_from_this<Connection<Stream>> {
+class Connection : public Peer, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(LoopbackServer::State& server, tcp::socket socket, auto&... tls)
-        : m_server(server), m_socket(std::move(socket), tls...) {}
+    Connection(LoopbackServer::State& server, std::unique_ptr<loopback::Stream> stream)
+        : m_server(server), m_socket(std::move(stream)) {}
 
-    void Start() {
-        if constexpr (std::is_same_v<Stream, SecureStream>)
-            m_socket.next_layer().async_handshake(asio::ssl::stream_base::server, Then(&Connection::ReadRequest));
-        else
-            ReadRequest();
-    }
+    void Start() { m_socket.Handshake(Then(&Connection::ReadRequest)); }
 
     void Send(std::string text) override {
         m_outgoing.push_back(std::move(text));
-        if (m_outgoing.size() == 1) m_socket.async_write(asio::buffer(m_outgoing.front()), Then(&Connection::Sent));
+        if (m_outgoing.size() == 1) m_socket.SendMessage(m_outgoing.front(), Then(&Connection::Sent));
     }
 
     void Close(bool politely) override {
         if (politely)
-            m_socket.async_close(beast::websocket::close_code::normal, Then(&Connection::Drop));
+            m_socket.Close(Then(&Connection::Drop));
         else
             Drop();
     }
 
 private:
-    std::function<void(beast::error_code, size_t)> Counted(void (Connection::*next)()) {
-        return [self = this->shared_from_this(), next](beast::error_code error, size_t) {
+    loopback::Socket::Done Then(void (Connection::*next)()) {
+        return [self = shared_from_this(), next](boost::system::error_code error) {
             error ? self->Drop() : ((*self).*next)();
         };
     }
 
-    auto Then(void (Connection::*next)()) {
-        return [done = Counted(next)](beast::error_code error, size_t = 0) { done(error, 0); };
-    }
-
-    void ReadRequest() { http::async_read(m_socket.next_layer(), m_buffer, m_request, Counted(&Connection::Respond)); }
+    void ReadRequest() { m_socket.ReadRequest(Then(&Connection::Respond)); }
 
     void Respond() {
-        if (beast::websocket::is_upgrade(m_request))
-            return m_socket.async_accept(m_request, Then(&Connection::Accepted));
+        if (m_socket.AsksForUpgrade()) return m_socket.Accept(Then(&Connection::Accepted));
 
-        engine::HttpRequest request{std::string(m_request.target()), std::string(m_request.method_string())};
-        for (const auto& field : m_request)
-            request.headers.emplace_back(field.name_string(), field.value());
-        request.body = m_request.body();
-
+        const engine::HttpRequest request = m_socket.Request();
         using enum LoopbackServer::Fault;
         const LoopbackServer::Reply reply = m_server.Answer(request);
         if (reply.fault == CloseSilently) return Drop();
@@ -147,41 +130,35 @@ private:
         m_reply += "\r\n";
         if (request.method != "HEAD")
             m_reply += reply.body.substr(0, reply.body.size() / (reply.fault == None ? 1 : 2));
-        asio::async_write(m_socket.next_layer(), asio::buffer(m_reply),
-                          Counted(reply.fault == Stall ? &Connection::Linger : &Connection::Drop));
+        m_socket.Write(m_reply, Then(reply.fault == Stall ? &Connection::Linger : &Connection::Drop));
     }
 
-    void Linger() { m_server.stalled.push_back(this->shared_from_this()); }
+    void Linger() { m_server.stalled.push_back(shared_from_this()); }
 
     void Accepted() {
-        m_server.sockets.push_back(this->shared_from_this());
+        m_server.sockets.push_back(shared_from_this());
         ReadMessage();
     }
 
-    void ReadMessage() {
-        m_buffer.clear();
-        m_socket.async_read(m_buffer, Counted(&Connection::Received));
-    }
+    void ReadMessage() { m_socket.ReadMessage(Then(&Connection::Received)); }
 
     void Received() {
-        m_server.messages.push_back(beast::buffers_to_string(m_buffer.data()));
+        m_server.messages.push_back(m_socket.Message());
         ReadMessage();
     }
 
     void Sent() {
         m_outgoing.pop_front();
-        if (!m_outgoing.empty()) m_socket.async_write(asio::buffer(m_outgoing.front()), Then(&Connection::Sent));
+        if (!m_outgoing.empty()) m_socket.SendMessage(m_outgoing.front(), Then(&Connection::Sent));
     }
 
     void Drop() {
-        beast::close_socket(beast::get_lowest_layer(m_socket));
-        std::erase(m_server.sockets, this->shared_from_this());
+        m_socket.Drop();
+        std::erase(m_server.sockets, shared_from_this());
     }
 
     LoopbackServer::State& m_server;
-    beast::websocket::stream<Stream> m_socket;
-    beast::flat_buffer m_buffer;
-    http::request<http::string_body> m_request;
+    loopback::Socket m_socket;
     std::string m_reply;
     std::deque<std::string> m_outgoing;
 };
@@ -189,12 +166,11 @@ private:
 } // namespace
 
 void LoopbackServer::State::Accept() {
-    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+    acceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
         if (error) return;
-        if (certificate.empty())
-            std::make_shared<Connection<tcp::socket>>(*this, std::move(socket))->Start();
-        else
-            std::make_shared<Connection<SecureStream>>(*this, std::move(socket), tls)->Start();
+        std::make_shared<Connection>(*this, certificate.empty() ? loopback::Stream::Plain(std::move(socket))
+                                                                : loopback::Stream::Secure(std::move(socket), tls))
+            ->Start();
         Accept();
     });
 }
