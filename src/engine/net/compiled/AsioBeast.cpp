@@ -1,6 +1,0 @@
-// The non-template code of Asio, its TLS streams and Beast, compiled once here rather than in every file that uses
-// them. Those files are built with BOOST_ASIO_SEPARATE_COMPILATION and BOOST_BEAST_SEPARATE_COMPILATION (see
-// `asio_beast_users` in CMakeLists.txt), which makes the libraries' headers declare this code without defining it.
-#include <boost/asio/impl/src.hpp>
-#include <boost/asio/ssl/impl/src.hpp>
-#include <boost/beast/src.hpp>
