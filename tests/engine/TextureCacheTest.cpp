@@ -47,5 +47,39 @@ TEST_F(TextureCacheTest, WhatOneFrameDrawsIsKeptThroughItThenTheBudgetHolds) {
     EXPECT_EQ(Frame(251, 300), 75u);
 }
 
+TEST_F(TextureCacheTest, ABurningPictureKeepsOneCopyThatEachStepRedrawsAsAFreshOneWouldBe) {
+    // Detail in every pixel, so that a front or an ember in the wrong place shows.
+    Bitmap bitmap(40, 30);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i)
+        bitmap.pixels[i] = 0xFF000000 | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    const SpritePtr sprite = Sprite::FromBitmap(bitmap);
+    const auto recipe = [](int step) {
+        return TextureCache::Recipe{
+            .part = {0, 0, 40, 30}, .width = 32, .height = 24, .burn = static_cast<std::uint8_t>(step), .flipX = true};
+    };
+    // A cache that draws the picture at another step first in the same frame makes this step a texture of its own.
+    const auto fresh = [&](int step) {
+        TextureCache other{nullptr};
+        other.Get(*sprite, recipe(step == 1 ? 2 : 1), TextureCache::Form::Pixels);
+        return other.Get(*sprite, recipe(step), TextureCache::Form::Pixels).pixels.pixels;
+    };
+
+    std::size_t held = 0;
+    // Back to 3 at the end: a burn that starts again.
+    for (const int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 3}) {
+        EXPECT_EQ(cache.Get(*sprite, recipe(step), TextureCache::Form::Pixels).pixels.pixels, fresh(step)) << step;
+        cache.EndFrame(kBudget);
+        if (!held) held = cache.Bytes();
+        EXPECT_EQ(cache.Bytes(), held) << step;
+    }
+
+    // Two at different steps in one frame: what the first was given lasts the frame.
+    const TextureCache::Texture& first = cache.Get(*sprite, recipe(5), TextureCache::Form::Pixels);
+    const TextureCache::Texture& second = cache.Get(*sprite, recipe(9), TextureCache::Form::Pixels);
+    EXPECT_EQ(first.pixels.pixels, fresh(5));
+    EXPECT_EQ(second.pixels.pixels, fresh(9));
+    EXPECT_NE(fresh(5), fresh(9));
+}
+
 } // namespace
 } // namespace engine

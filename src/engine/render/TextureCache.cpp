@@ -15,6 +15,9 @@ namespace {
 // a screen that draws seldom does not keep what it unpacked for minutes.
 constexpr int kSourceFrames = 90;
 constexpr double kSourceSeconds = 1.5;
+// A burning picture that has not been drawn for this many frames has burnt out or changed size, as a boss's pulsing
+// parts do every few frames; a burn's step lasts some four frames.
+constexpr int kBurningFrames = 6;
 
 // The game's clock; a surface drawn without the engine counts frames only.
 double Now() {
@@ -32,22 +35,48 @@ void Wash(std::uint32_t& pixel, std::uint32_t color) {
     pixel = (pixel & 0xFF000000) | (BlendColors(pixel | 0xFF000000, color) & 0xFFFFFF);
 }
 
-// Eats the picture from the top down along a wavy front, with embers just behind it.
-void Burn(Bitmap& bitmap, float amount) {
-    constexpr float kEmber = 0.14f;
-    const float front = amount * (1 + kEmber) - kEmber;
-    for (int y = 0; y < bitmap.height; ++y) {
-        const float v = static_cast<float>(y) / static_cast<float>(bitmap.height);
-        for (int x = 0; x < bitmap.width; ++x) {
-            const float u = static_cast<float>(x) / static_cast<float>(bitmap.width);
-            const float wave = std::sin(u * 17 + 2 * std::sin(v * 13)) * std::sin(v * 19 + 2 * std::sin(u * 11));
-            const float depth = 0.6f * v + 0.2f * (wave + 1) - front;
-            if (depth < 0)
-                bitmap.At(x, y) = 0;
-            else if (depth < kEmber)
-                Wash(bitmap.At(x, y), depth < kEmber / 2 ? 0xFFFFE55C : 0xE0FF6A1F);
+// A burn eats the picture from the top down along a wavy front, with embers just behind it.
+constexpr float kEmber = 0.14f;
+
+// How far the front must have come to reach each pixel. Each sine of one coordinate is taken once a row or a column.
+std::vector<float> BurnDepths(int width, int height) {
+    std::vector<float> across(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x)
+        across[x] = 2 * std::sin(static_cast<float>(x) / static_cast<float>(width) * 11);
+    std::vector<float> depths(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const float v = static_cast<float>(y) / static_cast<float>(height);
+        const float down = 2 * std::sin(v * 13);
+        for (int x = 0; x < width; ++x) {
+            const float u = static_cast<float>(x) / static_cast<float>(width);
+            const float wave = std::sin(u * 17 + down) * std::sin(v * 19 + across[x]);
+            depths[static_cast<std::size_t>(y) * width + x] = 0.6f * v + 0.2f * (wave + 1);
         }
     }
+    return depths;
+}
+
+void Burn(Bitmap& bitmap, const std::vector<float>& depths, float amount) {
+    const float front = amount * (1 + kEmber) - kEmber;
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        const float depth = depths[i] - front;
+        if (depth < 0)
+            bitmap.pixels[i] = 0;
+        else if (depth < kEmber)
+            Wash(bitmap.pixels[i], depth < kEmber / 2 ? 0xFFFFE55C : 0xE0FF6A1F);
+    }
+}
+
+// What the cache knows of a picture from its pixels.
+void Judge(TextureCache::Texture& texture, const Bitmap& bitmap) {
+    std::uint32_t all = ~0u, any = 0;
+    for (const std::uint32_t pixel : bitmap.pixels) {
+        all &= pixel;
+        any |= pixel;
+    }
+    texture.blank = any >> 24 == 0;
+    // Filtering may round a full alpha down by a step or two.
+    texture.opaque = all >> 26 == 0x3F;
 }
 
 } // namespace
@@ -78,25 +107,21 @@ Bitmap TextureCache::Prepare(const Sprite& sprite, const Recipe& recipe) {
     if (recipe.flash)
         for (std::uint32_t& pixel : bitmap.pixels)
             Wash(pixel, recipe.flash * 255u / kEffectSteps << 24 | 0xFFFFFF);
-    if (recipe.burn) Burn(bitmap, static_cast<float>(recipe.burn) / kEffectSteps);
+    if (recipe.burn)
+        Burn(bitmap, BurnDepths(bitmap.width, bitmap.height), static_cast<float>(recipe.burn) / kEffectSteps);
     bitmap.Flip(recipe.flipX, recipe.flipY);
     return bitmap;
 }
 
 const TextureCache::Texture& TextureCache::Get(const Sprite& sprite, const Recipe& recipe, Form form) {
+    if (recipe.burn)
+        if (const Texture* burning = GetBurning(sprite, recipe, form)) return *burning;
     const auto [entry, isNew] = m_textures.try_emplace({sprite.Id(), recipe});
     Texture& texture = entry->second;
     texture.lastUsed = m_frame;
     if (isNew) {
         Bitmap bitmap = Prepare(sprite, recipe);
-        std::uint32_t all = ~0u, any = 0;
-        for (const std::uint32_t pixel : bitmap.pixels) {
-            all &= pixel;
-            any |= pixel;
-        }
-        texture.blank = any >> 24 == 0;
-        // Filtering may round a full alpha down by a step or two.
-        texture.opaque = all >> 26 == 0x3F;
+        Judge(texture, bitmap);
         if (!texture.blank) {
             Keep(texture, form, std::move(bitmap));
         } else {
@@ -112,6 +137,48 @@ const TextureCache::Texture& TextureCache::Get(const Sprite& sprite, const Recip
     else if (form == Form::Texture && !texture.handle && !texture.pixels.Empty())
         MakeHandle(texture, texture.pixels);
     return texture;
+}
+
+const TextureCache::Texture* TextureCache::GetBurning(const Sprite& sprite, const Recipe& recipe, Form form) {
+    Recipe clean = recipe;
+    clean.burn = 0;
+    const auto [entry, isNew] = m_burning.try_emplace({sprite.Id(), clean});
+    Burning& burning = entry->second;
+    if (!isNew && burning.lastUsed == m_frame && burning.step != recipe.burn) return nullptr;
+    if (isNew) {
+        clean.flipX = clean.flipY = false;
+        burning.clean = Prepare(sprite, clean);
+        burning.depths = BurnDepths(burning.clean.width, burning.clean.height);
+        m_bytes += burning.clean.pixels.size() * 8;
+    }
+    burning.lastUsed = m_frame;
+    Texture& texture = burning.texture;
+    const bool missing = form == Form::Texture ? !texture.handle : texture.pixels.Empty();
+    if (burning.step == recipe.burn && (texture.blank || !missing)) return texture.blank ? &m_nothing : &texture;
+
+    Bitmap bitmap = burning.clean;
+    Burn(bitmap, burning.depths, static_cast<float>(recipe.burn) / kEffectSteps);
+    bitmap.Flip(recipe.flipX, recipe.flipY);
+    const bool wasOpaque = texture.opaque;
+    Judge(texture, bitmap);
+    burning.step = recipe.burn;
+    if (texture.blank) return &m_nothing;
+    // The texture is redrawn where it can be; one whose pixels stopped covering wants another format.
+    if (texture.handle && texture.opaque == wasOpaque) {
+        SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    } else if (texture.handle || form == Form::Texture) {
+        if (texture.handle) {
+            m_bytes -= bitmap.pixels.size() * 4;
+            texture.bytes -= bitmap.pixels.size() * 4;
+            texture.handle.reset();
+        }
+        MakeHandle(texture, bitmap);
+    }
+    if (!texture.pixels.Empty())
+        texture.pixels = std::move(bitmap);
+    else if (form == Form::Pixels)
+        Keep(texture, form, std::move(bitmap));
+    return &texture;
 }
 
 void TextureCache::Keep(Texture& texture, Form form, Bitmap bitmap) {
@@ -140,6 +207,12 @@ void TextureCache::EndFrame(std::size_t budget) {
     const double now = Now();
     std::erase_if(m_sources, [&](const auto& source) {
         return m_frame - source.second.lastUsed > kSourceFrames || now - source.second.lastUsedAt > kSourceSeconds;
+    });
+    std::erase_if(m_burning, [&](const auto& entry) {
+        const Burning& burning = entry.second;
+        if (m_frame - burning.lastUsed <= kBurningFrames) return false;
+        m_bytes -= burning.clean.pixels.size() * 8 + burning.texture.bytes;
+        return true;
     });
     if (m_bytes > budget) {
         std::vector<decltype(m_textures)::iterator> idle;

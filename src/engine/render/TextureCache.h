@@ -4,6 +4,10 @@
 //
 // A picture that the Surface turns itself needs its pixels rather than a texture, and has them instead; one that is
 // drawn both ways has both.
+//
+// A burn goes through its steps a few frames apart, so a texture for each step would be made once and hardly used
+// again. A burning picture keeps one for each size it is drawn at instead, which each step redraws from the unburnt
+// pixels and the shape of the burn, both worked out once for that size.
 #pragma once
 
 #include "engine/render/Bitmap.h"
@@ -11,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -80,8 +85,21 @@ private:
         // By the game's clock.
         double lastUsedAt = 0;
     };
+    // One picture burning: keyed by its recipe without the burn.
+    struct Burning {
+        // Not flipped: the burn comes down from the top of the picture as it was drawn.
+        Bitmap clean;
+        // How far the burn must have gone to reach each pixel.
+        std::vector<float> depths;
+        Texture texture;
+        std::uint8_t step = 0;
+        int lastUsed = 0;
+    };
 
     Bitmap Prepare(const Sprite& sprite, const Recipe& recipe);
+    // Null if this frame has already drawn the picture at another step: that texture must last the frame, so this one
+    // is made as any other.
+    const Texture* GetBurning(const Sprite& sprite, const Recipe& recipe, Form form);
     void MakeHandle(Texture& texture, const Bitmap& bitmap);
     void Keep(Texture& texture, Form form, Bitmap bitmap);
 
@@ -89,6 +107,9 @@ private:
     std::unordered_map<Key, Texture, KeyHash> m_textures;
     // Unpacked sprites, kept only while new textures are being made from them.
     std::unordered_map<std::uint64_t, Source> m_sources;
+    std::unordered_map<Key, Burning, KeyHash> m_burning;
+    // What a burnt-out picture shows.
+    Texture m_nothing{.blank = true};
     std::size_t m_bytes = 0;
     int m_frame = 0;
 };
