@@ -28,8 +28,8 @@ bool Multiplies(Channel channel) {
 } // namespace
 
 Animator::Target::Target(Node& target)
-    : node(&target), graphic(PictureOf(target)), position(target.AnchoredPosition()), scale(target.LocalScale()),
-      rotation(target.LocalRotation()) {
+    : node(&target), position(target.AnchoredPosition()), scale(target.LocalScale()), rotation(target.LocalRotation()),
+      graphic(PictureOf(target)) {
     if (graphic) alpha = graphic->Alpha();
     if (const auto* renderer = dynamic_cast<SpriteRenderer*>(graphic.Get())) sprite = renderer->sprite;
 }

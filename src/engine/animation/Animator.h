@@ -17,13 +17,34 @@ namespace engine {
 
 class SpriteRenderer;
 
-class Animator : public Graphic {
+// It starts on a cache line, and what a step reads of it lies on the two lines after the component's header: a crowd
+// has hundreds of animators, each stepped every frame.
+class alignas(64) Animator : public Graphic {
+    struct Binding {
+        int bone = -1;
+        int target = -1;
+    };
+    struct Target;
+
+    // What a step reads, declared first so that it lies together.
+    const AnimationClip* m_clip = nullptr;
+    std::vector<Binding> m_bindings; ///< One for each of the clip's tracks.
+    float m_time = 0;
+
 public:
+    float speed = 1;
+
+private:
+    std::vector<Target> m_targets;
+    float m_unit = 1; ///< Local units to a canvas unit: 1 on a canvas, a hundredth in the world.
+    int m_playCount = 0;
+    bool m_looping = false;
+
+public:
+    bool unscaledTime = false;
     /// The clip to begin with; empty for the data's first. `loop` applies to a named one.
     std::string startingAnimation;
     bool loop = true;
-    float speed = 1;
-    bool unscaledTime = false;
     /// For the rig's sprites, as on a SpriteRenderer.
     float flash = 0;
     float burn = 0;
@@ -71,22 +92,18 @@ protected:
     void Update() override;
 
 private:
-    /// A node that some clip has touched, and how it was before.
+    /// A node that some clip has touched, and how it was before. What a step reads comes first.
     struct Target {
         explicit Target(Node& target);
         void Apply(const AnimationTrack& track, std::optional<float> time, float unit) const;
 
         base::Ref<Node> node;
-        base::Ref<Graphic> graphic;
         base::Vec2 position;
         base::Vec3 scale;
         float rotation;
+        base::Ref<Graphic> graphic;
         float alpha = 1;
         SpritePtr sprite;
-    };
-    struct Binding {
-        int bone = -1;
-        int target = -1;
     };
     struct BonePose {
         Affine toNode;
@@ -104,15 +121,8 @@ private:
 
     AnimationDataPtr m_controller;
     AnimationDataPtr m_skeleton;
-    const AnimationClip* m_clip = nullptr;
     const AnimationClip* m_lastLoop = nullptr;
-    std::vector<Binding> m_bindings; ///< One for each of the clip's tracks.
-    std::vector<Target> m_targets;
     std::vector<BonePose> m_pose;
-    float m_time = 0;
-    float m_unit = 1; ///< Local units to a canvas unit: 1 on a canvas, a hundredth in the world.
-    int m_playCount = 0;
-    bool m_looping = false;
 };
 
 /// Keeps its node on a bone of the Animator above it: a weapon in a hand, a muzzle on a gun.

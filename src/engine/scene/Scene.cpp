@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -84,7 +85,14 @@ void Scene::Enlist(Component& component) {
 
 void Scene::Delist(Component& component) {
     for (int pass = 0; pass < Component::kPasses; ++pass)
-        if (const int slot = std::exchange(component.m_passSlots[pass], -1); slot >= 0) m_passes[pass][slot] = nullptr;
+        Vacate(static_cast<Component::Pass>(pass), component);
+}
+
+void Scene::Vacate(Component::Pass pass, Component& component) {
+    if (const int slot = std::exchange(component.m_passSlots[pass], -1); slot >= 0) {
+        m_passes[pass][slot] = nullptr;
+        ++m_holes[pass];
+    }
 }
 
 void Scene::StartPending() {
@@ -106,8 +114,7 @@ void Scene::Run(Component::Pass pass, void (Component::*hook)()) {
         if (!component) continue;
         component->Call(hook);
         // Its memory lasts to the end of the frame, also if the hook destroyed it.
-        if (component->m_idlePasses >> pass & 1)
-            if (const int slot = std::exchange(component->m_passSlots[pass], -1); slot >= 0) running[slot] = nullptr;
+        if (component->m_idlePasses >> pass & 1) Vacate(pass, *component);
     }
 }
 
@@ -127,11 +134,20 @@ void Scene::FreeDestroyed() {
     while (!m_destroyed.empty())
         std::exchange(m_destroyed, {}).clear(); // A destructor may destroy more.
 
+    // Squeezing a pass moves, and renumbers, every component after its first hole: in a crowd, thousands of them. So
+    // it waits until a quarter of the pass is holes, which a pass steps over for the price of reading a null, and then
+    // costs no more than the holes themselves did to make.
     for (int pass = 0; pass < Component::kPasses; ++pass) {
         std::vector<Component*>& running = m_passes[pass];
-        if (std::erase(running, nullptr) == 0) continue;
-        for (std::size_t i = 0; i < running.size(); ++i)
-            running[i]->m_passSlots[pass] = static_cast<int>(i);
+        if (m_holes[pass] == 0 || m_holes[pass] * 4 < running.size()) continue;
+        std::size_t kept = std::ranges::find(running, nullptr) - running.begin();
+        for (std::size_t i = kept; i < running.size(); ++i) {
+            if (!running[i]) continue;
+            running[i]->m_passSlots[pass] = static_cast<int>(kept);
+            running[kept++] = running[i];
+        }
+        running.resize(kept);
+        m_holes[pass] = 0;
     }
 }
 

@@ -63,12 +63,15 @@ private:
     void StartPending();
     void Enlist(Component& component);
     void Delist(Component& component);
+    void Vacate(Component::Pass pass, Component& component);
 
     std::vector<Node*> m_roots;
     std::vector<base::Ref<Node>> m_loaded;
     // For each pass, the running components that take part, in the order they were enabled. Delisting leaves a null
-    // behind, so that a pass in progress keeps its place.
+    // behind, so that a pass in progress keeps its place; the nulls are counted, and squeezed out once they are a
+    // good part of the pass, so that a frame in which a few components come and go does not renumber all the rest.
     std::array<std::vector<Component*>, Component::kPasses> m_passes;
+    std::array<std::size_t, Component::kPasses> m_holes{};
     std::vector<base::Ref<Component>> m_unstarted;
     std::vector<std::unique_ptr<base::Object>> m_destroyed;
 };
