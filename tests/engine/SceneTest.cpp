@@ -141,6 +141,35 @@ TEST_F(SceneTest, EachPassKeepsItsOrderWhileComponentsWithoutThatHookLeaveIt) {
     EXPECT_EQ(frame(), Trace({"b.fixed", "u.update", "b.update", "quiet.update", "b.late"}));
 }
 
+// Components that leave a pass leave holes in it, which are squeezed out now and then; whenever that happens, each
+// component still runs once a frame, in the order it was last enabled, and leaves from its own place.
+TEST_F(SceneTest, APassKeepsItsOrderAsComponentsComeAndGoOverManyFrames) {
+    std::vector<UpdateOnly*> all;
+    Trace order;
+    for (int i = 0; i < 16; ++i) {
+        all.push_back(Node::Create(std::to_string(i))->AddComponent<UpdateOnly>(trace));
+        order.push_back(std::to_string(i) + ".update");
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        // A few leave each frame, more in some frames than others, and one comes back now and then.
+        for (int each = 0; each < 1 + frame % 3; ++each) {
+            UpdateOnly* leaving = all[(frame * 7 + each * 5) % all.size()];
+            if (!leaving->Enabled()) continue;
+            leaving->SetEnabled(false);
+            std::erase(order, leaving->GetNode()->Name() + ".update");
+        }
+        if (frame % 2 == 1)
+            for (UpdateOnly* back : all)
+                if (!back->Enabled() && (frame / 2 + std::stoi(back->GetNode()->Name())) % 4 == 0) {
+                    back->SetEnabled(true);
+                    order.push_back(back->GetNode()->Name() + ".update");
+                }
+        Step();
+        EXPECT_EQ(Take(), order);
+    }
+}
+
 TEST_F(SceneTest, AnyHookMayDestroyItsComponentItsNodeOrAnAncestor) {
     for (const char* hook : {"create", "enable", "start", "fixed", "update", "late", "disable", "destroy"}) {
         for (int victim = 0; victim < 3; ++victim) {

@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -127,7 +128,8 @@ void Animator::Restart() {
 void Animator::Stop() {
     PoseNodes(std::nullopt);
     m_clip = m_lastLoop = nullptr;
-    m_bindings.clear();
+    m_bindingCount = 0;
+    m_farBindings.clear();
     m_targets.clear();
     m_time = 0;
     ++m_playCount;
@@ -144,21 +146,38 @@ void Animator::Begin(const AnimationClip* clip, bool looping) {
     if (looping) m_lastLoop = clip;
     m_time = 0;
     ++m_playCount;
-    m_bindings.clear();
-    for (const AnimationTrack& track : clip->tracks)
-        m_bindings.push_back(Bind(track));
+    m_bindingCount = 0;
+    m_farBindings.clear();
+    const bool near = clip->tracks.size() <= kNearBindings;
+    for (const AnimationTrack& track : clip->tracks) {
+        const Binding binding = Bind(track);
+        if (near)
+            m_nearBindings[m_bindingCount] = binding;
+        else
+            m_farBindings.push_back(binding);
+        ++m_bindingCount;
+    }
     PoseNodes(0.0f);
     Started.Invoke(std::string(clip->name));
 }
 
+// A rig or a subtree of more than 32,767 parts is far beyond any figure; a track beyond that is left unbound.
 Animator::Binding Animator::Bind(const AnimationTrack& track) {
-    if (const int bone = m_skeleton ? m_skeleton->FindBone(track.target) : -1; bone >= 0) return {.bone = bone};
+    constexpr int kMost = std::numeric_limits<std::int16_t>::max();
+    if (const int bone = m_skeleton ? m_skeleton->FindBone(track.target) : -1; bone >= 0)
+        return bone <= kMost ? Binding{.bone = static_cast<std::int16_t>(bone)} : Binding{};
     Node* node = FindTarget(*GetNode(), track.target);
     if (!node) return {};
     const auto index =
         std::ranges::find(m_targets, node, [](const Target& each) { return each.node.Get(); }) - m_targets.begin();
+    if (index > kMost) return {};
     if (index == std::ssize(m_targets)) m_targets.emplace_back(*node);
-    return {.target = static_cast<int>(index)};
+    return {.target = static_cast<std::int16_t>(index)};
+}
+
+std::span<const Animator::Binding> Animator::Bindings() const {
+    return m_bindingCount <= kNearBindings ? std::span<const Binding>(m_nearBindings.data(), m_bindingCount)
+                                           : std::span<const Binding>(m_farBindings);
 }
 
 float Animator::ClipTime() const {
@@ -166,8 +185,9 @@ float Animator::ClipTime() const {
 }
 
 void Animator::PoseNodes(std::optional<float> time) {
-    for (std::size_t i = 0; i < m_bindings.size(); ++i)
-        if (m_bindings[i].target >= 0) m_targets[m_bindings[i].target].Apply(m_clip->tracks[i], time, m_unit);
+    const std::span<const Binding> bindings = Bindings();
+    for (std::size_t i = 0; i < bindings.size(); ++i)
+        if (bindings[i].target >= 0) m_targets[bindings[i].target].Apply(m_clip->tracks[i], time, m_unit);
 }
 
 void Animator::OnEnable() {
@@ -221,10 +241,11 @@ void Animator::PoseBones() {
     for (const Bone& bone : bones)
         m_pose.push_back({{}, bone.position, bone.scale, bone.rotation, 1, 0, bone.sprite.get()});
 
-    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
-        if (m_bindings[i].bone < 0) continue;
+    const std::span<const Binding> bindings = Bindings();
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        if (bindings[i].bone < 0) continue;
         const AnimationTrack& track = m_clip->tracks[i];
-        BonePose& pose = m_pose[m_bindings[i].bone];
+        BonePose& pose = m_pose[bindings[i].bone];
         const float value = track.ValueAt(ClipTime());
         switch (track.channel) {
         case Channel::X: pose.position.x += value; break;

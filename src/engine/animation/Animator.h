@@ -11,7 +11,10 @@
 #include "engine/animation/AnimationData.h"
 #include "engine/render/Graphic.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -20,28 +23,33 @@ class SpriteRenderer;
 // It starts on a cache line, and what a step reads of it lies on the two lines after the component's header: a crowd
 // has hundreds of animators, each stepped every frame.
 class alignas(64) Animator : public Graphic {
+    /// Where a track goes: a bone of the skeleton or one of the targets, by index.
     struct Binding {
-        int bone = -1;
-        int target = -1;
+        std::int16_t bone = -1;
+        std::int16_t target = -1;
     };
     struct Target;
+    /// A clip of this many tracks or fewer keeps its bindings inside the animator.
+    static constexpr std::size_t kNearBindings = 8;
 
     // What a step reads, declared first so that it lies together.
     const AnimationClip* m_clip = nullptr;
-    std::vector<Binding> m_bindings; ///< One for each of the clip's tracks.
+    std::vector<Target> m_targets;
     float m_time = 0;
 
 public:
     float speed = 1;
+    bool unscaledTime = false;
 
 private:
-    std::vector<Target> m_targets;
+    bool m_looping = false;
     float m_unit = 1; ///< Local units to a canvas unit: 1 on a canvas, a hundredth in the world.
     int m_playCount = 0;
-    bool m_looping = false;
+    std::uint16_t m_bindingCount = 0;                  ///< One for each of the clip's tracks,
+    std::array<Binding, kNearBindings> m_nearBindings; ///< here if there are few enough,
+    std::vector<Binding> m_farBindings;                ///< else here.
 
 public:
-    bool unscaledTime = false;
     /// The clip to begin with; empty for the data's first. `loop` applies to a named one.
     std::string startingAnimation;
     bool loop = true;
@@ -114,6 +122,7 @@ private:
 
     void Begin(const AnimationClip* clip, bool looping);
     Binding Bind(const AnimationTrack& track);
+    std::span<const Binding> Bindings() const;
     void Advance(float seconds);
     float ClipTime() const;
     void PoseNodes(std::optional<float> time);
