@@ -70,6 +70,7 @@ private:
     int m_serial = 0; ///< Rises with each enabling; contacts and query results are ordered by it.
     int m_proxy = -1;
     int m_proxyLayer = 0;
+    int m_stepLayer = 0; ///< Its node's layer, and its shape, as this step placed it.
     Shape m_stepShape;
 };
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 namespace engine {
 namespace {
@@ -18,10 +19,22 @@ constexpr float kSkin = 0.002f;
 using Hook = void (ContactListener::*)(Collider&);
 
 void TellNode(const Node* node, Hook hook, Collider& other) {
-    std::vector<std::pair<Component*, ContactListener*>> listeners;
+    // Those that were there when the news came hear it, as long as they live. A node rarely has more listeners than
+    // fit on the stack, and a crowd's hits come by the hundred a step.
+    using Listener = std::pair<Component*, ContactListener*>;
+    std::array<Listener, 8> near;
+    std::vector<Listener> far;
+    int count = 0;
     for (Component* component : node->Components())
-        if (auto* listener = dynamic_cast<ContactListener*>(component)) listeners.emplace_back(component, listener);
-    for (const auto& [component, listener] : listeners)
+        if (auto* listener = dynamic_cast<ContactListener*>(component)) {
+            if (count < std::ssize(near))
+                near[count++] = {component, listener};
+            else
+                far.emplace_back(component, listener);
+        }
+    for (const auto& [component, listener] : std::span(near).first(count))
+        if (component->IsAlive()) base::Guard("contact", [&] { (listener->*hook)(other); });
+    for (const auto& [component, listener] : far)
         if (component->IsAlive()) base::Guard("contact", [&] { (listener->*hook)(other); });
 }
 
@@ -78,7 +91,10 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     m_colliders.erase(std::ranges::lower_bound(m_colliders, collider.m_serial, {}, &Collider::m_serial));
     collider.m_serial = 0;
-    if (collider.m_proxy >= 0) m_trees[collider.m_proxyLayer]->DestroyProxy(std::exchange(collider.m_proxy, -1));
+    if (collider.m_proxy >= 0) {
+        m_trees[collider.m_proxyLayer]->DestroyProxy(std::exchange(collider.m_proxy, -1));
+        --m_population[collider.m_proxyLayer];
+    }
     while (!collider.m_contacts.empty())
         Part(collider, *collider.m_contacts.front().other);
 }
@@ -95,68 +111,80 @@ void PhysicsWorld::Remove(Body& body) {
 void PhysicsWorld::Step() {
     ++m_step;
     m_touching.clear();
+    // Everything is placed where it is first, and a body is swept against those places: one pass over the colliders
+    // and their nodes, not one for each body. A body's own colliders are placed again as it moves.
+    PlaceProxies();
     for (Body* body : m_bodies)
         Move(*body);
-    PlaceProxies();
     FindTriggerPairs();
     Report();
 }
 
 bool PhysicsWorld::CanMeet(const Collider& a, const Collider& b) const {
     if (a.GetNode() == b.GetNode() || (a.GetBody() && a.GetBody() == b.GetBody())) return false;
-    return meets[a.GetNode()->Layer()] >> b.GetNode()->Layer() & 1;
+    return meets[a.m_stepLayer] >> b.m_stepLayer & 1;
 }
 
 void PhysicsWorld::Move(Body& body) {
     body.velocity += std::exchange(body.m_force, {0, 0}) / body.mass * Time::kFixedDelta;
     if (body.frozen) body.velocity = {0, 0};
 
+    const std::vector<Collider*> carried = body.GetComponentsInChildren<Collider>();
     std::vector<std::pair<Collider*, Collider*>> solids;
     if (!body.kinematic)
-        for (Collider* own : body.GetComponentsInChildren<Collider>())
+        for (Collider* own : carried)
             if (own->IsActiveAndEnabled() && own->IsSolid())
-                for (Collider* other : m_colliders)
-                    if (other->IsSolid() && CanMeet(*own, *other)) solids.emplace_back(own, other);
+                for (Collider* other : m_solids)
+                    if (CanMeet(*own, *other)) solids.emplace_back(own, other);
 
     for (const int axis : {0, 1}) {
         const float wanted = body.velocity[axis] * Time::kFixedDelta;
         if (wanted == 0 || !std::isfinite(wanted)) continue;
         float distance = wanted;
         for (const auto& [own, other] : solids)
-            distance = Allowed(own->Bounds(), other->Bounds(), axis, distance);
+            distance = Allowed(own->m_stepShape.Bounds(), other->m_stepShape.Bounds(), axis, distance);
         if (distance != wanted) body.velocity[axis] = 0;
         base::Vec3 position = body.GetNode()->Position();
         position[axis] += distance;
         body.GetNode()->SetPosition(position);
+        for (Collider* moved : carried)
+            if (moved->IsActiveAndEnabled()) Place(*moved);
     }
 
     for (const auto& [own, other] : solids) {
-        const base::Vec2 gap = Gap(own->Bounds(), other->Bounds());
+        const base::Vec2 gap = Gap(own->m_stepShape.Bounds(), other->m_stepShape.Bounds());
         if (std::max(gap.x, gap.y) <= 2 * kSkin && std::min(gap.x, gap.y) < 0) Touch(*own, *other, true);
     }
 }
 
 void PhysicsWorld::PlaceProxies() {
-    m_population.fill(0);
+    m_solids.clear();
     for (Collider* collider : m_colliders) {
-        const base::Vec2 before = collider->m_stepShape.center;
-        collider->m_stepShape = collider->WorldShape();
-        const b2AABB box = ToBox(collider->m_stepShape.Bounds());
-        const int layer = collider->GetNode()->Layer();
-        const bool wanted = !collider->blocker && box.IsValid();
+        Place(*collider);
+        if (collider->IsSolid()) m_solids.push_back(collider);
+    }
+}
 
-        if (collider->m_proxy >= 0 && (!wanted || layer != collider->m_proxyLayer))
-            m_trees[collider->m_proxyLayer]->DestroyProxy(std::exchange(collider->m_proxy, -1));
-        if (!wanted) continue;
+void PhysicsWorld::Place(Collider& collider) {
+    const base::Vec2 before = collider.m_stepShape.center;
+    collider.m_stepShape = collider.WorldShape();
+    const b2AABB box = ToBox(collider.m_stepShape.Bounds());
+    const int layer = collider.m_stepLayer = collider.GetNode()->Layer();
+    const bool wanted = !collider.blocker && box.IsValid();
+
+    if (collider.m_proxy >= 0 && (!wanted || layer != collider.m_proxyLayer)) {
+        m_trees[collider.m_proxyLayer]->DestroyProxy(std::exchange(collider.m_proxy, -1));
+        --m_population[collider.m_proxyLayer];
+    }
+    if (!wanted) return;
+    if (!m_trees[layer]) m_trees[layer] = std::make_unique<b2DynamicTree>();
+    if (collider.m_proxy < 0) {
+        collider.m_proxy = m_trees[layer]->CreateProxy(box, &collider);
+        collider.m_proxyLayer = layer;
         ++m_population[layer];
-        if (!m_trees[layer]) m_trees[layer] = std::make_unique<b2DynamicTree>();
-        if (collider->m_proxy < 0) {
-            collider->m_proxy = m_trees[layer]->CreateProxy(box, collider);
-            collider->m_proxyLayer = layer;
-        } else {
-            const base::Vec2 moved = collider->m_stepShape.center - before;
-            m_trees[layer]->MoveProxy(collider->m_proxy, box, {moved.x, moved.y});
-        }
+    } else {
+        const base::Vec2 moved = collider.m_stepShape.center - before;
+        m_trees[layer]->MoveProxy(collider.m_proxy, box, {moved.x, moved.y});
     }
 }
 

@@ -45,12 +45,15 @@ private:
     bool CanMeet(const Collider& a, const Collider& b) const;
     void Move(Body& body);
     void PlaceProxies();
+    void Place(Collider& collider);
     void FindTriggerPairs();
     void Touch(Collider& a, Collider& b, bool solid);
     void Report();
     static void Part(Collider& a, Collider& b);
 
     std::vector<Collider*> m_colliders;
+    /// Those that were solid when this step placed them, oldest first.
+    std::vector<Collider*> m_solids;
     std::vector<Body*> m_bodies;
     // A tree to a layer: a swarm of bullets never looks at itself.
     std::array<std::unique_ptr<b2DynamicTree>, kLayers> m_trees;
