@@ -63,6 +63,21 @@ float Allowed(const base::Rect& mover, const base::Rect& wall, int axis, float d
     return std::clamp(distance, -room, room);
 }
 
+/// How many steps ahead a moving collider's box in the broad phase reaches: the tree gives it four times the
+/// displacement it is told of.
+constexpr float kStepsAhead = 8;
+
+/// Whether a proxy's box in its tree may stay as it is. The tree puts a moving box back once it trails by half a unit,
+/// which an arrow does every other step; here it may trail by as much as it leads. Queries test the shapes themselves,
+/// so a looser box finds the same contacts.
+bool Holds(const b2AABB& fat, const b2AABB& box, base::Vec2 moved) {
+    constexpr float kSlack = 0.5f;
+    const b2Vec2 reach(kSlack + kStepsAhead * std::abs(moved.x), kSlack + kStepsAhead * std::abs(moved.y));
+    return fat.Contains(box) && box.lowerBound.x - fat.lowerBound.x <= reach.x &&
+           box.lowerBound.y - fat.lowerBound.y <= reach.y && fat.upperBound.x - box.upperBound.x <= reach.x &&
+           fat.upperBound.y - box.upperBound.y <= reach.y;
+}
+
 } // namespace
 
 PhysicsWorld::PhysicsWorld() {
@@ -182,9 +197,10 @@ void PhysicsWorld::Place(Collider& collider) {
         collider.m_proxy = m_trees[layer]->CreateProxy(box, &collider);
         collider.m_proxyLayer = layer;
         ++m_population[layer];
-    } else {
-        const base::Vec2 moved = collider.m_stepShape.center - before;
-        m_trees[layer]->MoveProxy(collider.m_proxy, box, {moved.x, moved.y});
+    } else if (const base::Vec2 moved = collider.m_stepShape.center - before;
+               !Holds(m_trees[layer]->GetFatAABB(collider.m_proxy), box, moved)) {
+        const base::Vec2 ahead = moved * (kStepsAhead / 4);
+        m_trees[layer]->MoveProxy(collider.m_proxy, box, {ahead.x, ahead.y});
     }
 }
 
