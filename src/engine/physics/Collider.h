@@ -6,6 +6,7 @@
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -59,19 +60,30 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    /// What besides its node's transform its shape is made of: a radius, or a size.
+    virtual base::Vec2 Extent() const = 0;
+
     struct Contact {
         Collider* other;
         bool solid;
         int lastSeenStep;
     };
 
-    base::Ref<Body> m_body;
-    std::vector<Contact> m_contacts;
+    // What a step reads of every collider comes first, beside the public fields, so that one standing still costs it
+    // little more than a cache line.
+    bool m_placed = false;
+    bool m_placedBlocker = false;
+    std::uint8_t m_stepLayer = 0; ///< Its node's layer, and its shape, as the last step placed it.
+    Shape m_stepShape;
+    /// What that placing was made of. While these stand the collider need not be placed again.
+    std::uint32_t m_placedChanges = 0;
+    base::Vec2 m_placedOffset{0, 0};
+    base::Vec2 m_placedExtent{0, 0};
     int m_serial = 0; ///< Rises with each enabling; contacts and query results are ordered by it.
     int m_proxy = -1;
     int m_proxyLayer = 0;
-    int m_stepLayer = 0; ///< Its node's layer, and its shape, as this step placed it.
-    Shape m_stepShape;
+    base::Ref<Body> m_body;
+    std::vector<Contact> m_contacts;
 };
 
 class CircleCollider : public Collider {
@@ -79,6 +91,9 @@ public:
     float radius = 0.5f;
 
     Shape WorldShape() const override;
+
+private:
+    base::Vec2 Extent() const override { return {radius, 0}; }
 };
 
 class BoxCollider : public Collider {
@@ -86,6 +101,9 @@ public:
     base::Vec2 size{1, 1};
 
     Shape WorldShape() const override;
+
+private:
+    base::Vec2 Extent() const override { return size; }
 };
 
 /// Moves its node each fixed step, and never turns it. The bounds of its solid colliders are swept against those of

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <span>
 
 namespace engine {
@@ -100,6 +101,7 @@ void PhysicsWorld::JoinFrame() {
 void PhysicsWorld::Add(Collider& collider) {
     JoinFrame();
     collider.m_serial = ++m_lastSerial;
+    collider.m_placed = false;
     m_colliders.push_back(&collider);
 }
 
@@ -180,11 +182,25 @@ void PhysicsWorld::PlaceProxies() {
     }
 }
 
+// Most of a crowd stands still from one step to the next; what did not change is not worked out again, nor are its
+// node's transform and its place in the tree read.
 void PhysicsWorld::Place(Collider& collider) {
+    const Node& node = *collider.GetNode();
+    const base::Vec2 extent = collider.Extent();
+    if (collider.m_placed && collider.m_placedChanges == node.Changes() && collider.m_placedOffset == collider.offset &&
+        collider.m_placedExtent == extent && collider.m_placedBlocker == collider.blocker)
+        return;
+
     const base::Vec2 before = collider.m_stepShape.center;
     collider.m_stepShape = collider.WorldShape();
+    collider.m_placedChanges = node.Changes();
+    collider.m_placedOffset = collider.offset;
+    collider.m_placedExtent = extent;
+    collider.m_placedBlocker = collider.blocker;
+    collider.m_placed = true;
     const b2AABB box = ToBox(collider.m_stepShape.Bounds());
-    const int layer = collider.m_stepLayer = collider.GetNode()->Layer();
+    const int layer = node.Layer();
+    collider.m_stepLayer = static_cast<std::uint8_t>(layer);
     const bool wanted = !collider.blocker && box.IsValid();
 
     if (collider.m_proxy >= 0 && (!wanted || layer != collider.m_proxyLayer)) {

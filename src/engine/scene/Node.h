@@ -32,7 +32,10 @@ public:
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     // The physics layer, 0 to 31.
     int Layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer) {
+        if (layer != m_layer) ++m_changes;
+        m_layer = layer;
+    }
     // The names from the root down, joined with "/".
     std::string Path() const;
 
@@ -83,6 +86,9 @@ public:
     void SetLocalEulerAngles(base::Vec3 degrees);
 
     const Affine& LocalToWorld() const;
+    // Rises whenever the transform in the world or the layer may have changed. Whoever keeps what they read of
+    // those, with this count as it was once they had read, knows while the count stands that it still holds.
+    std::uint32_t Changes() const { return m_changes; }
     base::Vec3 TransformPoint(base::Vec3 local) const;
     base::Vec3 InverseTransformPoint(base::Vec3 world) const;
 
@@ -213,6 +219,7 @@ private:
 
     // Worked out on demand. A stale node's descendants are all stale too.
     mutable bool m_stale = true;
+    std::uint32_t m_changes = 0; ///< Rises as the node goes stale, and so also as any below it does.
     mutable base::Vec2 m_size{0, 0};
     mutable Affine m_toWorld;
     mutable float m_worldZ = 0;

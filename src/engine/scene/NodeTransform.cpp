@@ -21,6 +21,7 @@ float Handedness(const Node* parent) {
 void Node::Invalidate() {
     if (m_stale) return;
     m_stale = true;
+    ++m_changes;
     for (Node* child : m_children)
         child->Invalidate();
 }
