@@ -175,8 +175,18 @@ void PhysicsWorld::Move(Body& body) {
 }
 
 void PhysicsWorld::PlaceProxies() {
+    // A crowd's colliders and nodes lie all over the heap, and few are still cached from the last step: asking for
+    // those a few places ahead lets the memory bring them side by side rather than one after another.
+    constexpr std::size_t kAhead = 8;
+    const auto fetch = [](const void* object, std::size_t bytes) {
+        for (std::size_t line = 0; line < bytes; line += 64)
+            __builtin_prefetch(static_cast<const char*>(object) + line);
+    };
     m_solids.clear();
-    for (Collider* collider : m_colliders) {
+    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
+        if (i + 2 * kAhead < m_colliders.size()) fetch(m_colliders[i + 2 * kAhead], sizeof(BoxCollider));
+        if (i + kAhead < m_colliders.size()) fetch(m_colliders[i + kAhead]->GetNode(), sizeof(Node));
+        Collider* collider = m_colliders[i];
         Place(*collider);
         if (collider->IsSolid()) m_solids.push_back(collider);
     }
