@@ -62,6 +62,31 @@ TEST_F(PhysicsTest, LayersThatDoNotMeetPassEachOther) {
     EXPECT_TRUE(witness->heard.empty());
 }
 
+// A collider whose node stands still keeps its last placing; each of these must still be seen at the next step.
+TEST_F(PhysicsTest, WhatStandsStillIsPlacedAgainOnceItsShapeLayerOrParentChanges) {
+    auto* witness = Add("hero", {0, 0})->GetNode()->AddComponent<Witness>();
+    auto* grows = Add<BoxCollider>("grows", {2, 0});
+    Collider* shifts = Add("shifts", {0, 3});
+    Node* parent = Node::Create("parent");
+    parent->SetPosition({0, 5, 0});
+    Add("carried", {0, 5})->GetNode()->SetParent(parent, true);
+    Collider *leaves = Add("leaves", {0.5f, 0}), *unblocks = Add("unblocks", {-0.5f, 0});
+    unblocks->blocker = true;
+    Physics::SetLayersMeet(0, Physics::Layer("Ghost"), false);
+    Step(2);
+    grows->size = {3.5f, 1};
+    Step();
+    shifts->offset = {0, -3};
+    Step();
+    parent->SetPosition({0, 0, 0});
+    Step();
+    leaves->GetNode()->SetLayer(Physics::Layer("Ghost"));
+    Step();
+    unblocks->blocker = false;
+    Step();
+    EXPECT_THAT(witness->heard, ElementsAre("+leaves", "+grows", "+shifts", "+carried", "-leaves", "+unblocks"));
+}
+
 TEST_F(PhysicsTest, ABodyCannotJumpAWallAndSlidesAlongIt) {
     Node* hero = Add("hero", {0, 0}, false)->GetNode();
     auto* body = hero->AddComponent<Body>();
