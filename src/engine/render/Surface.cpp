@@ -197,6 +197,10 @@ void Surface::RedrawAll() {
     m_redrawAll = true;
 }
 
+void Surface::SetTwin(Surface* twin) {
+    m_twin = twin;
+}
+
 void Surface::Clear(base::Color color) {
     m_clip = {};
     m_frame.background = color;
@@ -343,6 +347,11 @@ void Surface::EndFrame() {
         }
     }
     SDL_RenderFlush(m_renderer);
+    if (m_twin) {
+        m_twin->m_viewport = m_viewport;
+        m_twin->m_frame = m_frame;
+        m_twin->EndFrame();
+    }
     std::swap(m_last, m_frame);
     for (Operation& operation : m_last.operations)
         operation.sprite.reset();

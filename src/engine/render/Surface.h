@@ -32,6 +32,9 @@ public:
     void SetKeepsPixels(bool keeps);
     // The next frame is drawn whole, as when the window was exposed or resized.
     void RedrawAll();
+    // For checking what is redrawn: every frame drawn here is then also drawn whole on `twin`, from the same
+    // operations, until this is called with null. The twin must be as large, and must outlive the link.
+    void SetTwin(Surface* twin);
 
     void Clear(base::Color color);
     void SetClip(const base::Rect& clip);
@@ -104,6 +107,7 @@ private:
     };
     Frame m_frame;
     Frame m_last;
+    Surface* m_twin = nullptr;
 };
 
 } // namespace engine

@@ -7,10 +7,54 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
+struct Display::RedrawCheck {
+    Bitmap kept{Screen::kWidth, Screen::kHeight};
+    Bitmap whole{Screen::kWidth, Screen::kHeight};
+    Surface keptSurface{kept};
+    Surface wholeSurface{whole};
+    int frame = 0;
+    int differing = 0;
+
+    RedrawCheck() {
+        keptSurface.SetKeepsPixels(true);
+        keptSurface.SetTwin(&wholeSurface);
+    }
+    ~RedrawCheck() { std::fprintf(stderr, "redraw check: %d frames, %d differ\n", frame, differing); }
+
+    void Run() {
+        DrawList::Gather().Draw(keptSurface);
+        int count = 0, most = 0;
+        PixelRect box{Screen::kWidth, Screen::kHeight, 0, 0};
+        int right = -1, bottom = -1;
+        for (int y = 0; y < Screen::kHeight; ++y) {
+            for (int x = 0; x < Screen::kWidth; ++x) {
+                const std::uint32_t a = kept.At(x, y), b = whole.At(x, y);
+                if (((a ^ b) & 0xFFFFFF) == 0) continue;
+                ++count;
+                for (const int shift : {0, 8, 16})
+                    most = std::max(most,
+                                    std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255)));
+                box.x = std::min(box.x, x), box.y = std::min(box.y, y);
+                right = std::max(right, x), bottom = std::max(bottom, y);
+            }
+        }
+        if (count > 0) {
+            ++differing;
+            std::fprintf(stderr, "redraw check: frame %d: %d pixels differ, by up to %d, in %d,%d %dx%d\n", frame,
+                         count, most, box.x, box.y, right - box.x + 1, bottom - box.y + 1);
+        }
+        ++frame;
+    }
+};
+
 Display::Display(bool window, const std::string& title) {
+    if (const char* check = std::getenv("VORLEK_CHECK_REDRAW"); check && *check)
+        m_redrawCheck = std::make_unique<RedrawCheck>();
     if (!window) return;
     Fonts::Get().Require(Typeface::Main);
     m_window = std::make_unique<Window>(title);
@@ -35,6 +79,7 @@ bool Display::PollEvents(InputRouter& input) {
 }
 
 void Display::Present() {
+    if (m_redrawCheck) m_redrawCheck->Run();
     if (m_window) m_window->Present();
 }
 

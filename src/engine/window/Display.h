@@ -35,6 +35,10 @@ private:
     std::unique_ptr<Window> m_window;
     Bitmap m_picture;
     std::unique_ptr<Surface> m_pictureSurface;
+    // With VORLEK_CHECK_REDRAW set, each frame is also drawn on a surface that redraws only what changed and on one
+    // that draws it whole, and any pixel in which they differ is reported.
+    struct RedrawCheck;
+    std::unique_ptr<RedrawCheck> m_redrawCheck;
     std::string m_clipboard;
 };
 
