@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Surface.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "engine/window/Screen.h"
 #include "tests/support/EngineTest.h"
 
@@ -121,6 +122,21 @@ TEST_F(RedrawTest, WhatChangesIsRedrawnAndNothingIsLeftBehind) {
     camera->backgroundColor = {0.1f, 0.5f, 0.1f, 1};
     EXPECT_EQ(Differences(), 0);
     EXPECT_EQ(ChangedArea(), Screen::kWidth * Screen::kHeight) << "a new background is drawn whole";
+}
+
+// Drawn on two surfaces in a frame, as by a window and a screenshot, a text that pops as a damage number does is
+// painted once, and both show the same.
+TEST_F(RedrawTest, AGrowingTextLooksTheSameOnEverySurface) {
+    auto* label = Box("damage", {300, 600, 120, 60})->AddComponent<Label>();
+    label->style = {.size = 36, .outline = 3, .outlineColor = {0.3f, 0, 0, 1}, .shadow = 2};
+    label->SetText("-1234");
+    EXPECT_EQ(Differences(), 0);
+    for (int frame = 1; frame <= 12; ++frame) {
+        SCOPED_TRACE(frame);
+        Step();
+        label->GetNode()->SetLocalScale(1 + 0.08f * static_cast<float>(frame));
+        EXPECT_EQ(Differences(), 0);
+    }
 }
 
 TEST_F(RedrawTest, AskingForTheWholeFrameDrawsItWhole) {

@@ -28,6 +28,7 @@ struct TextBlock::State {
     base::Color pictureColor;
     float pictureScale = 0;
     float lastScale = 0;
+    float lastChoice = 0;
     int lastFrame = -2;
 
     const std::vector<ShapedGlyph>& Glyphs() {
@@ -57,15 +58,17 @@ struct TextBlock::State {
     }
 
     // At rest a text is painted at exactly the scale it is seen at. While it grows or shrinks, one a little larger
-    // serves for many frames.
+    // serves for many frames. Drawn again in the same frame, as on a second surface, it is painted as it was the first
+    // time, so that both show the same and the second does not paint it again.
     float ScaleToPaintAt(float scale) {
         const auto same = [&](float other) { return std::abs(other - scale) <= scale * 1e-4f; };
+        if (Time::FrameCount() == lastFrame && same(lastScale)) return lastChoice;
         const bool moving = Time::FrameCount() == lastFrame + 1 && !same(lastScale);
         lastFrame = Time::FrameCount();
         lastScale = scale;
         if (same(pictureScale) || (moving && pictureScale > scale * 0.8f && pictureScale < scale * 4))
-            return pictureScale;
-        return moving ? std::exp2(std::ceil(std::log2(scale))) : scale;
+            return lastChoice = pictureScale;
+        return lastChoice = moving ? std::exp2(std::ceil(std::log2(scale))) : scale;
     }
 };
 
