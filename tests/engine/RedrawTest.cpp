@@ -96,6 +96,8 @@ TEST_F(RedrawTest, WhatChangesIsRedrawnAndNothingIsLeftBehind) {
         {"a picture passes over the left of a turned one", [&] { mover->GetNode()->SetPosition({0.72f, -1.1f, 0}); }},
         {"a picture passes over the left of a flashing one",
          [&] { mover->GetNode()->SetPosition({-1.28f, -0.4f, 0}); }},
+        {"a picture passes over the middle of a flashing one",
+         [&] { mover->GetNode()->SetPosition({-0.93f, -0.27f, 0}); }},
         {"two pictures swap places in the order", [&] { under->sortingOrder = 3; }},
         {"a picture fades", [&] { mover->color = {1, 1, 1, 0.5f}; }},
         {"a row scrolls partly out of its mask", [&] { row->GetNode()->SetPosition(Screen::ToUiWorld({250, 90})); }},

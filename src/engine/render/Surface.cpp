@@ -95,15 +95,22 @@ int CopyLength(int length) {
     return (length + step - 1) / step * step;
 }
 
+std::uint8_t EffectStep(float amount) {
+    return static_cast<std::uint8_t>(Nearest(base::Clamp01(amount) * TextureCache::kEffectSteps));
+}
+
+// Whether the surface may draw the picture itself, as it draws turned ones: an upright one does so only while it
+// flashes without burning, and not if it abuts others.
+bool DrawnAsTurned(const Affine& placement, const Paint& paint, bool abuts) {
+    return !IsUpright(placement) || (EffectStep(paint.flash) > 0 && EffectStep(paint.burn) == 0 && !abuts);
+}
+
 TextureCache::Recipe RecipeFor(const PixelRect& part, const Paint& paint) {
-    const auto step = [](float amount) {
-        return static_cast<std::uint8_t>(Nearest(base::Clamp01(amount) * TextureCache::kEffectSteps));
-    };
     return {.part = part,
             .width = part.width,
             .height = part.height,
-            .flash = step(paint.flash),
-            .burn = step(paint.burn),
+            .flash = EffectStep(paint.flash),
+            .burn = EffectStep(paint.burn),
             .grey = paint.grey,
             .flipX = paint.flipX,
             .flipY = paint.flipY};
@@ -359,15 +366,16 @@ void Surface::EndFrame() {
                          std::max(m_viewport.width * m_viewport.height, Screen::kWidth * Screen::kHeight));
 }
 
-// A turned picture's pixels depend a little on where its first drawn column is, so one that a place cuts is drawn
-// whole, as the full frame would draw it.
+// A picture that the surface turns itself, or draws so as it flashes, has pixels that depend a little on where its
+// first drawn column is, so one that a place cuts is drawn whole, as the full frame would draw it.
 void Surface::CoverTurned(std::vector<PixelRect>& places) const {
     bool grown = false;
     for (PixelRect& place : places) {
         for (bool growing = true; growing;) {
             growing = false;
             for (const Operation& operation : m_frame.operations) {
-                if (operation.kind != Operation::Kind::Picture || IsUpright(operation.placement) ||
+                if (operation.kind != Operation::Kind::Picture ||
+                    !DrawnAsTurned(operation.placement, operation.paint, operation.abuts) ||
                     Intersect(operation.bounds, place).Empty())
                     continue;
                 const PixelRect covering = Unite(place, operation.bounds);
@@ -524,12 +532,10 @@ void Surface::Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affi
     }
     // An upright picture is drawn here only while it flashes, so that the steps of the flash share one copy, and not if
     // it abuts others, as it then keeps every pixel of its edges from the renderer's exact copy.
-    const bool upright = IsUpright(placement);
-    const bool flashing = recipe.flash > 0 && recipe.burn == 0 && !abuts;
-    if ((!upright || flashing) &&
+    if (DrawnAsTurned(placement, paint, abuts) &&
         CopyTurned(sprite, recipe, placement, paint,
-                   std::uint32_t{modulation.a} << 24 | modulation.r << 16 | modulation.g << 8 | modulation.b, upright,
-                   abuts))
+                   std::uint32_t{modulation.a} << 24 | modulation.r << 16 | modulation.g << 8 | modulation.b,
+                   IsUpright(placement), abuts))
         return;
 
     const Vec2 size(recipe.width, recipe.height);
