@@ -82,22 +82,12 @@ public:
 
     template <class Buffers, class Handler>
     auto async_read_some(const Buffers& buffers, Handler&& handler) {
-        return asio::async_initiate<Handler, void(beast::error_code, std::size_t)>(
-            [this](Transferred done, const Buffers& buffers) {
-                m_layer->ReadSome({asio::buffer_sequence_begin(buffers), asio::buffer_sequence_end(buffers)},
-                                  std::move(done));
-            },
-            handler, buffers);
+        return Pass<asio::mutable_buffer, Handler>(&Layer::ReadSome, buffers, handler);
     }
 
     template <class Buffers, class Handler>
     auto async_write_some(const Buffers& buffers, Handler&& handler) {
-        return asio::async_initiate<Handler, void(beast::error_code, std::size_t)>(
-            [this](Transferred done, const Buffers& buffers) {
-                m_layer->WriteSome({asio::buffer_sequence_begin(buffers), asio::buffer_sequence_end(buffers)},
-                                   std::move(done));
-            },
-            handler, buffers);
+        return Pass<asio::const_buffer, Handler>(&Layer::WriteSome, buffers, handler);
     }
 
     // Found by the WebSocket through argument-dependent lookup.
@@ -109,6 +99,17 @@ public:
     friend void beast_close_socket(LinkStream& stream) { beast::close_socket(stream.Tcp()); }
 
 private:
+    // Hands the buffers, as a plain list, and the handler, type-erased, to one of the layer's steps.
+    template <class Buffer, class Handler, class Buffers>
+    auto Pass(void (Layer::*step)(std::vector<Buffer>, Transferred), const Buffers& buffers, Handler& handler) {
+        return asio::async_initiate<Handler, void(beast::error_code, std::size_t)>(
+            [this, step](Transferred done, const Buffers& buffers) {
+                (m_layer.get()->*step)({asio::buffer_sequence_begin(buffers), asio::buffer_sequence_end(buffers)},
+                                       std::move(done));
+            },
+            handler, buffers);
+    }
+
     std::unique_ptr<Layer> m_layer;
 };
 
