@@ -7,6 +7,10 @@
 
 namespace engine {
 
+void Component::FetchAhead(Pass pass, int /*hop*/) const {
+    m_fetchlessPasses |= 1u << pass;
+}
+
 void Component::SetEnabled(bool enabled) {
     m_enabled = enabled;
     SyncRunning();

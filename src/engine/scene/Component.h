@@ -51,6 +51,11 @@ public:
     }
 
 protected:
+    // The scene's passes, in the order of a frame.
+    enum Pass : std::uint8_t { kFixedPass, kUpdatePass, kLatePass, kPasses };
+    // How many times a pass asks a component ahead of its turn, for FetchAhead.
+    static constexpr int kFetchHops = 3;
+
     explicit Component(DrawRole role) : m_role(role) {}
 
     virtual void OnCreate() {}
@@ -65,10 +70,16 @@ protected:
     // Told only while active and enabled. A direct child came, went, changed place, or was activated or deactivated.
     virtual void OnChildrenChanged() {}
 
-private:
-    // The scene's passes, in the order of a frame.
-    enum Pass : std::uint8_t { kFixedPass, kUpdatePass, kLatePass, kPasses };
+    // A pass asks each component a few places ahead of its turn for the memory that its hook will read, so that a
+    // crowd's misses are under way side by side rather than one after another: the scene asks for the component's
+    // first line itself, and then this, with `hop` from kFetchHops - 1 far ahead down to 0 nearer. At each hop an
+    // override asks (base::Prefetch) for what the lines it asked for at the hop before lead to: at the first, its own
+    // other lines and what its first line points to. It reads only what was asked for, and changes nothing. The
+    // default tells the scene that the component has nothing to ask for in that pass: an override hands it the passes
+    // it has nothing for.
+    virtual void FetchAhead(Pass pass, int hop) const;
 
+private:
     // Overridden at any access; private, so that no override can call them.
     virtual void FixedUpdate() { m_idlePasses |= 1u << kFixedPass; }
     virtual void Update() { m_idlePasses |= 1u << kUpdatePass; }
@@ -91,6 +102,8 @@ private:
     std::array<std::int32_t, kPasses> m_passSlots{-1, -1, -1};
     // The passes whose hook is the empty default, as found at its first call.
     std::uint8_t m_idlePasses = 0;
+    // The passes in which FetchAhead is the empty default, as found at its first call.
+    mutable std::uint8_t m_fetchlessPasses = 0;
     DrawRole m_role = DrawRole::None;
     bool m_enabled = true;
     bool m_created = false;

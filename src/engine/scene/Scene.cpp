@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "base/Prefetch.h"
 #include "engine/Engine.h"
 
 #include <algorithm>
@@ -106,10 +107,25 @@ void Scene::StartPending() {
 }
 
 // A component enabled during a pass waits for the next one. One that turns out to have no such hook leaves the pass.
+//
+// A crowd's components, and what their hooks read, lie all over the heap, and few are still cached from the last
+// frame. So the pass asks for each component's first line some places ahead of its turn, and then lets it ask for
+// what that leads to, one hop nearer at a time, so that by its turn what it reads is at hand or on its way.
 void Scene::Run(Component::Pass pass, void (Component::*hook)()) {
     StartPending();
+    constexpr std::size_t kAhead = 4;
     std::vector<Component*>& running = m_passes[pass];
-    for (std::size_t i = 0, count = running.size(); i < count; ++i) {
+    const std::size_t count = running.size();
+    const auto ask = [&](std::size_t at, int hop) {
+        if (at >= count) return;
+        const Component* ahead = running[at];
+        if (ahead && !(ahead->m_fetchlessPasses >> pass & 1)) ahead->FetchAhead(pass, hop);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + (Component::kFetchHops + 1) * kAhead < count)
+            base::Prefetch(running[i + (Component::kFetchHops + 1) * kAhead]);
+        for (int hop = Component::kFetchHops - 1; hop >= 0; --hop)
+            ask(i + static_cast<std::size_t>(hop + 1) * kAhead, hop);
         Component* component = running[i];
         if (!component) continue;
         component->Call(hook);
