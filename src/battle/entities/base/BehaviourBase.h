@@ -16,6 +16,9 @@ public:
     bool IsDisable = false;
 
     virtual void FixedUpdate(float /*fixedDeltaTime*/, float /*fixedTime*/) {}
+    // Asked by its entity a little ahead of its step, once the behaviour's first lines are at hand, for what the step
+    // will read beyond them (base::Prefetch), so that a crowd's misses overlap. It reads its own fields only.
+    virtual void FetchAhead() const {}
     void Clear() override { IsDisable = false; }
 
     // Whether T has a step of its own. Those that have none are not visited when their entity steps.

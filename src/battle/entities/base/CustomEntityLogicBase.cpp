@@ -1,5 +1,6 @@
 #include "battle/entities/base/CustomEntityLogicBase.h"
 
+#include "base/Prefetch.h"
 #include "battle/entities/base/LifeTimeBehaviours.h"
 #include "battle/entities/managers/EffectManager.h"
 #include "battle/entities/managers/EntityManagers.h"
@@ -13,6 +14,9 @@
 
 namespace battle {
 namespace {
+
+// What most behaviours' steps read of themselves: their header and the line after it.
+constexpr std::size_t kBehaviourStepBytes = sizeof(BehaviourBase) + 64;
 
 auto IsOfType(const std::type_info& type) {
     return [&type](const std::shared_ptr<BehaviourBase>& held) {
@@ -48,6 +52,23 @@ void CustomEntityLogicBase::OnAttachTo(EntityLogic* parentEntity, engine::Node* 
 
 void CustomEntityLogicBase::FixedUpdate() {
     if (!m_behaviours.all.empty()) UpdateBehaviour(engine::Time::FixedDelta(), engine::Time::FixedNow());
+}
+
+// Far ahead, the list; then the first lines of the behaviours that step, which hold what most of their steps read; and
+// then what they lead to.
+void CustomEntityLogicBase::FetchAhead(Pass pass, int hop) const {
+    static_assert(kFetchHops == 3);
+    if (pass != kFixedPass) return Component::FetchAhead(pass, hop);
+    const StepList& list = m_behaviours;
+    if (hop == 2) return base::Prefetch(&list, sizeof(list));
+    const std::size_t count = std::min(list.all.size(), list.first.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (list.idleFirst >> i & 1) continue;
+        if (hop == 1)
+            base::Prefetch(list.first[i], kBehaviourStepBytes);
+        else
+            list.first[i]->FetchAhead();
+    }
 }
 
 void CustomEntityLogicBase::UpdateBehaviour(float fixedDeltaTime, float fixedTime) {

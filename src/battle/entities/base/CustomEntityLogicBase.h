@@ -81,6 +81,7 @@ protected:
     void OnHide(bool isShutdown, const base::Any& userData) override;
     void OnAttachTo(EntityLogic* parentEntity, engine::Node* parentTransform, const base::Any& userData) override;
     void FixedUpdate() override;
+    void FetchAhead(Pass pass, int hop) const override;
 
 private:
     BehaviourBase* FindBehaviour(const std::type_info& type) const;

@@ -1,5 +1,6 @@
 #include "battle/entities/base/DamageBehaviours.h"
 
+#include "base/Prefetch.h"
 #include "battle/entities/base/CharacterEntityLogicBase.h"
 #include "battle/entities/bullets/BulletEntityLogic.h"
 #include "battle/rules/damage/AttackManager.h"
@@ -41,6 +42,10 @@ void DamageBehaviour::FixedUpdate(float fixedDeltaTime, float) {
         OnDamage.Invoke(target);
         if (!_isInfinite) ++_curDamageTimes;
     }
+}
+
+void DamageBehaviour::FetchAhead() const {
+    base::Prefetch(_collidingInfo, sizeof(ContactList));
 }
 
 // A target that has left and comes back is hit at once.

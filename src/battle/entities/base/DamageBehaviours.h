@@ -26,6 +26,7 @@ public:
     void SetCollisionAttribute(int maxDamageTimes, float damageIntervalOfSameUnit);
 
     void FixedUpdate(float fixedDeltaTime, float fixedTime) override;
+    void FetchAhead() const override;
     void Clear() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "battle/entities/base/MoveBehaviours.h"
 
+#include "base/Prefetch.h"
 #include "battle/entities/base/LifeTimeBehaviours.h"
 #include "engine/render/Camera.h"
 #include "shell/util/SceneUtil.h"
@@ -44,6 +45,10 @@ void StraightFlightBehaviour::FixedUpdate(float fixedDeltaTime, float) {
         if (!IsAlive()) return;
     }
     _transform->SetPosition(_transform->Position() + _direction * _speed * fixedDeltaTime);
+}
+
+void StraightFlightBehaviour::FetchAhead() const {
+    base::Prefetch(_transform, sizeof(engine::Node));
 }
 
 std::shared_ptr<MoveBehaviour> MoveBehaviourExt::AddMoveBehaviour(CustomEntityLogicBase* entityLogic, Vec3 direction,

@@ -33,6 +33,7 @@ class StraightFlightBehaviour : public BehaviourBase {
 public:
     void Run(CustomEntityLogicBase* entityLogic, base::Vec3 direction, float speed, float range);
     void FixedUpdate(float fixedDeltaTime, float fixedTime) override;
+    void FetchAhead() const override;
 
 private:
     CustomEntityLogicBase* _entityLogic = nullptr;
