@@ -77,7 +77,8 @@ void CustomEntityLogicBase::UpdateBehaviour(float fixedDeltaTime, float fixedTim
     struct Walk {
         explicit Walk(CustomEntityLogicBase& logic) : logic(logic) { ++logic.m_behaviours.walks; }
         ~Walk() {
-            if (--logic.m_behaviours.walks == 0) logic.m_retired.clear();
+            StepList& list = logic.m_behaviours;
+            if (--list.walks == 0 && std::exchange(list.retired, false)) logic.m_retired.clear();
         }
         CustomEntityLogicBase& logic;
     } walk(*this);
@@ -91,7 +92,9 @@ void CustomEntityLogicBase::UpdateBehaviour(float fixedDeltaTime, float fixedTim
 
 void CustomEntityLogicBase::Retire(std::shared_ptr<BehaviourBase> behaviour) {
     base::Release(behaviour);
-    if (m_behaviours.walks > 0) m_retired.push_back(std::move(behaviour));
+    if (m_behaviours.walks == 0) return;
+    m_retired.push_back(std::move(behaviour));
+    m_behaviours.retired = true;
 }
 
 void CustomEntityLogicBase::AddBehaviourNew(std::shared_ptr<BehaviourBase> behaviour) {

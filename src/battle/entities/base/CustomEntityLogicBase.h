@@ -90,14 +90,16 @@ private:
     void Retire(std::shared_ptr<BehaviourBase> behaviour);
 
     // What a step reads, on a cache line of its own: the list, its first few as plain pointers, so that a short list
-    // is walked without reading the vector's storage, which of those have no step and need not be read at all, and the
-    // count of walks under way.
+    // is walked without reading the vector's storage, which of those have no step and need not be read at all, the
+    // count of walks under way, and whether any that left during them wait to be let go.
     struct alignas(64) StepList {
         std::vector<std::shared_ptr<BehaviourBase>> all;
         std::array<BehaviourBase*, 4> first{};
         int walks = 0;
         std::uint8_t idleFirst = 0; // A bit for each of `first`.
+        bool retired = false;       // Whether m_retired holds any, so that a step need not read it.
     };
+    static_assert(sizeof(StepList) == 64);
     // After each change to the list.
     void MirrorFirst(std::size_t from);
 
