@@ -63,6 +63,35 @@ TEST_F(PhysicsTest, LayersThatDoNotMeetPassEachOther) {
 }
 
 // A collider whose node stands still keeps its last placing; each of these must still be seen at the next step.
+// Which of two layers asks the other's tree changes with where their colliders lie; the pairs must not.
+TEST_F(PhysicsTest, AWideSwarmAndAFewInALaneMeetWhicheverAsks) {
+    const int swarm = Physics::Layer("Swarm"), lane = Physics::Layer("Lane");
+    Physics::SetLayersMeet(swarm, swarm, false);
+    Physics::SetLayersMeet(lane, lane, false);
+    std::vector<Witness*> lanes;
+    for (int i = 0; i < 3; ++i) {
+        auto* box = Add<BoxCollider>("l" + std::to_string(i), {0, 2.0f * float(i)});
+        box->GetNode()->SetLayer(lane);
+        lanes.push_back(box->GetNode()->AddComponent<Witness>());
+    }
+    std::vector<Node*> flock;
+    for (int i = 0; i < 40; ++i) {
+        auto* circle = Add("s" + std::to_string(i), {float(i % 2 ? -(i + 1) / 2 : i / 2), 0});
+        circle->radius = 0.1f;
+        circle->GetNode()->SetLayer(swarm);
+        flock.push_back(circle->GetNode());
+    }
+    Step(3);
+    flock[0]->SetPosition({30, 0, 0});
+    flock[1]->SetPosition({0.4f, 4.5f, 0});
+    Step(2);
+    flock[2]->SetPosition({0.55f, 2, 0});
+    Step(2);
+    EXPECT_THAT(lanes[0]->heard, ElementsAre("+s0", "-s0"));
+    EXPECT_THAT(lanes[1]->heard, ElementsAre("+s2"));
+    EXPECT_THAT(lanes[2]->heard, ElementsAre("+s1"));
+}
+
 TEST_F(PhysicsTest, WhatStandsStillIsPlacedAgainOnceItsShapeLayerOrParentChanges) {
     auto* witness = Add("hero", {0, 0})->GetNode()->AddComponent<Witness>();
     auto* grows = Add<BoxCollider>("grows", {2, 0});

@@ -165,7 +165,10 @@ void PhysicsWorld::Move(Body& body) {
         position[axis] += distance;
         body.GetNode()->SetPosition(position);
         for (Collider* moved : carried)
-            if (moved->IsActiveAndEnabled()) Place(*moved);
+            if (moved->IsActiveAndEnabled()) {
+                Place(*moved);
+                Reach(*moved);
+            }
     }
 
     for (const auto& [own, other] : solids) {
@@ -183,11 +186,13 @@ void PhysicsWorld::PlaceProxies() {
             __builtin_prefetch(static_cast<const char*>(object) + line);
     };
     m_solids.clear();
+    m_reach.fill({});
     for (std::size_t i = 0; i < m_colliders.size(); ++i) {
         if (i + 2 * kAhead < m_colliders.size()) fetch(m_colliders[i + 2 * kAhead], sizeof(BoxCollider));
         if (i + kAhead < m_colliders.size()) fetch(m_colliders[i + kAhead]->GetNode(), sizeof(Node));
         Collider* collider = m_colliders[i];
         Place(*collider);
+        Reach(*collider);
         if (collider->IsSolid()) m_solids.push_back(collider);
     }
 }
@@ -230,34 +235,81 @@ void PhysicsWorld::Place(Collider& collider) {
     }
 }
 
+void PhysicsWorld::Reach(const Collider& collider) {
+    if (collider.m_proxy < 0) return;
+    const b2AABB box = ToBox(collider.m_stepShape.Bounds());
+    Box& reach = m_reach[collider.m_proxyLayer];
+    reach.low = glm::min(reach.low, base::Vec2(box.lowerBound.x, box.lowerBound.y));
+    reach.high = glm::max(reach.high, base::Vec2(box.upperBound.x, box.upperBound.y));
+}
+
 void PhysicsWorld::FindTriggerPairs() {
     struct Search {
         bool QueryCallback(int proxy) {
             Collider& other = *static_cast<Collider*>(tree.GetUserData(proxy));
             const bool seenFromOther = other.m_proxyLayer == self.m_proxyLayer && other.m_serial <= self.m_serial;
-            if (!seenFromOther && (self.isTrigger || other.isTrigger) && world.CanMeet(self, other) &&
-                Overlap(self.m_stepShape, other.m_stepShape))
+            if (seenFromOther || !(self.isTrigger || other.isTrigger)) return true;
+            // The pair is tested as the emptier layer's collider would test it, whichever of the two asks.
+            Collider &first = selfFirst ? self : other, &second = selfFirst ? other : self;
+            if (world.CanMeet(first, second) && Overlap(first.m_stepShape, second.m_stepShape))
                 world.Touch(self, other, false);
             return true;
         }
         PhysicsWorld& world;
         const b2DynamicTree& tree;
         Collider& self;
+        bool selfFirst;
     };
 
     unsigned occupied = 0;
     for (int layer = 0; layer < kLayers; ++layer)
         if (m_population[layer] > 0) occupied |= 1u << layer;
 
+    // Two layers meet if the emptier one meets the other. Of the two, the one that had fewer colliders within the
+    // other's reach at the last search, weighed by the depth of the other's tree, does the asking: arrows spread over
+    // the track ask the few lanes of enemies more cheaply than each enemy asks among the arrows, however many more
+    // arrows there are. With nothing to go by the emptier one asks.
+    std::array<unsigned, kLayers> partners{}, asks{}, asksFirst{};
+    for (unsigned layers = occupied; layers != 0; layers &= layers - 1) {
+        const int a = std::countr_zero(layers);
+        for (unsigned mask = occupied & ~0u << a; mask != 0; mask &= mask - 1) {
+            const int b = std::countr_zero(mask);
+            const bool aEmptier = std::pair(m_population[a], a) <= std::pair(m_population[b], b);
+            const int emptier = aEmptier ? a : b, fuller = aEmptier ? b : a;
+            if (!(meets[emptier] >> fuller & 1)) continue;
+            const auto cost = [&](int asker, int asked) {
+                return std::int64_t{m_inside[asker][asked]} * (std::bit_width(unsigned(m_population[asked])) + 1);
+            };
+            if (a == b || cost(fuller, emptier) >= cost(emptier, fuller)) {
+                asks[emptier] |= 1u << fuller;
+                asksFirst[emptier] |= 1u << fuller;
+            } else {
+                asks[fuller] |= 1u << emptier;
+            }
+            if (a == b) continue;
+            partners[a] |= 1u << b;
+            partners[b] |= 1u << a;
+            m_inside[a][b] = m_inside[b][a] = 0;
+        }
+    }
+
     for (Collider* collider : m_colliders) {
         if (collider->m_proxy < 0) continue;
         const int own = collider->m_proxyLayer;
-        for (unsigned mask = meets[own] & occupied; mask != 0; mask &= mask - 1) {
-            // Of two layers, the emptier one does the asking.
+        const b2AABB box = ToBox(collider->m_stepShape.Bounds());
+        for (unsigned mask = partners[own] | (asks[own] & 1u << own); mask != 0; mask &= mask - 1) {
+            // A collider outside another layer's reach touches none of its colliders.
             const int layer = std::countr_zero(mask);
-            if (std::pair(m_population[own], own) > std::pair(m_population[layer], layer)) continue;
-            Search search{*this, *m_trees[layer], *collider};
-            m_trees[layer]->Query(&search, ToBox(collider->m_stepShape.Bounds()));
+            if (layer != own) {
+                const Box& reach = m_reach[layer];
+                if (box.lowerBound.x > reach.high.x || reach.low.x > box.upperBound.x ||
+                    box.lowerBound.y > reach.high.y || reach.low.y > box.upperBound.y)
+                    continue;
+                ++m_inside[own][layer];
+            }
+            if (!(asks[own] >> layer & 1)) continue;
+            Search search{*this, *m_trees[layer], *collider, (asksFirst[own] >> layer & 1) != 0};
+            m_trees[layer]->Query(&search, box);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,8 @@ private:
     void Move(Body& body);
     void PlaceProxies();
     void Place(Collider& collider);
+    /// Widens the reach of the collider's layer to take in its box in the tree.
+    void Reach(const Collider& collider);
     void FindTriggerPairs();
     void Touch(Collider& a, Collider& b, bool solid);
     void Report();
@@ -59,6 +62,14 @@ private:
     std::array<std::unique_ptr<b2DynamicTree>, kLayers> m_trees;
     std::array<int, kLayers> m_population{};
     std::vector<Pair> m_touching;
+    struct Box {
+        base::Vec2 low{std::numeric_limits<float>::infinity()}, high{-std::numeric_limits<float>::infinity()};
+    };
+    /// For each layer, the box round its colliders in its tree, as this step placed them.
+    std::array<Box, kLayers> m_reach;
+    /// For each pair of layers that meet, how many of the first's colliders lay within the second's reach at the last
+    /// search.
+    std::array<std::array<int, kLayers>, kLayers> m_inside{};
     int m_lastSerial = 0;
     int m_step = 0;
 };
