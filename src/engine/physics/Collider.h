@@ -40,7 +40,9 @@ struct Shape {
     base::Rect Bounds() const;
 };
 
-class Collider : public Component {
+// A collider starts on a cache line, so that what a step reads of one standing still, its header, its own line and its
+// size, lies on three lines and not on four.
+class alignas(64) Collider : public Component {
 public:
     base::Vec2 offset{0, 0};
     bool isTrigger = false;
