@@ -14,38 +14,39 @@ ObjectPoolBase::ObjectPoolBase(std::string name, bool allowMultiSpawn, PoolSetti
 int ObjectPoolBase::SpawnCount(const std::string& name) const {
     int count = 0;
     for (const auto& object : m_objects)
-        if (object->m_name == name) count += object->m_spawnCount;
+        if (object && object->m_name == name) count += object->m_spawnCount;
     return count;
 }
 
 int ObjectPoolBase::Load() const {
-    return settings.capacityOfIdle ? static_cast<int>(m_idle.size()) : Count();
+    return settings.capacityOfIdle ? m_idleCount : Count();
 }
 
 ObjectBase* ObjectPoolBase::Add(std::unique_ptr<ObjectBase> object, bool spawned) {
     // Room is made first, so that the newcomer is still there for whoever registered it.
     if (Load() >= settings.capacity) ReleaseDownTo(settings.capacity - 1);
-    object->m_spawnCount = spawned ? 1 : 0;
-    object->m_lastUseTime = engine::Time::Realtime();
-    if (!spawned) m_idle.push_back(object.get());
-    m_byTarget[object->m_target].push_back(object.get());
-    return m_objects.emplace_back(std::move(object)).get();
+    ObjectBase& added = *object;
+    added.m_spawnCount = spawned ? 1 : 0;
+    added.m_lastUseTime = engine::Time::Realtime();
+    added.m_slot = m_objects.size();
+    m_byTarget[added.m_target].push_back(&added);
+    m_objects.push_back(std::move(object));
+    if (!spawned) GoIdle(added);
+    return &added;
 }
 
+// The idle object of that name that was used last.
 ObjectBase* ObjectPoolBase::FindSpawnable(const std::string& name) const {
-    const auto idle =
-        std::find_if(m_idle.rbegin(), m_idle.rend(), [&](auto* object) { return object->m_name == name; });
-    if (idle != m_idle.rend()) return *idle;
+    if (const auto idle = m_idleByName.find(name); idle != m_idleByName.end()) return idle->second.last;
     if (m_allowMultiSpawn)
         for (const auto& object : m_objects)
-            if (object->m_name == name) return object.get();
+            if (object && object->m_name == name) return object.get();
     return nullptr;
 }
 
 ObjectBase* ObjectPoolBase::Take(const std::string& name) {
     ObjectBase* object = FindSpawnable(name);
-    if (object && object->m_spawnCount++ == 0)
-        m_idle.erase(std::next(std::find(m_idle.rbegin(), m_idle.rend(), object)).base());
+    if (object && object->m_spawnCount++ == 0) LeaveIdle(*object);
     return object;
 }
 
@@ -55,7 +56,7 @@ void ObjectPoolBase::Unspawn(const void* target) {
         for (ObjectBase* each : found->second)
             if (each->m_spawnCount > 0) object = each;
     if (!object) throw std::logic_error(fmt::format("Pool '{}' has not handed that out.", m_name));
-    if (--object->m_spawnCount == 0) m_idle.push_back(object);
+    if (--object->m_spawnCount == 0) GoIdle(*object);
     object->m_lastUseTime = engine::Time::Realtime();
     if (Load() > settings.capacity) Release();
 }
@@ -72,13 +73,8 @@ void ObjectPoolBase::ReleaseAllUnused() {
 void ObjectPoolBase::ReleaseDownTo(int capacity) {
     const double expiredBefore = engine::Time::Realtime() - settings.expireTime;
     // One at a time, because releasing runs the game's code, which may use this pool.
-    while (!m_idle.empty() && (Load() > capacity || m_idle.front()->m_lastUseTime <= expiredBefore)) {
-        const auto idlest = std::ranges::find(m_objects, m_idle.front(), &std::unique_ptr<ObjectBase>::get);
-        const std::unique_ptr<ObjectBase> object = std::move(*idlest);
-        m_objects.erase(idlest);
-        m_idle.erase(m_idle.begin());
-        std::erase(m_byTarget[object->m_target], object.get());
-        if (m_byTarget[object->m_target].empty()) m_byTarget.erase(object->m_target);
+    while (m_idle.first && (Load() > capacity || m_idle.first->m_lastUseTime <= expiredBefore)) {
+        const std::unique_ptr<ObjectBase> object = Remove(*m_idle.first);
         base::Guard("releasing a pooled object", [&] { object->Release(false); });
     }
 }
@@ -89,10 +85,56 @@ void ObjectPoolBase::Update(float realElapseSeconds) {
 }
 
 void ObjectPoolBase::Shutdown() {
-    m_idle.clear();
+    m_idle = {};
+    m_idleCount = 0;
+    m_idleByName.clear();
     m_byTarget.clear();
+    m_released = 0;
     for (const auto& object : std::exchange(m_objects, {}))
-        base::Guard("releasing a pooled object", [&] { object->Release(true); });
+        if (object) base::Guard("releasing a pooled object", [&] { object->Release(true); });
+}
+
+void ObjectPoolBase::GoIdle(ObjectBase& object) {
+    Append(m_idle, object, &ObjectBase::m_idle);
+    Append(m_idleByName[object.m_name], object, &ObjectBase::m_idleByName);
+    ++m_idleCount;
+}
+
+void ObjectPoolBase::LeaveIdle(ObjectBase& object) {
+    Unlink(m_idle, object, &ObjectBase::m_idle);
+    const auto byName = m_idleByName.find(object.m_name);
+    Unlink(byName->second, object, &ObjectBase::m_idleByName);
+    if (!byName->second.first) m_idleByName.erase(byName);
+    --m_idleCount;
+}
+
+std::unique_ptr<ObjectBase> ObjectPoolBase::Remove(ObjectBase& object) {
+    LeaveIdle(object);
+    const auto sharers = m_byTarget.find(object.m_target);
+    std::erase(sharers->second, &object);
+    if (sharers->second.empty()) m_byTarget.erase(sharers);
+
+    std::unique_ptr<ObjectBase> removed = std::move(m_objects[object.m_slot]);
+    if (++m_released * 2 > static_cast<int>(m_objects.size())) {
+        std::erase(m_objects, nullptr);
+        for (std::size_t slot = 0; slot < m_objects.size(); ++slot)
+            m_objects[slot]->m_slot = slot;
+        m_released = 0;
+    }
+    return removed;
+}
+
+void ObjectPoolBase::Append(IdleList& list, ObjectBase& object, ObjectBase::Links ObjectBase::* links) {
+    object.*links = {list.last, nullptr};
+    (list.last ? (list.last->*links).next : list.first) = &object;
+    list.last = &object;
+}
+
+void ObjectPoolBase::Unlink(IdleList& list, ObjectBase& object, ObjectBase::Links ObjectBase::* links) {
+    const auto [previous, next] = object.*links;
+    (previous ? (previous->*links).next : list.first) = next;
+    (next ? (next->*links).previous : list.last) = previous;
+    object.*links = {};
 }
 
 } // namespace framework

@@ -28,10 +28,19 @@ protected:
 private:
     friend class ObjectPoolBase;
 
+    // The neighbours of an idle object in a list of the pool's idle objects, the longest idle first.
+    struct Links {
+        ObjectBase* previous = nullptr;
+        ObjectBase* next = nullptr;
+    };
+
     std::string m_name;
     const void* m_target;
     int m_spawnCount = 0;
     double m_lastUseTime = 0;
+    std::size_t m_slot = 0; // Its place in the pool's list of objects.
+    Links m_idle;           // Among all the idle objects,
+    Links m_idleByName;     // and among those of its name.
 };
 
 struct PoolSettings {
@@ -51,7 +60,7 @@ public:
     PoolSettings settings;
 
     const std::string& Name() const { return m_name; }
-    int Count() const { return static_cast<int>(m_objects.size()); }
+    int Count() const { return static_cast<int>(m_objects.size()) - m_released; }
     // How many times objects of that name are handed out now.
     int SpawnCount(const std::string& name) const;
     // Throws unless the target is one that is handed out.
@@ -67,17 +76,36 @@ protected:
 private:
     friend class ObjectPoolComponent;
 
+    // The ends of a list of idle objects, linked through one of their Links.
+    struct IdleList {
+        ObjectBase* first = nullptr;
+        ObjectBase* last = nullptr;
+    };
+
     ObjectBase* FindSpawnable(const std::string& name) const;
     int Load() const;
     void ReleaseDownTo(int capacity);
     void Update(float realElapseSeconds);
     void Shutdown();
 
+    void GoIdle(ObjectBase& object);
+    void LeaveIdle(ObjectBase& object);
+    // Takes an idle object out of the pool.
+    std::unique_ptr<ObjectBase> Remove(ObjectBase& object);
+    static void Append(IdleList& list, ObjectBase& object, ObjectBase::Links ObjectBase::* links);
+    static void Unlink(IdleList& list, ObjectBase& object, ObjectBase::Links ObjectBase::* links);
+
     std::string m_name;
     bool m_allowMultiSpawn;
     float m_sinceRelease = 0;
+    // In the order they came. A released object leaves a null, and the nulls are squeezed out once they are half.
     std::vector<std::unique_ptr<ObjectBase>> m_objects;
-    std::vector<ObjectBase*> m_idle; // The longest idle first.
+    int m_released = 0;
+    // In a crowd a pool holds hundreds of objects, and every frame some go idle and others are taken: so the idle are
+    // kept in lists that neither a spawn nor a release has to search.
+    IdleList m_idle;
+    int m_idleCount = 0;
+    std::unordered_map<std::string, IdleList> m_idleByName;
     // The address of a target that was destroyed may since have gone to a newer one, which then comes last.
     std::unordered_map<const void*, std::vector<ObjectBase*>> m_byTarget;
 };
