@@ -19,16 +19,33 @@ void Tell(const Entity& entity, void (EntityLogic::*hook)(Parameters...),
     if (EntityLogic* logic = entity.Logic()) base::Guard("entity", [&] { (logic->*hook)(arguments...); });
 }
 
+// A group's instance, with the record of its shows, which is found once rather than among its components at each show.
+class EntityInstance final : public InstanceObject {
+public:
+    using InstanceObject::InstanceObject;
+
+    Entity& Record() {
+        if (!m_entity) m_entity = Instance()->GetOrAddComponent<Entity>();
+        return *m_entity;
+    }
+
+private:
+    base::Ref<Entity> m_entity;
+};
+
 // Finds or makes the instance. The load's hold on the asset passes to a new instance and is otherwise given back.
-engine::Node& InstanceOf(const std::string& assetName, const engine::Asset& asset, const EntityGroup& group) {
-    if (engine::Node* pooled = InstanceObject::SpawnFrom(group.Pool(), assetName)) {
+Entity& InstanceOf(const std::string& assetName, const engine::Asset& asset, const EntityGroup& group) {
+    while (InstanceObject* pooled = group.Pool().Spawn(assetName)) {
+        if (!pooled->Instance()) continue;
         Registry::Get<ResourceComponent>().UnloadAsset(asset);
-        return *pooled;
+        return static_cast<EntityInstance&>(*pooled).Record();
     }
     engine::Node* instance = InstantiateAsset(asset, group.Root());
     if (!instance) throw std::runtime_error("The asset is no template.");
-    group.Pool().Register(std::make_unique<InstanceObject>(assetName, asset, instance), true);
-    return *instance;
+    auto made = std::make_unique<EntityInstance>(assetName, asset, instance);
+    EntityInstance& object = *made;
+    group.Pool().Register(std::move(made), true);
+    return object.Record();
 }
 
 } // namespace
@@ -85,7 +102,7 @@ void EntityComponent::OnLoaded(int entityId, const engine::Asset& asset) {
     const Request request = m_loading.at(entityId);
     Entity* entity = nullptr;
     try {
-        entity = InstanceOf(request.assetName, asset, *request.group).GetOrAddComponent<Entity>();
+        entity = &InstanceOf(request.assetName, asset, *request.group);
     } catch (const std::exception& error) {
         base::ReportException("building an entity", std::current_exception());
         return OnFailed(entityId, error.what());
@@ -199,12 +216,15 @@ void EntityComponent::Update() {
 
 // At the end of the frame, so that an instance is never reused or destroyed under the code that hid it.
 void EntityComponent::RecycleHidden() {
-    for (Entity* entity : std::exchange(m_hidden, {})) {
+    // Those hidden while this runs wait for the next frame. The two lists keep their room from frame to frame.
+    m_recycling.swap(m_hidden);
+    for (Entity* entity : m_recycling) {
         if (!entity) continue;
         Tell(*entity, &EntityLogic::OnRecycle);
         entity->m_id = 0;
         entity->m_group->Pool().Unspawn(entity->GetNode());
     }
+    m_recycling.clear();
 }
 
 void EntityComponent::OnShutdown() {

@@ -67,6 +67,7 @@ private:
     std::map<int, base::Ref<Entity>> m_updating;
     std::map<int, Request> m_loading;
     std::vector<base::Ref<Entity>> m_hidden;
+    std::vector<base::Ref<Entity>> m_recycling;
     int m_lastTicket = 0;
     bool m_shuttingDown = false;
 };
