@@ -145,6 +145,54 @@ TEST_F(BehaviourTest, ContactDamageKeepsItsIntervalAndItsLimit) {
     EXPECT_EQ(std::pair(hp(near), hp(far)), std::pair(70, 90));
 }
 
+// With nothing touched it sleeps, and it must wake at whatever changes the list or its limit, and let go of a list that
+// goes first or an entity that is hidden meanwhile.
+TEST_F(BehaviourTest, ContactDamageWakesFromAnEmptyListAtOnce) {
+    const auto target = ShowTarget();
+    const auto hp = [&] { return target->CharacterData()->CurHp.Value(); };
+    const EntityRef<Entity> bullet = Show();
+    ContactList touching;
+    DamageBehaviourExt::AddDamageBehaviour(bullet, 2, 0.09f, touching, AttackInfo(10));
+    ScheduleBehaviourExt::AddScheduleBehaviour(bullet, 0.1f, [] {});
+
+    Step(bullet, 3);
+    touching.push_back(target.Get());
+    Step(bullet, 1);
+    EXPECT_EQ(hp(), 90) << "woken by the first contact";
+    touching.clear();
+    Step(bullet, 3);
+    touching = {target.Get()};
+    Step(bullet, 1);
+    EXPECT_EQ(hp(), 80) << "woken by a new list";
+    EXPECT_EQ(Step(bullet, 3), 1) << "spent, it goes in the next step";
+
+    const EntityRef<Entity> lowered = Show();
+    touching.clear();
+    const auto damage = DamageBehaviourExt::AddDamageBehaviour(lowered, 3, 0, touching, AttackInfo(10));
+    touching = {target.Get()};
+    Step(lowered, 1);
+    touching.clear();
+    Step(lowered, 2);
+    damage->SetCollisionAttribute(1, 0);
+    EXPECT_EQ(Step(lowered, 3), 1) << "woken by a limit that it has reached";
+
+    const EntityRef<Entity> hidden = Show();
+    DamageBehaviourExt::AddDamageBehaviour(hidden, 0, 0, touching, AttackInfo(10));
+    Step(hidden, 2);
+    hidden->Close();
+    touching = {target.Get()};
+    EXPECT_EQ(hp(), 70);
+
+    const EntityRef<Entity> orphan = Show();
+    {
+        ContactList gone;
+        DamageBehaviourExt::AddDamageBehaviour(orphan, 0, 0, gone, AttackInfo(10));
+        Step(orphan, 2);
+    }
+    orphan->Close();
+    EXPECT_FALSE(orphan);
+}
+
 TEST_F(BehaviourTest, ACooldownFiresAtOnceFollowsItsValueAndRestsAtZero) {
     const EntityRef<Entity> entity = Show();
     Writeable<float> interval(0.09f);

@@ -30,6 +30,7 @@ public:
 private:
     friend class CustomEntityLogicBase;
     bool m_steps = true;
+    bool m_asleep = false;
 };
 
 // The initialiser that CustomEntityLogicBase::AddBehaviour calls.

@@ -1,15 +1,17 @@
 #include "battle/entities/base/Collectors.h"
 
 #include "battle/entities/base/CharacterEntityLogicBase.h"
+#include "battle/entities/base/DamageBehaviours.h"
 #include "startup/runtime/Logger.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace battle {
 namespace {
 
-ContactList::iterator Locate(ContactList& list, const engine::Component* element) {
-    return std::ranges::find(list, element, &base::Ref<engine::Component>::Get);
+auto Locate(const ContactList& list, const engine::Component* element) {
+    return std::ranges::find(list, element, &ContactList::Entry::Get);
 }
 
 void RemoveFirst(ContactList& list, const engine::Component* element) {
@@ -18,9 +20,38 @@ void RemoveFirst(ContactList& list, const engine::Component* element) {
 
 } // namespace
 
+ContactList& ContactList::operator=(std::initializer_list<Entry> entries) {
+    m_entries = entries;
+    WakeSleeper();
+    return *this;
+}
+
+ContactList::~ContactList() {
+    if (m_sleeper) m_sleeper->LoseList();
+}
+
+void ContactList::push_back(Entry entry) {
+    m_entries.push_back(std::move(entry));
+    WakeSleeper();
+}
+
+void ContactList::erase(Entries::const_iterator at) {
+    m_entries.erase(at);
+    WakeSleeper();
+}
+
+void ContactList::clear() {
+    m_entries.clear();
+    WakeSleeper();
+}
+
+void ContactList::WakeSleeper() {
+    if (m_sleeper) std::exchange(m_sleeper, nullptr)->Wake();
+}
+
 void Collector::AddElement(const engine::Node& other) {
     engine::Component* element = CollectType ? CollectType(other) : nullptr;
-    if (element && Locate(_result, element) == _result.end()) _result.emplace_back(element);
+    if (element && Locate(_result, element) == _result.end()) _result.push_back(element);
 }
 
 void Collector::RemoveElement(const engine::Node& other) {
@@ -39,7 +70,7 @@ engine::Node* Collector::FindHost(engine::Node& target, int layer, const std::ty
 }
 
 void CharacterCollector::OnTriggerEnter(engine::Collider& other) {
-    if (auto* character = other.GetComponent<CharacterEntityLogicBase>()) _characterList.emplace_back(character);
+    if (auto* character = other.GetComponent<CharacterEntityLogicBase>()) _characterList.push_back(character);
 }
 
 void CharacterCollector::OnTriggerExit(engine::Collider& other) {

@@ -4,11 +4,46 @@
 
 #include "engine/physics/Collider.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace battle {
 
-using ContactList = std::vector<base::Ref<engine::Component>>;
+class DamageBehaviour;
+
+// What a collider touches. A contact damage that finds it empty sleeps on it, and is woken by the next change, so that
+// a crowd that touches nothing costs its steps nothing. One sleeps on a list at a time.
+class ContactList {
+public:
+    using Entry = base::Ref<engine::Component>;
+    using Entries = std::vector<Entry>;
+
+    ContactList() = default;
+    ContactList(std::initializer_list<Entry> entries) : m_entries(entries) {}
+    ContactList(const ContactList&) = delete;
+    ContactList& operator=(const ContactList&) = delete;
+    ContactList& operator=(std::initializer_list<Entry> entries);
+    // The sleeper, if any, is woken without its list.
+    ~ContactList();
+
+    Entries::const_iterator begin() const { return m_entries.begin(); }
+    Entries::const_iterator end() const { return m_entries.end(); }
+    bool empty() const { return m_entries.empty(); }
+    std::size_t size() const { return m_entries.size(); }
+
+    void push_back(Entry entry);
+    void erase(Entries::const_iterator at);
+    void clear();
+
+private:
+    friend class DamageBehaviour;
+
+    // Each change wakes the sleeper.
+    void WakeSleeper();
+
+    Entries m_entries;
+    mutable DamageBehaviour* m_sleeper = nullptr;
+};
 
 class Collector : public engine::Component, public engine::ContactListener {
 public:

@@ -86,7 +86,8 @@ void CustomEntityLogicBase::UpdateBehaviour(float fixedDeltaTime, float fixedTim
     for (std::size_t i = 0; i < list.all.size(); ++i) {
         if (i < list.first.size() && (list.idleFirst >> i & 1)) continue;
         BehaviourBase& behaviour = i < list.first.size() ? *list.first[i] : *list.all[i];
-        if (behaviour.m_steps && !behaviour.IsDisable) behaviour.FixedUpdate(fixedDeltaTime, fixedTime);
+        if (behaviour.m_steps && !behaviour.m_asleep && !behaviour.IsDisable)
+            behaviour.FixedUpdate(fixedDeltaTime, fixedTime);
     }
 }
 
@@ -110,8 +111,29 @@ void CustomEntityLogicBase::MirrorFirst(std::size_t from) {
     for (std::size_t i = from; i < std::min(list.all.size(), list.first.size()); ++i) {
         list.first[i] = list.all[i].get();
         const auto bit = static_cast<std::uint8_t>(1u << i);
-        list.idleFirst = list.first[i]->m_steps ? list.idleFirst & ~bit : list.idleFirst | bit;
+        const bool idle = !list.first[i]->m_steps || list.first[i]->m_asleep;
+        list.idleFirst = idle ? list.idleFirst | bit : list.idleFirst & ~bit;
     }
+}
+
+int CustomEntityLogicBase::FirstIndex(const BehaviourBase& behaviour) const {
+    const std::size_t count = std::min(m_behaviours.all.size(), m_behaviours.first.size());
+    for (std::size_t i = 0; i < count; ++i)
+        if (m_behaviours.first[i] == &behaviour) return static_cast<int>(i);
+    return -1;
+}
+
+bool CustomEntityLogicBase::SleepBehaviour(BehaviourBase& behaviour) {
+    const int at = FirstIndex(behaviour);
+    if (at < 0) return false;
+    behaviour.m_asleep = true;
+    MirrorFirst(static_cast<std::size_t>(at));
+    return true;
+}
+
+void CustomEntityLogicBase::WakeBehaviour(BehaviourBase& behaviour) {
+    behaviour.m_asleep = false;
+    if (const int at = FirstIndex(behaviour); at >= 0) MirrorFirst(static_cast<std::size_t>(at));
 }
 
 BehaviourBase* CustomEntityLogicBase::FindBehaviour(const std::type_info& type) const {

@@ -62,6 +62,10 @@ public:
     void ClearBehaviour();
     // In the order they were added; one added meanwhile runs in the same step.
     void UpdateBehaviour(float fixedDeltaTime, float fixedTime);
+    // A behaviour whose steps would do nothing until something happens may sleep: its entity's steps pass it without
+    // reading it, until it is woken. Only those among the first few of the list can; false for the rest, which step.
+    bool SleepBehaviour(BehaviourBase& behaviour);
+    void WakeBehaviour(BehaviourBase& behaviour);
 
     engine::SortingGroup* SetSortingGroup(int renderOrder, const std::string& sortingLayerName = "Default");
     void SetChildRenderOrderByName(std::string_view childName, int order);
@@ -90,7 +94,7 @@ private:
     void Retire(std::shared_ptr<BehaviourBase> behaviour);
 
     // What a step reads, on a cache line of its own: the list, its first few as plain pointers, so that a short list
-    // is walked without reading the vector's storage, which of those have no step and need not be read at all, the
+    // is walked without reading the vector's storage, which of those have no step or sleep and need not be read, the
     // count of walks under way, and whether any that left during them wait to be let go.
     struct alignas(64) StepList {
         std::vector<std::shared_ptr<BehaviourBase>> all;
@@ -102,6 +106,8 @@ private:
     static_assert(sizeof(StepList) == 64);
     // After each change to the list.
     void MirrorFirst(std::size_t from);
+    // Where the behaviour stands among `first`, or -1.
+    int FirstIndex(const BehaviourBase& behaviour) const;
 
     StepList m_behaviours;
     // Those that left the list during a walk over it, kept to its end.

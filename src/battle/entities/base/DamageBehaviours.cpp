@@ -9,6 +9,7 @@
 #include "shell/registry/CustomGameEntry.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace battle {
 
@@ -24,15 +25,26 @@ void DamageBehaviour::Run(CustomEntityLogicBase* entityLogic, int maxDamageTimes
         m_splitFrom = bullet->GetSplitBulletData()->DamageEnemy;
 }
 
+DamageBehaviour::~DamageBehaviour() {
+    StopSleeping();
+}
+
 void DamageBehaviour::SetCollisionAttribute(int maxDamageTimes, float damageIntervalOfSameUnit) {
     _maxDamageTimes = maxDamageTimes;
     _damageIntervalOfSameUnit = damageIntervalOfSameUnit;
     _isInfinite = maxDamageTimes <= 0;
+    if (_asleep) {
+        StopSleeping();
+        _entity->WakeBehaviour(*this);
+    }
 }
 
 void DamageBehaviour::FixedUpdate(float fixedDeltaTime, float) {
     if (IsSpent()) return _entity->Close();
-    if (_collidingInfo->empty()) return _damageTimer.clear();
+    if (_collidingInfo->empty()) {
+        _damageTimer.clear();
+        return Sleep();
+    }
 
     ChooseTargets(fixedDeltaTime);
     for (std::size_t i = 0; i < _hurtList.size() && IsAlive() && !IsSpent(); ++i) {
@@ -71,7 +83,23 @@ void DamageBehaviour::ChooseTargets(float fixedDeltaTime) {
     std::erase_if(_damageTimer, [](const Timer& timer) { return !timer.inContact; });
 }
 
+void DamageBehaviour::Sleep() {
+    if (_collidingInfo->m_sleeper || !_entity->SleepBehaviour(*this)) return;
+    _collidingInfo->m_sleeper = this;
+    _asleep = true;
+}
+
+void DamageBehaviour::Wake() {
+    _asleep = false;
+    _entity->WakeBehaviour(*this);
+}
+
+void DamageBehaviour::StopSleeping() {
+    if (std::exchange(_asleep, false)) _collidingInfo->m_sleeper = nullptr;
+}
+
 void DamageBehaviour::Clear() {
+    StopSleeping();
     OnDamage.Clear();
     _hurtList.clear();
 }

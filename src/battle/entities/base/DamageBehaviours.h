@@ -25,11 +25,14 @@ public:
     // The hits dealt so far stay counted.
     void SetCollisionAttribute(int maxDamageTimes, float damageIntervalOfSameUnit);
 
+    ~DamageBehaviour() override;
     void FixedUpdate(float fixedDeltaTime, float fixedTime) override;
     void FetchAhead() const override;
     void Clear() override;
 
 private:
+    friend class ContactList;
+
     struct Timer {
         int targetId;
         float seconds;
@@ -38,6 +41,13 @@ private:
 
     bool IsSpent() const { return !_isInfinite && _curDamageTimes >= _maxDamageTimes; }
     void ChooseTargets(float fixedDeltaTime);
+    // While the list is empty, and no target is waited for, a step does nothing: it sleeps on the list until it
+    // changes, or until its limit does.
+    void Sleep();
+    void Wake();
+    // From the list's destructor: it stays asleep, as it has nothing left to read.
+    void LoseList() { _asleep = false; }
+    void StopSleeping();
 
     // What a step without contact reads comes first, so that it lies beside the behaviour's header.
     CustomEntityLogicBase* _entity = nullptr;
@@ -45,6 +55,7 @@ private:
     int _maxDamageTimes = 0;
     int _curDamageTimes = 0;
     bool _isInfinite = true;
+    bool _asleep = false; // On its list.
     std::vector<Timer> _damageTimer;
     float _damageIntervalOfSameUnit = 0;
     AttackInfo _attackInfo;
