@@ -12,6 +12,8 @@
 #include "startup/launch/GameEntry.h"
 #include "startup/runtime/Logger.h"
 
+#include <bit>
+
 namespace battle {
 namespace {
 
@@ -60,14 +62,14 @@ void CustomEntityLogicBase::FetchAhead(Pass pass, int hop) const {
     static_assert(kFetchHops == 3);
     if (pass != kFixedPass) return Component::FetchAhead(pass, hop);
     const StepList& list = m_behaviours;
-    if (hop == 2) return base::Prefetch(&list, sizeof(list));
+    if (hop == 2) return base::Prefetch(&list);
     const std::size_t count = std::min(list.all.size(), list.first.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        if (list.idleFirst >> i & 1) continue;
+    for (unsigned stepping = ((1u << count) - 1) & ~unsigned{list.idleFirst}; stepping != 0; stepping &= stepping - 1) {
+        const BehaviourBase* behaviour = list.first[static_cast<std::size_t>(std::countr_zero(stepping))];
         if (hop == 1)
-            base::Prefetch(list.first[i], kBehaviourStepBytes);
+            base::Prefetch(behaviour, kBehaviourStepBytes);
         else
-            list.first[i]->FetchAhead();
+            behaviour->FetchAhead();
     }
 }
 
