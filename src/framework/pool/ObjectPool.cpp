@@ -29,6 +29,8 @@ ObjectBase* ObjectPoolBase::Add(std::unique_ptr<ObjectBase> object, bool spawned
     added.m_spawnCount = spawned ? 1 : 0;
     added.m_lastUseTime = engine::Time::Realtime();
     added.m_slot = m_objects.size();
+    added.m_named = &m_byName[added.m_name];
+    ++added.m_named->objects;
     m_byTarget[added.m_target].push_back(&added);
     m_objects.push_back(std::move(object));
     if (!spawned) GoIdle(added);
@@ -37,7 +39,9 @@ ObjectBase* ObjectPoolBase::Add(std::unique_ptr<ObjectBase> object, bool spawned
 
 // The idle object of that name that was used last.
 ObjectBase* ObjectPoolBase::FindSpawnable(const std::string& name) const {
-    if (const auto idle = m_idleByName.find(name); idle != m_idleByName.end()) return idle->second.last;
+    const auto named = m_byName.find(name);
+    if (named == m_byName.end()) return nullptr;
+    if (named->second.idle.last) return named->second.idle.last;
     if (m_allowMultiSpawn)
         for (const auto& object : m_objects)
             if (object && object->m_name == name) return object.get();
@@ -87,7 +91,7 @@ void ObjectPoolBase::Update(float realElapseSeconds) {
 void ObjectPoolBase::Shutdown() {
     m_idle = {};
     m_idleCount = 0;
-    m_idleByName.clear();
+    m_byName.clear();
     m_byTarget.clear();
     m_released = 0;
     for (const auto& object : std::exchange(m_objects, {}))
@@ -96,15 +100,13 @@ void ObjectPoolBase::Shutdown() {
 
 void ObjectPoolBase::GoIdle(ObjectBase& object) {
     Append(m_idle, object, &ObjectBase::m_idle);
-    Append(m_idleByName[object.m_name], object, &ObjectBase::m_idleByName);
+    Append(object.m_named->idle, object, &ObjectBase::m_idleByName);
     ++m_idleCount;
 }
 
 void ObjectPoolBase::LeaveIdle(ObjectBase& object) {
     Unlink(m_idle, object, &ObjectBase::m_idle);
-    const auto byName = m_idleByName.find(object.m_name);
-    Unlink(byName->second, object, &ObjectBase::m_idleByName);
-    if (!byName->second.first) m_idleByName.erase(byName);
+    Unlink(object.m_named->idle, object, &ObjectBase::m_idleByName);
     --m_idleCount;
 }
 
@@ -113,6 +115,7 @@ std::unique_ptr<ObjectBase> ObjectPoolBase::Remove(ObjectBase& object) {
     const auto sharers = m_byTarget.find(object.m_target);
     std::erase(sharers->second, &object);
     if (sharers->second.empty()) m_byTarget.erase(sharers);
+    if (--object.m_named->objects == 0) m_byName.erase(object.m_name);
 
     std::unique_ptr<ObjectBase> removed = std::move(m_objects[object.m_slot]);
     if (++m_released * 2 > static_cast<int>(m_objects.size())) {

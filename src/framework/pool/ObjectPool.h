@@ -33,6 +33,16 @@ private:
         ObjectBase* previous = nullptr;
         ObjectBase* next = nullptr;
     };
+    // The ends of such a list.
+    struct IdleList {
+        ObjectBase* first = nullptr;
+        ObjectBase* last = nullptr;
+    };
+    // What the pool keeps for each name, which its objects of that name point to.
+    struct Named {
+        IdleList idle;
+        int objects = 0;
+    };
 
     std::string m_name;
     const void* m_target;
@@ -41,6 +51,7 @@ private:
     std::size_t m_slot = 0; // Its place in the pool's list of objects.
     Links m_idle;           // Among all the idle objects,
     Links m_idleByName;     // and among those of its name.
+    Named* m_named = nullptr;
 };
 
 struct PoolSettings {
@@ -76,11 +87,7 @@ protected:
 private:
     friend class ObjectPoolComponent;
 
-    // The ends of a list of idle objects, linked through one of their Links.
-    struct IdleList {
-        ObjectBase* first = nullptr;
-        ObjectBase* last = nullptr;
-    };
+    using IdleList = ObjectBase::IdleList;
 
     ObjectBase* FindSpawnable(const std::string& name) const;
     int Load() const;
@@ -105,7 +112,7 @@ private:
     // kept in lists that neither a spawn nor a release has to search.
     IdleList m_idle;
     int m_idleCount = 0;
-    std::unordered_map<std::string, IdleList> m_idleByName;
+    std::unordered_map<std::string, ObjectBase::Named> m_byName;
     // The address of a target that was destroyed may since have gone to a newer one, which then comes last.
     std::unordered_map<const void*, std::vector<ObjectBase*>> m_byTarget;
 };
