@@ -41,13 +41,8 @@ EntityManagers::EntityManagers()
 EntityManagers::~EntityManagers() = default;
 
 void EntityManagers::OnEnterFight() {
-    // Bullets are many, and so are the effects of their hits, so their pools are larger than the one that other groups
-    // get on first use. A crowd's bullets and hit effects come back in waves of hundreds: a pool that kept fewer would
-    // destroy them only to make them again a few frames later. What stays idle still goes after a minute.
-    constexpr int kCrowdCapacity = 500;
-    for (const char* group :
-         {shell::BusinessConstants::EntityGroup::PlayerBullet, shell::BusinessConstants::EntityGroup::Effect})
-        GameEntry::Entity()->AddEntityGroup(group, 60, kCrowdCapacity, 60, 60);
+    // Bullets are many, so their pool is larger than the one that other groups get on first use.
+    GameEntry::Entity()->AddEntityGroup(shell::BusinessConstants::EntityGroup::PlayerBullet, 60, 200, 60, 60);
     GameEntry::Event()->Subscribe<ShowEntitySuccessEventArgs>({this, &EntityManagers::OnShowEntitySuccess});
     GameEntry::Event()->Subscribe<ShowEntityFailureEventArgs>({this, &EntityManagers::OnShowEntityFailure});
     for (const auto& manager : _entityManagerSet)
