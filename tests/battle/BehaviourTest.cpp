@@ -193,6 +193,67 @@ TEST_F(BehaviourTest, ContactDamageWakesFromAnEmptyListAtOnce) {
     EXPECT_FALSE(orphan);
 }
 
+// Asleep it must do what its steps would have done: share its list with one that keeps stepping, stay quiet while
+// disabled, go quietly when taken off inside a walk, and keep its place in the walk once woken.
+TEST_F(BehaviourTest, ContactDamageAsleepDoesWhatItsStepsWould) {
+    const auto target = ShowTarget();
+    const auto hp = [&] { return target->CharacterData()->CurHp.Value(); };
+    ContactList touching;
+    const EntityRef<Entity> one = Show(), other = Show();
+    for (Entity* each : {one.Get(), other.Get()})
+        DamageBehaviourExt::AddDamageBehaviour(each, 0, 0, touching, AttackInfo(10));
+    Step(one, 2);
+    Step(other, 2);
+    touching = {target.Get()};
+    Step(other, 1);
+    Step(one, 1);
+    EXPECT_EQ(hp(), 80) << "two on one list";
+    touching.clear();
+    Step(one, 2);
+    Step(other, 2);
+    one->Close();
+    Step(other, 2);
+    touching = {target.Get()};
+    Step(other, 1);
+    EXPECT_EQ(hp(), 70) << "the other, once the sleeper is gone";
+    other->Close();
+
+    touching.clear();
+    const EntityRef<Entity> paused = Show();
+    DamageBehaviourExt::AddDamageBehaviour(paused, 0, 0, touching, AttackInfo(10));
+    Step(paused, 2);
+    paused->SetEnableBehaviour<DamageBehaviour>(false);
+    touching = {target.Get()};
+    Step(paused, 2);
+    EXPECT_EQ(hp(), 70) << "disabled";
+    paused->SetEnableBehaviour<DamageBehaviour>(true);
+    Step(paused, 1);
+    EXPECT_EQ(hp(), 60) << "enabled again";
+    paused->Close();
+
+    touching.clear();
+    const EntityRef<Entity> removed = Show();
+    ScheduleBehaviourExt::AddScheduleBehaviour(removed, 2.5f * kStep,
+                                               [&] { removed->RemoveBehaviour<DamageBehaviour>(); });
+    DamageBehaviourExt::AddDamageBehaviour(removed, 0, 0, touching, AttackInfo(10));
+    Step(removed, 3);
+    touching = {target.Get()};
+    Step(removed, 2);
+    EXPECT_EQ(hp(), 60) << "taken off while asleep, inside the walk";
+    EXPECT_FALSE(removed->ExistBehaviour<DamageBehaviour>());
+    removed->Close();
+
+    touching.clear();
+    const EntityRef<Entity> ordered = Show();
+    DamageBehaviourExt::AddDamageBehaviour(ordered, 0, 0, touching, AttackInfo(10));
+    Step(ordered, 2);
+    int seen = 0;
+    ScheduleBehaviourExt::AddScheduleBehaviour(ordered, 0, [&] { seen = hp(); });
+    touching = {target.Get()};
+    Step(ordered, 1);
+    EXPECT_EQ(seen, 50) << "woken, it still steps before those added after it";
+}
+
 TEST_F(BehaviourTest, ACooldownFiresAtOnceFollowsItsValueAndRestsAtZero) {
     const EntityRef<Entity> entity = Show();
     Writeable<float> interval(0.09f);
