@@ -9,6 +9,7 @@
 #include "battle/rules/tutorial/GuideUIManager.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ParticleImage.h"
 #include "shell/data/DataUtil.h"
 #include "tests/battle/RulesTest.h"
@@ -132,6 +133,29 @@ TEST_F(FlowTest, TextsWaitOutAPauseEndAndAreReused) {
     texts.CreatFloatTextInUI(TextStyleLibrary::UIStyle_1, "again", {0, 0, 0});
     texts.CreatFloatTextInWorld(TextStyleLibrary::Crit, "again", {0, 0, 0});
     EXPECT_EQ(texts.GetInstanceCount(), made);
+}
+
+// A text that has stopped rising is left where it is, until what holds the texts moves: it keeps its place in the
+// world all the same.
+TEST_F(FlowTest, AStillTextKeepsItsPlaceWhenItsRootMoves) {
+    FloatTextManager2& texts = The<FloatTextManager2>();
+    texts.CreatFloatTextInWorld(TextStyleLibrary::Crit, "still", {1, 2, 0});
+    driver.Wait(0.2f);
+    engine::Node* root = texts.GetNode()->FindDescendant("WorldTextRoot");
+    ASSERT_NE(root, nullptr);
+    const engine::Label* label = nullptr;
+    for (const engine::Label* each : root->GetComponentsInChildren<engine::Label>())
+        if (each->Text() == "still") label = each;
+    ASSERT_NE(label, nullptr);
+    const base::Vec3 placed = label->GetNode()->Position();
+    driver.Step();
+    EXPECT_EQ(label->GetNode()->Position(), placed);
+
+    root->SetLocalPosition(root->LocalPosition() + base::Vec3(3, 1, 0));
+    driver.Step();
+    const base::Vec3 after = label->GetNode()->Position();
+    EXPECT_NEAR(after.x, placed.x, 1e-4f);
+    EXPECT_NEAR(after.y, placed.y, 1e-4f);
 }
 
 // Types `typed` into every field and presses, once, the first control that comes after the label `after`.

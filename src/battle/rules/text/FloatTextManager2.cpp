@@ -7,6 +7,8 @@
 #include "shell/constants/BattleConstants.h"
 #include "shell/util/SceneUtil.h"
 
+#include <cstring>
+
 namespace battle {
 namespace {
 
@@ -33,8 +35,14 @@ engine::Label* CreateLabel(Node* root) {
     return label;
 }
 
-void SetFontSize(engine::Label& label, float size) {
-    label.GetNode()->SetLocalScale(size * kFontScale / kSetSize);
+void SetFontSize(Node& node, float size) {
+    node.SetLocalScale(size * kFontScale / kSetSize);
+}
+
+// Bit for bit, so that a point that only changes the sign of a zero is placed anew all the same.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 } // namespace
@@ -62,9 +70,9 @@ void FloatTextManager2::CreatFloatTextInUI(const TextStyle& style, std::string t
 void FloatTextManager2::CreatFloatText(const TextStyle& style, std::string text, base::Vec3 position, Node* follow,
                                        bool isWorldText) {
     Text floating = Take(std::move(text), position, follow, isWorldText);
-    floating.style = style;
+    floating.style = Keep(style);
     floating.label->color = style.fontColor;
-    SetFontSize(*floating.label, style.fontStartSize);
+    SetFontSize(*floating.node, style.fontStartSize);
     floating.startTime = Time::Now();
     for (int axis = 0; axis < 3; ++axis)
         floating.velocity[axis] = m_random.Range(style.minVelocity[axis], style.maxVelocity[axis]);
@@ -82,7 +90,7 @@ void FloatTextManager2::CreateExternalTextInUI(std::string text, float fontSize,
 void FloatTextManager2::CreateInternalText(std::string text, float fontSize, base::Vec3 position, Node* follow,
                                            bool isWorldText) {
     Text lasting = Take(std::move(text), position, follow, isWorldText);
-    SetFontSize(*lasting.label, fontSize);
+    SetFontSize(*lasting.node, fontSize);
     Start(std::move(lasting));
 }
 
@@ -97,7 +105,18 @@ FloatTextManager2::Text FloatTextManager2::Take(std::string text, base::Vec3 pos
     pool.idle.pop_back();
     label->SetText(std::move(text));
     shell::UtilsExtension::SetTMPActiveByAlpha(label, true);
-    return {.label = label, .isWorldText = isWorldText, .position = position, .follow = follow, .followed = !!follow};
+    return {.node = label->GetNode(),
+            .label = label,
+            .position = position,
+            .isWorldText = isWorldText,
+            .followed = !!follow,
+            .follow = follow};
+}
+
+const TextStyle* FloatTextManager2::Keep(const TextStyle& style) {
+    for (const auto& kept : m_styles)
+        if (*kept == style) return kept.get();
+    return m_styles.emplace_back(std::make_unique<const TextStyle>(style)).get();
 }
 
 void FloatTextManager2::Return(const Text& text) {
@@ -115,7 +134,17 @@ void FloatTextManager2::Start(Text text) {
     if (Step(text)) m_texts.push_back(std::move(text));
 }
 
+void FloatTextManager2::Look(Pool& pool) {
+    if (!pool.root) return;
+    const Pool::Place place{pool.root->LocalToWorld(), pool.root->Position().z, pool.root->Size(), pool.root->Pivot()};
+    pool.moved = !pool.seen || !Same(place.toWorld, pool.seen->toWorld) || !Same(place.z, pool.seen->z) ||
+                 !Same(place.size, pool.seen->size) || !Same(place.pivot, pool.seen->pivot);
+    pool.seen = place;
+}
+
 void FloatTextManager2::Update() {
+    Look(m_UITextPool);
+    Look(m_WorldTextPool);
     std::erase_if(m_texts, [this](Text& text) { return !Step(text); });
 }
 
@@ -132,7 +161,7 @@ void FloatTextManager2::Animate(Text& text, float age) {
     }
     if (age < style.fontSizeScaleTime) {
         text.sizeProgress += seconds / style.fontSizeScaleTime;
-        SetFontSize(*text.label, base::Lerp(style.fontStartSize, style.fontFinalSize, text.sizeProgress));
+        SetFontSize(*text.node, base::Lerp(style.fontStartSize, style.fontFinalSize, text.sizeProgress));
     }
 }
 
@@ -148,7 +177,13 @@ bool FloatTextManager2::Step(Text& text) {
     base::Vec3 point = text.position + text.movement;
     if (text.follow) point += text.follow->Position();
     if (!text.isWorldText && Camera) point = engine::Screen::ToUiWorld(Camera->WorldToScreenPoint(point));
-    text.label->GetNode()->SetPosition(point);
+    // A text that has stopped rising stays where it is, and most of a crowd's do; only its label places it.
+    const Pool& pool = text.isWorldText ? m_WorldTextPool : m_UITextPool;
+    if (!text.placed || pool.moved || !Same(point, text.placedAt)) {
+        text.node->SetPosition(point);
+        text.placedAt = point;
+        text.placed = true;
+    }
     return true;
 }
 

@@ -5,9 +5,13 @@
 #include "base/OrderedMap.h"
 #include "base/Random.h"
 #include "battle/rules/text/TextStyle.h"
+#include "engine/scene/Affine.h"
 #include "framework/FrameworkComponent.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -54,19 +58,32 @@ private:
         engine::Node* root = nullptr;
         std::vector<engine::Label*> idle;
         int instances = 0;
+        // Where the root was at the last step: a label is placed anew, though its point stays, once the root moves.
+        struct Place {
+            engine::Affine toWorld;
+            float z = 0;
+            base::Vec2 size, pivot;
+        };
+        std::optional<Place> seen;
+        bool moved = true;
     };
+    // A crowd keeps hundreds of these alive, each stepped every frame: what a step reads comes first, and the style
+    // is shared rather than copied.
     struct Text {
+        const TextStyle* style = nullptr; // none for a label that stays
+        engine::Node* node = nullptr;     // the label's
         engine::Label* label = nullptr;
-        bool isWorldText = false;
-        base::Vec3 position;
-        base::Ref<engine::Node> follow;
-        bool followed = false;
-        std::optional<TextStyle> style; // none for a label that stays
         float startTime = 0;
-        base::Vec3 velocity;
-        base::Vec3 movement;
         float fadeProgress = 0;
         float sizeProgress = 0;
+        base::Vec3 position;
+        base::Vec3 velocity;
+        base::Vec3 movement;
+        base::Vec3 placedAt; // the point last given to the node
+        bool placed = false;
+        bool isWorldText = false;
+        bool followed = false;
+        base::Ref<engine::Node> follow;
     };
 
     Text Take(std::string text, base::Vec3 position, engine::Node* follow, bool isWorldText);
@@ -75,10 +92,14 @@ private:
     // False once the text is over.
     bool Step(Text& text);
     void Return(const Text& text);
+    // The same style each time for equal ones; the game has a handful.
+    const TextStyle* Keep(const TextStyle& style);
+    static void Look(Pool& pool);
 
     Pool m_UITextPool;
     Pool m_WorldTextPool;
     std::vector<Text> m_texts;
+    std::vector<std::unique_ptr<const TextStyle>> m_styles;
     base::Random m_random;
     AsyncOperationStatus m_Initialize_Status = AsyncOperationStatus::None;
 };

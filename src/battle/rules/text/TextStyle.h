@@ -21,6 +21,8 @@ struct TextStyle {
     base::Vec3 minVelocity;
     base::Vec3 maxVelocity;
     base::Vec3 gravity;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 namespace TextStyleLibrary {
