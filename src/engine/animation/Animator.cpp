@@ -17,13 +17,64 @@ Node* FindTarget(Node& root, const std::string& name) {
 
 /// The graphic that shows a node: an animator only if it is the only one there.
 Graphic* PictureOf(const Node& node) {
-    const std::vector<Graphic*> graphics = node.GetComponents<Graphic>();
-    const auto picture = std::ranges::find_if(graphics, [](Graphic* each) { return !dynamic_cast<Animator*>(each); });
-    return picture != graphics.end() ? *picture : graphics.empty() ? nullptr : graphics.front();
+    Graphic* first = nullptr;
+    for (Component* component : node.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component);
+        if (!graphic) continue;
+        if (!dynamic_cast<Animator*>(graphic)) return graphic;
+        if (!first) first = graphic;
+    }
+    return first;
 }
 
 bool Multiplies(Channel channel) {
     return channel >= Channel::Scale && channel <= Channel::Alpha;
+}
+
+bool MovesNode(Channel channel) {
+    return channel <= Channel::ScaleY;
+}
+
+float ValueOf(const AnimationTrack& track, std::optional<float> time) {
+    return time ? track.ValueAt(*time) : Multiplies(track.channel) ? 1.0f : 0.0f;
+}
+
+/// One of the node's own channels, from its rest pose.
+void MoveNode(Node& node, Channel channel, float value, float unit, base::Vec2 position, base::Vec2 scale,
+              float rotation) {
+    const base::Vec2 at = node.AnchoredPosition();
+    const base::Vec3 size = node.LocalScale();
+    switch (channel) {
+    case Channel::X: return node.SetAnchoredPosition({position.x + value * unit, at.y});
+    case Channel::Y: return node.SetAnchoredPosition({at.x, position.y + value * unit});
+    case Channel::Rotation: return node.SetLocalRotation(rotation + value);
+    case Channel::Scale: return node.SetLocalScale({scale.x * value, scale.y * value, size.z});
+    case Channel::ScaleX: return node.SetLocalScale({scale.x * value, size.y, size.z});
+    case Channel::ScaleY: return node.SetLocalScale({size.x, scale.y * value, size.z});
+    default: return;
+    }
+}
+
+/// One of the picture's channels; `sprite` is the one to go back to without a time.
+void ChangeLook(Graphic* graphic, const AnimationTrack& track, float value, std::optional<float> time, float alpha,
+                const SpritePtr* sprite) {
+    if (track.channel == Channel::Alpha) {
+        if (graphic) graphic->SetAlpha(alpha * value);
+    } else if (auto* renderer = dynamic_cast<SpriteRenderer*>(graphic)) {
+        if (track.channel == Channel::Flash)
+            renderer->flash = value;
+        else if (track.channel == Channel::Burn)
+            renderer->burn = value;
+        else if (track.channel == Channel::ClipRight)
+            renderer->clipRight = value;
+        else
+            renderer->sprite = time ? track.KeyAt(*time).sprite : *sprite;
+    } else if (auto* figure = dynamic_cast<Animator*>(graphic)) {
+        if (track.channel == Channel::Flash)
+            figure->flash = value;
+        else if (track.channel == Channel::Burn)
+            figure->burn = value;
+    }
 }
 
 } // namespace
@@ -38,46 +89,23 @@ Animator::Target::Target(Node& target)
 // Without a time the channel goes back to rest.
 void Animator::Target::Apply(const AnimationTrack& track, std::optional<float> time, float unit) const {
     if (!node) return;
-    const float value = time ? track.ValueAt(*time) : Multiplies(track.channel) ? 1.0f : 0.0f;
-    const base::Vec2 at = node->AnchoredPosition();
-    const base::Vec3 size = node->LocalScale();
-    switch (track.channel) {
-    case Channel::X: return node->SetAnchoredPosition({position.x + value * unit, at.y});
-    case Channel::Y: return node->SetAnchoredPosition({at.x, position.y + value * unit});
-    case Channel::Rotation: return node->SetLocalRotation(rotation + value);
-    case Channel::Scale: return node->SetLocalScale({scale.x * value, scale.y * value, size.z});
-    case Channel::ScaleX: return node->SetLocalScale({scale.x * value, size.y, size.z});
-    case Channel::ScaleY: return node->SetLocalScale({size.x, scale.y * value, size.z});
-    case Channel::Alpha: return graphic ? graphic->SetAlpha(alpha * value) : void();
-    default: break;
-    }
-    if (auto* renderer = dynamic_cast<SpriteRenderer*>(graphic.Get())) {
-        if (track.channel == Channel::Flash)
-            renderer->flash = value;
-        else if (track.channel == Channel::Burn)
-            renderer->burn = value;
-        else if (track.channel == Channel::ClipRight)
-            renderer->clipRight = value;
-        else
-            renderer->sprite = time ? track.KeyAt(*time).sprite : sprite;
-    } else if (auto* figure = dynamic_cast<Animator*>(graphic.Get())) {
-        if (track.channel == Channel::Flash)
-            figure->flash = value;
-        else if (track.channel == Channel::Burn)
-            figure->burn = value;
-    }
+    const float value = ValueOf(track, time);
+    if (MovesNode(track.channel))
+        MoveNode(*node, track.channel, value, unit, position, base::Vec2(scale), rotation);
+    else
+        ChangeLook(graphic, track, value, time, alpha, &sprite);
 }
 
+// Against a rest pose of nothing moved and everything shown, so that nothing of the nodes needs keeping.
 void Animator::Sample(const AnimationClip& clip, Node& node, float time) {
     for (const AnimationTrack& track : clip.tracks) {
         Node* found = FindTarget(node, track.target);
         if (!found) continue;
-        Target target(*found);
-        target.position = {0, 0};
-        target.scale = {1, 1, 1};
-        target.rotation = 0;
-        target.alpha = 1;
-        target.Apply(track, time, 1 / Sprite::kPixelsPerUnit);
+        const float value = track.ValueAt(time);
+        if (MovesNode(track.channel))
+            MoveNode(*found, track.channel, value, 1 / Sprite::kPixelsPerUnit, {0, 0}, {1, 1}, 0);
+        else
+            ChangeLook(PictureOf(*found), track, value, time, 1, nullptr);
     }
 }
 
