@@ -33,39 +33,39 @@ struct TweenState {
     void Reset();
     void End(bool completed);
 
-    const base::Object* target = nullptr;
+    // A crowd has a tween for each enemy that flashes, each stepped every frame: what a step reads comes first, on
+    // the lines after the shared count.
+    float elapsed = 0;
+    float duration = 0;
+    float delay = 0;
+    int loops = 1;
+    int loop = 0;
+    // Rises with each Reset, so that a step can tell that one of its callbacks has restarted the tween.
+    int run = 0;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
+    bool unscaled = false;
+    bool snapping = false;
+    bool relative = false;
+    bool paused = false;
+    bool nested = false;
+    bool ended = false;
+
     base::Owner owner;
     base::Owner secondOwner;
-
-    Getter get;
     Setter set;
     std::optional<base::Vec4> from;
     base::Vec4 to{0};
     // In place of the ease, for a curve that does not end at 1.
     std::function<float(float)> curve;
-    bool relative = false;
 
+    const base::Object* target = nullptr;
+    Getter get;
     std::vector<Entry> entries;
     float lastAppended = 0;
 
-    float duration = 0;
-    float delay = 0;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
-    bool unscaled = false;
-    bool snapping = false;
-
     base::Action<> onComplete;
     std::optional<base::Completion<>> finished;
-
-    float elapsed = 0;
-    int loop = 0;
-    // Rises with each Reset, so that a step can tell that one of its callbacks has restarted the tween.
-    int run = 0;
-    bool paused = false;
-    bool nested = false;
-    bool ended = false;
 
 private:
     void ShowValue(float progress);
