@@ -133,6 +133,29 @@ TEST_F(PhysicsTest, ABodyCannotJumpAWallAndSlidesAlongIt) {
     EXPECT_TRUE(witness->heard.empty());
 }
 
+// The world keeps what a step reads of each collider in the order of enabling, and leaves holes where some went.
+TEST_F(PhysicsTest, ABodyCarryingAChildMeetsAWallEnabledAgainAfterManyWentAway) {
+    std::vector<Node*> crowd;
+    for (int i = 0; i < 12; ++i)
+        crowd.push_back(Add("c" + std::to_string(i), {float(i), 20})->GetNode());
+    Node* hero = Node::Create("hero");
+    auto* body = hero->AddComponent<Body>();
+    Add("carried", {0, 0}, false)->GetNode()->SetParent(hero, true);
+    auto* wall = Add<BoxCollider>("wall", {2, 0}, false);
+    wall->size = {0.1f, 100};
+    wall->blocker = true;
+    Step();
+    for (int i = 0; i < 9; ++i)
+        Destroy(crowd[i]);
+    wall->SetEnabled(false);
+    wall->SetEnabled(true);
+    for (int step = 0; step < 10; ++step) {
+        body->velocity = {500, 0};
+        Step();
+    }
+    EXPECT_NEAR(hero->Position().x, 1.45f, 0.01f);
+}
+
 TEST_F(PhysicsTest, QueriesSeeWhereThingsAreNow) {
     Collider *far = Add("far", {0, 6}), *near = Add<BoxCollider>("near", {9, 9});
     Add("blocker", {0, 1})->blocker = true;

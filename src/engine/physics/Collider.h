@@ -40,15 +40,11 @@ struct Shape {
     base::Rect Bounds() const;
 };
 
-// A collider starts on a cache line, so that what a step reads of one standing still, its header, its own line and its
-// size, lies on three lines and not on four.
+// A collider starts on a cache line, and what a step reads of one standing still lies on its last line: the fields
+// its shape is made of, what its last placing made of them, and its bounds and place in the tree. The rest comes
+// first, after the component's header, and the line between is left empty.
 class alignas(64) Collider : public Component {
 public:
-    base::Vec2 offset{0, 0};
-    bool isTrigger = false;
-    /// Only stops bodies, whatever `isTrigger` says: queries and triggers do not see it.
-    bool blocker = false;
-
     bool IsSolid() const { return blocker || !isTrigger; }
     virtual Shape WorldShape() const = 0;
     base::Rect Bounds() const { return WorldShape().Bounds(); }
@@ -56,14 +52,17 @@ public:
     Body* GetBody() const { return m_body; }
 
 protected:
+    /// What besides its node's transform its shape is made of, a radius or a size. The world asks once, as the
+    /// collider is enabled, for a plain function that reads it, so that a step reads it without the collider's first
+    /// line.
+    using ExtentReader = base::Vec2 (*)(const Collider&);
+    virtual ExtentReader Extent() const = 0;
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class PhysicsWorld;
-
-    /// What besides its node's transform its shape is made of: a radius, or a size.
-    virtual base::Vec2 Extent() const = 0;
 
     struct Contact {
         Collider* other;
@@ -71,21 +70,30 @@ private:
         int lastSeenStep;
     };
 
-    // What a step reads of every collider comes first, beside the public fields, so that one standing still costs it
-    // little more than a cache line.
-    bool m_placed = false;
-    bool m_placedBlocker = false;
-    std::uint8_t m_stepLayer = 0; ///< Its node's layer, and its shape, as the last step placed it.
-    Shape m_stepShape;
-    /// What that placing was made of. While these stand the collider need not be placed again.
-    std::uint32_t m_placedChanges = 0;
-    base::Vec2 m_placedOffset{0, 0};
-    base::Vec2 m_placedExtent{0, 0};
-    int m_serial = 0; ///< Rises with each enabling; contacts and query results are ordered by it.
-    int m_proxy = -1;
-    int m_proxyLayer = 0;
+    int m_serial = 0;  ///< Rises with each enabling; contacts and query results are ordered by it.
+    Shape m_stepShape; ///< As the last step placed it.
     base::Ref<Body> m_body;
     std::vector<Contact> m_contacts;
+
+    alignas(64) base::Rect m_stepBounds; ///< Of the shape as the last step placed it.
+    int m_proxy = -1;
+
+public:
+    base::Vec2 offset{0, 0};
+    bool isTrigger = false;
+    /// Only stops bodies, whatever `isTrigger` says: queries and triggers do not see it.
+    bool blocker = false;
+
+private:
+    /// What the last placing was made of. While these stand the collider need not be placed again.
+    bool m_placed = false;
+    bool m_placedBlocker = false;
+    base::Vec2 m_placedOffset{0, 0};
+    base::Vec2 m_placedExtent{0, 0};
+    std::uint32_t m_placedChanges = 0;
+    std::uint8_t m_stepLayer = 0; ///< Its node's layer as the last step placed it.
+    std::uint8_t m_proxyLayer = 0;
+    bool m_hasBody = false; ///< Whether it had a Body when it was enabled; without one it never has one.
 };
 
 class CircleCollider : public Collider {
@@ -95,7 +103,9 @@ public:
     Shape WorldShape() const override;
 
 private:
-    base::Vec2 Extent() const override { return {radius, 0}; }
+    ExtentReader Extent() const override {
+        return [](const Collider& self) { return base::Vec2(static_cast<const CircleCollider&>(self).radius, 0); };
+    }
 };
 
 class BoxCollider : public Collider {
@@ -105,7 +115,9 @@ public:
     Shape WorldShape() const override;
 
 private:
-    base::Vec2 Extent() const override { return size; }
+    ExtentReader Extent() const override {
+        return [](const Collider& self) { return static_cast<const BoxCollider&>(self).size; };
+    }
 };
 
 /// Moves its node each fixed step, and never turns it. The bounds of its solid colliders are swept against those of

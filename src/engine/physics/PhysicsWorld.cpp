@@ -103,10 +103,17 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.m_serial = ++m_lastSerial;
     collider.m_placed = false;
     m_colliders.push_back(&collider);
+    collider.m_hasBody = collider.GetBody() != nullptr;
+    m_entries.push_back({&collider, collider.GetNode(), collider.Extent()});
+    m_entrySerials.push_back(collider.m_serial);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     m_colliders.erase(std::ranges::lower_bound(m_colliders, collider.m_serial, {}, &Collider::m_serial));
+    // Its entry is left empty, and the empty ones squeezed out at a step once they are a quarter: a crowd's arrows
+    // go by the dozen each step.
+    EntryOf(collider).collider = nullptr;
+    ++m_emptyEntries;
     collider.m_serial = 0;
     if (collider.m_proxy >= 0) {
         m_trees[collider.m_proxyLayer]->DestroyProxy(std::exchange(collider.m_proxy, -1));
@@ -137,9 +144,23 @@ void PhysicsWorld::Step() {
     Report();
 }
 
+PhysicsWorld::Entry& PhysicsWorld::EntryOf(const Collider& collider) {
+    return m_entries[std::ranges::lower_bound(m_entrySerials, collider.m_serial) - m_entrySerials.begin()];
+}
+
 bool PhysicsWorld::CanMeet(const Collider& a, const Collider& b) const {
     if (a.GetNode() == b.GetNode() || (a.GetBody() && a.GetBody() == b.GetBody())) return false;
     return meets[a.m_stepLayer] >> b.m_stepLayer & 1;
+}
+
+// The same test from the entries, which read a collider only for a Body it may have.
+bool PhysicsWorld::CanMeet(const Entry& a, const Entry& b) const {
+    if (a.node == b.node) return false;
+    if (a.collider->m_hasBody && b.collider->m_hasBody) {
+        const Body* body = a.collider->GetBody();
+        if (body && body == b.collider->GetBody()) return false;
+    }
+    return meets[a.collider->m_stepLayer] >> b.collider->m_stepLayer & 1;
 }
 
 void PhysicsWorld::Move(Body& body) {
@@ -147,61 +168,94 @@ void PhysicsWorld::Move(Body& body) {
     if (body.frozen) body.velocity = {0, 0};
 
     const std::vector<Collider*> carried = body.GetComponentsInChildren<Collider>();
-    std::vector<std::pair<Collider*, Collider*>> solids;
+    // By their places in the entries, which stand until the contacts are reported.
+    std::vector<std::pair<std::size_t, std::size_t>> solids;
     if (!body.kinematic)
         for (Collider* own : carried)
-            if (own->IsActiveAndEnabled() && own->IsSolid())
-                for (Collider* other : m_solids)
-                    if (CanMeet(*own, *other)) solids.emplace_back(own, other);
+            if (own->IsActiveAndEnabled() && own->IsSolid()) {
+                const std::size_t mine = &EntryOf(*own) - m_entries.data();
+                for (const std::size_t other : m_solids)
+                    if (CanMeet(m_entries[mine], m_entries[other])) solids.emplace_back(mine, other);
+            }
 
     for (const int axis : {0, 1}) {
         const float wanted = body.velocity[axis] * Time::kFixedDelta;
         if (wanted == 0 || !std::isfinite(wanted)) continue;
         float distance = wanted;
         for (const auto& [own, other] : solids)
-            distance = Allowed(own->m_stepShape.Bounds(), other->m_stepShape.Bounds(), axis, distance);
+            distance =
+                Allowed(m_entries[own].collider->m_stepBounds, m_entries[other].collider->m_stepBounds, axis, distance);
         if (distance != wanted) body.velocity[axis] = 0;
         base::Vec3 position = body.GetNode()->Position();
         position[axis] += distance;
         body.GetNode()->SetPosition(position);
         for (Collider* moved : carried)
             if (moved->IsActiveAndEnabled()) {
-                Place(*moved);
+                Place(EntryOf(*moved));
                 Reach(*moved);
             }
     }
 
     for (const auto& [own, other] : solids) {
-        const base::Vec2 gap = Gap(own->m_stepShape.Bounds(), other->m_stepShape.Bounds());
-        if (std::max(gap.x, gap.y) <= 2 * kSkin && std::min(gap.x, gap.y) < 0) Touch(*own, *other, true);
+        Collider &mine = *m_entries[own].collider, &theirs = *m_entries[other].collider;
+        const base::Vec2 gap = Gap(mine.m_stepBounds, theirs.m_stepBounds);
+        if (std::max(gap.x, gap.y) <= 2 * kSkin && std::min(gap.x, gap.y) < 0) Touch(mine, theirs, true);
     }
 }
 
 void PhysicsWorld::PlaceProxies() {
     // A crowd's colliders and nodes lie all over the heap, and few are still cached from the last step: asking for
-    // those a few places ahead lets the memory bring them side by side rather than one after another.
+    // those a few places ahead lets the memory bring them side by side rather than one after another. First the line
+    // of a collider that tells whether it stands and its node's count of changes, which lies among the node's last
+    // fields; then, for one whose node has changed, the rest of both and its box in the tree.
     constexpr std::size_t kAhead = 8;
-    const auto fetch = [](const void* object, std::size_t bytes) {
-        for (std::size_t line = 0; line < bytes; line += 64)
-            __builtin_prefetch(static_cast<const char*>(object) + line);
+    constexpr std::size_t kChangesNearEnd = 40;
+    const auto fetch = [](const void* object, std::size_t from, std::size_t to) {
+        for (std::size_t at = from; at < to; at += 64)
+            __builtin_prefetch(static_cast<const char*>(object) + at);
     };
     m_solids.clear();
     m_reach.fill({});
-    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
-        if (i + 2 * kAhead < m_colliders.size()) fetch(m_colliders[i + 2 * kAhead], sizeof(BoxCollider));
-        if (i + kAhead < m_colliders.size()) fetch(m_colliders[i + kAhead]->GetNode(), sizeof(Node));
-        Collider* collider = m_colliders[i];
-        Place(*collider);
-        Reach(*collider);
-        if (collider->IsSolid()) m_solids.push_back(collider);
+    if (4 * m_emptyEntries > m_entries.size()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            if (m_entries[i].collider) {
+                m_entries[kept] = m_entries[i];
+                m_entrySerials[kept++] = m_entrySerials[i];
+            }
+        m_entries.resize(kept);
+        m_entrySerials.resize(kept);
+        m_emptyEntries = 0;
+    }
+    const std::size_t count = m_entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count && m_entries[i + 2 * kAhead].collider) {
+            const Entry& later = m_entries[i + 2 * kAhead];
+            __builtin_prefetch(reinterpret_cast<const char*>(later.collider) + sizeof(Collider) - 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(later.node) + sizeof(Node) - kChangesNearEnd);
+        }
+        if (i + kAhead < count && m_entries[i + kAhead].collider) {
+            const Entry& soon = m_entries[i + kAhead];
+            if (const Collider& moving = *soon.collider; moving.m_placedChanges != soon.node->Changes()) {
+                fetch(&moving, 0, 128);
+                fetch(soon.node, 0, sizeof(Node));
+                if (moving.m_proxy >= 0) __builtin_prefetch(&m_trees[moving.m_proxyLayer]->GetFatAABB(moving.m_proxy));
+            }
+        }
+        Entry& entry = m_entries[i];
+        if (!entry.collider) continue;
+        Place(entry);
+        Reach(*entry.collider);
+        if (entry.collider->IsSolid()) m_solids.push_back(i);
     }
 }
 
 // Most of a crowd stands still from one step to the next; what did not change is not worked out again, nor are its
 // node's transform and its place in the tree read.
-void PhysicsWorld::Place(Collider& collider) {
-    const Node& node = *collider.GetNode();
-    const base::Vec2 extent = collider.Extent();
+void PhysicsWorld::Place(Entry& entry) {
+    Collider& collider = *entry.collider;
+    const Node& node = *entry.node;
+    const base::Vec2 extent = entry.extent(collider);
     if (collider.m_placed && collider.m_placedChanges == node.Changes() && collider.m_placedOffset == collider.offset &&
         collider.m_placedExtent == extent && collider.m_placedBlocker == collider.blocker)
         return;
@@ -213,7 +267,8 @@ void PhysicsWorld::Place(Collider& collider) {
     collider.m_placedExtent = extent;
     collider.m_placedBlocker = collider.blocker;
     collider.m_placed = true;
-    const b2AABB box = ToBox(collider.m_stepShape.Bounds());
+    collider.m_stepBounds = collider.m_stepShape.Bounds();
+    const b2AABB box = ToBox(collider.m_stepBounds);
     const int layer = node.Layer();
     collider.m_stepLayer = static_cast<std::uint8_t>(layer);
     const bool wanted = !collider.blocker && box.IsValid();
@@ -226,7 +281,7 @@ void PhysicsWorld::Place(Collider& collider) {
     if (!m_trees[layer]) m_trees[layer] = std::make_unique<b2DynamicTree>();
     if (collider.m_proxy < 0) {
         collider.m_proxy = m_trees[layer]->CreateProxy(box, &collider);
-        collider.m_proxyLayer = layer;
+        collider.m_proxyLayer = static_cast<std::uint8_t>(layer);
         ++m_population[layer];
     } else if (const base::Vec2 moved = collider.m_stepShape.center - before;
                !Holds(m_trees[layer]->GetFatAABB(collider.m_proxy), box, moved)) {
@@ -237,7 +292,7 @@ void PhysicsWorld::Place(Collider& collider) {
 
 void PhysicsWorld::Reach(const Collider& collider) {
     if (collider.m_proxy < 0) return;
-    const b2AABB box = ToBox(collider.m_stepShape.Bounds());
+    const b2AABB box = ToBox(collider.m_stepBounds);
     Box& reach = m_reach[collider.m_proxyLayer];
     reach.low = glm::min(reach.low, base::Vec2(box.lowerBound.x, box.lowerBound.y));
     reach.high = glm::max(reach.high, base::Vec2(box.upperBound.x, box.upperBound.y));
@@ -293,10 +348,10 @@ void PhysicsWorld::FindTriggerPairs() {
         }
     }
 
-    for (Collider* collider : m_colliders) {
-        if (collider->m_proxy < 0) continue;
-        const int own = collider->m_proxyLayer;
-        const b2AABB box = ToBox(collider->m_stepShape.Bounds());
+    for (const Entry& entry : m_entries) {
+        if (!entry.collider || entry.collider->m_proxy < 0) continue;
+        const int own = entry.collider->m_proxyLayer;
+        const b2AABB box = ToBox(entry.collider->m_stepBounds);
         for (unsigned mask = partners[own] | (asks[own] & 1u << own); mask != 0; mask &= mask - 1) {
             // A collider outside another layer's reach touches none of its colliders.
             const int layer = std::countr_zero(mask);
@@ -308,7 +363,7 @@ void PhysicsWorld::FindTriggerPairs() {
                 ++m_inside[own][layer];
             }
             if (!(asks[own] >> layer & 1)) continue;
-            Search search{*this, *m_trees[layer], *collider, (asksFirst[own] >> layer & 1) != 0};
+            Search search{*this, *m_trees[layer], *entry.collider, (asksFirst[own] >> layer & 1) != 0};
             m_trees[layer]->Query(&search, box);
         }
     }
@@ -325,6 +380,8 @@ void PhysicsWorld::Part(Collider& a, Collider& b) {
     const Hook exit = contact->solid ? &ContactListener::OnCollisionExit : &ContactListener::OnTriggerExit;
     a.m_contacts.erase(contact);
     std::erase_if(b.m_contacts, [&](const Collider::Contact& held) { return held.other == &a; });
+    if (a.m_contacts.empty()) std::erase(m_contacting, &a);
+    if (b.m_contacts.empty()) std::erase(m_contacting, &b);
     Tell(a, exit, b);
     Tell(b, exit, a);
 }
@@ -341,8 +398,11 @@ void PhysicsWorld::Report() {
     for (const Pair& pair : m_touching)
         if (Collider::Contact* contact = contactOf(pair); contact && contact->solid == pair.solid)
             contact->lastSeenStep = m_step;
+    // Those that ended are parted in the order of enabling, as they are listed.
+    std::vector<Collider*> contacting = m_contacting;
+    std::ranges::sort(contacting, {}, &Collider::m_serial);
     std::vector<std::pair<Collider*, Collider*>> ended;
-    for (Collider* collider : m_colliders)
+    for (Collider* collider : contacting)
         for (const Collider::Contact& contact : collider->m_contacts)
             if (collider->m_serial < contact.other->m_serial && contact.lastSeenStep != m_step)
                 ended.emplace_back(collider, contact.other);
@@ -356,6 +416,8 @@ void PhysicsWorld::Report() {
         const bool known = contactOf(pair) != nullptr;
         if (!stands() || (known && !pair.solid)) continue;
         if (!known) {
+            for (Collider* collider : {pair.first, pair.second})
+                if (collider->m_contacts.empty()) m_contacting.push_back(collider);
             pair.first->m_contacts.push_back({pair.second, pair.solid, m_step});
             pair.second->m_contacts.push_back({pair.first, pair.solid, m_step});
         }

@@ -42,21 +42,38 @@ private:
         bool solid;
     };
 
+    /// Where a step finds an enabled collider, its node and its radius or size without reading the collider's first
+    /// line, in the order of enabling: most of a crowd stands still, and then all that is read of a collider is its
+    /// last line, and of its node the count of changes.
+    struct Entry {
+        Collider* collider; ///< Null once it is removed.
+        const Node* node;
+        Collider::ExtentReader extent;
+    };
+
     void JoinFrame();
+    Entry& EntryOf(const Collider& collider);
     bool CanMeet(const Collider& a, const Collider& b) const;
+    bool CanMeet(const Entry& a, const Entry& b) const;
     void Move(Body& body);
     void PlaceProxies();
-    void Place(Collider& collider);
+    void Place(Entry& entry);
     /// Widens the reach of the collider's layer to take in its box in the tree.
     void Reach(const Collider& collider);
     void FindTriggerPairs();
     void Touch(Collider& a, Collider& b, bool solid);
     void Report();
-    static void Part(Collider& a, Collider& b);
+    void Part(Collider& a, Collider& b);
 
     std::vector<Collider*> m_colliders;
-    /// Those that were solid when this step placed them, oldest first.
-    std::vector<Collider*> m_solids;
+    /// One for each of `m_colliders`, in the same order, and some empty ones where colliders were removed.
+    std::vector<Entry> m_entries;
+    std::vector<int> m_entrySerials; ///< The serial of each entry's collider, kept when it is removed.
+    std::size_t m_emptyEntries = 0;
+    /// Those that were solid when this step placed them, oldest first, by their place in `m_entries`.
+    std::vector<std::size_t> m_solids;
+    /// Those with contacts, in no order.
+    std::vector<Collider*> m_contacting;
     std::vector<Body*> m_bodies;
     // A tree to a layer: a swarm of bullets never looks at itself.
     std::array<std::unique_ptr<b2DynamicTree>, kLayers> m_trees;
