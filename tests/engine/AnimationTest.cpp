@@ -59,6 +59,18 @@ TEST_F(AnimationTest, AFollowerRidesOnABoneThatTheControllerMoves) {
     EXPECT_NEAR(blade->Rotation(), 90, 1e-2);
 }
 
+TEST_F(AnimationTest, OneClipMovesABoneAndANodeAndPassesOverANameItCannotFind) {
+    animator->SetSkeleton(Load(R"(<A><Bone name="arm"/></A>)"));
+    Node* tail = Node::Create("tail", node);
+    animator->SetController(Load(R"(<A><Clip name="wag" length="1">
+        <Track target="ghost" x="0 50"/><Track target="arm" y="0 100"/><Track target="tail" x="0 100"/>
+    </Clip></A>)"));
+    Run(1.5f);
+    EXPECT_NEAR(animator->BoneTransform("arm")->origin.y, 1, 1e-4);
+    EXPECT_NEAR(tail->Position().x, 1, 1e-4);
+    EXPECT_FLOAT_EQ(node->Position().x, 0);
+}
+
 TEST_F(AnimationTest, BadSourcesAreNamedByLine) {
     for (const char* line : {R"(<Bone sprite="none"/>)", R"(<Clip name="a"/>)", R"(<Clip length="1" z="1"/>)",
                              R"(<Clip length="1" x="1:0 0:1"/>)"})

@@ -159,6 +159,7 @@ void Animator::Stop() {
     m_bindingCount = 0;
     m_farBindings.clear();
     m_targets.clear();
+    m_targetData = m_targets.data();
     m_time = 0;
     ++m_playCount;
 }
@@ -189,23 +190,32 @@ void Animator::Begin(const AnimationClip* clip, bool looping) {
     Started.Invoke(std::string(clip->name));
 }
 
-// A rig or a subtree of more than 32,767 parts is far beyond any figure; a track beyond that is left unbound.
+// A rig or a subtree of more than 32,000 parts is far beyond any figure; a track beyond that is left unbound.
 Animator::Binding Animator::Bind(const AnimationTrack& track) {
-    constexpr int kMost = std::numeric_limits<std::int16_t>::max();
+    constexpr int kMost = std::numeric_limits<Binding>::max() - 1;
     if (const int bone = m_skeleton ? m_skeleton->FindBone(track.target) : -1; bone >= 0)
-        return bone <= kMost ? Binding{.bone = static_cast<std::int16_t>(bone)} : Binding{};
+        return bone <= kMost ? static_cast<Binding>(-2 - bone) : kUnbound;
     Node* node = FindTarget(*GetNode(), track.target);
-    if (!node) return {};
+    if (!node) return kUnbound;
     const auto index =
         std::ranges::find(m_targets, node, [](const Target& each) { return each.node.Get(); }) - m_targets.begin();
-    if (index > kMost) return {};
-    if (index == std::ssize(m_targets)) m_targets.emplace_back(*node);
-    return {.target = static_cast<std::int16_t>(index)};
+    if (index > kMost) return kUnbound;
+    if (index == std::ssize(m_targets)) {
+        m_targets.emplace_back(*node);
+        m_targetData = m_targets.data();
+    }
+    return static_cast<Binding>(index);
 }
 
 std::span<const Animator::Binding> Animator::Bindings() const {
-    return m_bindingCount <= kNearBindings ? std::span<const Binding>(m_nearBindings.data(), m_bindingCount)
-                                           : std::span<const Binding>(m_farBindings);
+    if (m_bindingCount <= kNearBindings) return {m_nearBindings.data(), m_bindingCount};
+    return FarBindings();
+}
+
+// Apart, so that a step of a short clip does not read the list, which lies on the next line: a choice between the two
+// would read both.
+[[gnu::noinline]] std::span<const Animator::Binding> Animator::FarBindings() const {
+    return m_farBindings;
 }
 
 float Animator::ClipTime() const {
@@ -215,7 +225,7 @@ float Animator::ClipTime() const {
 void Animator::PoseNodes(std::optional<float> time) {
     const std::span<const Binding> bindings = Bindings();
     for (std::size_t i = 0; i < bindings.size(); ++i)
-        if (bindings[i].target >= 0) m_targets[bindings[i].target].Apply(m_clip->tracks[i], time, m_unit);
+        if (bindings[i] >= 0) m_targetData[bindings[i]].Apply(m_clip->tracks[i], time, m_unit);
 }
 
 void Animator::OnEnable() {
@@ -271,9 +281,9 @@ void Animator::PoseBones() {
 
     const std::span<const Binding> bindings = Bindings();
     for (std::size_t i = 0; i < bindings.size(); ++i) {
-        if (bindings[i].bone < 0) continue;
+        if (bindings[i] >= kUnbound) continue;
         const AnimationTrack& track = m_clip->tracks[i];
-        BonePose& pose = m_pose[bindings[i].bone];
+        BonePose& pose = m_pose[-2 - bindings[i]];
         const float value = track.ValueAt(ClipTime());
         switch (track.channel) {
         case Channel::X: pose.position.x += value; break;

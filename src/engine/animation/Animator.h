@@ -20,36 +20,44 @@ namespace engine {
 
 class SpriteRenderer;
 
-// It starts on a cache line, and what a step reads of it lies on the two lines after the component's header: a crowd
-// has hundreds of animators, each stepped every frame.
+// It starts on a cache line, and what a step of a clip of one or two tracks reads of it lies on the line after the
+// component's header: a crowd has hundreds of animators, each stepped every frame.
 class alignas(64) Animator : public Graphic {
-    /// Where a track goes: a bone of the skeleton or one of the targets, by index.
-    struct Binding {
-        std::int16_t bone = -1;
-        std::int16_t target = -1;
-    };
+    /// Where a track goes: one of the targets, by index, from 0 up; bone b of the skeleton as -2 - b; nowhere as -1.
+    using Binding = std::int16_t;
+    static constexpr Binding kUnbound = -1;
     struct Target;
     /// A clip of this many tracks or fewer keeps its bindings inside the animator.
     static constexpr std::size_t kNearBindings = 8;
 
     // What a step reads, declared first so that it lies together.
     const AnimationClip* m_clip = nullptr;
-    std::vector<Target> m_targets;
+    Target* m_targetData = nullptr; ///< Where m_targets keeps them.
     float m_time = 0;
 
 public:
     float speed = 1;
+
+private:
+    float m_unit = 1; ///< Local units to a canvas unit: 1 on a canvas, a hundredth in the world.
+    int m_playCount = 0;
+    std::uint16_t m_bindingCount = 0; ///< One for each of the clip's tracks,
+
+public:
     bool unscaledTime = false;
 
 private:
     bool m_looping = false;
-    float m_unit = 1; ///< Local units to a canvas unit: 1 on a canvas, a hundredth in the world.
-    int m_playCount = 0;
-    std::uint16_t m_bindingCount = 0;                  ///< One for each of the clip's tracks,
     std::array<Binding, kNearBindings> m_nearBindings; ///< here if there are few enough,
     std::vector<Binding> m_farBindings;                ///< else here.
+    std::vector<Target> m_targets;
 
 public:
+    Animator() = default;
+    // It keeps a pointer into its own list of targets.
+    Animator(const Animator&) = delete;
+    Animator& operator=(const Animator&) = delete;
+
     /// The clip to begin with; empty for the data's first. `loop` applies to a named one.
     std::string startingAnimation;
     bool loop = true;
@@ -100,8 +108,8 @@ protected:
     void Update() override;
 
 private:
-    /// A node that some clip has touched, and how it was before. What a step reads comes first.
-    struct Target {
+    /// A node that some clip has touched, and how it was before. What a step reads comes first, on one line.
+    struct alignas(64) Target {
         explicit Target(Node& target);
         void Apply(const AnimationTrack& track, std::optional<float> time, float unit) const;
 
@@ -123,6 +131,7 @@ private:
     void Begin(const AnimationClip* clip, bool looping);
     Binding Bind(const AnimationTrack& track);
     std::span<const Binding> Bindings() const;
+    std::span<const Binding> FarBindings() const;
     void Advance(float seconds);
     float ClipTime() const;
     void PoseNodes(std::optional<float> time);
