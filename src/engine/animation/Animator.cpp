@@ -178,8 +178,12 @@ void Animator::Begin(const AnimationClip* clip, bool looping) {
     m_bindingCount = 0;
     m_farBindings.clear();
     const bool near = clip->tracks.size() <= kNearBindings;
+    // A part's tracks mostly come one after another, and bind alike: a hit spark's scale and fade look for it once.
+    const std::string* bound = nullptr;
+    Binding binding = kUnbound;
     for (const AnimationTrack& track : clip->tracks) {
-        const Binding binding = Bind(track);
+        if (!bound || track.target != *bound) binding = Bind(track);
+        bound = &track.target;
         if (near)
             m_nearBindings[m_bindingCount] = binding;
         else
