@@ -254,6 +254,55 @@ TEST_F(BehaviourTest, ContactDamageAsleepDoesWhatItsStepsWould) {
     EXPECT_EQ(seen, 50) << "woken, it still steps before those added after it";
 }
 
+// Counts its own steps, which it takes besides its behaviours'.
+class SteppingEntity : public Entity {
+public:
+    int steps = 0;
+
+private:
+    void AfterBehaviours() override { ++steps; }
+};
+
+// An entity none of whose behaviours steps sleeps in the scene's pass, and must step again in the very physics step in
+// which its behaviours would have: woken by a contact between two steps, by one earlier in the same pass but not by
+// one after its turn, and by a behaviour added to it. A class with a step of its own never sleeps.
+TEST_F(BehaviourTest, AnEntityAsleepInThePassStepsWhenItsBehavioursWould) {
+    const auto target = ShowTarget();
+    const auto hp = [&] { return target->CharacterData()->CurHp.Value(); };
+    ContactList touching;
+    const EntityRef<Entity> earlier = Show(), sleeper = Show(), later = Show();
+    DamageBehaviourExt::AddDamageBehaviour(sleeper, 0, 0, touching, AttackInfo(10));
+    const auto touchIn = [&](const EntityRef<Entity>& toucher) {
+        touching.clear();
+        Steps(2);
+        ScheduleBehaviourExt::AddScheduleBehaviour(toucher, 0, [&] { touching = {target.Get()}; });
+        Steps(1);
+    };
+
+    Steps(2);
+    touching = {target.Get()};
+    Steps(1);
+    EXPECT_EQ(hp(), 90) << "a contact between two steps";
+    touchIn(earlier);
+    EXPECT_EQ(hp(), 80) << "a contact earlier in the same pass";
+    touchIn(later);
+    EXPECT_EQ(hp(), 80) << "a contact after its turn";
+    Steps(1);
+    EXPECT_EQ(hp(), 70) << "waits for its next turn";
+
+    touching.clear();
+    Steps(2);
+    int ran = 0;
+    ScheduleBehaviourExt::AddScheduleBehaviour(sleeper, 0, [&] { ++ran; });
+    Steps(1);
+    EXPECT_EQ(ran, 1) << "a behaviour added";
+
+    const EntityRef<SteppingEntity> stepping = Show<SteppingEntity>();
+    const int before = stepping->steps;
+    Steps(3);
+    EXPECT_EQ(stepping->steps - before, 3);
+}
+
 TEST_F(BehaviourTest, ACooldownFiresAtOnceFollowsItsValueAndRestsAtZero) {
     const EntityRef<Entity> entity = Show();
     Writeable<float> interval(0.09f);

@@ -51,6 +51,14 @@ private:
     Trace& m_trace;
 };
 
+// A probe that sleeps in the fixed pass when told to, and is woken by whoever holds it.
+class Sleeper : public Probe {
+public:
+    using Probe::Probe;
+    void Sleep() { SleepIn(kFixedPass); }
+    void Wake() { WakeIn(kFixedPass); }
+};
+
 class SceneTest : public tests::EngineTest {
 protected:
     ~SceneTest() override { engine.Shutdown(); }
@@ -168,6 +176,59 @@ TEST_F(SceneTest, APassKeepsItsOrderAsComponentsComeAndGoOverManyFrames) {
         Step();
         EXPECT_EQ(Take(), order);
     }
+}
+
+// A sleeper keeps its place: it takes its turn in the pass under way if woken before it, and in the next if after it,
+// however the pass is squeezed meanwhile; leaving the pass wakes it, and it sleeps in that pass alone.
+TEST_F(SceneTest, ASleeperIsSteppedOverInItsPlaceUntilWoken) {
+    Probe* a = Add("a");
+    auto* s = Node::Create("s")->AddComponent<Sleeper>(trace);
+    std::vector<Probe*> between;
+    for (int i = 0; i < 8; ++i)
+        between.push_back(Add("x" + std::to_string(i)));
+    Probe* b = Add("b");
+    for (Probe* each : {a, static_cast<Probe*>(s), b})
+        each->notesUpdates = true;
+    const auto fixed = [&] {
+        engine.Step(Time::kFixedDelta);
+        Trace seen;
+        std::ranges::copy_if(Take(), std::back_inserter(seen), [](const std::string& hook) {
+            return hook.ends_with(".fixed") || hook.starts_with("s.");
+        });
+        return seen;
+    };
+    Step();
+    Take();
+
+    s->Sleep();
+    s->Sleep();
+    EXPECT_EQ(fixed(), Trace({"a.fixed", "b.fixed", "s.update", "s.late"})) << "asleep in the fixed pass alone";
+    a->on["fixed"] = [&] { s->Wake(); };
+    EXPECT_EQ(fixed(), Trace({"a.fixed", "s.fixed", "b.fixed", "s.update", "s.late"})) << "woken before its turn";
+    a->on.clear();
+    s->on["fixed"] = [&] { s->Sleep(); };
+    b->on["fixed"] = [&] { s->Wake(); };
+    EXPECT_EQ(fixed(), Trace({"a.fixed", "s.fixed", "b.fixed", "s.update", "s.late"})) << "asleep in its own turn";
+    b->on.clear();
+    s->on.clear();
+    EXPECT_EQ(fixed(), Trace({"a.fixed", "s.fixed", "b.fixed", "s.update", "s.late"})) << "woken after its turn";
+
+    s->Sleep();
+    for (Probe* each : between)
+        Destroy(each->GetNode());
+    fixed();
+    EXPECT_EQ(fixed(), Trace({"a.fixed", "b.fixed", "s.update", "s.late"})) << "asleep in a squeezed pass";
+    s->Wake();
+    EXPECT_EQ(fixed(), Trace({"a.fixed", "s.fixed", "b.fixed", "s.update", "s.late"})) << "in its place";
+
+    s->Sleep();
+    s->SetEnabled(false);
+    s->SetEnabled(true);
+    EXPECT_EQ(fixed(), Trace({"s.disable", "s.enable", "a.fixed", "b.fixed", "s.fixed", "s.update", "s.late"}))
+        << "enabled again, at the end and awake";
+    s->Sleep();
+    Destroy(s->GetNode());
+    EXPECT_EQ(fixed(), Trace({"s.disable", "s.destroy", "a.fixed", "b.fixed"}));
 }
 
 TEST_F(SceneTest, AnyHookMayDestroyItsComponentItsNodeOrAnAncestor) {

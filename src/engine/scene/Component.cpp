@@ -11,6 +11,17 @@ void Component::FetchAhead(Pass pass, int /*hop*/) const {
     m_fetchlessPasses |= 1u << pass;
 }
 
+void Component::SleepIn(Pass pass) {
+    if (m_passSlots[pass] < 0 || (m_sleepingPasses >> pass & 1)) return;
+    m_sleepingPasses |= 1u << pass;
+    Scene::Current().m_passes[pass][static_cast<std::size_t>(m_passSlots[pass])].SetAsleep(true);
+}
+
+void Component::Rouse(Pass pass) {
+    m_sleepingPasses &= ~(1u << pass);
+    Scene::Current().m_passes[pass][static_cast<std::size_t>(m_passSlots[pass])].SetAsleep(false);
+}
+
 void Component::SetEnabled(bool enabled) {
     m_enabled = enabled;
     SyncRunning();

@@ -79,6 +79,15 @@ protected:
     // it has nothing for.
     virtual void FetchAhead(Pass pass, int hop) const;
 
+    // A component whose hook in a pass has nothing to do until something changes may sleep there: the pass steps over
+    // it in its place, as over a hole, without reading it, until it is woken. Woken before its turn in a pass under
+    // way, it takes that turn. Outside the pass both do nothing, and a component that leaves a pass and comes back is
+    // awake in it.
+    void SleepIn(Pass pass);
+    void WakeIn(Pass pass) {
+        if (m_sleepingPasses >> pass & 1) Rouse(pass);
+    }
+
 private:
     // Overridden at any access; private, so that no override can call them.
     virtual void FixedUpdate() { m_idlePasses |= 1u << kFixedPass; }
@@ -93,6 +102,7 @@ private:
     // Calls OnEnable or OnDisable if the flags ask for it.
     void SyncRunning();
     void Call(void (Component::*hook)());
+    void Rouse(Pass pass);
     // The two halves of destruction: the last hooks run while everything round it still lives, and then it dies.
     void Retire();
     void Bury();
@@ -100,8 +110,11 @@ private:
     Node* m_node = nullptr;
     // Where it stands in each pass of the scene; -1 outside it.
     std::array<std::int32_t, kPasses> m_passSlots{-1, -1, -1};
-    // The passes whose hook is the empty default, as found at its first call.
-    std::uint8_t m_idlePasses = 0;
+    // The passes whose hook is the empty default, as found at its first call, and those in which it sleeps, as its
+    // slots there say. They share a byte, so that the fields of a derived class still start in the header's last
+    // bytes, as the physics' colliders are laid out to.
+    std::uint8_t m_idlePasses : kPasses = 0;
+    std::uint8_t m_sleepingPasses : kPasses = 0;
     // The passes in which FetchAhead is the empty default, as found at its first call.
     mutable std::uint8_t m_fetchlessPasses = 0;
     DrawRole m_role = DrawRole::None;

@@ -79,7 +79,7 @@ void Scene::Enlist(Component& component) {
     for (int pass = 0; pass < Component::kPasses; ++pass) {
         if (component.m_idlePasses >> pass & 1) continue;
         component.m_passSlots[pass] = static_cast<int>(m_passes[pass].size());
-        m_passes[pass].push_back(&component);
+        m_passes[pass].emplace_back(&component);
     }
     if (!component.m_started) m_unstarted.emplace_back(&component);
 }
@@ -90,8 +90,9 @@ void Scene::Delist(Component& component) {
 }
 
 void Scene::Vacate(Component::Pass pass, Component& component) {
+    component.m_sleepingPasses &= ~(1u << pass);
     if (const int slot = std::exchange(component.m_passSlots[pass], -1); slot >= 0) {
-        m_passes[pass][slot] = nullptr;
+        m_passes[pass][static_cast<std::size_t>(slot)] = {};
         ++m_holes[pass];
     }
 }
@@ -107,6 +108,7 @@ void Scene::StartPending() {
 }
 
 // A component enabled during a pass waits for the next one. One that turns out to have no such hook leaves the pass.
+// A sleeper is stepped over as a hole is, and one woken before its turn takes it.
 //
 // A crowd's components, and what their hooks read, lie all over the heap, and few are still cached from the last
 // frame. So the pass asks for each component's first line some places ahead of its turn, and then lets it ask for
@@ -114,20 +116,21 @@ void Scene::StartPending() {
 void Scene::Run(Component::Pass pass, void (Component::*hook)()) {
     StartPending();
     constexpr std::size_t kAhead = 4;
-    std::vector<Component*>& running = m_passes[pass];
+    std::vector<Slot>& running = m_passes[pass];
     const std::size_t count = running.size();
     const auto ask = [&](std::size_t at, int hop) {
         if (at >= count) return;
-        const Component* ahead = running[at];
-        if (ahead && !(ahead->m_fetchlessPasses >> pass & 1)) ahead->FetchAhead(pass, hop);
+        if (!running[at].Awake()) return;
+        const Component* ahead = running[at].Get();
+        if (!(ahead->m_fetchlessPasses >> pass & 1)) ahead->FetchAhead(pass, hop);
     };
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + (Component::kFetchHops + 1) * kAhead < count)
-            base::Prefetch(running[i + (Component::kFetchHops + 1) * kAhead]);
+        if (const std::size_t at = i + (Component::kFetchHops + 1) * kAhead; at < count && running[at].Awake())
+            base::Prefetch(running[at].Get());
         for (int hop = Component::kFetchHops - 1; hop >= 0; --hop)
             ask(i + static_cast<std::size_t>(hop + 1) * kAhead, hop);
-        Component* component = running[i];
-        if (!component) continue;
+        if (!running[i].Awake()) continue;
+        Component* component = running[i].Get();
         component->Call(hook);
         // Its memory lasts to the end of the frame, also if the hook destroyed it.
         if (component->m_idlePasses >> pass & 1) Vacate(pass, *component);
@@ -154,12 +157,13 @@ void Scene::FreeDestroyed() {
     // it waits until a quarter of the pass is holes, which a pass steps over for the price of reading a null, and then
     // costs no more than the holes themselves did to make.
     for (int pass = 0; pass < Component::kPasses; ++pass) {
-        std::vector<Component*>& running = m_passes[pass];
+        std::vector<Slot>& running = m_passes[pass];
         if (m_holes[pass] == 0 || m_holes[pass] * 4 < running.size()) continue;
-        std::size_t kept = std::ranges::find(running, nullptr) - running.begin();
+        std::size_t kept = std::ranges::find(running, nullptr, &Slot::Get) - running.begin();
         for (std::size_t i = kept; i < running.size(); ++i) {
-            if (!running[i]) continue;
-            running[i]->m_passSlots[pass] = static_cast<int>(kept);
+            Component* component = running[i].Get();
+            if (!component) continue;
+            component->m_passSlots[pass] = static_cast<int>(kept);
             running[kept++] = running[i];
         }
         running.resize(kept);

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,12 +66,32 @@ private:
     void Delist(Component& component);
     void Vacate(Component::Pass pass, Component& component);
 
+    // A component's place in a pass, and in its lowest bit whether it is awake there, so that a hole, which is null,
+    // and a sleeper both read as not awake in one test, and are stepped over without reading the component.
+    class Slot {
+    public:
+        Slot() = default;
+        // Awake.
+        Slot(Component* component) : m_bits(reinterpret_cast<std::uintptr_t>(component) | kAwake) {}
+        // Asleep or not; null for a hole.
+        Component* Get() const { return reinterpret_cast<Component*>(m_bits & ~kAwake); }
+        // False for a hole or a sleeper.
+        bool Awake() const { return m_bits & kAwake; }
+        void SetAsleep(bool asleep) { m_bits = asleep ? m_bits & ~kAwake : m_bits | kAwake; }
+
+    private:
+        static constexpr std::uintptr_t kAwake = 1;
+        static_assert(alignof(Component) > kAwake);
+        std::uintptr_t m_bits = 0;
+    };
+
     std::vector<Node*> m_roots;
     std::vector<base::Ref<Node>> m_loaded;
-    // For each pass, the running components that take part, in the order they were enabled. Delisting leaves a null
-    // behind, so that a pass in progress keeps its place; the nulls are counted, and squeezed out once they are a
-    // good part of the pass, so that a frame in which a few components come and go does not renumber all the rest.
-    std::array<std::vector<Component*>, Component::kPasses> m_passes;
+    // For each pass, the running components that take part, in the order they were enabled, sleepers included.
+    // Delisting leaves a hole behind, so that a pass in progress keeps its place; the holes are counted, and squeezed
+    // out once they are a good part of the pass, so that a frame in which a few components come and go does not
+    // renumber all the rest.
+    std::array<std::vector<Slot>, Component::kPasses> m_passes;
     std::array<std::size_t, Component::kPasses> m_holes{};
     std::vector<base::Ref<Component>> m_unstarted;
     std::vector<std::unique_ptr<base::Object>> m_destroyed;

@@ -54,6 +54,9 @@ void CustomEntityLogicBase::OnAttachTo(EntityLogic* parentEntity, engine::Node* 
 
 void CustomEntityLogicBase::FixedUpdate() {
     if (!m_behaviours.all.empty()) UpdateBehaviour(engine::Time::FixedDelta(), engine::Time::FixedNow());
+    if (!m_behaviours.onlyBehaviours) AfterBehaviours();
+    // If a step hid the entity, it has left the pass, and this does nothing.
+    if (m_behaviours.onlyBehaviours && !m_behaviours.AnyStep()) SleepIn(kFixedPass);
 }
 
 // Far ahead, the list; then the first lines of the behaviours that step, which hold what most of their steps read; and
@@ -116,6 +119,7 @@ void CustomEntityLogicBase::MirrorFirst(std::size_t from) {
         const bool idle = !list.first[i]->m_steps || list.first[i]->m_asleep;
         list.idleFirst = idle ? list.idleFirst | bit : list.idleFirst & ~bit;
     }
+    if (list.AnyStep()) WakeIn(kFixedPass);
 }
 
 int CustomEntityLogicBase::FirstIndex(const BehaviourBase& behaviour) const {

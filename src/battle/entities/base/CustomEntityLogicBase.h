@@ -9,6 +9,7 @@
 #include "battle/entities/base/EntityRef.h"
 #include "startup/runtime/EntityLogicBase.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -84,10 +85,17 @@ protected:
     void OnShow(const base::Any& userData) override;
     void OnHide(bool isShutdown, const base::Any& userData) override;
     void OnAttachTo(EntityLogic* parentEntity, engine::Node* parentTransform, const base::Any& userData) override;
-    void FixedUpdate() override;
+    // Steps the behaviours, then AfterBehaviours. An entity whose class does nothing more, and none of whose
+    // behaviours step, sleeps in the scene's pass until one is added or woken that steps: a crowd's enemies, whose
+    // state machines and looks have no step and whose contact damage sleeps, cost the pass nothing.
+    void FixedUpdate() final;
     void FetchAhead(Pass pass, int hop) const override;
 
 private:
+    // What a class does in a physics step after its behaviours. The empty default tells so at its first call, and is
+    // private so that no override can call it.
+    virtual void AfterBehaviours() { m_behaviours.onlyBehaviours = true; }
+
     BehaviourBase* FindBehaviour(const std::type_info& type) const;
     void RemoveBehaviour(const std::type_info& type);
     // Releases one that leaves the list.
@@ -95,16 +103,24 @@ private:
 
     // What a step reads, on a cache line of its own: the list, its first few as plain pointers, so that a short list
     // is walked without reading the vector's storage, which of those have no step or sleep and need not be read, the
-    // count of walks under way, and whether any that left during them wait to be let go.
+    // count of walks under way, whether any that left during them wait to be let go, and whether the class does
+    // anything in a step but step them.
     struct alignas(64) StepList {
         std::vector<std::shared_ptr<BehaviourBase>> all;
         std::array<BehaviourBase*, 4> first{};
         int walks = 0;
-        std::uint8_t idleFirst = 0; // A bit for each of `first`.
-        bool retired = false;       // Whether m_retired holds any, so that a step need not read it.
+        std::uint8_t idleFirst = 0;  // A bit for each of `first`.
+        bool retired = false;        // Whether m_retired holds any, so that a step need not read it.
+        bool onlyBehaviours = false; // As AfterBehaviours told.
+
+        // Whether a walk would step any: all of a list longer than `first` count.
+        bool AnyStep() const {
+            const std::size_t count = std::min(all.size(), first.size());
+            return all.size() > first.size() || (((1u << count) - 1) & ~unsigned{idleFirst}) != 0;
+        }
     };
     static_assert(sizeof(StepList) == 64);
-    // After each change to the list.
+    // After each change to the list; it wakes the entity in the scene's pass if the list now has any that step.
     void MirrorFirst(std::size_t from);
     // Where the behaviour stands among `first`, or -1.
     int FirstIndex(const BehaviourBase& behaviour) const;

@@ -121,8 +121,7 @@ void BulletLaserEntityLogic::CalDefaultDamage() {
     if (IsLiving(_hitEnemy)) Hurt(Attack(), _hitEnemy);
 }
 
-void BulletLaserEntityLogic::FixedUpdate() {
-    PlayerBulletEntityLogicBase::FixedUpdate();
+void BulletLaserEntityLogic::AfterBehaviours() {
     _physicsStepCompleted = true;
 }
 

@@ -22,7 +22,7 @@ private:
     void OnInitScale() override {}
     // One tick of damage.
     void OnHitAoe(CharacterEntityLogicBase* damageEnemy) override;
-    void FixedUpdate() override;
+    void AfterBehaviours() override;
     void LateUpdate() override;
 
     const LaserBulletData& Laser() const { return BulletData->LaserBulletData.value(); }

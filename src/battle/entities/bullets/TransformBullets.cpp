@@ -50,8 +50,7 @@ void TransformBulletFollowEntityLogic::AddBulletDamageBehaviour() {
                                            base::Deref(_triggerCollector).Result(), BulletData->AttackInfoData);
 }
 
-void TransformBulletFollowEntityLogic::FixedUpdate() {
-    BulletEntityLogic::FixedUpdate();
+void TransformBulletFollowEntityLogic::AfterBehaviours() {
     _physicsStepCompleted = true;
 }
 

@@ -25,10 +25,10 @@ class TransformBulletFollowEntityLogic : public BulletEntityLogic {
 protected:
     void OnInit(const base::Any& userData) override;
     void OnShow(const base::Any& userData) override;
-    void FixedUpdate() override;
     void LateUpdate() override;
 
 private:
+    void AfterBehaviours() override;
     void AddBulletDamageBehaviour();
 
     std::shared_ptr<TransformBulletFollowEntityData> _bulletFollowEntityData;

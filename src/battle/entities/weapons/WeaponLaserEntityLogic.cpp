@@ -63,8 +63,7 @@ void WeaponLaserEntityLogic::SpawnLaser(float width, bool isMain) {
                                                WeaponAttackInfo, laser);
 }
 
-void WeaponLaserEntityLogic::FixedUpdate() {
-    WeaponEntityLogicBase::FixedUpdate();
+void WeaponLaserEntityLogic::AfterBehaviours() {
     if (!_isSubLaserActive) return;
     if (_currentTime < _subLaserSpawnTime) {
         _currentTime += engine::Time::FixedDelta();

@@ -23,7 +23,7 @@ public:
 
 private:
     void OnEquip() override;
-    void FixedUpdate() override;
+    void AfterBehaviours() override;
     void InitLaserType();
     void FireMainLaser();
     void FireLaser();
