@@ -76,6 +76,11 @@ void CrowdedStep(benchmark::State& state) {
         for (const float before = engine::Time::FixedNow(); engine::Time::FixedNow() == before;)
             frame();
 }
-BENCHMARK(CrowdedStep)->Args({200, 500})->Args({400, 1000})->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdedStep)
+    ->Args({200, 500})
+    ->Args({400, 1000})
+    ->Args({800, 2000})
+    ->Iterations(500)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
