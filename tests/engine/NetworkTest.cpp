@@ -8,6 +8,7 @@
 #include "tests/support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -97,6 +98,89 @@ TEST_F(NetworkTest, RefusesAnUntrustedCertificateAndATrustedOneForAnotherName) {
     EXPECT_EQ(connectsAs("127.0.0.1"), std::pair(true, true));
 }
 
+// Sets OpenSSL's two variables, or clears them, for as long as it lives, and then puts back what was there.
+class NamedAuthorities {
+public:
+    NamedAuthorities(const std::string& file, const std::string& folders) {
+        Set("SSL_CERT_FILE", file);
+        Set("SSL_CERT_DIR", folders);
+    }
+    ~NamedAuthorities() {
+        for (const auto& [name, value] : m_before)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+    NamedAuthorities(const NamedAuthorities&) = delete;
+    NamedAuthorities& operator=(const NamedAuthorities&) = delete;
+
+private:
+    void Set(const std::string& name, const std::string& value) {
+        const char* before = std::getenv(name.c_str());
+        m_before.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+        value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
+    }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_before;
+};
+
+// An authority of one's own is trusted, for HTTP and secure sockets alike, once SSL_CERT_FILE names it or SSL_CERT_DIR
+// names a hashed folder that holds it, and those that the transport trusted already still count beside it. The
+// certificates it signs must still name the host.
+TEST_F(NetworkTest, TrustsTheAuthoritiesThatTheEnvironmentNames) {
+    const tests::Authority authority("Vorlek test authority");
+    const tests::Authority given("Given authority");
+    LoopbackServer server(authority.Issue("IP:127.0.0.1,DNS:localhost"));
+    LoopbackServer elsewhere(authority.Issue("DNS:elsewhere.test"));
+    LoopbackServer usual(given.Issue("IP:127.0.0.1"));
+    const std::filesystem::path file = home.Path() / "authority.pem";
+    const std::filesystem::path hashed = home.Path() / "hashed";
+    const std::filesystem::path unhashed = home.Path() / "unhashed";
+    base::WriteFile(file, authority.CertificatePem());
+    base::WriteFile(hashed / authority.HashedName(), authority.CertificatePem());
+    base::WriteFile(unhashed / "authority.pem", authority.CertificatePem());
+
+    // Whether a request and a socket to the peer get through, under a new transport that reads the variables as they
+    // are now.
+    const auto reaches = [&](LoopbackServer& peer, const std::string& host, const std::string& trusted) {
+        const auto at = [&](const std::string& url) {
+            return url.substr(0, url.find("127")) + host + url.substr(url.rfind(':'));
+        };
+        peer.On("/", {200, "reached"});
+        Network::Install(MakeSocketTransport(trusted));
+        heard.clear();
+        auto socket = Connect(at(peer.SocketUrl()));
+        Until(peer, [&] { return !heard.empty(); });
+        const bool fetched = Fetch(peer, {at(peer.Url())}).body == "reached";
+        socket.reset();
+        Until(peer, [&] { return peer.OpenSockets() == 0; });
+        return std::pair(fetched, heard[0] == "open");
+    };
+    struct Case {
+        std::string file;
+        std::string folders;
+        std::string given; // The transport's own authorities, which stand for the system's.
+        LoopbackServer& peer;
+        std::string host;
+        bool reached;
+    };
+    const std::string missing = (home.Path() / "missing.pem").string();
+    for (const auto& [file, folders, pem, peer, host, reached] : std::initializer_list<Case>{
+             {"", "", "", server, "127.0.0.1", false},
+             {missing, unhashed.string(), "", server, "127.0.0.1", false},
+             {file.string(), "", "", server, "127.0.0.1", true},
+             {file.string(), "", "", server, "localhost", true},
+             {"", hashed.string(), "", server, "127.0.0.1", true},
+             {missing, unhashed.string() + ":" + hashed.string(), "", server, "localhost", true},
+             {file.string(), hashed.string(), "", elsewhere, "127.0.0.1", false},
+             {"", "", given.CertificatePem(), server, "127.0.0.1", false},
+             {file.string(), "", given.CertificatePem(), server, "127.0.0.1", true},
+             {file.string(), hashed.string(), given.CertificatePem(), usual, "127.0.0.1", true},
+         }) {
+        const NamedAuthorities named(file, folders);
+        EXPECT_EQ(reaches(peer, host, pem), std::pair(reached, reached)) << file << " " << folders << " " << host;
+    }
+    EXPECT_EQ(elsewhere.CountOf("/"), 0);
+}
+
 // Over TLS, messages larger than a record cross both ways, and either side's closing handshake ends the connection.
 TEST_F(NetworkTest, ASecureSocketTalksAndClosesFromEitherSide) {
     LoopbackServer server(true);
@@ -116,6 +200,47 @@ TEST_F(NetworkTest, ASecureSocketTalksAndClosesFromEitherSide) {
     socket->Close();
     Until(server, [&] { return heard.size() == 5 && server.OpenSockets() == 0; });
     EXPECT_THAT(heard, ElementsAre("open", large, "close", "open", "close"));
+}
+
+// A socket closed on purpose says that the client is done with it; when the client itself goes, as when the game quits,
+// its sockets say that it is going away. Either way the server hears the closing handshake, not a dropped connection.
+TEST_F(NetworkTest, SocketsCloseWithAHandshakeAlsoWhenTheClientGoes) {
+    LoopbackServer server;
+    auto socket = Connect(server.SocketUrl());
+    Until(server, [&] { return server.OpenSockets() == 1; });
+    socket->Close();
+    Until(server, [&] { return server.OpenSockets() == 0; });
+
+    // Another client, in a context of its own, goes with two sockets open. They go first, as the chat's does when the
+    // scene is taken apart, and its transport last, while the server is served on another thread.
+    struct Client {
+        Client(const std::filesystem::path& home, const std::string& address)
+            : engine({.contentDirectory = base::ExecutableFolder().parent_path() / "content",
+                      .homeDirectory = home,
+                      .simulatedUtcMilliseconds = kLaunchUtcMilliseconds}),
+              first(address), second(address) {}
+        base::Context context;
+        Engine engine;
+        WebSocket first;
+        WebSocket second;
+    };
+    auto client = std::make_unique<Client>(home.Path(), server.SocketUrl());
+    client->first.Connect();
+    client->second.Connect();
+    for (int frame = 0; frame < 20000 && server.OpenSockets() < 2; ++frame) {
+        server.Poll();
+        client->engine.Step(kFrame);
+    }
+    ASSERT_EQ(server.OpenSockets(), 2);
+    {
+        const std::jthread serving([&](const std::stop_token& stop) {
+            while (!stop.stop_requested())
+                server.Poll();
+        });
+        client.reset();
+    }
+    Until(server, [&] { return server.OpenSockets() == 0 && server.CloseCodes().size() == 3; });
+    EXPECT_THAT(server.CloseCodes(), ElementsAre(1000, 1001, 1001));
 }
 
 TEST_F(NetworkTest, RefusedAddressesNeverReachTheTransport) {

@@ -1,5 +1,6 @@
 #include "server/chat/CustomWsClient.h"
 #include "server/chat/CustomWsManager.h"
+#include "shell/managers/LoginManager.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "shell/registry/GameConfig.h"
 #include "startup/launch/GameEntry.h"
@@ -63,6 +64,17 @@ TEST_F(Chat, TheConnectionOutlivesASnapshotAndABreakButNotAnotherPlayer) {
     wire.CloseSockets(true);
     ASSERT_TRUE(Reaches(WebSocketState::Closed));
     EXPECT_EQ(Attempts(), 3);
+}
+
+TEST_F(Chat, LoggingOutClosesTheConnectionWithTheClosingHandshake) {
+    LogIn();
+    ASSERT_TRUE(Await([&] { return wire.OpenSockets() == 1; }));
+
+    shell::CustomGameEntry::LoginManager()->LoginOut(false);
+    ASSERT_TRUE(Await([&] { return wire.OpenSockets() == 0 && !wire.CloseCodes().empty(); }));
+    EXPECT_THAT(wire.CloseCodes(), ElementsAre(1000));
+    EXPECT_EQ(Manager().GetWsClient()->GetReadyState(), WebSocketState::Closed);
+    EXPECT_EQ(Attempts(), 1);
 }
 
 TEST_F(Chat, AServerThatIsDownIsTriedFourTimesPerSnapshot) {

@@ -9,7 +9,6 @@
 #include <deque>
 #include <fmt/format.h>
 #include <fstream>
-#include <openssl/x509v3.h>
 
 namespace tests {
 namespace {
@@ -27,33 +26,6 @@ std::string PathOf(const std::string& target) {
     return target.substr(0, target.find('?'));
 }
 
-// Gives the context a fresh key and certificate; returns the certificate as PEM.
-std::string MakeCertificate(asio::ssl::context& context) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
-                                                                  EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> owner(X509_new(), X509_free);
-    X509* certificate = owner.get();
-    X509_set_version(certificate, X509_VERSION_3);
-    X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
-    X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("loopback"), -1, -1, 0);
-    X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
-    X509_set_pubkey(certificate, key.get());
-    X509_EXTENSION* names = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
-    X509_add_ext(certificate, names, -1);
-    X509_EXTENSION_free(names);
-    X509_sign(certificate, key.get(), EVP_sha256());
-    SSL_CTX_use_certificate(context.native_handle(), certificate);
-    SSL_CTX_use_PrivateKey(context.native_handle(), key.get());
-
-    const std::unique_ptr<BIO, decltype(&BIO_free)> text(BIO_new(BIO_s_mem()), BIO_free);
-    PEM_write_bio_X509(text.get(), certificate);
-    std::string pem(BIO_ctrl_pending(text.get()), '\0');
-    BIO_read(text.get(), pem.data(), static_cast<int>(pem.size()));
-    return pem;
-}
-
 } // namespace
 
 struct LoopbackServer::State {
@@ -65,6 +37,7 @@ struct LoopbackServer::State {
     std::filesystem::path folder;
     std::vector<engine::HttpRequest> requests;
     std::vector<std::string> messages;
+    std::vector<int> closeCodes;
     std::vector<std::shared_ptr<Peer>> sockets;
     std::vector<std::shared_ptr<Peer>> stalled;
 
@@ -140,7 +113,13 @@ private:
         ReadMessage();
     }
 
-    void ReadMessage() { m_socket.ReadMessage(Then(&Connection::Received)); }
+    void ReadMessage() {
+        m_socket.ReadMessage([self = shared_from_this()](boost::system::error_code error) {
+            if (!error) return self->Received();
+            if (const int code = self->m_socket.CloseCode()) self->m_server.closeCodes.push_back(code);
+            self->Drop();
+        });
+    }
 
     void Received() {
         m_server.messages.push_back(m_socket.Message());
@@ -175,8 +154,15 @@ void LoopbackServer::State::Accept() {
     });
 }
 
-LoopbackServer::LoopbackServer(bool secure) : m_state(std::make_unique<State>()) {
-    if (secure) m_state->certificate = MakeCertificate(m_state->tls);
+LoopbackServer::LoopbackServer(bool secure)
+    : LoopbackServer(secure ? std::optional(SelfSigned("IP:127.0.0.1")) : std::nullopt) {}
+
+LoopbackServer::LoopbackServer(const std::optional<Identity>& identity) : m_state(std::make_unique<State>()) {
+    if (identity) {
+        m_state->tls.use_certificate(asio::buffer(identity->certificate), asio::ssl::context::pem);
+        m_state->tls.use_private_key(asio::buffer(identity->key), asio::ssl::context::pem);
+        m_state->certificate = identity->certificate;
+    }
     m_state->Accept();
 }
 
@@ -221,6 +207,10 @@ int LoopbackServer::CountOf(std::string_view path) const {
 
 const std::vector<std::string>& LoopbackServer::SocketMessages() const {
     return m_state->messages;
+}
+
+const std::vector<int>& LoopbackServer::CloseCodes() const {
+    return m_state->closeCodes;
 }
 
 int LoopbackServer::OpenSockets() const {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "engine/net/HttpMessage.h"
+#include "tests/support/Certificates.h"
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace tests {
 
@@ -31,6 +33,8 @@ public:
 
     // With `secure` it speaks TLS, under a self-signed certificate for 127.0.0.1 that it makes itself.
     explicit LoopbackServer(bool secure = false);
+    // Speaks TLS under that certificate, if one is given.
+    explicit LoopbackServer(const std::optional<Identity>& identity);
     ~LoopbackServer();
 
     // "http://127.0.0.1:PORT" + path, and the same with "ws://"; "https://" and "wss://" when secure.
@@ -49,6 +53,8 @@ public:
 
     // Every WebSocket upgrade is accepted.
     const std::vector<std::string>& SocketMessages() const;
+    // The code of each closing handshake that a client began or answered, in order.
+    const std::vector<int>& CloseCodes() const;
     int OpenSockets() const;
     void Broadcast(const std::string& text);
     // With the closing handshake, or by just dropping the connections.

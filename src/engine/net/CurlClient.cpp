@@ -1,9 +1,11 @@
 #include "engine/net/CurlClient.h"
 
 #include "base/Text.h"
+#include "engine/net/Authorities.h"
 #include "engine/net/Url.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 namespace engine {
 namespace {
@@ -19,6 +21,14 @@ size_t OnHeader(char* data, size_t, size_t length, void* response) {
         static_cast<HttpResponse*>(response)->headers.emplace_back(line.substr(0, colon),
                                                                    base::Trim(line.substr(colon + 1)));
     return length;
+}
+
+// Called as a connection's TLS is set up, when libcurl has loaded its own bundle, the system's or the one given: the
+// authorities that the environment names go on top of it. Naming a bundle to libcurl instead would replace the
+// system's.
+CURLcode OnTlsContext(CURL*, void* context, void*) {
+    TrustNamedAuthorities(SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context)));
+    return CURLE_OK;
 }
 
 } // namespace
@@ -66,6 +76,7 @@ void CurlClient::Start(std::shared_ptr<HttpTransfer> transfer) {
     if (const auto url = Url::Parse(request.url); url && url->IsLoopback()) set(CURLOPT_PROXY, "");
     curl_blob trusted{m_trustedCertificates.data(), m_trustedCertificates.size(), CURL_BLOB_COPY};
     if (!m_trustedCertificates.empty()) set(CURLOPT_CAINFO_BLOB, &trusted);
+    set(CURLOPT_SSL_CTX_FUNCTION, OnTlsContext);
 
     if (request.method == "HEAD")
         set(CURLOPT_NOBODY, 1L);

@@ -1,4 +1,5 @@
 // The transport over real sockets: HTTP through libcurl, WebSockets through WebSocketLink, whose Beast stays behind it.
+#include "engine/net/Authorities.h"
 #include "engine/net/CurlClient.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebSocketLink.h"
@@ -14,6 +15,9 @@ namespace {
 
 namespace asio = boost::asio;
 using enum SocketChannel::Signal;
+
+// How long a client that quits waits for its servers to answer its sockets' closing, at most.
+constexpr std::chrono::milliseconds kLeavingTime{1000};
 
 // One channel's connection: carries out what its WebSocket asks for and reports what happens.
 class Session : public std::enable_shared_from_this<Session> {
@@ -50,10 +54,17 @@ public:
             Write();
         else if (m_open && m_channel->closeWanted) {
             m_busy = true;
-            m_link.Close(Then([this] { End({Closed}); }));
+            m_link.Close(m_leaving, Then([this] { End({Closed}); }));
         } else if (m_channel->closeWanted)
             End({Closed});
         return !m_over;
+    }
+
+    // The client is going away: what has been sent still goes, then the connection closes saying so, unless its
+    // closing handshake is under way already.
+    void Leave() {
+        m_leaving = true;
+        m_channel->closeWanted = true;
     }
 
 private:
@@ -85,6 +96,7 @@ private:
     std::string m_sending;
     bool m_open = false;
     bool m_busy = false; // A write or the closing handshake is under way.
+    bool m_leaving = false;
     bool m_over = false;
 };
 
@@ -92,6 +104,20 @@ class SocketTransport : public Transport {
 public:
     explicit SocketTransport(std::string trustedCertificates)
         : m_trustedCertificates(std::move(trustedCertificates)), m_http(m_trustedCertificates) {}
+
+    // The transport goes with the client, as it quits or restarts. A server should hear that its sockets are going
+    // away rather than find them dropped, so each is closed with the WebSocket's handshake, which is given a moment.
+    ~SocketTransport() override {
+        for (const auto& session : m_sessions)
+            session->Leave();
+        const auto deadline = std::chrono::steady_clock::now() + kLeavingTime;
+        for (;;) {
+            std::erase_if(m_sessions, [](const auto& session) { return !session->Pump(); });
+            if (m_sessions.empty() || std::chrono::steady_clock::now() >= deadline) break;
+            m_io.restart();
+            if (m_io.run_one_until(deadline) == 0) break; // The time is up, or nothing is left under way.
+        }
+    }
 
     void Start(std::shared_ptr<HttpTransfer> transfer) override { m_http.Start(std::move(transfer)); }
 
@@ -121,14 +147,16 @@ public:
     }
 
 private:
-    // Made on first use: reading the system's authorities takes longer than a frame.
+    // Made on first use: reading the system's authorities takes longer than a frame. Those that the environment names
+    // are read then, and count for every secure socket after.
     asio::ssl::context& Tls() {
         if (m_tls) return *m_tls;
         m_tls.emplace(asio::ssl::context::tls_client);
         if (m_trustedCertificates.empty())
-            m_tls->set_default_verify_paths();
+            TrustSystemAuthorities(SSL_CTX_get_cert_store(m_tls->native_handle()));
         else
             m_tls->add_certificate_authority(asio::buffer(m_trustedCertificates));
+        TrustNamedAuthorities(SSL_CTX_get_cert_store(m_tls->native_handle()));
         return *m_tls;
     }
 

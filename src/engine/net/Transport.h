@@ -54,8 +54,9 @@ public:
     virtual bool IsReachable() const { return true; }
 };
 
-// Real sockets. Certificates are always verified: against the system's authorities, or against `trustedCertificates`
-// (PEM) when that is given.
+// Real sockets. Certificates are always verified, host names included: against the system's authorities, or against
+// `trustedCertificates` (PEM) when that is given, and in either case against those that SSL_CERT_FILE and SSL_CERT_DIR
+// name (see Authorities.h).
 std::unique_ptr<Transport> MakeSocketTransport(std::string trustedCertificates = {});
 
 } // namespace engine

@@ -36,7 +36,8 @@ public:
     // Each takes one at a time: one message read, one written (`message` kept until `done`), one closing handshake.
     void Read(Received received);
     void Write(const std::string& message, Done done);
-    void Close(Done done);
+    // The closing handshake says that the client is done with the connection, or with `leaving` that it is going away.
+    void Close(bool leaving, Done done);
     // Cancels the lookup and drops the socket; what is under way ends with an error.
     void Stop();
 

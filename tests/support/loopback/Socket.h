@@ -42,6 +42,8 @@ public:
     std::string Message() const;
     // The text must last until `done`.
     void SendMessage(const std::string& text, Done done);
+    // The code of the closing frame that the client sent, once a read has ended with it; else 0.
+    int CloseCode() const;
     // The closing handshake.
     void Close(Done done);
 

@@ -20,6 +20,10 @@ void Socket::SendMessage(const std::string& text, Done done) {
                                                                                        std::size_t) { done(error); });
 }
 
+int Socket::CloseCode() const {
+    return m_parts->websocket.reason().code;
+}
+
 void Socket::Close(Done done) {
     m_parts->websocket.async_close(boost::beast::websocket::close_code::normal, std::move(done));
 }

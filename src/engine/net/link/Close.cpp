@@ -3,8 +3,9 @@
 
 namespace engine {
 
-void WebSocketLink::Close(Done done) {
-    m_state->socket.async_close(link::beast::websocket::close_code::normal, done);
+void WebSocketLink::Close(bool leaving, Done done) {
+    using link::beast::websocket::close_code;
+    m_state->socket.async_close(leaving ? close_code::going_away : close_code::normal, done);
 }
 
 } // namespace engine
