@@ -1,5 +1,6 @@
 #include "engine/net/Network.h"
 #include "base/Files.h"
+#include "engine/net/Authorities.h"
 #include "engine/net/Http.h"
 #include "engine/net/InProcessTransport.h"
 #include "engine/net/Url.h"
@@ -8,6 +9,8 @@
 #include "tests/support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
+#include <openssl/pem.h>
+#include <openssl/x509_vfy.h>
 #include <thread>
 
 namespace engine {
@@ -179,6 +182,36 @@ TEST_F(NetworkTest, TrustsTheAuthoritiesThatTheEnvironmentNames) {
         EXPECT_EQ(reaches(peer, host, pem), std::pair(reached, reached)) << file << " " << folders << " " << host;
     }
     EXPECT_EQ(elsewhere.CountOf("/"), 0);
+}
+
+// What the variables name is added to the system's authorities, which still count beside it.
+TEST_F(NetworkTest, TheSystemsAuthoritiesStillCountBesideTheNamedOnes) {
+    const std::unique_ptr<BIO, decltype(&BIO_free)> bundle(BIO_new_file(X509_get_default_cert_file(), "r"), BIO_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> system(
+        bundle ? PEM_read_bio_X509(bundle.get(), nullptr, nullptr, nullptr) : nullptr, X509_free);
+    if (!system) GTEST_SKIP() << "This machine has no system authorities in " << X509_get_default_cert_file();
+    const tests::Authority authority("Vorlek test authority");
+    const std::filesystem::path file = home.Path() / "authority.pem";
+    base::WriteFile(file, authority.CertificatePem());
+    const std::unique_ptr<BIO, decltype(&BIO_free)> text(
+        BIO_new_mem_buf(authority.CertificatePem().data(), static_cast<int>(authority.CertificatePem().size())),
+        BIO_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> ours(PEM_read_bio_X509(text.get(), nullptr, nullptr, nullptr),
+                                                           X509_free);
+
+    const NamedAuthorities named(file.string(), "");
+    const std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> store(X509_STORE_new(), X509_STORE_free);
+    TrustSystemAuthorities(store.get());
+    TrustNamedAuthorities(store.get());
+    const auto trusted = [&](X509* certificate) {
+        const std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> check(X509_STORE_CTX_new(),
+                                                                                    X509_STORE_CTX_free);
+        X509_STORE_CTX_init(check.get(), store.get(), certificate, nullptr);
+        X509_STORE_CTX_set_flags(check.get(), X509_V_FLAG_NO_CHECK_TIME);
+        return X509_verify_cert(check.get()) == 1;
+    };
+    EXPECT_TRUE(trusted(system.get()));
+    EXPECT_TRUE(trusted(ours.get()));
 }
 
 // Over TLS, messages larger than a record cross both ways, and either side's closing handshake ends the connection.
