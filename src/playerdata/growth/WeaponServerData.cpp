@@ -4,6 +4,7 @@
 #include "config/content/WeaponTables.h"
 #include "playerdata/growth/StepCost.h"
 #include "server/routing/BlockSupport.h"
+#include "server/routing/ItemServerData.h"
 #include "startup/runtime/EventName.h"
 #include "startup/runtime/MessengerInfo.h"
 
@@ -11,10 +12,21 @@ namespace playerdata {
 
 using namespace server;
 
+namespace {
+
+// A weapon's copies are also the amount of the items that stand for it.
+void SendCopiesEvent(int weaponId) {
+    SendItemAmountEvents("weapon", std::to_string(weaponId));
+}
+
+} // namespace
+
 void WeaponServerData::weapon(const Json& data) {
     if (!Receive(data, _dataList)) return;
     for (const auto& owned : _dataList)
         _data[owned->weapon_id] = owned;
+    for (const auto& owned : _dataList)
+        SendCopiesEvent(owned->weapon_id);
 }
 
 void WeaponServerData::_weapon(const Json& data) {
@@ -27,6 +39,8 @@ void WeaponServerData::_weapon(const Json& data) {
         SendGameEvent(startup::ATolvEventName::EVENT_WEAPON_CHANGE, info);
     }
     _dataList = ValuesOf(_data);
+    for (const auto& owned : changed)
+        SendCopiesEvent(owned->weapon_id);
 }
 
 void WeaponServerData::DataUpdated() {

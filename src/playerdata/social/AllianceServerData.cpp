@@ -1,6 +1,7 @@
 #include "playerdata/social/AllianceServerData.h"
 
 #include "config/content/AllianceTables.h"
+#include "config/content/ItemTables.h"
 #include "server/routing/BlockSupport.h"
 #include "server/routing/ItemServerData.h"
 
@@ -10,8 +11,12 @@ using namespace server;
 
 namespace {
 
-// The items that stand for the player's spell points and contribution.
-constexpr std::array kClubItemIds{10009, 10008};
+// The items that stand for the player's club resources: the counters of the club screens show them.
+void SendClubAmountEvents() {
+    for (const config::ItemConfig* row : Tb().TbItem->DataList())
+        if (row->ResourceType == "alliance_params") SendItemAmountEvent(row->ItemId);
+}
+
 constexpr int kOwnDamage = 1;
 constexpr int kClubDamage = 2;
 
@@ -33,6 +38,7 @@ void AllianceServerData::alliance(const Json& data) {
     if (data.is_null()) return;
     _data = FromJson<std::shared_ptr<AllianceRoot>>(data);
     RefreshAllianceMemberNames();
+    SendClubAmountEvents();
 }
 
 void AllianceServerData::_alliance(const Json& data) {
@@ -72,7 +78,7 @@ void AllianceServerData::_captain_miss(const Json& data) {
 void AllianceServerData::_alliance_params(const Json& data) {
     if (data.is_null()) return;
     EnsureRoot().Alliance_Params = FromJson<std::shared_ptr<UserAllianceParams>>(data);
-    std::ranges::for_each(kClubItemIds, SendItemAmountEvent);
+    SendClubAmountEvents();
 }
 
 void AllianceServerData::_alliance_business(const Json& data) {

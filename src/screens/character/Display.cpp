@@ -15,6 +15,16 @@ int OwnedAmount(int itemId) {
     return server::Block<server::ItemServerData>().GetItemAmountById(itemId);
 }
 
+void FollowAmounts(ui::Subscriptions& amounts, const std::vector<int>& itemIds, const startup::RegistFunction& redraw) {
+    amounts.Clear();
+    for (const int itemId : itemIds)
+        if (itemId != 0) amounts.Add(server::ItemAmountEvent(itemId), redraw);
+}
+
+std::vector<int> WeaponItemIds(int weaponId) {
+    return server::ItemIdsKeptAs("weapon", std::to_string(weaponId));
+}
+
 std::string AttributeText(std::string_view attribute, std::string_view joint, float amount, int precision) {
     const auto [name, amountText] = shell::DataUtil::GetAttrChnNameAndAmountStr(attribute, amount, false, precision);
     return fmt::format("{}{}{}", name, joint, amountText);

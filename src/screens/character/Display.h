@@ -8,6 +8,7 @@
 #include "shell/util/Util.h"
 #include "startup/runtime/Logger.h"
 #include "ui/Controls.h"
+#include "ui/form/Subscriptions.h"
 
 namespace ui {
 class QualityFontTMP;
@@ -27,6 +28,12 @@ using ui::SetText;
 inline constexpr base::Color kShortageColor = base::Color::Rgb(0xFF6D6D);
 
 int OwnedAmount(int itemId);
+// From now on `redraw` runs whenever the amount of one of the items changes, whichever block holds it; this takes the
+// place of whatever `amounts` followed before. Ids of 0 are left out. The redraw should read what it shows from its
+// owner's members, not from values captured when it was made.
+void FollowAmounts(ui::Subscriptions& amounts, const std::vector<int>& itemIds, const startup::RegistFunction& redraw);
+// The items that stand for a weapon's copies.
+std::vector<int> WeaponItemIds(int weaponId);
 
 // The attribute's display name, the joint and its amount: "Health +33".
 std::string AttributeText(std::string_view attribute, std::string_view joint, float amount, int precision = 0);

@@ -22,8 +22,15 @@ void MilestoneLine::PlayEffect() {
 }
 
 void GrowthCostSlot::ShowCost(const config::ItemConfig& row, int itemId, int needed) {
-    ShowProgress(m_TextCount, m_Slider, itemId ? OwnedAmount(itemId) : 0, needed);
+    _costItemId = itemId;
+    _needed = needed;
+    ShowHeld();
+    FollowAmounts(m_amounts, {itemId}, {this, &GrowthCostSlot::ShowHeld});
     SetQualitySprite(m_ItemIconBgImg, QualityPrefix::WeaponQuality, row.ItemQuality);
+}
+
+void GrowthCostSlot::ShowHeld() {
+    ShowProgress(m_TextCount, m_Slider, _costItemId ? OwnedAmount(_costItemId) : 0, _needed);
 }
 
 } // namespace screens

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/character/Fwd.h"
+#include "ui/form/Subscriptions.h"
 #include "ui/item/ItemMono.h"
 
 namespace screens {
@@ -41,6 +42,11 @@ protected:
 
 private:
     void ShowCost(const config::ItemConfig& row, int itemId, int needed);
+    void ShowHeld();
+
+    int _costItemId = 0;
+    int _needed = 0;
+    ui::Subscriptions m_amounts;
 };
 
 // Where a list of milestones opens: with the last two that were reached still in sight.

@@ -46,11 +46,13 @@ ResItem& ResItem::Init(int itemId) {
     m_ResId = itemId;
     if (itemId == 0) return *this;
     _resItemType = KindOf(itemId);
+    const std::string amountEvent = server::ItemAmountEvent(itemId);
     const std::string attrName =
-        _resItemType == EResItemType::Resource
-            ? "main#" + base::EnumDescription(EResourceId(itemId))
-            : base::EnumDescription(server::ECustomSingleType::CusItemId) + std::to_string(itemId);
+        _resItemType == EResItemType::Resource ? "main#" + base::EnumDescription(EResourceId(itemId)) : amountEvent;
     m_subscriptions.Add(attrName, {this, &ResItem::OnChangedRefresh});
+    // The field's event comes only with some of the replies that change it; every block that holds an amount sends
+    // this one whenever it changes.
+    if (attrName != amountEvent) m_subscriptions.Add(amountEvent, {this, &ResItem::OnChangedRefresh});
     if (itemId == kEnergy) {
         m_subscriptions.Add(server::EFirstType::Attribute, {this, &ResItem::ShowEnergy});
         m_subscriptions.Add(startup::ATolvEventName::EVENT_ENERGY_UPDATE,

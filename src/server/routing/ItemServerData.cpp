@@ -97,12 +97,18 @@ void ItemServerData::itemAdded(const Json& data) {
 }
 
 void ItemServerData::RefreshData() {
+    std::vector<int> gone;
+    for (const auto& [itemId, total] : ItemAmount)
+        gone.push_back(itemId);
     ItemAmount.clear();
     for (const auto& stack : _data)
         ItemAmount[stack->item_id] = base::WrappingAdd(ItemAmount[stack->item_id], stack->amount);
-    // Only now, so that every listener reads a complete total.
+    std::erase_if(gone, [this](int itemId) { return ItemAmount.contains(itemId); });
+    // Only now, so that every listener reads a complete total. An item whose last stack went is at 0 now.
     for (const auto& stack : Records<Item>(_data))
         SendItemAmountEvent(stack->item_id);
+    std::ranges::sort(gone);
+    std::ranges::for_each(gone, SendItemAmountEvent);
 }
 
 int ItemServerData::GetItemAmountById(int itemId) const {
@@ -191,8 +197,23 @@ bool HasItems(int itemId, int amount) {
     return Block<ItemServerData>().GetItemAmountById(itemId) >= amount;
 }
 
+std::string ItemAmountEvent(int itemId) {
+    return base::EnumDescription(ECustomSingleType::CusItemId) + std::to_string(itemId);
+}
+
 void SendItemAmountEvent(int itemId) {
-    DataUtil::SendEvent(base::EnumDescription(ECustomSingleType::CusItemId) + std::to_string(itemId));
+    DataUtil::SendEvent(ItemAmountEvent(itemId));
+}
+
+std::vector<int> ItemIdsKeptAs(std::string_view resourceType, std::string_view resourceId) {
+    std::vector<int> itemIds;
+    for (const config::ItemConfig* row : Tb().TbItem->DataList())
+        if (row->ResourceType == resourceType && row->ResourceId == resourceId) itemIds.push_back(row->ItemId);
+    return itemIds;
+}
+
+void SendItemAmountEvents(std::string_view resourceType, std::string_view resourceId) {
+    std::ranges::for_each(ItemIdsKeptAs(resourceType, resourceId), SendItemAmountEvent);
 }
 
 } // namespace server

@@ -53,7 +53,14 @@ private:
 
 // Whether the player owns at least that much.
 bool HasItems(int itemId, int amount);
+// The name event that whatever shows that item's amount listens to.
+std::string ItemAmountEvent(int itemId);
 // Tells whatever shows that item's amount to read it again.
 void SendItemAmountEvent(int itemId);
+// The items whose amount is kept as `resourceId` of that type, in table order.
+std::vector<int> ItemIdsKeptAs(std::string_view resourceType, std::string_view resourceId);
+// The same for every item whose amount is kept as `resourceId` of that type: a field of the main record ("resource"),
+// a weapon's copies ("weapon"), a club resource ("alliance_params").
+void SendItemAmountEvents(std::string_view resourceType, std::string_view resourceId);
 
 } // namespace server

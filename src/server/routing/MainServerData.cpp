@@ -1,11 +1,13 @@
 #include "server/routing/MainServerData.h"
 
+#include "config/content/ItemTables.h"
 #include "config/content/LevelTables.h"
 #include "framework/fsm/ProcedureComponent.h"
 #include "playerdata/progress/IdleServerData.h"
 #include "server/commands/WebApi.h"
 #include "server/reddot/FunctionShowManager.h"
 #include "server/routing/BlockSupport.h"
+#include "server/routing/ItemServerData.h"
 #include "startup/launch/GameEntry.h"
 #include "startup/runtime/EventName.h"
 #include "startup/runtime/MessengerInfo.h"
@@ -67,10 +69,24 @@ void MainServerData::_cost(const Json& data) {
         if (int* field = base::FindJsonField<int>(*_data, name)) *field = WrappingSub(*field, FromJson<int>(amount));
     Logger::Error<MainServerData>("_cost data:" + base::JsonText(data));
     RefreshTime(); // The item block calls this too, past the dispatcher.
+    TellChangedAmounts();
 }
 
+// The dispatcher runs this after each of the handlers, so the record is in the snapshot when the listeners read it.
 void MainServerData::DataUpdated() {
     Snapshot().main = _data;
+    TellChangedAmounts();
+}
+
+// Currencies, stamina and talent books count as items too, and a counter of one of them must hear every change.
+void MainServerData::TellChangedAmounts() {
+    for (const config::ItemConfig* row : Tb().TbItem->DataList()) {
+        if (row->ResourceType != "resource") continue;
+        const int amount = GetResAmount(row->ResourceId);
+        const auto [told, isNew] = _toldAmounts.try_emplace(row->ItemId, amount);
+        if (!isNew && std::exchange(told->second, amount) == amount) continue;
+        SendItemAmountEvent(row->ItemId);
+    }
 }
 
 SecondCalculators MainServerData::AddSecondCalRedDot() {

@@ -6,6 +6,8 @@
 #include "server/records/Main.h"
 #include "server/routing/DataBase.h"
 
+#include <unordered_map>
+
 namespace server {
 
 class MainServerData : public DataBase<std::shared_ptr<Main>>, public IRedDotCalculate {
@@ -50,10 +52,13 @@ private:
 
     void OnEnergyTick();
     void SendEnergyCountdown() const;
+    // Sends the amount event of each item kept in the record whose amount is not what its listeners were last told.
+    void TellChangedAmounts();
 
     int _currentChapter = 1;
     int _updateResourceTimeId = -1;
     int _energyUpdateTimeId = -1;
+    std::unordered_map<int, int> _toldAmounts; // by item id
 };
 
 } // namespace server

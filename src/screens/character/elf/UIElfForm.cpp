@@ -1,6 +1,7 @@
 #include "screens/character/elf/UIElfForm.h"
 
 #include "config/content/AvatarTables.h"
+#include "config/content/WeaponGrowthTables.h"
 #include "config/content/WeaponTables.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Slider.h"
@@ -16,7 +17,16 @@
 namespace screens {
 
 void ElfWeapItem::SetData(WeaponDataPtr weapon) {
-    _WeaponData = weapon;
+    _WeaponData = std::move(weapon);
+    // The copies, and the material of the next level, which decides the mark.
+    std::vector<int> held = WeaponItemIds(_WeaponData->Id());
+    if (const auto* next = _WeaponData->NextLevel()) held.push_back(next->UpgradeItemCost);
+    FollowAmounts(m_amounts, held, {this, &ElfWeapItem::ShowWeapon});
+    ShowWeapon();
+}
+
+void ElfWeapItem::ShowWeapon() {
+    const WeaponDataPtr& weapon = _WeaponData;
     if (const config::WeaponConfig* row = weapon->Config) {
         if (const auto* label = Tb().TbWeaponLabel->GetOrDefault(row->Label2))
             ui::SetSpriteByName(m_WeaponType, label->Icon);

@@ -19,7 +19,10 @@ public:
     void SetData(WeaponDataPtr weapon);
 
 private:
+    void ShowWeapon();
+
     WeaponDataPtr _WeaponData;
+    ui::Subscriptions m_amounts;
 };
 
 class UIElfForm : public ui::UIFixBaseForm {

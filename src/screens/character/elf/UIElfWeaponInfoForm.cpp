@@ -60,7 +60,7 @@ void UIElfWeaponInfoForm::ShowDefault(ETabType tab) {
     SetShown(m_selectBgStartUp, tab == ETabType::StarUp);
     SetShown(m_Trans_StarUp, tab == ETabType::StarUp);
 
-    m_WeapSelfItem->Show(*_weaponData);
+    m_WeapSelfItem->Show(_weaponData);
     if (const auto owned = _weaponData->Server()) SetText(m_TxtM_grade, owned->grade);
     const EWeaponStatus status = _weaponData->Status();
     SetShown(m_Trans_Max, status == EWeaponStatus::MaxLevel);

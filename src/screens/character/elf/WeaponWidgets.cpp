@@ -56,7 +56,16 @@ void WeaponAttrLineItem::ShowView() {
                       OwnedWeapons().IsBroken(row->WeaponId, row->TargetStar));
 }
 
-void WeapSelfItem::Show(const WeaponData& weapon) {
+void WeapSelfItem::Show(WeaponDataPtr weapon) {
+    _weapon = std::move(weapon);
+    FollowAmounts(m_amounts, _weapon ? WeaponItemIds(_weapon->Id()) : std::vector<int>(),
+                  {this, &WeapSelfItem::ShowCopies});
+    ShowCopies();
+}
+
+void WeapSelfItem::ShowCopies() {
+    if (!_weapon) return;
+    const WeaponData& weapon = *_weapon;
     const bool isOwned = weapon.Config && weapon.Status() != EWeaponStatus::None;
     ShowStars(m_StarComp, isOwned ? weapon.Star() : 0);
     if (!isOwned) return;

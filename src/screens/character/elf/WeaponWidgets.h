@@ -48,7 +48,13 @@ public:
     VORLEK_CONTROLS((engine::Image, m_WeaponIcon), (engine::Image, m_WeaponQualityImg), (ui::UIStarComp, m_StarComp),
                     (engine::Label, m_WeaponBreakCount), m_Slider);
 
-    void Show(const WeaponData& weapon);
+    void Show(WeaponDataPtr weapon);
+
+private:
+    void ShowCopies();
+
+    WeaponDataPtr _weapon;
+    ui::Subscriptions m_amounts;
 };
 
 // Its custom data is the WeaponDataPtr.

@@ -17,13 +17,6 @@ namespace {
 
 using Changes = std::vector<EquAttrChangeItemData>;
 
-void ShowCost(ui::ItemMono* slot, engine::Label* owned, engine::Label* needed, int itemId, int amount) {
-    slot->Show(itemId, amount, {.ItemCount = false});
-    SetText(owned, shell::Util::FormatInt(OwnedAmount(itemId)));
-    owned->color = OwnedAmount(itemId) < amount ? kShortageColor : base::kWhite;
-    SetText(needed, "/" + shell::Util::FormatInt(amount));
-}
-
 } // namespace
 
 void ForgePage::RefreshUI() {
@@ -59,6 +52,26 @@ void ForgePage::OnSelectItem(int index, bool selected, ui::CommonItem* row) {
     m_ItemMono->InitWithEquimpent(_selectEquipment);
     ShowQuality(m_QualityFontComp, piece->EquipmentQuality, piece->Name);
     RefreshItemInfo(*piece);
+}
+
+void ForgePage::ShowCost(ui::ItemMono* slot, engine::Label* owned, engine::Label* needed, int itemId, int amount) {
+    slot->Show(itemId, amount, {.ItemCount = false});
+    SetText(needed, "/" + shell::Util::FormatInt(amount));
+    std::erase_if(_held, [owned](const HeldFigure& figure) { return figure.owned.Get() == owned; });
+    _held.push_back({owned, itemId, amount});
+    std::vector<int> itemIds;
+    for (const HeldFigure& figure : _held)
+        itemIds.push_back(figure.itemId);
+    FollowAmounts(m_amounts, itemIds, {this, &ForgePage::ShowHeld});
+    ShowHeld();
+}
+
+void ForgePage::ShowHeld() {
+    for (const HeldFigure& figure : _held) {
+        if (!figure.owned) continue;
+        SetText(figure.owned, shell::Util::FormatInt(OwnedAmount(figure.itemId)));
+        figure.owned->color = OwnedAmount(figure.itemId) < figure.amount ? kShortageColor : base::kWhite;
+    }
 }
 
 void ForgePage::ShowFirstCost(int itemId, int amount) {

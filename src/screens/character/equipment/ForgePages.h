@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "screens/character/Fwd.h"
+#include "ui/form/Subscriptions.h"
 #include "ui/list/CommonItem.h"
 #include "ui/tabs/IPaymentTabPrefab.h"
 
@@ -25,12 +26,25 @@ protected:
     virtual void RefreshItemInfo(const config::EquipmentConfig& row) = 0;
 
     void ShowFirstCost(int itemId, int amount);
+    // The owned figure follows what the player holds until the next piece is chosen.
+    void ShowCost(ui::ItemMono* slot, engine::Label* owned, engine::Label* needed, int itemId, int amount);
     // Success callbacks: without and with the sparks.
     void OnChanged();
     void OnImproved();
 
     EquipmentPtr _selectEquipment;
     int _activeEquimpentClass = 1;
+
+private:
+    struct HeldFigure {
+        base::Ref<engine::Label> owned;
+        int itemId = 0;
+        int amount = 0;
+    };
+    void ShowHeld();
+
+    std::vector<HeldFigure> _held;
+    ui::Subscriptions m_amounts;
 };
 
 class EquipmentStrengthContainer : public ForgePage {

@@ -38,7 +38,8 @@ void UIGemDetailForm::RefreshData(ItemPtr item) {
     ShowQuality(m_NameFontComp, gem->ItemQuality, gem->Name);
     ItemMono->Show(gem->ItemId, 0, {.ItemCount = false, .Data = gem});
     ShowQualityName(m_QualityName, gem->ItemQuality);
-    SetText(m_TxtM_Count, shell::Util::FormatInt(OwnedAmount(gem->ItemId)));
+    FollowAmounts(m_amounts, {gem->ItemId}, {this, &UIGemDetailForm::ShowCount});
+    ShowCount();
     ui::SetSpriteByPrefix(m_Img_EquClass, gem->EquipmentClassIconPath());
     SetText(m_TxtM_EquClass, Tb().TbEquipment->GetEquipmentClassName(gem->EquipmentClass));
     EffectItemList->Show(GemUtil::GetGemAttributeCommonItemApplyData(gem));
@@ -53,6 +54,10 @@ void UIGemDetailForm::RefreshData(ItemPtr item) {
     m_Img_Lock->sprite = _item->bool_lock == 1 ? m_LockSprite : m_UnLockSprite;
     WeaponList->Show(GemUtil::GetGemEffectWeaponConfigsItemData(gem));
     SetShown(WeaponList, !gem->EffectWeapon.empty());
+}
+
+void UIGemDetailForm::ShowCount() {
+    if (_item) SetText(m_TxtM_Count, shell::Util::FormatInt(OwnedAmount(_item->item_id)));
 }
 
 void UIGemDetailForm::Btn_AddEvent() {
@@ -111,13 +116,20 @@ void UIGemRebuildForm::OnOpen(const base::Any& userData) {
 }
 
 void UIGemRebuildForm::Refresh() {
-    namespace Key = shell::BusinessConstants::BasicName;
     _isEnoughResource = false;
     if (!_itemConfig) return CloseWithError(this, "data or UserData is null");
     if (!GemUtil::CanRebuild(*_itemConfig)) return CloseWithError(this, "_itemConfig.ItemQuality < minQuality");
     ItemMono->Show(_itemConfig->ItemId, 1, {.ItemCount = false});
     AttributeItemList->Show(GemUtil::GetGemAttributeCommonItemApplyData(_itemConfig));
+    const int material = Tb().TbBasic->GetIntValue(shell::BusinessConstants::BasicName::GEM_REBUILD_ITEM);
+    FollowAmounts(m_amounts, {material}, {this, &UIGemRebuildForm::ShowMaterial});
+    ShowMaterial();
+}
 
+void UIGemRebuildForm::ShowMaterial() {
+    namespace Key = shell::BusinessConstants::BasicName;
+    _isEnoughResource = false;
+    if (!_itemConfig) return;
     const int material = Tb().TbBasic->GetIntValue(Key::GEM_REBUILD_ITEM);
     const int quality = _itemConfig->ItemQuality;
     const int need = Tb().TbBasic->GetIntValue(quality == 7   ? Key::GEM_REBUILD_AMOUNT_QUALITY7

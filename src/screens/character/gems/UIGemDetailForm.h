@@ -31,8 +31,10 @@ protected:
 private:
     void OnSelectGemInfoItem(int index);
     void OnInlaid();
+    void ShowCount();
 
     ItemPtr _item;
+    ui::Subscriptions m_amounts;
 };
 
 // Recuts a gem into another kind, and goes on with that one. The user data is the gem's row, a const ItemConfig*.
@@ -49,10 +51,12 @@ protected:
 
 private:
     void Refresh();
+    void ShowMaterial();
     void OnRebuilt(const base::Json& data);
 
     const config::ItemConfig* _itemConfig = nullptr;
     bool _isEnoughResource = false;
+    ui::Subscriptions m_amounts;
 };
 
 // A weapon's card. The user data is its row, a const WeaponConfig*; anything else shows the blade.

@@ -31,13 +31,20 @@ void SkinPicker::ShowView() {
     const bool isOwned = !skins->IsLock(CurSelectAvatarId);
     SetShown(m_Trans_Active, isOwned);
     SetShown(m_Trans_UnActive, !isOwned);
-    isOwned ? ShowActive() : ShowUnActive();
+    FollowAmounts(m_amounts, {_curSkinConfig->UpgradeItemCost}, {this, &SkinPicker::ShowCostState});
+    ShowCostState();
     ShowStars(m_UIStarComp, _curSkinConfig->Star);
     ShowSkin(*_curSkinConfig, isOwned);
 
     _allSkinIds = skins->SortedAvatarIds();
     const auto selected = std::ranges::find(_allSkinIds, CurSelectAvatarId);
     SpawnItem(selected == _allSkinIds.end() ? 0 : static_cast<int>(selected - _allSkinIds.begin()));
+}
+
+void SkinPicker::ShowCostState() {
+    const auto skins = Skins();
+    if (!skins || !_curSkinConfig) return;
+    skins->IsLock(CurSelectAvatarId) ? ShowUnActive() : ShowActive();
 }
 
 void SkinPicker::ShowActive() {

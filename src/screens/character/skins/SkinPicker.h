@@ -37,8 +37,12 @@ protected:
     std::vector<int> _allSkinIds;
 
 private:
+    // The buttons and what the player holds of the cost.
+    void ShowCostState();
     void ShowActive();
     void ShowUnActive();
+
+    ui::Subscriptions m_amounts;
 };
 
 // One skin in a picker's list.

@@ -30,12 +30,17 @@ void TalentInfoPopup::ShowByTalentId(int talentId, base::Vec3 worldPosition) {
     SetText(m_TxtTitle2, _talentConfig->Describe2);
     ui::SetSpriteOfItem(m_ResourceImage, _talentConfig->CostItem);
     SetText(m_TxtRequireAmount, fmt::format("x{}", _talentConfig->CostAmount));
-    m_TxtRequireAmount->color = CanPay(*_talentConfig) ? base::kWhite : kShortageColor;
+    FollowAmounts(m_amounts, {_talentConfig->CostItem}, {this, &TalentInfoPopup::ShowPrice});
+    ShowPrice();
     const bool isLearnt = TalentSingleItemData::GetIsActive(*_talentConfig);
     SetShown(m_UnlockContainerGo, isLearnt);
     SetShown(m_LockContainerGo, !isLearnt);
     m_ContainerGo->SetPosition(worldPosition);
     ui::KeepOnCanvas(*m_ContainerGo);
+}
+
+void TalentInfoPopup::ShowPrice() {
+    if (_talentConfig) m_TxtRequireAmount->color = CanPay(*_talentConfig) ? base::kWhite : kShortageColor;
 }
 
 void TalentInfoPopup::Hide() {
@@ -54,9 +59,17 @@ void TalentContainer::RefreshUI() {
     m_TalentInfoPopup->UnlockAction = {this, &TalentContainer::OnUnlock};
     m_TalentInfoPopup->Hide();
     m_loopListView2->ApplyData(static_cast<int>(_leftDatas.size()), {this, &TalentContainer::OnGetItemByIndex});
+    std::vector<int> prices;
+    for (const config::TalentConfig* talent : Tb().TbTalent->DataList())
+        if (std::ranges::find(prices, talent->CostItem) == prices.end()) prices.push_back(talent->CostItem);
+    FollowAmounts(m_amounts, prices, {this, &TalentContainer::RedrawLines});
     const auto next =
         std::ranges::find_if(_leftDatas, [](const auto& line) { return server::Contains(line, NextTalent(1)); });
     m_loopListView2->ScrollTo(std::max(0, FlipIndex(static_cast<int>(next - _leftDatas.begin())) - kLinesAhead));
+}
+
+void TalentContainer::RedrawLines() {
+    m_loopListView2->SetCountInPlace(static_cast<int>(_leftDatas.size()));
 }
 
 engine::Node* TalentContainer::OnGetItemByIndex(int index) {

@@ -4,6 +4,7 @@
 #include "base/OrderedMap.h"
 #include "screens/character/talents/TalentLine.h"
 #include "ui/ControlKinds.h"
+#include "ui/form/Subscriptions.h"
 #include "ui/tabs/IPaymentTabPrefab.h"
 
 namespace screens {
@@ -22,7 +23,10 @@ public:
     void ShowByTalentId(int talentId, base::Vec3 worldPosition);
 
 private:
+    void ShowPrice();
+
     const config::TalentConfig* _talentConfig = nullptr;
+    ui::Subscriptions m_amounts;
 };
 
 class TalentContainer : public engine::Component, public ui::IPaymentTabPrefab {
@@ -37,12 +41,15 @@ private:
     // The list runs from the top, and the talents climb from its foot.
     int FlipIndex(int index) const { return static_cast<int>(_leftDatas.size()) - 1 - index; }
     engine::Node* OnGetItemByIndex(int index);
+    // The marks of the lines in sight, after a change in what the player holds of a price.
+    void RedrawLines();
     void onSelectTalentSingleItem(TalentSingleItem* cell);
     void OnUnlock(const config::TalentConfig& talent);
 
     std::vector<std::vector<const config::TalentConfig*>> _leftDatas;
     // By level.
     base::OrderedMap<int, const config::TalentConfig*> _rightData;
+    ui::Subscriptions m_amounts;
 };
 
 } // namespace screens

@@ -34,10 +34,17 @@ void TalentChildItemDescriptionWindow::Init(const TalentChildItemData& data, eng
     GetNode()->SetParent(parent);
     GetNode()->SetLocalPosition({0, 0, 0});
     SetText(title, row->Describe2);
+    FollowAmounts(m_amounts, {row->CostItem}, {this, &TalentChildItemDescriptionWindow::ShowPrice});
+    ShowPrice();
+    if (costIconImage) ui::SetSpriteOfItem(costIconImage, row->CostItem);
+}
+
+void TalentChildItemDescriptionWindow::ShowPrice() {
+    const config::TalentConfig* row = _data.CurrentTalentConfig;
+    if (!row) return;
     const std::string cost = base::Format("x{0}", row->CostAmount);
     SetText(costNumText,
             OwnedAmount(row->CostItem) < row->CostAmount ? shell::Util::ChangeRichTextColor(cost, "e60b0f") : cost);
-    if (costIconImage) ui::SetSpriteOfItem(costIconImage, row->CostItem);
 }
 
 void TalentChildItemDescriptionWindow::OnButtonClick() {

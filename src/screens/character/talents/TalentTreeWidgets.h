@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "screens/character/Fwd.h"
 #include "ui/ControlKinds.h"
+#include "ui/form/Subscriptions.h"
 
 namespace screens {
 
@@ -62,8 +63,11 @@ public:
     bool IsButtonSelected() const { return talentActivateButton && talentActivateButton->Selected; }
 
 private:
+    void ShowPrice();
+
     TalentChildItemData _data;
     base::Action<const TalentChildItemData&> _buttonClickCb;
+    ui::Subscriptions m_amounts;
 };
 
 // A press on it selects it, and a press anywhere else puts its window away.
