@@ -224,6 +224,28 @@ TEST_F(CharacterJourney, TalentsAreLearntOnThePageAndInTheTree) {
     EXPECT_FALSE(Shows("Health +33"));
 }
 
+// The books are kept in the main record, not in the bag.
+TEST_F(CharacterJourney, TheBooksCountedInTheTopBarFollowEachTalentLearnt) {
+    Enter("UICharacterForm", {{kBook, 15}});
+    const auto last = [](const std::string& cell) {
+        int index = 0;
+        while (Shows(fmt::format("{}#{}", cell, index + 1)))
+            ++index;
+        return fmt::format("{}#{}", cell, index);
+    };
+    Tap("m_Btn_Weapon");
+    ASSERT_EQ(TextOf("Counter#1"), "15");
+    Tap(last("Left"));
+    Tap("Learn");
+    EXPECT_EQ(TextOf("Counter#1"), "13");
+    Tap(last("Middle"));
+    Tap("Learn");
+    EXPECT_EQ(TextOf("Counter#1"), "11");
+    EXPECT_EQ(Owned(kBook), 11);
+    Play("tap m_Btn_Exit \n tap m_Btn_Weapon");
+    EXPECT_EQ(TextOf("Counter#1"), "11");
+}
+
 TEST_F(CharacterJourney, AWeaponIsLevelledAndStarred) {
     Enter("UIElfForm", {{12016, 40}});
     Tap("WeaponTile");

@@ -1,6 +1,9 @@
 // Every counter of the top bar and every figure of what the player holds on the growth screens follows a reply that
 // changes the amount, at once, whichever block of the state keeps it.
+#include "config/content/HeroTables.h"
 #include "config/content/ItemTables.h"
+#include "config/loading/GameTables.h"
+#include "playerdata/growth/EquipmentServerData.h"
 #include "screens/character/elf/WeaponData.h"
 #include "server/records/ItemRecords.h"
 #include "server/routing/ItemServerData.h"
@@ -76,6 +79,56 @@ TEST_F(AmountFiguresTest, StaminaFollowsItsOwnKey) {
     Reply(R"({"energy":7})");
     driver.Step();
     EXPECT_THAT(TextOf("Counter#2"), testing::StartsWith("7/"));
+}
+
+// The figure must be what the screen shows when it is opened afresh after the change, and the change must show.
+TEST_F(AmountFiguresTest, EveryHeldFigureOfTheGrowthScreensFollowsEachChange) {
+    struct Case {
+        const char* figure;
+        const char* before;
+        std::function<void()> open;
+        const char* query;
+        const char* change;
+    };
+    const auto weapon = [this] { Open(UIElfWeaponInfoForm, ui::Creator::Create<screens::WeaponData>(1)); };
+    const auto hero = [this] { Open(UIHeroForm, &config::Tb().TbHero->Get(1)); };
+    const auto gem = [this] {
+        Open(UIGemDetailForm, std::make_shared<server::Item>(server::Item{.amount = 2, .item_id = 20105}));
+    };
+    const auto forge = [this] {
+        server::Block<playerdata::EquipmentServerData>().equipment(
+            Json::parse(R"([{"id":7, "equipment_class":1, "equipment_id":101104}])"));
+        Open(UIEquipmentMadeForm);
+    };
+    const Case cases[] = {
+        {"a weapon's copies", R"({"weapon":[{"weapon_id":1,"level":1,"amount":1}]})", weapon, "m_WeaponBreakCount",
+         R"({"weapon":[{"weapon_id":1,"level":1,"amount":5}]})"},
+        {"the gold a weapon's level takes", R"({"weapon":[{"weapon_id":1,"level":1,"amount":1}]})", weapon,
+         "m_WeapConstItem", R"({"main_to":{"money":90000}})"},
+        {"the copies on the weapon's tile", R"({"weapon":[{"weapon_id":1,"level":1,"amount":1}]})",
+         [this] { Open(UIElfForm); }, "m_WeaponBreakCount", R"({"weapon":[{"weapon_id":1,"level":1,"amount":3}]})"},
+        {"the material a hero's level takes", R"({"hero":[{"hero_id":1,"level":1,"amount":1}]})", hero,
+         "m_HeroCostItem", R"({"new_award":[{"id":904,"item_id":11005,"amount":9}]})"},
+        {"a gem's count", R"({"new_award":[{"id":903,"item_id":20105,"amount":2}]})", gem, "m_TxtM_Count",
+         R"({"award":{"20105":3}})"},
+        {"the material a gem's recut takes", "{}", [this] { Open(UIGemRebuildForm, &config::Tb().TbItem->Get(20105)); },
+         "m_TxtM_ResourceAmount", R"({"new_award":[{"id":905,"item_id":11004,"amount":7}]})"},
+        {"the gold a strengthening takes", R"({"main_to":{"money":10}})", forge, "m_Text_Require1",
+         R"({"main_to":{"money":777}})"},
+    };
+    for (const Case& c : cases) {
+        Reply(c.before);
+        c.open();
+        const std::string before = TextOf(c.query);
+        Reply(c.change);
+        driver.Step();
+        const std::string followed = TextOf(c.query);
+        CloseAllForms();
+        c.open();
+        EXPECT_EQ(followed, TextOf(c.query)) << c.figure;
+        EXPECT_NE(followed, before) << c.figure;
+        CloseAllForms();
+    }
 }
 
 } // namespace
