@@ -47,6 +47,14 @@ protected:
         EXPECT_EQ(base::Json::diff(before, belongings()), base::Json::array()) << button;
     }
 
+    // Lines of talents are listed from the top, so the first talents are the last cells.
+    static std::string LastCell(const std::string& cell) {
+        int index = 0;
+        while (Shows(fmt::format("{}#{}", cell, index + 1)))
+            ++index;
+        return fmt::format("{}#{}", cell, index);
+    }
+
     void WearBest() { Play("tap BagSlot \n tap m_Btn_Replace"); }
     static std::string SpriteOf(std::string_view query) {
         return base::Deref(Driver::Find(query)).GetComponent<engine::Image>()->ShownSprite();
@@ -195,19 +203,12 @@ TEST_F(CharacterJourney, AHeroIsLevelledStarredAndWorn) {
 
 TEST_F(CharacterJourney, TalentsAreLearntOnThePageAndInTheTree) {
     Enter("UICharacterForm", {{kBook, 3}}, 3);
-    // Lines are listed from the top, so the first talents are the last cells.
-    const auto last = [](const std::string& cell) {
-        int index = 0;
-        while (Shows(fmt::format("{}#{}", cell, index + 1)))
-            ++index;
-        return fmt::format("{}#{}", cell, index);
-    };
     Tap("m_Btn_Weapon");
-    Tap(last("Middle"));
+    Tap(LastCell("Middle"));
     EXPECT_FALSE(Shows("Learn")); // Not its turn yet.
-    Tap(last("Left"));
+    Tap(LastCell("Left"));
     Tap("Learn");
-    Tap(last("Middle"));
+    Tap(LastCell("Middle"));
     ExpectRefused("Learn", "Insufficient resources");
     EXPECT_EQ(Stored().talent.size(), 1u);
 
@@ -227,18 +228,12 @@ TEST_F(CharacterJourney, TalentsAreLearntOnThePageAndInTheTree) {
 // The books are kept in the main record, not in the bag.
 TEST_F(CharacterJourney, TheBooksCountedInTheTopBarFollowEachTalentLearnt) {
     Enter("UICharacterForm", {{kBook, 15}});
-    const auto last = [](const std::string& cell) {
-        int index = 0;
-        while (Shows(fmt::format("{}#{}", cell, index + 1)))
-            ++index;
-        return fmt::format("{}#{}", cell, index);
-    };
     Tap("m_Btn_Weapon");
     ASSERT_EQ(TextOf("Counter#1"), "15");
-    Tap(last("Left"));
+    Tap(LastCell("Left"));
     Tap("Learn");
     EXPECT_EQ(TextOf("Counter#1"), "13");
-    Tap(last("Middle"));
+    Tap(LastCell("Middle"));
     Tap("Learn");
     EXPECT_EQ(TextOf("Counter#1"), "11");
     EXPECT_EQ(Owned(kBook), 11);
