@@ -184,6 +184,59 @@ TEST_F(WidgetTest, AListShowsOnlyWhatIsInSightWhateverTheHeights) {
     EXPECT_TRUE(Find("Content")->GetComponentsInChildren<LineLayout>().empty());
 }
 
+// The sums against plain addition, through growing, measuring, remeasuring and shrinking.
+TEST(ItemLengthsTest, AgreeWithAddingUpAllAlong) {
+    ItemLengths lengths;
+    std::vector<float> plain;
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::uint32_t below) {
+        return ((seed = seed * 1664525u + 1013904223u) >> 8 & 0xFFFF) % below;
+    };
+    for (const int count : {1, 5, 64, 65, 300, 17, 0, 129}) {
+        lengths.Resize(count);
+        plain.resize(static_cast<std::size_t>(count), -1);
+        for (int change = 0; change < count; ++change) {
+            const auto index = static_cast<int>(next(static_cast<std::uint32_t>(count)));
+            const float length = static_cast<float>(next(90) + 1);
+            lengths.Set(index, length);
+            plain[static_cast<std::size_t>(index)] = length;
+        }
+        constexpr double kGuess = 40, kGap = 3;
+        double span = 0;
+        for (int index = 0; index <= count; ++index) {
+            ASSERT_DOUBLE_EQ(lengths.Span(index, kGuess, kGap), span) << count << " items, before " << index;
+            if (index == count) break;
+            const double item = (plain[index] < 0 ? kGuess : plain[index]) + kGap;
+            EXPECT_EQ(lengths.CountWithin(span + item - 0.5, kGuess, kGap), index);
+            EXPECT_EQ(lengths.CountWithin(span + item, kGuess, kGap), index + 1);
+            span += item;
+        }
+        EXPECT_EQ(lengths.CountWithin(span + 1e6, kGuess, kGap), count);
+        EXPECT_EQ(lengths.CountWithin(-1, kGuess, kGap), 0);
+    }
+}
+
+TEST_F(WidgetTest, AListGrowsAtItsEndWithoutAskingAgainForWhatIsInSight) {
+    Build(R"(<List size="300 500" at="top-left" gap="10"><Column pad="10"><Node size="100 130"/></Column></List>)");
+    auto& list = *root->GetComponent<ListView>();
+    std::vector<int> asked;
+    list.Init(2, [&](int index) {
+        asked.push_back(index);
+        return list.NewItem(0);
+    });
+    Step();
+    const Node* second = list.ShownItem(1);
+    list.AddItems(20'000);
+    Step();
+    EXPECT_THAT(asked, ElementsAre(0, 1, 2, 3)) << "the new items in sight are shown, the others left alone";
+    EXPECT_EQ(list.ShownItem(1), second);
+    EXPECT_EQ(Find("Content")->Size().y, 20'002 * 160 - 10);
+
+    list.ScrollToItem(20'001);
+    EXPECT_EQ(RectOf(list.ShownItem(20'001))[1], 500 - 150);
+    EXPECT_LT(Find("Content")->ChildCount(), 10);
+}
+
 TEST_F(WidgetTest, AGridReusesItsCells) {
     Build(R"(<GridList size="340 200" at="top-left" cell="100" gap="10"><Node/></GridList>)");
     auto& grid = *root->GetComponent<GridView>();

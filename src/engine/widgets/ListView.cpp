@@ -3,6 +3,9 @@
 #include "engine/layout/Registry.h"
 #include "engine/widgets/ScrollView.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace engine {
 namespace {
 
@@ -10,6 +13,60 @@ namespace {
 constexpr float kFallbackLength = 100;
 
 } // namespace
+
+void ItemLengths::Resize(int count) {
+    count = std::max(count, 0);
+    const int before = Count();
+    m_lengths.resize(static_cast<std::size_t>(count), -1);
+    m_measured.resize(static_cast<std::size_t>(count) + 1);
+    m_unmeasured.resize(static_cast<std::size_t>(count) + 1);
+    // A node's sum is its own item and the nodes it covers, which all come before it and are complete by then.
+    for (int node = before + 1; node <= count; ++node) {
+        double measured = 0;
+        int unmeasured = 1;
+        for (int covered = node - 1; covered > node - (node & -node); covered -= covered & -covered) {
+            measured += m_measured[covered];
+            unmeasured += m_unmeasured[covered];
+        }
+        m_measured[node] = measured;
+        m_unmeasured[node] = unmeasured;
+    }
+}
+
+void ItemLengths::Set(int index, float length) {
+    const float before = At(index);
+    m_lengths[static_cast<std::size_t>(index)] = length;
+    const double change = length - std::max(before, 0.0f);
+    const int counted = before < 0 ? -1 : 0;
+    for (int node = index + 1; node <= Count(); node += node & -node) {
+        m_measured[node] += change;
+        m_unmeasured[node] += counted;
+    }
+}
+
+double ItemLengths::NodeSpan(int node, double guess, double gap) const {
+    return m_measured[node] + m_unmeasured[node] * guess + (node & -node) * gap;
+}
+
+double ItemLengths::Span(int count, double guess, double gap) const {
+    double span = 0;
+    for (int node = std::min(count, Count()); node > 0; node -= node & -node)
+        span += NodeSpan(node, guess, gap);
+    return span;
+}
+
+int ItemLengths::CountWithin(double reach, double guess, double gap) const {
+    int count = 0;
+    double span = 0;
+    for (int step = std::bit_floor(static_cast<unsigned>(Count())); step > 0; step /= 2) {
+        if (count + step > Count()) continue;
+        if (const double further = span + NodeSpan(count + step, guess, gap); further <= reach) {
+            count += step;
+            span = further;
+        }
+    }
+    return count;
+}
 
 void ListView::Describe(TypeBuilder<ListView> type) {
     type.Property("gap", &ListView::spacing);
@@ -21,26 +78,27 @@ void ListView::Init(int count, Provider provider) {
 }
 
 void ListView::OnCountChanged() {
-    m_lengths.resize(static_cast<std::size_t>(ItemCount()), -1);
+    m_lengths.Resize(ItemCount());
 }
 
-float ListView::LengthOf(int index) const {
-    if (index < ItemCount() && m_lengths[index] >= 0) return m_lengths[index];
+float ListView::Guess() const {
     return m_guess > 0 ? m_guess : kFallbackLength;
 }
 
+float ListView::LengthOf(int index) const {
+    if (index < ItemCount() && m_lengths.At(index) >= 0) return m_lengths.At(index);
+    return Guess();
+}
+
 float ListView::StartOf(int index) const {
-    float start = padding.Leading()[Axis()];
-    for (int before = 0; before < index; ++before)
-        start += LengthOf(before) + spacing;
-    return start;
+    return static_cast<float>(padding.Leading()[Axis()] + m_lengths.Span(index, Guess(), spacing));
 }
 
 float ListView::Measure(int index, const Node* item) {
     const float length = item ? item->Size()[Axis()] : 0;
     if (length <= 0 || index >= ItemCount()) return 0;
     const float assumed = LengthOf(index);
-    m_lengths[index] = length;
+    if (m_lengths.At(index) != length) m_lengths.Set(index, length);
     if (m_guess <= 0) m_guess = length;
     return length - assumed;
 }
@@ -51,10 +109,9 @@ void ListView::Fill() {
     const float viewLength = base::Deref(scroller.Viewport()).Size()[axis];
     float viewStart = scroller.Offset()[axis];
 
-    int first = 0;
-    float start = StartOf(0);
-    for (; first < ItemCount() && start + LengthOf(first) <= viewStart; ++first)
-        start += LengthOf(first) + spacing;
+    // The first item that ends inside the view.
+    int first = m_lengths.CountWithin(viewStart - padding.Leading()[axis] + spacing, Guess(), spacing);
+    float start = StartOf(first);
     int end = first;
     for (float next = start; end < ItemCount() && next < viewStart + viewLength; ++end)
         next += LengthOf(end) + spacing;

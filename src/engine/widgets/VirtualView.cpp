@@ -43,6 +43,11 @@ void VirtualView::SetItemCount(int count, bool resetPosition) {
     RefreshShownItems();
 }
 
+void VirtualView::AddItems(int added) {
+    m_count += std::max(added, 0);
+    OnCountChanged();
+}
+
 void VirtualView::RefreshShownItems() {
     HideOutside(0, -1);
     Refill();

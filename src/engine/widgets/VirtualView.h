@@ -24,6 +24,9 @@ public:
     int ItemCount() const { return m_count; }
     // Every item in sight is asked for anew.
     void SetItemCount(int count, bool resetPosition = true);
+    // Items after the last: those in sight keep their nodes, and what comes into sight is shown at the end of the
+    // frame.
+    void AddItems(int added);
     void RefreshShownItems();
     // Brings the item to the start of the view, or as near as the end allows, less `offset`.
     void ScrollToItem(int index, float offset = 0);

@@ -37,6 +37,11 @@ public:
 
     // After ApplyData: changes the count and redraws, without scrolling.
     void SetCountInPlace(int count) { this->SetItemCount(_dataCount = count, false); }
+    // After ApplyData: items after the last. The rows in sight are not drawn again.
+    void AddInPlace(int added) {
+        _dataCount += added;
+        this->AddItems(added);
+    }
 
     // A new or reused row; null if there is no such template.
     engine::Node* GetItem(int templateIndex) { return this->NewItem(templateIndex); }
