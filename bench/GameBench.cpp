@@ -12,6 +12,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 #include "engine/window/Display.h"
+#include "server/chat/CustomWsClient.h"
+#include "server/chat/CustomWsManager.h"
+#include "shell/registry/CustomGameEntry.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/RunBot.h"
 
@@ -218,5 +221,58 @@ void GameFiftyRuns(benchmark::State& state) {
     }
 }
 BENCHMARK(GameFiftyRuns)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// What another player says over the chat socket: a line or two, now and then four.
+void HearChat(int serial) {
+    static constexpr std::string_view kWords =
+        "The boss of chapter seven hits hard, so take a shield and merge early. ";
+    const auto length = static_cast<std::size_t>(12 + serial * 37 % (serial % 9 == 0 ? 280 : 90));
+    std::string content = std::to_string(serial) + " ";
+    while (content.size() < length)
+        content += kWords;
+    content.resize(length);
+    const base::Json frame =
+        base::ParseJson(base::WriteJson({{"msgType", 0},
+                                         {"data",
+                                          {{"area", 2},
+                                           {"content", content},
+                                           {"head", 0},
+                                           {"head_frame", 0},
+                                           {"title", 0},
+                                           {"user_id", 900 + serial % 7},
+                                           {"user_level", 0},
+                                           {"user_name", "Speaker" + std::to_string(serial % 7)}}}}));
+    auto* chat = shell::CustomGameEntry::Get<server::CustomWsManager>()->GetWsClient();
+    base::Deref(chat).HandleMessage(base::FromJson<server::ProtoData>(frame));
+}
+
+// One message from the chat socket, and the frame in which it arrives, drawn, with that many messages in an open chat
+// screen; each iteration adds one more, so keep the iterations few beside the count. The counters are the time without
+// the drawing, and what the messages before them have added to the heap, for each.
+void ChatMessage(benchmark::State& state) {
+    drive::Driver driver;
+    drive::EnterHall(driver);
+    drive::Open(driver, "UIChatroomForm");
+    driver.Wait(1);
+    Draw(driver);
+    const double heapBefore = HeapInUseMiB();
+    const auto count = static_cast<int>(state.range(0));
+    for (int serial = 0; serial < count; ++serial)
+        HearChat(serial);
+    driver.Wait(1);
+    Draw(driver);
+    state.counters["heap_bytes_per_message"] = (HeapInUseMiB() - heapBefore) * (1 << 20) / count;
+    int serial = count;
+    double undrawn = 0;
+    for (auto _ : state) {
+        const auto start = Steady::now();
+        HearChat(serial++);
+        driver.Step();
+        undrawn += std::chrono::duration<double, std::micro>(Steady::now() - start).count();
+        Draw(driver);
+    }
+    state.counters["undrawn_us"] = undrawn / static_cast<double>(state.iterations());
+}
+BENCHMARK(ChatMessage)->Arg(100)->Arg(10'000)->Iterations(40)->Unit(benchmark::kMicrosecond);
 
 } // namespace

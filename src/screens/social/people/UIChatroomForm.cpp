@@ -117,22 +117,39 @@ void UIChatroomForm::GetCrossWorldSpeakData(const server::Records<server::ProtoC
         _crossWorldChatDataList.assign(
             messages.rbegin(), messages.rbegin() + std::clamp<std::ptrdiff_t>(_chatLimit, 0, std::ssize(messages)));
     else
-        _crossWorldChatDataList.insert(_crossWorldChatDataList.end(), messages.begin(), messages.end());
-    RefreshChatList();
+        for (const Message& message : messages)
+            AddToChatList(message);
+    if (isHistory) RefreshChatList();
 }
 
 void UIChatroomForm::RefreshChatList() {
-    m_ItemList_Chat->Show(std::vector<ChatItemData>(_crossWorldChatDataList.begin(), _crossWorldChatDataList.end()));
+    _chatListShown = true;
+    m_ItemList_Chat->Show<ChatItem>(static_cast<int>(_crossWorldChatDataList.size()), this,
+                                    [this](ChatItem& row, int index) { DrawChatItem(row, index); });
+    ui::SetShown(m_Trans_ChatEmpty, _crossWorldChatDataList.empty());
     MoveChatList();
+}
+
+void UIChatroomForm::AddToChatList(const Message& message) {
+    _crossWorldChatDataList.push_back(message);
+    if (!_chatListShown) return RefreshChatList();
+    m_ItemList_Chat->AddInPlace(1);
+    ui::SetShown(m_Trans_ChatEmpty, false);
+    MoveChatList();
+}
+
+void UIChatroomForm::DrawChatItem(ChatItem& row, int index) const {
+    row.BindData(index, ui::CommonItemData::Create(ChatItemData(_crossWorldChatDataList.at(index))));
 }
 
 // The wait lets the new rows find their heights.
 base::Task<> UIChatroomForm::MoveChatList() {
+    if (_chatMoveWaiting) co_return;
+    _chatMoveWaiting = true;
     co_await engine::Time::Delay(0.1f);
-    const engine::Node* content = m_ItemList_Chat->GetNode();
-    const engine::Node* viewport = content->Parent();
-    if (content->Size().y > viewport->Size().y)
-        engine::Tween::ScrollVertical(viewport->Parent()->GetComponent<engine::ScrollView>(), 0, 0.3f);
+    _chatMoveWaiting = false;
+    auto* view = m_ItemList_Chat->GetComponent<engine::ScrollView>();
+    if (view->Content()->Size().y > view->Viewport()->Size().y) engine::Tween::ScrollVertical(view, 0, 0.3f);
 }
 
 void UIChatroomForm::HandleMsg(const base::Any& sender) {

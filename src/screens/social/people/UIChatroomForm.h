@@ -1,9 +1,12 @@
-// World chat: the recent history, what is said while the screen is open, and a panel of emoji.
+// World chat: the recent history, what is said while the screen is open, and a panel of emoji. The messages are kept
+// as they came, and only the rows in sight are drawn, so that a message costs the same however many came before it: a
+// flood of them must not freeze the game.
 #pragma once
 
 #include "server/records/ProtoChatData.h"
 #include "ui/form/UIFixBaseForm.h"
 #include "ui/list/CommonItem.h"
+#include "ui/list/CustomLoopViews.h"
 
 namespace screens {
 
@@ -51,8 +54,8 @@ class UIChatroomForm : public ui::UIFixBaseForm {
     VORLEK_COMPONENT(UIChatroomForm, ui::UIFixBaseForm);
 
 public:
-    VORLEK_CONTROLS(m_ItemList_Chat, m_Trans_EmojiBg, m_Btn_closeEmoji, m_ItemList_Emoji, m_Btn_close, m_Input_MsgInput,
-                    m_Btn_emoji, m_Btn_sendMsg);
+    VORLEK_CONTROLS((ui::CustomLoopListView2Ext, m_ItemList_Chat), m_Trans_ChatEmpty, m_Trans_EmojiBg, m_Btn_closeEmoji,
+                    m_ItemList_Emoji, m_Btn_close, m_Input_MsgInput, m_Btn_emoji, m_Btn_sendMsg);
     VORLEK_CLICKS(Btn_closeEmojiEvent, Btn_closeEvent, Btn_emojiEvent, Btn_sendMsgEvent);
 
     // Appends that emoji to what has been typed.
@@ -73,6 +76,9 @@ private:
     // A history comes newest first, and replaces what is shown.
     void GetCrossWorldSpeakData(const server::Records<server::ProtoChatData>& messages, bool isHistory);
     void RefreshChatList();
+    // One more message below the others; the rows in sight stay as they are.
+    void AddToChatList(const std::shared_ptr<server::ProtoChatData>& message);
+    void DrawChatItem(ChatItem& row, int index) const;
     base::Task<> MoveChatList();
     void HandleMsg(const base::Any& sender);
     void OnSendMsg();
@@ -80,6 +86,9 @@ private:
     bool _isEmojiOpen = false;
     server::Records<server::ProtoChatData> _crossWorldChatDataList;
     int _chatLimit = 0;
+    bool _chatListShown = false;
+    // While a scroll to the newest waits, those asked for meanwhile are the same one.
+    bool _chatMoveWaiting = false;
 };
 
 } // namespace screens
