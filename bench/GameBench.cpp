@@ -12,9 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 #include "engine/window/Display.h"
-#include "server/chat/CustomWsClient.h"
-#include "server/chat/CustomWsManager.h"
-#include "shell/registry/CustomGameEntry.h"
+#include "tests/client/ChatLine.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/RunBot.h"
 
@@ -222,7 +220,7 @@ void GameFiftyRuns(benchmark::State& state) {
 }
 BENCHMARK(GameFiftyRuns)->Iterations(50)->Unit(benchmark::kMillisecond);
 
-// What another player says over the chat socket: a line or two, now and then four.
+// What another player says: a line or two, now and then four.
 void HearChat(int serial) {
     static constexpr std::string_view kWords =
         "The boss of chapter seven hits hard, so take a shield and merge early. ";
@@ -231,19 +229,7 @@ void HearChat(int serial) {
     while (content.size() < length)
         content += kWords;
     content.resize(length);
-    const base::Json frame =
-        base::ParseJson(base::WriteJson({{"msgType", 0},
-                                         {"data",
-                                          {{"area", 2},
-                                           {"content", content},
-                                           {"head", 0},
-                                           {"head_frame", 0},
-                                           {"title", 0},
-                                           {"user_id", 900 + serial % 7},
-                                           {"user_level", 0},
-                                           {"user_name", "Speaker" + std::to_string(serial % 7)}}}}));
-    auto* chat = shell::CustomGameEntry::Get<server::CustomWsManager>()->GetWsClient();
-    base::Deref(chat).HandleMessage(base::FromJson<server::ProtoData>(frame));
+    tests::HearChat(tests::ChatFrame(content, 900 + serial % 7, "Speaker" + std::to_string(serial % 7)));
 }
 
 // One message from the chat socket, and the frame in which it arrives, drawn, with that many messages in an open chat
