@@ -39,6 +39,7 @@ public:
     void SetCountInPlace(int count) { this->SetItemCount(_dataCount = count, false); }
     // After ApplyData: items after the last. The rows in sight are not drawn again.
     void AddInPlace(int added) {
+        if (added <= 0) return;
         _dataCount += added;
         this->AddItems(added);
     }
