@@ -5,6 +5,7 @@
 #include "base/Bytes.h"
 #include "base/Text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace backend {
@@ -43,12 +44,31 @@ int ChatRoom::Join(Send send, std::string_view address) {
     return m_lastConnection;
 }
 
+void ChatRoom::Leave(int connection) {
+    m_connections.erase(connection);
+    const std::int64_t now = m_clock();
+    std::erase_if(m_rested, [now](const auto& speaker) { return speaker.second <= now; });
+}
+
+// A bucket of kSpeakingBurst messages, each given back kSpeakingPace after the last: `rested` runs ahead of the clock
+// by the pace of each message that has not been given back yet. A clock set back costs at most the time the whole burst
+// takes to come back, not a silence as long as the step.
+bool ChatRoom::InPace(int speaker) {
+    const std::int64_t now = m_clock();
+    std::int64_t& rested = m_rested.try_emplace(speaker, now).first->second;
+    rested = std::clamp(rested, now, now + kSpeakingBurst * kSpeakingPace);
+    if (rested + kSpeakingPace > now + kSpeakingBurst * kSpeakingPace) return false;
+    rested += kSpeakingPace;
+    return true;
+}
+
 void ChatRoom::Receive(int connection, std::string_view frame) {
     const auto speaking = m_connections.find(connection);
     if (speaking == m_connections.end() || speaking->second.speaker == 0) return;
     const base::Json json = base::TryParseJson(frame).value_or(nullptr);
     std::optional<Message> message = base::TryFromJson<Message>(base::Member(json, "data"));
     if (base::MemberOr(json, "msgType", -1) != kChatFrame || !message || message->content.empty()) return;
+    if (!InPace(speaking->second.speaker)) return;
     const std::optional<Card> speaker = m_world.database.Load<Card>("card", speaking->second.speaker);
     if (!speaker) return;
     message->user_id = speaker->user_id;

@@ -1,8 +1,11 @@
 // The one chat room: it passes each message to everybody else who is connected, and keeps the latest. A message goes
 // out under the name, server and head of the player whose address the connection was opened with, whatever the
-// message itself claims, so that nobody speaks in another's name.
+// message itself claims, so that nobody speaks in another's name. A player who speaks faster than kSpeakingPace, past a
+// burst of kSpeakingBurst, is not heard: those messages are neither passed on nor kept, so that no one player can
+// bury everybody's screens.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,13 +21,18 @@ class ChatRoom {
 public:
     using Send = std::function<void(const std::string& frame)>;
 
-    explicit ChatRoom(World& world) : m_world(world) {}
+    /// How many messages a player may say at once, and how soon each one said is given back.
+    static constexpr int kSpeakingBurst = 5;
+    static constexpr std::int64_t kSpeakingPace = 500;
+
+    /// The clock gives milliseconds.
+    ChatRoom(World& world, std::function<std::int64_t()> clock) : m_world(world), m_clock(std::move(clock)) {}
 
     /// Gives the number by which the connection speaks and leaves. The address ends in the Base64 of a channel name, a
     /// server number, "_" and the player's id; a connection without a player listens only.
     int Join(Send send, std::string_view address);
-    void Leave(int connection) { m_connections.erase(connection); }
-    /// Anything but a well-formed chat frame from a known player is ignored.
+    void Leave(int connection);
+    /// Anything but a well-formed chat frame from a known player, in pace, is ignored.
     void Receive(int connection, std::string_view frame);
 
     /// Newest first.
@@ -39,8 +47,14 @@ private:
         int speaker = 0;
     };
 
+    /// Whether the player may speak now; if so, that counts.
+    bool InPace(int speaker);
+
     World& m_world;
+    std::function<std::int64_t()> m_clock;
     std::map<int, Connection> m_connections;
+    /// By speaker: the moment at which the player would have the whole burst again. Gone once it is past.
+    std::map<int, std::int64_t> m_rested;
     int m_lastConnection = 0;
 };
 

@@ -49,7 +49,8 @@ Server::Server(ServerOptions options)
       m_world(new World{config::Tables::LoadFromFolder(m_options.content / "package" / "TableConfig"),
                         Database(m_options.home / "server" / "vorlek.db"), Secrets::LoadOrCreate(m_options.home),
                         m_options.content / "seed", base::Random(m_options.seed)}),
-      m_sessions(std::make_unique<Sessions>(*m_world)), m_chat(std::make_unique<ChatRoom>(*m_world)) {
+      m_sessions(std::make_unique<Sessions>(*m_world)),
+      m_chat(std::make_unique<ChatRoom>(*m_world, [this] { return Tick(); })) {
     Tick();
     SeedSamples(*m_world);
 }

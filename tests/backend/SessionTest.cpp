@@ -121,13 +121,45 @@ TEST_F(SessionTest, ChatReachesTheOthersAndKeepsTheNewest) {
     EXPECT_EQ(std::tuple(history[0]["user_id"], history[0]["user_name"], history[0]["head"]),
               std::tuple(Json(playerId), Json(card.name), Json(card.Worn("head_icon"))));
 
-    for (int i = 1; i <= 59; ++i)
+    for (int i = 1; i <= 59; ++i, ++now)
         server->Chat().Receive(speaker, base::WriteJson({{"msgType", 0}, {"data", {{"content", std::to_string(i)}}}}));
     EXPECT_THAT(heard, testing::ElementsAre(0, 60, 60));
     history = Do("cache_cross_world_dialog");
     EXPECT_EQ(history.size(), 50u);
     EXPECT_EQ(history[0]["content"], "59");
     EXPECT_EQ(history[49]["content"], "10");
+}
+
+TEST_F(SessionTest, AChatterIsHeardAtAFewMessagesASecondAndOnlyThat) {
+    const auto address = [](int id) { return "/chat/vorlek/" + base::ToBase64("world1_" + std::to_string(id)); };
+    const int first = playerId, other = Login("other")["main"]["id"];
+    int heard[2] = {};
+    const int chatter = server->Chat().Join([&](const std::string&) { ++heard[0]; }, address(first));
+    const int listener = server->Chat().Join([&](const std::string&) { ++heard[1]; }, address(other));
+    const auto say = [&](int connection, int times) {
+        for (int i = 0; i < times; ++i)
+            server->Chat().Receive(connection, base::WriteJson({{"msgType", 0}, {"data", {{"content", "hey"}}}}));
+    };
+
+    say(chatter, 100);
+    EXPECT_EQ(heard[1], ChatRoom::kSpeakingBurst);
+    EXPECT_EQ(Do("cache_cross_world_dialog").size(), std::size_t(ChatRoom::kSpeakingBurst));
+    // Another player's pace is their own.
+    say(listener, 1);
+    EXPECT_EQ(heard[0], 1);
+    ++now;
+    say(chatter, 100);
+    EXPECT_EQ(heard[1], ChatRoom::kSpeakingBurst + 1000 / ChatRoom::kSpeakingPace);
+    // A clock set back an hour costs a few seconds, not the hour.
+    now -= 3600;
+    say(chatter, 1);
+    now += (ChatRoom::kSpeakingBurst * ChatRoom::kSpeakingPace + 999) / 1000;
+    say(chatter, 100);
+    EXPECT_EQ(heard[1], 2 * ChatRoom::kSpeakingBurst + 1000 / ChatRoom::kSpeakingPace);
+    // Leaving and coming back gives no fresh burst.
+    server->Chat().Leave(chatter);
+    say(server->Chat().Join([](const std::string&) {}, address(first)), 100);
+    EXPECT_EQ(heard[1], 2 * ChatRoom::kSpeakingBurst + 1000 / ChatRoom::kSpeakingPace);
 }
 
 TEST(ChatAddressTest, NamesThePlayerAtItsEnd) {
