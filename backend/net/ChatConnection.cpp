@@ -22,12 +22,14 @@ constexpr std::size_t kLongestBacklog = 256;
 // A connection lives for as long as one of its operations is pending.
 class ChatConnection : public std::enable_shared_from_this<ChatConnection> {
 public:
-    ChatConnection(Tcp::socket socket, ChatRoom& room) : m_socket(std::move(socket)), m_room(room) {}
+    ChatConnection(Tcp::socket socket, ChatRoom& room, std::shared_ptr<void> slot)
+        : m_socket(std::move(socket)), m_room(room), m_slot(std::move(slot)) {}
     ~ChatConnection() { m_room.Leave(m_number); }
 
-    void Accept(const beast::http::request<beast::http::string_body>& request) {
+    void Accept(const beast::http::request<beast::http::string_body>& request, ChatTimes times) {
         m_address = request.target();
         m_socket.read_message_max(kLargestFrame);
+        m_socket.set_option(beast::websocket::stream_base::timeout{times.handshake, times.silence, true});
         AnswerUpgrade(m_socket, request, [self = shared_from_this()](beast::error_code error) {
             if (error) return;
             self->m_number =
@@ -62,6 +64,7 @@ private:
 
     ChatSocket m_socket;
     ChatRoom& m_room;
+    std::shared_ptr<void> m_slot;
     int m_number = 0;
     std::string m_address;
     beast::flat_buffer m_buffer;
@@ -70,8 +73,9 @@ private:
 
 } // namespace
 
-void StartChat(Tcp::socket socket, const beast::http::request<beast::http::string_body>& request, ChatRoom& room) {
-    std::make_shared<ChatConnection>(std::move(socket), room)->Accept(request);
+void StartChat(Tcp::socket socket, const beast::http::request<beast::http::string_body>& request, ChatRoom& room,
+               ChatTimes times, std::shared_ptr<void> slot) {
+    std::make_shared<ChatConnection>(std::move(socket), room, std::move(slot))->Accept(request, times);
 }
 
 } // namespace backend

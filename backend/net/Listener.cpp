@@ -4,11 +4,18 @@
 #include "backend/net/ChatConnection.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
+
+#include <sys/resource.h>
+
+#include <array>
+#include <limits>
 
 namespace backend {
 namespace {
@@ -18,21 +25,46 @@ namespace http = beast::http;
 using Tcp = boost::asio::ip::tcp;
 using HttpRequest = http::request<http::string_body>;
 
+/// What a peer may still send after its answer, to be read and dropped before the close, so that the close does not
+/// reset the connection and take the unread answer with it.
+constexpr std::size_t kLongestLeftover = 1024 * 1024;
+
+/// The answer to a request that could not be read, or none when the peer has just gone.
+std::optional<http::status> RefusalOf(beast::error_code error) {
+    if (error.category() != http::make_error_code(http::error::bad_method).category()) return std::nullopt;
+    switch (static_cast<http::error>(error.value())) {
+    case http::error::end_of_stream:
+    case http::error::partial_message: return std::nullopt;
+    case http::error::body_limit: return http::status::payload_too_large;
+    case http::error::header_limit: return http::status::request_header_fields_too_large;
+    default: return http::status::bad_request;
+    }
+}
+
+// Every wait on the peer has a deadline, and a peer that misses it loses the connection: nothing else is done here
+// that could hold a descriptor for ever.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Tcp::socket socket, Server& server) : m_socket(std::move(socket)), m_server(server) {}
+    HttpConnection(Tcp::socket socket, Server& server, const ListenerOptions& options, std::shared_ptr<void> slot)
+        : m_socket(std::move(socket)), m_deadline(m_socket.get_executor()), m_server(server), m_options(options),
+          m_slot(std::move(slot)) {}
 
-    void Read() {
+    void ReadRequest() {
+        Deadline(m_options.requestTime);
         m_parser.emplace().body_limit(Server::kLargestBody);
         http::async_read(m_socket, m_buffer, *m_parser,
                          [self = shared_from_this()](beast::error_code error, std::size_t) {
-                             if (!error) self->Answer(self->m_parser->release());
+                             if (!error) return self->Answer(self->m_parser->release());
+                             if (const std::optional<http::status> refusal = RefusalOf(error)) self->Refuse(*refusal);
                          });
     }
 
 private:
     void Answer(HttpRequest request) {
-        if (beast::websocket::is_upgrade(request)) return StartChat(std::move(m_socket), request, m_server.Chat());
+        m_deadline.cancel();
+        if (beast::websocket::is_upgrade(request))
+            return StartChat(std::move(m_socket), request, m_server.Chat(),
+                             {m_options.requestTime, m_options.chatSilence}, m_slot);
 
         Response response = m_server.Handle({request.method_string(), request.target(), std::move(request.body()),
                                              request["token"], request["request-id"], request["Range"]});
@@ -40,41 +72,131 @@ private:
         for (const auto& [name, value] : response.headers)
             m_response.set(name, value);
         m_response.keep_alive(request.keep_alive());
+        Write();
+    }
+
+    void Refuse(http::status status) {
+        m_response = {status, 11};
+        m_response.keep_alive(false);
+        m_response.prepare_payload();
+        Write();
+    }
+
+    void Write() {
+        Deadline(m_options.idleTime);
         http::async_write(m_socket, m_response, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            if (!error && self->m_response.keep_alive()) self->Read();
+            if (error) return;
+            if (self->m_response.keep_alive())
+                self->WaitForRequest();
+            else
+                self->Close();
+        });
+    }
+
+    // Only the next request's first byte starts its own, shorter, deadline.
+    void WaitForRequest() {
+        if (m_buffer.size() > 0) return ReadRequest();
+        Deadline(m_options.idleTime);
+        m_socket.async_wait(Tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
+            if (!error) self->ReadRequest();
+        });
+    }
+
+    // Says that nothing more is coming, and reads what the peer still sends until it closes too.
+    void Close() {
+        beast::error_code ignored;
+        m_socket.shutdown(Tcp::socket::shutdown_send, ignored);
+        Deadline(m_options.requestTime);
+        Drain(0);
+    }
+
+    void Drain(std::size_t drained) {
+        m_socket.async_read_some(boost::asio::buffer(m_leftover),
+                                 [self = shared_from_this(), drained](beast::error_code error, std::size_t size) {
+                                     if (!error && drained + size < kLongestLeftover) self->Drain(drained + size);
+                                 });
+    }
+
+    void Deadline(std::chrono::milliseconds time) {
+        m_deadline.expires_after(time);
+        m_deadline.async_wait([weak = weak_from_this()](beast::error_code error) {
+            if (const std::shared_ptr<HttpConnection> self = weak.lock(); self && !error) self->m_socket.close(error);
         });
     }
 
     Tcp::socket m_socket;
+    boost::asio::steady_timer m_deadline;
     Server& m_server;
+    const ListenerOptions& m_options;
+    std::shared_ptr<void> m_slot;
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
     http::response<http::string_body> m_response;
+    std::array<char, 4096> m_leftover;
 };
+
+std::size_t DescriptorRoom() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<std::size_t>::max();
+    const auto descriptors = static_cast<std::size_t>(limit.rlim_cur);
+    return descriptors > 2 * Listener::kSpareDescriptors ? descriptors - Listener::kSpareDescriptors : descriptors / 2;
+}
 
 } // namespace
 
+// Each connection holds a slot, given back when the last of its operations is done. With every slot taken, nothing is
+// accepted until one is given back: the peers wait in the listening socket's queue, and the deadlines free the slots.
 struct Listener::Sockets {
-    Sockets(Server& served, int port)
-        : server(served),
-          acceptor(context, {boost::asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}) {}
+    Sockets(Server& served, int port, ListenerOptions chosen)
+        : server(served), options(chosen), largest(DescriptorRoom()),
+          acceptor(context, {boost::asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}),
+          pause(context) {}
+    // The connections go with the context, after this.
+    ~Sockets() { stopping = true; }
 
     void Accept() {
+        if (open >= largest) {
+            full = true;
+            return;
+        }
         acceptor.async_accept([this](beast::error_code error, Tcp::socket socket) {
-            if (!error) {
-                socket.set_option(Tcp::no_delay(true), error);
-                std::make_shared<HttpConnection>(std::move(socket), server)->Read();
+            if (error == boost::asio::error::operation_aborted) return;
+            // Most likely out of descriptors or memory, which trying again at once would only find again, as fast as
+            // it could.
+            if (error) {
+                pause.expires_after(options.acceptPause);
+                pause.async_wait([this](beast::error_code waited) {
+                    if (!waited) Accept();
+                });
+                return;
             }
+            socket.set_option(Tcp::no_delay(true), error);
+            ++open;
+            std::shared_ptr<void> slot(nullptr, [this](void*) { GiveBack(); });
+            std::make_shared<HttpConnection>(std::move(socket), server, options, std::move(slot))->ReadRequest();
             Accept();
         });
     }
 
+    void GiveBack() {
+        if (stopping) return;
+        --open;
+        if (std::exchange(full, false)) Accept();
+    }
+
     Server& server;
+    const ListenerOptions options;
+    const std::size_t largest;
+    std::size_t open = 0;
+    bool full = false, stopping = false;
     boost::asio::io_context context{1};
     Tcp::acceptor acceptor;
+    boost::asio::steady_timer pause;
 };
 
-Listener::Listener(Server& server, int port) : m_sockets(std::make_unique<Sockets>(server, port)) {
+Listener::Listener(Server& server, int port, ListenerOptions options)
+    : m_sockets(std::make_unique<Sockets>(server, port, options)) {
     m_sockets->Accept();
 }
 
@@ -82,6 +204,10 @@ Listener::~Listener() = default;
 
 std::string Listener::Address() const {
     return "http://127.0.0.1:" + std::to_string(m_sockets->acceptor.local_endpoint().port()) + "/";
+}
+
+std::size_t Listener::LargestConnections() const {
+    return m_sockets->largest;
 }
 
 void Listener::Run() {

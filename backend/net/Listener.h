@@ -1,6 +1,15 @@
 // Puts a Server on a loopback port: HTTP for requests, WebSocket for chat. One thread serves every connection.
+//
+// It keeps itself usable under hostile load. A request must arrive whole within `requestTime`, and a kept-alive
+// connection that asks nothing for `idleTime` is closed, as is one that does not take its answer in that time. A chat
+// connection silent for half of `chatSilence` is pinged, and closed if nothing at all has come by the end of it.
+// Connections are held below the process's descriptor limit, and a failed accept waits a moment before the next.
+// A request that cannot be read gets its answer (400, 413 for a body over Server::kLargestBody, 431 for a head too
+// long) before the connection is closed.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -8,14 +17,25 @@ namespace backend {
 
 class Server;
 
+struct ListenerOptions {
+    std::chrono::milliseconds requestTime{5'000}, idleTime{15'000}, chatSilence{60'000};
+    /// How long a failed accept waits before the next.
+    std::chrono::milliseconds acceptPause{100};
+};
+
 class Listener {
 public:
+    /// Descriptors kept from connections, for the store, the listening socket and the process's own.
+    static constexpr std::size_t kSpareDescriptors = 32;
+
     /// Port 0 takes a free one. Throws if the port cannot be had.
-    Listener(Server& server, int port);
+    Listener(Server& server, int port, ListenerOptions options = {});
     ~Listener();
 
     /// "http://127.0.0.1:PORT/"
     std::string Address() const;
+    /// How many connections may be open at once: the descriptor limit less kSpareDescriptors.
+    std::size_t LargestConnections() const;
     /// Serves until Stop, which any thread may call. Connections stay open, and a further Run goes on with them.
     void Run();
     void Stop();

@@ -1,0 +1,287 @@
+// The listener on a real loopback port, under the peers that a game server meets: floods, silence, garbage, crowds.
+// Its times are made short, so that each case takes a second or two; the long forms are in tests/endurance.
+#include "backend/net/Listener.h"
+#include "backend/ChatRoom.h"
+#include "backend/Server.h"
+#include "base/Bytes.h"
+#include "base/Context.h"
+#include "base/Files.h"
+#include "base/Guard.h"
+#include "base/Json.h"
+#include "base/TemporaryFolder.h"
+#include "tests/support/Peer.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+namespace backend {
+namespace {
+
+using namespace std::chrono_literals;
+using tests::Peer;
+
+ListenerOptions Quick() {
+    return {.requestTime = 400ms, .idleTime = 1'600ms, .chatSilence = 600ms, .acceptPause = 100ms};
+}
+
+struct Account {
+    std::string token;
+    int id = 0;
+};
+
+Account Login(Peer& peer, const std::string& uuid) {
+    const std::optional<Peer::Answer> answer =
+        peer.Post("/game/channels_login", base::WriteJson({{"uuid", uuid}, {"area", 1}}));
+    if (!answer || answer->status != 200) return {};
+    const base::Json data = base::ParseJson(answer->body).at("data");
+    return {data.at("token"), data.at("user_info").at("main").at("id")};
+}
+
+std::string ChatPath(int player) {
+    return "/chat/vorlek/" + base::ToBase64("world1_" + std::to_string(player));
+}
+
+std::string ChatFrame(const std::string& text) {
+    return Peer::Framed(Peer::kText, base::WriteJson({{"msgType", 0}, {"data", {{"content", text}}}}));
+}
+
+// The server on the wall clock, served from a thread of its own.
+class ListenerTest : public testing::Test {
+protected:
+    ~ListenerTest() override {
+        if (listener) listener->Stop();
+        if (serving.joinable()) serving.join();
+        listener.reset();
+        EXPECT_EQ(base::CaughtExceptionCount(), 0);
+    }
+
+    void Start(ListenerOptions options = Quick()) {
+        server = std::make_unique<Server>(ServerOptions{base::ContentFolder(), home.Path(), {}, 1});
+        listener = std::make_unique<Listener>(*server, 0, options);
+        port = Peer::PortOf(listener->Address());
+        serving = std::thread([this] { listener->Run(); });
+    }
+
+    base::Context context;
+    base::TemporaryFolder home;
+    std::unique_ptr<Server> server;
+    std::unique_ptr<Listener> listener;
+    std::thread serving;
+    unsigned short port = 0;
+};
+
+TEST_F(ListenerTest, AChatFloodIsHeldToAFewMessagesASecondAndTheFlooderStaysConnected) {
+    // Long enough a silence that the flooder need not read its pings.
+    ListenerOptions options = Quick();
+    options.chatSilence = 10s;
+    Start(options);
+    Peer http(port);
+    const Account flooder = Login(http, "flooder"), reader = Login(http, "reader");
+    Peer mouth(port), ear(port);
+    ASSERT_TRUE(mouth.Upgrade(ChatPath(flooder.id)));
+    ASSERT_TRUE(ear.Upgrade(ChatPath(reader.id)));
+
+    std::string flood;
+    for (int i = 0; i < 300; ++i)
+        flood += ChatFrame("flood " + std::to_string(i));
+    const auto start = Peer::Clock::now();
+    ASSERT_TRUE(mouth.Send(flood));
+    const int heard = ear.CountTexts(1'000ms);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Peer::Clock::now() - start).count();
+    EXPECT_GE(heard, ChatRoom::kSpeakingBurst);
+    EXPECT_LE(heard, ChatRoom::kSpeakingBurst + elapsed / ChatRoom::kSpeakingPace + 1);
+    // What was not passed on is not kept either.
+    const base::Json history =
+        base::ParseJson(http.Post("/game/cache_cross_world_dialog", "{}", flooder.token).value().body).at("data");
+    EXPECT_EQ(std::ssize(history), heard);
+
+    // Once the pace allows, the flooder is heard again, and hears the others all along.
+    std::this_thread::sleep_for(std::chrono::milliseconds(ChatRoom::kSpeakingPace));
+    ASSERT_TRUE(mouth.Send(ChatFrame("after the flood")));
+    const std::optional<Peer::Frame> late = ear.Next(2'000ms);
+    ASSERT_TRUE(late);
+    EXPECT_NE(late->payload.find("after the flood"), std::string::npos);
+    ASSERT_TRUE(ear.Send(ChatFrame("calm down")));
+    const std::optional<Peer::Frame> answer = mouth.Next(2'000ms);
+    ASSERT_TRUE(answer);
+    EXPECT_NE(answer->payload.find("calm down"), std::string::npos);
+}
+
+TEST_F(ListenerTest, ChatKeepsWhoAnswersPingsAndDropsWhoDoesNot) {
+    Start();
+    Peer answering(port), silent(port);
+    ASSERT_TRUE(answering.Upgrade(ChatPath(1)));
+    ASSERT_TRUE(silent.Upgrade(ChatPath(2)));
+    bool silentClosed = false;
+    std::thread watching([&] { silentClosed = silent.Closes(3'000ms); });
+    // Four times the silence allowed, and longer than any request may take.
+    EXPECT_FALSE(answering.Next(2'400ms));
+    watching.join();
+    EXPECT_TRUE(silentClosed);
+    EXPECT_TRUE(answering.Open());
+    EXPECT_GE(answering.pings, 2);
+}
+
+TEST_F(ListenerTest, PeersThatTakeTooLongAreClosed) {
+    Start();
+    const std::string head = "POST /game/channels_login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
+    {
+        SCOPED_TRACE("silent from the start");
+        Peer peer(port);
+        EXPECT_TRUE(peer.Closes(1'500ms));
+    }
+    {
+        SCOPED_TRACE("half a head");
+        Peer peer(port);
+        peer.Send(head.substr(0, 30));
+        EXPECT_TRUE(peer.Closes(1'500ms));
+    }
+    {
+        SCOPED_TRACE("a byte at a time, each in time, the whole too late");
+        Peer peer(port);
+        bool closed = false;
+        for (std::size_t at = 0; at < head.size() && !closed; ++at)
+            closed = !peer.Send(head.substr(at, 1)) || peer.Closes(100ms);
+        EXPECT_TRUE(closed);
+    }
+    {
+        SCOPED_TRACE("kept alive, then silent");
+        Peer peer(port);
+        ASSERT_TRUE(peer.Send(head));
+        ASSERT_EQ(peer.Read().value_or(Peer::Answer{}).status, 200);
+        // Past a request's time it stays open for the next request, until the idle time is out.
+        EXPECT_FALSE(peer.Closes(800ms));
+        ASSERT_TRUE(peer.Send(head));
+        ASSERT_EQ(peer.Read().value_or(Peer::Answer{}).status, 200);
+        EXPECT_TRUE(peer.Closes(3'000ms));
+    }
+}
+
+TEST_F(ListenerTest, UnreadableRequestsGetAnAnswerAndThenAPoliteClose) {
+    Start();
+    const std::string tooLong(Server::kLargestBody + 1, 'x');
+    const std::pair<std::string, int> cases[] = {
+        {"POST /game/x HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(tooLong.size()) + "\r\n\r\n" + tooLong,
+         413},
+        {"POST /game/x HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n" +
+             fmt::format("{:x}\r\n", tooLong.size()) + tooLong + "\r\n0\r\n\r\n",
+         413},
+        {"GARBAGE\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: a\r\nContent-Length: many\r\n\r\n", 400},
+        {"GET / HTTP/7.1\r\nHost: a\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: a\r\nX-Long: " + std::string(20'000, 'y') + "\r\n\r\n", 431},
+    };
+    for (const auto& [request, status] : cases) {
+        SCOPED_TRACE(request.substr(0, 60));
+        Peer peer(port);
+        peer.Send(request);
+        EXPECT_EQ(peer.Read().value_or(Peer::Answer{}).status, status);
+        EXPECT_TRUE(peer.Closes(2'000ms, true));
+    }
+}
+
+// A server in a child process, which has a descriptor limit of its own; optionally it takes every free descriptor for
+// a moment after it starts listening.
+class ServerProcess {
+public:
+    ServerProcess(const std::filesystem::path& home, rlim_t descriptors, std::chrono::milliseconds hogging = {}) {
+        int output[2];
+        if (pipe2(output, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+        m_process = fork();
+        if (m_process == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            rlimit limit{};
+            getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = descriptors;
+            setrlimit(RLIMIT_NOFILE, &limit);
+            Server server(ServerOptions{base::ContentFolder(), home, {}, 1});
+            Listener listener(server, 0, Quick());
+            std::vector<int> taken;
+            for (int descriptor; hogging.count() > 0 && (descriptor = open("/dev/null", O_RDONLY)) >= 0;)
+                taken.push_back(descriptor);
+            std::thread([taken, hogging] {
+                std::this_thread::sleep_for(hogging);
+                for (const int descriptor : taken)
+                    close(descriptor);
+            }).detach();
+            const std::string line = listener.Address() + ' ' + std::to_string(listener.LargestConnections()) + '\n';
+            if (write(output[1], line.data(), line.size()) < 0) _exit(1);
+            listener.Run();
+            _exit(0);
+        }
+        close(output[1]);
+        std::string line;
+        for (char letter; read(output[0], &letter, 1) == 1 && letter != '\n';)
+            line += letter;
+        close(output[0]);
+        if (line.empty()) throw std::runtime_error("the server did not start");
+        port = Peer::PortOf(line.substr(0, line.find(' ')));
+        largest = std::stoul(line.substr(line.find(' ') + 1));
+    }
+    ~ServerProcess() {
+        kill(m_process, SIGKILL);
+        waitpid(m_process, nullptr, 0);
+    }
+
+    double CpuSeconds() const { return tests::CpuSecondsOf(m_process); }
+    int Sockets() const {
+        int sockets = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(m_process) + "/fd"))
+            sockets += std::filesystem::read_symlink(entry).string().starts_with("socket:");
+        return sockets;
+    }
+
+    unsigned short port = 0;
+    std::size_t largest = 0;
+
+private:
+    int m_process = -1;
+};
+
+// How long a fresh player waits to log in, and the share of a core that the server used meanwhile.
+std::pair<double, double> LoginUnderLoad(const ServerProcess& server, const std::string& uuid) {
+    const auto start = Peer::Clock::now();
+    const double cpu = server.CpuSeconds();
+    Peer peer(server.port);
+    const std::optional<Peer::Answer> answer =
+        peer.Post("/game/channels_login", base::WriteJson({{"uuid", uuid}, {"area", 1}}), "", 30'000ms);
+    EXPECT_EQ(answer.value_or(Peer::Answer{}).status, 200);
+    const double seconds = std::chrono::duration<double>(Peer::Clock::now() - start).count();
+    return {seconds, (server.CpuSeconds() - cpu) / seconds};
+}
+
+TEST(ListenerLimitTest, IdleSocketsPastTheDescriptorLimitDelayALoginOnlyUntilTheyAreClosed) {
+    const base::TemporaryFolder home;
+    const ServerProcess server(home.Path(), 64);
+    EXPECT_EQ(server.largest, 64 - Listener::kSpareDescriptors);
+    std::vector<std::unique_ptr<Peer>> idle;
+    for (int i = 0; i < 100; ++i)
+        idle.push_back(std::make_unique<Peer>(server.port));
+    std::this_thread::sleep_for(100ms);
+    // Those over the limit wait to be accepted; the listening socket is one more.
+    EXPECT_LE(server.Sockets(), server.largest + 1);
+
+    const auto [seconds, share] = LoginUnderLoad(server, "newcomer");
+    EXPECT_LT(seconds, 10);
+    EXPECT_LT(share, 0.25);
+}
+
+TEST(ListenerLimitTest, AFailedAcceptWaitsBeforeTheNext) {
+    const base::TemporaryFolder home;
+    // Every descriptor is taken for a second and a half, so every accept fails until then.
+    const ServerProcess server(home.Path(), 64, 1'500ms);
+    const auto [seconds, share] = LoginUnderLoad(server, "patient");
+    EXPECT_GT(seconds, 1);
+    EXPECT_LT(seconds, 10);
+    EXPECT_LT(share, 0.25);
+}
+
+} // namespace
+} // namespace backend
