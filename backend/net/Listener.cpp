@@ -9,6 +9,7 @@
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
+#include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 
@@ -83,14 +84,23 @@ private:
     }
 
     void Write() {
+        m_serializer.emplace(m_response);
+        WriteSome();
+    }
+
+    // A piece at a time, so that a large answer taken slowly but steadily is not cut off.
+    void WriteSome() {
         Deadline(m_options.idleTime);
-        http::async_write(m_socket, m_response, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            if (error) return;
-            if (self->m_response.keep_alive())
-                self->WaitForRequest();
-            else
-                self->Close();
-        });
+        http::async_write_some(m_socket, *m_serializer,
+                               [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                   if (error) return;
+                                   if (!self->m_serializer->is_done())
+                                       self->WriteSome();
+                                   else if (self->m_response.keep_alive())
+                                       self->WaitForRequest();
+                                   else
+                                       self->Close();
+                               });
     }
 
     // Only the next request's first byte starts its own, shorter, deadline.
@@ -132,6 +142,7 @@ private:
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
     http::response<http::string_body> m_response;
+    std::optional<http::response_serializer<http::string_body>> m_serializer;
     std::array<char, 4096> m_leftover;
 };
 

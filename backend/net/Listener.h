@@ -1,8 +1,8 @@
 // Puts a Server on a loopback port: HTTP for requests, WebSocket for chat. One thread serves every connection.
 //
 // It keeps itself usable under hostile load. A request must arrive whole within `requestTime`, and a kept-alive
-// connection that asks nothing for `idleTime` is closed, as is one that does not take its answer in that time. A chat
-// connection silent for half of `chatSilence` is pinged, and closed if nothing at all has come by the end of it.
+// connection that asks nothing for `idleTime` is closed, as is one that takes nothing of its answer in that time. A
+// chat connection silent for half of `chatSilence` is pinged, and closed if nothing at all has come by the end of it.
 // Connections are held below the process's descriptor limit, and a failed accept waits a moment before the next.
 // A request that cannot be read gets its answer (400, 413 for a body over Server::kLargestBody, 431 for a head too
 // long) before the connection is closed.

@@ -164,6 +164,25 @@ TEST_F(ListenerTest, PeersThatTakeTooLongAreClosed) {
     }
 }
 
+TEST_F(ListenerTest, ALargeAnswerTakenSlowlyButSteadilyComesWhole) {
+    Start();
+    std::filesystem::path largest;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(base::ContentFolder() / "server"))
+        if (file.is_regular_file() && (largest.empty() || file.file_size() > std::filesystem::file_size(largest)))
+            largest = file.path();
+    const std::string path = "/" + largest.lexically_relative(base::ContentFolder() / "server").generic_string();
+    const auto size = std::filesystem::file_size(largest);
+    // Well past the idle time in all, though no piece waits long.
+    Peer peer(port);
+    peer.ReadSlowly(32 * 1024, 10ms);
+    const auto start = Peer::Clock::now();
+    ASSERT_TRUE(peer.Send("GET " + path + " HTTP/1.1\r\nHost: a\r\n\r\n"));
+    const std::optional<Peer::Answer> answer = peer.Read(60'000ms);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body.size(), size);
+    EXPECT_GT(Peer::Clock::now() - start, Quick().idleTime) << "the test reads too fast to show anything";
+}
+
 TEST_F(ListenerTest, UnreadableRequestsGetAnAnswerAndThenAPoliteClose) {
     Start();
     const std::string tooLong(Server::kLargestBody + 1, 'x');

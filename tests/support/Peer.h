@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -20,6 +21,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 namespace tests {
 
@@ -164,6 +167,13 @@ public:
         return texts;
     }
 
+    /// From now on reads no more than that much at a time, after that pause, from a small receiving buffer.
+    void ReadSlowly(std::size_t bytes, Milliseconds pause) {
+        const int size = static_cast<int>(bytes);
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        m_slowly.emplace(bytes, pause);
+    }
+
     /// False once a read or a write has found the connection closed.
     bool Open() const { return m_open; }
 
@@ -188,7 +198,8 @@ private:
     bool Fill(Clock::time_point deadline) {
         if (Wait(deadline) <= 0) return false;
         char bytes[65536];
-        const ssize_t got = recv(m_socket, bytes, sizeof bytes, 0);
+        if (m_slowly) std::this_thread::sleep_for(m_slowly->second);
+        const ssize_t got = recv(m_socket, bytes, m_slowly ? std::min(m_slowly->first, sizeof bytes) : sizeof bytes, 0);
         if (got <= 0) return m_open = false;
         m_received.append(bytes, static_cast<std::size_t>(got));
         return true;
@@ -225,6 +236,7 @@ private:
 
     int m_socket;
     bool m_open = true;
+    std::optional<std::pair<std::size_t, Milliseconds>> m_slowly;
     int m_requestId = 0;
     std::string m_received;
 };
