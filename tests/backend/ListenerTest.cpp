@@ -9,47 +9,26 @@
 #include "base/Guard.h"
 #include "base/Json.h"
 #include "base/TemporaryFolder.h"
+#include "tests/support/LimitedChild.h"
 #include "tests/support/Peer.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <csignal>
 #include <thread>
 
 namespace backend {
 namespace {
 
 using namespace std::chrono_literals;
+using tests::Account;
+using tests::ChatFrame;
+using tests::ChatPath;
+using tests::LogIn;
 using tests::Peer;
+using tests::Reaches;
 
 ListenerOptions Quick() {
-    return {.requestTime = 400ms, .idleTime = 1'600ms, .chatSilence = 600ms, .acceptPause = 100ms};
-}
-
-struct Account {
-    std::string token;
-    int id = 0;
-};
-
-Account Login(Peer& peer, const std::string& uuid) {
-    const std::optional<Peer::Answer> answer =
-        peer.Post("/game/channels_login", base::WriteJson({{"uuid", uuid}, {"area", 1}}));
-    if (!answer || answer->status != 200) return {};
-    const base::Json data = base::ParseJson(answer->body).at("data");
-    return {data.at("token"), data.at("user_info").at("main").at("id")};
-}
-
-std::string ChatPath(int player) {
-    return "/chat/vorlek/" + base::ToBase64("world1_" + std::to_string(player));
-}
-
-std::string ChatFrame(const std::string& text) {
-    return Peer::Framed(Peer::kText, base::WriteJson({{"msgType", 0}, {"data", {{"content", text}}}}));
+    return {.requestTime = 400ms, .idleTime = 1'600ms, .chatSilence = 1'000ms, .acceptPause = 100ms};
 }
 
 // The server on the wall clock, served from a thread of its own.
@@ -83,7 +62,7 @@ TEST_F(ListenerTest, AChatFloodIsHeldToAFewMessagesASecondAndTheFlooderStaysConn
     options.chatSilence = 10s;
     Start(options);
     Peer http(port);
-    const Account flooder = Login(http, "flooder"), reader = Login(http, "reader");
+    const Account flooder = LogIn(http, "flooder"), reader = LogIn(http, "reader");
     Peer mouth(port), ear(port);
     ASSERT_TRUE(mouth.Upgrade(ChatPath(flooder.id)));
     ASSERT_TRUE(ear.Upgrade(ChatPath(reader.id)));
@@ -104,14 +83,8 @@ TEST_F(ListenerTest, AChatFloodIsHeldToAFewMessagesASecondAndTheFlooderStaysConn
 
     // Once the pace allows, the flooder is heard again, and hears the others all along.
     std::this_thread::sleep_for(std::chrono::milliseconds(ChatRoom::kSpeakingPace));
-    ASSERT_TRUE(mouth.Send(ChatFrame("after the flood")));
-    const std::optional<Peer::Frame> late = ear.Next(2'000ms);
-    ASSERT_TRUE(late);
-    EXPECT_NE(late->payload.find("after the flood"), std::string::npos);
-    ASSERT_TRUE(ear.Send(ChatFrame("calm down")));
-    const std::optional<Peer::Frame> answer = mouth.Next(2'000ms);
-    ASSERT_TRUE(answer);
-    EXPECT_NE(answer->payload.find("calm down"), std::string::npos);
+    EXPECT_TRUE(Reaches(mouth, ear, "after the flood"));
+    EXPECT_TRUE(Reaches(ear, mouth, "calm down"));
 }
 
 TEST_F(ListenerTest, ChatKeepsWhoAnswersPingsAndDropsWhoDoesNot) {
@@ -121,8 +94,8 @@ TEST_F(ListenerTest, ChatKeepsWhoAnswersPingsAndDropsWhoDoesNot) {
     ASSERT_TRUE(silent.Upgrade(ChatPath(2)));
     bool silentClosed = false;
     std::thread watching([&] { silentClosed = silent.Closes(3'000ms); });
-    // Four times the silence allowed, and longer than any request may take.
-    EXPECT_FALSE(answering.Next(2'400ms));
+    // Three times the silence allowed, and longer than any request may take.
+    EXPECT_FALSE(answering.Next(3'000ms));
     watching.join();
     EXPECT_TRUE(silentClosed);
     EXPECT_TRUE(answering.Open());
@@ -208,60 +181,32 @@ TEST_F(ListenerTest, UnreadableRequestsGetAnAnswerAndThenAPoliteClose) {
 
 // A server in a child process, which has a descriptor limit of its own; optionally it takes every free descriptor for
 // a moment after it starts listening.
-class ServerProcess {
+class ServerProcess : public tests::LimitedChild {
 public:
-    ServerProcess(const std::filesystem::path& home, rlim_t descriptors, std::chrono::milliseconds hogging = {}) {
-        int output[2];
-        if (pipe2(output, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-        m_process = fork();
-        if (m_process == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            rlimit limit{};
-            getrlimit(RLIMIT_NOFILE, &limit);
-            limit.rlim_cur = descriptors;
-            setrlimit(RLIMIT_NOFILE, &limit);
-            Server server(ServerOptions{base::ContentFolder(), home, {}, 1});
-            Listener listener(server, 0, Quick());
-            std::vector<int> taken;
-            for (int descriptor; hogging.count() > 0 && (descriptor = open("/dev/null", O_RDONLY)) >= 0;)
-                taken.push_back(descriptor);
-            std::thread([taken, hogging] {
-                std::this_thread::sleep_for(hogging);
-                for (const int descriptor : taken)
-                    close(descriptor);
-            }).detach();
-            const std::string line = listener.Address() + ' ' + std::to_string(listener.LargestConnections()) + '\n';
-            if (write(output[1], line.data(), line.size()) < 0) _exit(1);
-            listener.Run();
-            _exit(0);
-        }
-        close(output[1]);
-        std::string line;
-        for (char letter; read(output[0], &letter, 1) == 1 && letter != '\n';)
-            line += letter;
-        close(output[0]);
-        if (line.empty()) throw std::runtime_error("the server did not start");
-        port = Peer::PortOf(line.substr(0, line.find(' ')));
-        largest = std::stoul(line.substr(line.find(' ') + 1));
-    }
-    ~ServerProcess() {
-        kill(m_process, SIGKILL);
-        waitpid(m_process, nullptr, 0);
+    ServerProcess(const std::filesystem::path& home, rlim_t descriptors, std::chrono::milliseconds hogging = {})
+        : LimitedChild(descriptors, [&](int line) { Serve(home, hogging, line); }),
+          port(Peer::PortOf(Line().substr(0, Line().find(' ')))), largest(std::stoul(Line().substr(Line().find(' ')))) {
     }
 
-    double CpuSeconds() const { return tests::CpuSecondsOf(m_process); }
-    int Sockets() const {
-        int sockets = 0;
-        for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(m_process) + "/fd"))
-            sockets += std::filesystem::read_symlink(entry).string().starts_with("socket:");
-        return sockets;
-    }
-
-    unsigned short port = 0;
-    std::size_t largest = 0;
+    const unsigned short port;
+    const std::size_t largest;
 
 private:
-    int m_process = -1;
+    static void Serve(const std::filesystem::path& home, std::chrono::milliseconds hogging, int line) {
+        Server server(ServerOptions{base::ContentFolder(), home, {}, 1});
+        Listener listener(server, 0, Quick());
+        std::vector<int> taken;
+        for (int descriptor; hogging.count() > 0 && (descriptor = open("/dev/null", O_RDONLY)) >= 0;)
+            taken.push_back(descriptor);
+        std::thread([taken, hogging] {
+            std::this_thread::sleep_for(hogging);
+            for (const int descriptor : taken)
+                close(descriptor);
+        }).detach();
+        const std::string said = listener.Address() + ' ' + std::to_string(listener.LargestConnections()) + '\n';
+        if (write(line, said.data(), said.size()) < 0) return;
+        listener.Run();
+    }
 };
 
 // How long a fresh player waits to log in, and the share of a core that the server used meanwhile.
@@ -269,9 +214,7 @@ std::pair<double, double> LoginUnderLoad(const ServerProcess& server, const std:
     const auto start = Peer::Clock::now();
     const double cpu = server.CpuSeconds();
     Peer peer(server.port);
-    const std::optional<Peer::Answer> answer =
-        peer.Post("/game/channels_login", base::WriteJson({{"uuid", uuid}, {"area", 1}}), "", 30'000ms);
-    EXPECT_EQ(answer.value_or(Peer::Answer{}).status, 200);
+    EXPECT_GT(LogIn(peer, uuid, 30'000ms).id, 0);
     const double seconds = std::chrono::duration<double>(Peer::Clock::now() - start).count();
     return {seconds, (server.CpuSeconds() - cpu) / seconds};
 }

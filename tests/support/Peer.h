@@ -3,6 +3,9 @@
 // need nothing but the server.
 #pragma once
 
+#include "base/Bytes.h"
+#include "base/Json.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -14,8 +17,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -241,17 +242,34 @@ private:
     std::string m_received;
 };
 
-/// The processor time that a process of ours has used so far, in seconds, user and system.
-inline double CpuSecondsOf(int process) {
-    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The name, in parentheses, may hold spaces; the fields counted from the state, the third, on follow it.
-    std::size_t at = text.rfind(')') + 2;
-    for (int field = 3; field < 14; ++field)
-        at = text.find(' ', at) + 1;
-    const std::size_t next = text.find(' ', at);
-    const double ticks = std::stod(text.substr(at, next - at)) + std::stod(text.substr(next + 1));
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+/// A new or known player, logged in over the connection; empty if the login is refused or not answered in time.
+struct Account {
+    std::string token;
+    int id = 0;
+};
+
+inline Account LogIn(Peer& peer, const std::string& uuid, Peer::Milliseconds patience = Peer::Milliseconds(5'000)) {
+    const std::optional<Peer::Answer> answer =
+        peer.Post("/game/channels_login", base::WriteJson({{"uuid", uuid}, {"area", 1}}), "", patience);
+    if (!answer || answer->status != 200) return {};
+    const base::Json data = base::ParseJson(answer->body).at("data");
+    return {data.at("token"), data.at("user_info").at("main").at("id")};
+}
+
+/// Where that player's chat is opened, as the game opens it.
+inline std::string ChatPath(int player) {
+    return "/chat/vorlek/" + base::ToBase64("world1_" + std::to_string(player));
+}
+
+inline std::string ChatFrame(const std::string& text) {
+    return Peer::Framed(Peer::kText, base::WriteJson({{"msgType", 0}, {"data", {{"content", text}}}}));
+}
+
+/// Whether what one says over the chat is the next thing that the other hears.
+inline bool Reaches(Peer& from, Peer& to, const std::string& text) {
+    if (!from.Send(ChatFrame(text))) return false;
+    const std::optional<Peer::Frame> heard = to.Next(Peer::Milliseconds(2'000));
+    return heard && heard->payload.find(text) != std::string::npos;
 }
 
 } // namespace tests
