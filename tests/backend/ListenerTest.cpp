@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
+
+#include <array>
+#include <csignal>
 #include <thread>
 
 namespace backend {
@@ -195,18 +199,26 @@ private:
     static void Serve(const std::filesystem::path& home, std::chrono::milliseconds hogging, int line) {
         Server server(ServerOptions{base::ContentFolder(), home, {}, 1});
         Listener listener(server, 0, Quick());
-        std::vector<int> taken;
-        for (int descriptor; hogging.count() > 0 && (descriptor = open("/dev/null", O_RDONLY)) >= 0;)
-            taken.push_back(descriptor);
-        std::thread([taken, hogging] {
-            std::this_thread::sleep_for(hogging);
-            for (const int descriptor : taken)
-                close(descriptor);
-        }).detach();
+        // Given back by an alarm, which the server's loop does not notice: a thread would need descriptors of its own.
+        if (hogging.count() > 0) {
+            for (int descriptor;
+                 s_taken < std::ssize(s_descriptors) && (descriptor = open("/dev/null", O_RDONLY)) >= 0;)
+                s_descriptors[s_taken++] = descriptor;
+            std::signal(SIGALRM, [](int) {
+                for (int i = 0; i < s_taken; ++i)
+                    close(s_descriptors[i]);
+            });
+            const long microseconds = std::chrono::duration_cast<std::chrono::microseconds>(hogging).count();
+            itimerval alarm{{0, 0}, {microseconds / 1'000'000, microseconds % 1'000'000}};
+            setitimer(ITIMER_REAL, &alarm, nullptr);
+        }
         const std::string said = listener.Address() + ' ' + std::to_string(listener.LargestConnections()) + '\n';
         if (write(line, said.data(), said.size()) < 0) return;
         listener.Run();
     }
+
+    static inline std::array<int, 1024> s_descriptors;
+    static inline int s_taken = 0;
 };
 
 // How long a fresh player waits to log in, and the share of a core that the server used meanwhile.
@@ -235,7 +247,21 @@ TEST(ListenerLimitTest, IdleSocketsPastTheDescriptorLimitDelayALoginOnlyUntilThe
     EXPECT_LT(share, 0.25);
 }
 
+// The sanitizers need descriptors of their own to check a call, and have none while every one is taken.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 TEST(ListenerLimitTest, AFailedAcceptWaitsBeforeTheNext) {
+    if (kSanitized) GTEST_SKIP() << "the sanitizers cannot work without descriptors";
     const base::TemporaryFolder home;
     // Every descriptor is taken for a second and a half, so every accept fails until then.
     const ServerProcess server(home.Path(), 64, 1'500ms);
