@@ -25,9 +25,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using tests::Account;
-using tests::ChatFrame;
 using tests::ChatPath;
 using tests::LogIn;
+using tests::MaskedChatFrame;
 using tests::Peer;
 using tests::Reaches;
 
@@ -73,7 +73,7 @@ TEST_F(ListenerTest, AChatFloodIsHeldToAFewMessagesASecondAndTheFlooderStaysConn
 
     std::string flood;
     for (int i = 0; i < 300; ++i)
-        flood += ChatFrame("flood " + std::to_string(i));
+        flood += MaskedChatFrame("flood " + std::to_string(i));
     const auto start = Peer::Clock::now();
     ASSERT_TRUE(mouth.Send(flood));
     const int heard = ear.CountTexts(1'000ms);

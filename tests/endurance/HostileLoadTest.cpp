@@ -17,9 +17,9 @@
 namespace {
 
 using namespace std::chrono_literals;
-using tests::ChatFrame;
 using tests::ChatPath;
 using tests::LogIn;
+using tests::MaskedChatFrame;
 using tests::Peer;
 using tests::Reaches;
 
@@ -53,7 +53,7 @@ TEST(HostileLoadEndurance, OnePlayersChatFloodReachesTheOthersAsAFewMessagesASec
     for (int tenth = 0; tenth < 10; ++tenth) {
         std::string flood;
         for (int i = 0; i < messages / 10; ++i)
-            flood += ChatFrame("flood " + std::to_string(tenth) + " " + std::to_string(i));
+            flood += MaskedChatFrame("flood " + std::to_string(tenth) + " " + std::to_string(i));
         ASSERT_TRUE(mouth.Send(flood));
         heard += ear.CountTexts(100ms);
     }

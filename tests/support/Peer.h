@@ -261,13 +261,14 @@ inline std::string ChatPath(int player) {
     return "/chat/vorlek/" + base::ToBase64("world1_" + std::to_string(player));
 }
 
-inline std::string ChatFrame(const std::string& text) {
+/// A chat message as the game sends it, framed as a client must frame it.
+inline std::string MaskedChatFrame(const std::string& text) {
     return Peer::Framed(Peer::kText, base::WriteJson({{"msgType", 0}, {"data", {{"content", text}}}}));
 }
 
 /// Whether what one says over the chat is the next thing that the other hears.
 inline bool Reaches(Peer& from, Peer& to, const std::string& text) {
-    if (!from.Send(ChatFrame(text))) return false;
+    if (!from.Send(MaskedChatFrame(text))) return false;
     const std::optional<Peer::Frame> heard = to.Next(Peer::Milliseconds(2'000));
     return heard && heard->payload.find(text) != std::string::npos;
 }
