@@ -1,4 +1,5 @@
 // What a run costs without drawing: one crowded step, and a whole chapter against the clock.
+#include "Crowds.h"
 #include "base/Random.h"
 #include "battle/entities/bullets/BulletKinds.h"
 #include "battle/entities/enemy/EnemyEntityLogic.h"
@@ -116,12 +117,7 @@ void CrowdedRunStep(benchmark::State& state) {
     state.counters["bullets"] = {flying, benchmark::Counter::kAvgIterations};
     state.counters["entities"] = static_cast<double>(Shown<CustomEntityLogicBase>().size());
 }
-BENCHMARK(CrowdedRunStep)
-    ->Args({200, 500})
-    ->Args({400, 1000})
-    ->Args({800, 2000})
-    ->Iterations(500)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdedRunStep)->Apply(CrowdSizes)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 // The bot plays chapter 2, stores included. `speed` is game seconds to a second.
 void WholeRun(benchmark::State& state) {

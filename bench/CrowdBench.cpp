@@ -1,6 +1,7 @@
 // What a physics step of the real game costs in a crowd: enemies in every cell ahead of the hero, and arrows that fly
 // into them and are replaced as they are spent. Spawning, hits, floating numbers and effects all count; drawing does
 // not.
+#include "Crowds.h"
 #include "base/Random.h"
 #include "battle/entities/bullets/BulletKinds.h"
 #include "battle/entities/enemy/EnemyEntityLogic.h"
@@ -76,11 +77,6 @@ void CrowdedStep(benchmark::State& state) {
         for (const float before = engine::Time::FixedNow(); engine::Time::FixedNow() == before;)
             frame();
 }
-BENCHMARK(CrowdedStep)
-    ->Args({200, 500})
-    ->Args({400, 1000})
-    ->Args({800, 2000})
-    ->Iterations(500)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdedStep)->Apply(CrowdSizes)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
