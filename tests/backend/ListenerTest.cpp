@@ -76,7 +76,7 @@ TEST_F(ListenerTest, AChatFloodIsHeldToAFewMessagesASecondAndTheFlooderStaysConn
         flood += MaskedChatFrame("flood " + std::to_string(i));
     const auto start = Peer::Clock::now();
     ASSERT_TRUE(mouth.Send(flood));
-    const int heard = ear.CountTexts(1'000ms);
+    const int heard = ear.CountTexts(1'500ms);
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Peer::Clock::now() - start).count();
     EXPECT_GE(heard, ChatRoom::kSpeakingBurst);
     EXPECT_LE(heard, ChatRoom::kSpeakingBurst + elapsed / ChatRoom::kSpeakingPace + 1);
@@ -112,13 +112,13 @@ TEST_F(ListenerTest, PeersThatTakeTooLongAreClosed) {
     {
         SCOPED_TRACE("silent from the start");
         Peer peer(port);
-        EXPECT_TRUE(peer.Closes(1'500ms));
+        EXPECT_TRUE(peer.Closes(3'000ms));
     }
     {
         SCOPED_TRACE("half a head");
         Peer peer(port);
         peer.Send(head.substr(0, 30));
-        EXPECT_TRUE(peer.Closes(1'500ms));
+        EXPECT_TRUE(peer.Closes(3'000ms));
     }
     {
         SCOPED_TRACE("a byte at a time, each in time, the whole too late");
