@@ -1,10 +1,14 @@
 // Every counter of the top bar and every figure of what the player holds on the growth screens follows a reply that
 // changes the amount, at once, whichever block of the state keeps it.
+#include "config/Enums.h"
 #include "config/content/HeroTables.h"
 #include "config/content/ItemTables.h"
 #include "config/loading/GameTables.h"
 #include "playerdata/growth/EquipmentServerData.h"
+#include "screens/character/Display.h"
 #include "screens/character/elf/WeaponData.h"
+#include "screens/character/equipment/ForgePages.h"
+#include "screens/character/talents/TalentContainer.h"
 #include "server/records/ItemRecords.h"
 #include "server/routing/ItemServerData.h"
 #include "server/routing/MainSceneData.h"
@@ -97,7 +101,7 @@ TEST_F(AmountFiguresTest, EveryHeldFigureOfTheGrowthScreensFollowsEachChange) {
     };
     const auto forge = [this] {
         server::Block<playerdata::EquipmentServerData>().equipment(
-            Json::parse(R"([{"id":7, "equipment_class":1, "equipment_id":101104}])"));
+            Json::parse(R"([{"id":7, "equipment_class":1, "equipment_id":101104, "params":{"lines":[{"life":20}]}}])"));
         Open(UIEquipmentMadeForm);
     };
     const Case cases[] = {
@@ -115,6 +119,15 @@ TEST_F(AmountFiguresTest, EveryHeldFigureOfTheGrowthScreensFollowsEachChange) {
          "m_TxtM_ResourceAmount", R"({"new_award":[{"id":905,"item_id":11004,"amount":7}]})"},
         {"the gold a strengthening takes", R"({"main_to":{"money":10}})", forge, "m_Text_Require1",
          R"({"main_to":{"money":777}})"},
+        {"the material a quality upgrade takes", "{}", [&] { forge(), Play("tap \"Quality Upgrade\""); },
+         "RequireGo/Text_Require1", R"({"new_award":[{"id":906,"item_id":11002,"amount":4}]})"},
+        {"the material a refinement takes", "{}", [&] { forge(), Play("tap Refinement"); },
+         "RebuildBtnContainer/Image/Text_Require1", R"({"new_award":[{"id":907,"item_id":11003,"amount":6}]})"},
+        {"a hero's own shards", R"({"hero":[{"hero_id":1,"level":1,"amount":1}]})", hero, "m_CostCount",
+         R"({"hero":[{"hero_id":1,"level":1,"amount":4}]})"},
+        {"the material that activates a skin", "{}",
+         [this] { Open(UIElfSkinForm, config::EAvatarType::spirit_skin), Play("tap Skin#1"); }, "m_TxtM_hadShort",
+         R"({"new_award":[{"id":908,"item_id":11015,"amount":3}]})"},
     };
     for (const Case& c : cases) {
         Reply(c.before);
@@ -129,6 +142,50 @@ TEST_F(AmountFiguresTest, EveryHeldFigureOfTheGrowthScreensFollowsEachChange) {
         EXPECT_NE(followed, before) << c.figure;
         CloseAllForms();
     }
+}
+
+// What the player holds also decides marks and colours beside the figures.
+TEST_F(AmountFiguresTest, TheMarksThatAnAmountDecidesFollowItToo) {
+    using drive::Driver;
+    server::Block<playerdata::EquipmentServerData>().equipment(
+        Json::parse(R"([{"id":7, "equipment_class":1, "equipment_id":101104}])"));
+    Open(UIEquipmentMadeForm);
+    Play("tap \"Quality Upgrade\"");
+    const auto& upgrade =
+        *Driver::Find("EquipmentLevelupContainer")->GetComponent<screens::EquipmentLevelupContainer>();
+    EXPECT_FALSE(upgrade.m_RedDot->ActiveSelf());
+    Reply(R"({"new_award":[{"id":906,"item_id":11002,"amount":20}]})");
+    driver.Step();
+    EXPECT_TRUE(upgrade.m_RedDot->ActiveSelf());
+    CloseAllForms();
+
+    // With copies enough, gold decides whether the level can be bought or only the way to more shown.
+    Reply(R"({"main_to":{"money":0}, "weapon":[{"weapon_id":1,"level":1,"amount":2}]})");
+    Open(UIElfWeaponInfoForm, ui::Creator::Create<screens::WeaponData>(1));
+    EXPECT_TRUE(Shown("m_Btn_LevelUpSkip") && !Shown("m_Btn_LevelUp"));
+    Reply(R"({"main_to":{"money":500}})");
+    driver.Step();
+    EXPECT_TRUE(Shown("m_Btn_LevelUp") && !Shown("m_Btn_LevelUpSkip"));
+    CloseAllForms();
+
+    // A new player has no books.
+    Open(UIBigSwordForm);
+    const auto& page = *Driver::Find("TalentContainer")->GetComponent<screens::TalentContainer>();
+    const auto anyDot = [&] {
+        return std::ranges::any_of(page.GetNode()->GetComponentsInChildren<screens::TalentSingleItem>(),
+                                   [](const auto* cell) { return cell->m_RedDot->ActiveInHierarchy(); });
+    };
+    int first = 0;
+    while (Shown(fmt::format("Left#{}", first + 1)))
+        ++first;
+    Play(fmt::format("tap Left#{}", first));
+    const engine::Label& price = *page.m_TalentInfoPopup->m_TxtRequireAmount;
+    EXPECT_EQ(price.color, screens::kShortageColor);
+    EXPECT_FALSE(anyDot());
+    Reply(R"({"main_to":{"talent_point":5}})");
+    driver.Step();
+    EXPECT_EQ(price.color, base::kWhite);
+    EXPECT_TRUE(anyDot());
 }
 
 } // namespace

@@ -60,6 +60,11 @@ void UIElfWeaponInfoForm::ShowDefault(ETabType tab) {
     SetShown(m_selectBgStartUp, tab == ETabType::StarUp);
     SetShown(m_Trans_StarUp, tab == ETabType::StarUp);
 
+    // The copies and the materials of both next steps decide which of the buttons show.
+    std::vector<int> held = WeaponItemIds(_weaponData->Id());
+    if (const auto* level = _weaponData->NextLevel()) held.push_back(level->UpgradeItemCost);
+    if (const auto* star = _weaponData->NextStar()) held.push_back(star->UpgradeItemCost);
+    FollowAmounts(m_amounts, held, {this, &UIElfWeaponInfoForm::ShowStepButtons});
     m_WeapSelfItem->Show(_weaponData);
     if (const auto owned = _weaponData->Server()) SetText(m_TxtM_grade, owned->grade);
     const EWeaponStatus status = _weaponData->Status();
@@ -121,7 +126,12 @@ void UIElfWeaponInfoForm::SetAttrLine() {
     m_CListS_weaponAttrList->ScrollTo(FirstMilestoneShown(reached));
 
     ShowMaterial(_weaponData->NextLevel());
+    ShowStepButtons();
+}
+
+void UIElfWeaponInfoForm::ShowStepButtons() {
     const EWeaponStatus status = _weaponData->Status();
+    if (_weaponData->TabType == ETabType::StarUp) return SetShown(m_Btn_StarUp, status == EWeaponStatus::CanBreak);
     SetShown(m_Btn_LevelUp, status == EWeaponStatus::CanLevelUp);
     SetShown(m_Btn_LevelUpSkip, status != EWeaponStatus::CanLevelUp && status != EWeaponStatus::MaxLevel);
 }
@@ -142,7 +152,7 @@ void UIElfWeaponInfoForm::SetStarLine() {
     const bool isDue = status == EWeaponStatus::CanBreak || status == EWeaponStatus::CanBreakResShort;
     const bool isLastStar = OwnedWeapons().IsBreakMaxLevel(id);
     const bool needsLevels = !isLastStar && !isDue && status != EWeaponStatus::MaxLevel;
-    SetShown(m_Btn_StarUp, status == EWeaponStatus::CanBreak);
+    ShowStepButtons();
     SetShown(m_Trans_CostLayout, isDue);
     SetShown(m_Btn_StarUpSkip, needsLevels);
     SetShown(m_TxtM_starUpTip, needsLevels);

@@ -42,12 +42,15 @@ private:
     template <class Step>
     void ShowMaterial(const Step* step);
     void OnStepTaken(ETabType tab);
+    // Those that depend on whether the player can pay for the tab's step.
+    void ShowStepButtons();
 
     WeaponDataPtr _weaponData;
     std::vector<WeaponAttrLineItemData> _weaponAttrLineItemDatas, _starUpAttrLineItemDatas;
     std::vector<const config::CardConfig*> _cardConfigs;
     bool _isShowLevelUp = false;
     bool _isStarUp = false;
+    ui::Subscriptions m_amounts;
 };
 
 } // namespace screens

@@ -72,6 +72,7 @@ void ForgePage::ShowHeld() {
         SetText(figure.owned, shell::Util::FormatInt(OwnedAmount(figure.itemId)));
         figure.owned->color = OwnedAmount(figure.itemId) < figure.amount ? kShortageColor : base::kWhite;
     }
+    ShowHeldMarks();
 }
 
 void ForgePage::ShowFirstCost(int itemId, int amount) {
@@ -138,12 +139,12 @@ void EquipmentLevelupContainer::RefreshItemInfo(const config::EquipmentConfig& r
     if (!target && row.EvolveTarget != 0) return;
     SetShown(m_Btn_LevelUp, target);
     SetShown(m_RequireGo, target);
+    _evolving = target ? &row : nullptr;
     AttributeLine nextBase;
     if (target) {
         nextBase = {target->Attribute1, target->Amount1};
         ShowQuality(m_NextPhase, target->EquipmentQuality, target->Name);
         ShowFirstCost(row.EvolveItem, row.EvolveAmount);
-        SetShown(m_RedDot, OwnedAmount(row.EvolveItem) >= row.EvolveAmount);
     } else {
         ShowQuality(m_NextPhase, row.EquipmentQuality, "Highest Tier Reached");
     }
@@ -155,6 +156,10 @@ void EquipmentLevelupContainer::RefreshItemInfo(const config::EquipmentConfig& r
     for (const AttributeLine& line : AttributeLine::ParseAll(_selectEquipment->params.lines))
         changes.push_back({line, {line.name, base::ToInt(static_cast<float>(line.value) * ratio)}, true, row.Phase});
     m_SpecialAttributeList->Show(changes);
+}
+
+void EquipmentLevelupContainer::ShowHeldMarks() {
+    if (_evolving) SetShown(m_RedDot, OwnedAmount(_evolving->EvolveItem) >= _evolving->EvolveAmount);
 }
 
 void EquipmentLevelupContainer::OnLevelUp() {

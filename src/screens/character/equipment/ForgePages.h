@@ -26,6 +26,8 @@ protected:
     virtual void RefreshItemInfo(const config::EquipmentConfig& row) = 0;
 
     void ShowFirstCost(int itemId, int amount);
+    // Whatever else the page draws from what the player holds, run again after each change of a cost's amount.
+    virtual void ShowHeldMarks() {}
     // The owned figure follows what the player holds until the next piece is chosen.
     void ShowCost(ui::ItemMono* slot, engine::Label* owned, engine::Label* needed, int itemId, int amount);
     // Success callbacks: without and with the sparks.
@@ -73,6 +75,10 @@ public:
 protected:
     bool HasRedDot(const server::Equipment& piece) const override;
     void RefreshItemInfo(const config::EquipmentConfig& row) override;
+    void ShowHeldMarks() override;
+
+private:
+    const config::EquipmentConfig* _evolving = nullptr; // the row whose upgrade is shown
 };
 
 class EquipmentRebuildContainer : public ForgePage {
