@@ -8,6 +8,8 @@
 #include "screens/character/Display.h"
 #include "screens/character/elf/WeaponData.h"
 #include "screens/character/equipment/ForgePages.h"
+#include "screens/character/heroes/HeroWidgets.h"
+#include "screens/character/skins/UIElfSkinForm.h"
 #include "screens/character/talents/TalentContainer.h"
 #include "server/records/ItemRecords.h"
 #include "server/routing/ItemServerData.h"
@@ -166,6 +168,30 @@ TEST_F(AmountFiguresTest, TheMarksThatAnAmountDecidesFollowItToo) {
     Reply(R"({"main_to":{"money":500}})");
     driver.Step();
     EXPECT_TRUE(Shown("m_Btn_LevelUp") && !Shown("m_Btn_LevelUpSkip"));
+    CloseAllForms();
+
+    const auto anyShown = [](const auto& cells, const auto dot) {
+        return std::ranges::any_of(cells, [&](const auto* cell) { return (cell->*dot)->ActiveInHierarchy(); });
+    };
+    Reply(R"({"hero":[{"hero_id":1,"level":1,"amount":1}]})");
+    Open(UIHeroMainForm);
+    const auto heroCards = [] {
+        return Driver::Find("UIHeroMainForm")->GetComponentsInChildren<screens::HeroCardItem>();
+    };
+    EXPECT_FALSE(anyShown(heroCards(), &screens::HeroCardItem::m_RedPointTf));
+    Reply(R"({"new_award":[{"id":909,"item_id":11005,"amount":9}]})");
+    driver.Step();
+    EXPECT_TRUE(anyShown(heroCards(), &screens::HeroCardItem::m_RedPointTf));
+    CloseAllForms();
+
+    Open(UIElfSkinForm, config::EAvatarType::spirit_skin);
+    const auto skinCells = [] {
+        return Driver::Find("UIElfSkinForm")->GetComponentsInChildren<screens::ElfSkinItem>();
+    };
+    EXPECT_FALSE(anyShown(skinCells(), &screens::ElfSkinItem::m_RedPointObj));
+    Reply(R"({"new_award":[{"id":910,"item_id":11015,"amount":30}]})");
+    driver.Step();
+    EXPECT_TRUE(anyShown(skinCells(), &screens::ElfSkinItem::m_RedPointObj));
     CloseAllForms();
 
     // A new player has no books.

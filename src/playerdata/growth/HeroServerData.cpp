@@ -58,16 +58,14 @@ const config::HeroConfig* HeroServerData::GetHeroConfig(int heroId) {
     return Tb().TbHero->GetOrDefault(heroId);
 }
 
+// Worked out at each question: whether a step can be paid for changes with amounts that other blocks keep.
 HeroServerData::EHeroStatus HeroServerData::GetHeroStatus(int heroId) const {
-    return static_cast<EHeroStatus>(base::ValueOr(_heroStatusDic, heroId));
+    return static_cast<EHeroStatus>(InternalGetHeroStatus(heroId));
 }
 
 void HeroServerData::SetData() {
     _CurWearHero = FindBy(_data, &Hero::bool_wear, true);
     std::ranges::stable_sort(_heroConfigs, [this](const auto* a, const auto* b) { return HeroConfigsSort(*a, *b); });
-    _heroStatusDic.clear();
-    for (const auto& owned : _data)
-        _heroStatusDic.emplace(owned->hero_id, InternalGetHeroStatus(owned->hero_id));
 }
 
 int HeroServerData::InternalGetHeroStatus(int heroId) const {

@@ -60,7 +60,6 @@ private:
 
     std::map<int, std::shared_ptr<server::Hero>> _dataDic;
     std::vector<const config::HeroConfig*> _heroConfigs;
-    std::map<int, int> _heroStatusDic;
     std::shared_ptr<server::Hero> _CurWearHero;
 };
 

@@ -15,6 +15,14 @@ const playerdata::HeroServerData& Heroes() {
 
 void HeroCardItem::Init(int index, const config::HeroConfig* hero) {
     _heroConfig = hero;
+    std::vector<int> materials;
+    if (const auto owned = Heroes().GetHero(hero->Id)) {
+        if (const auto* level = Tb().TbHeroUpgrade->GetHeroUpgradeConfig(hero->Id, owned->level))
+            materials.push_back(level->UpgradeItemCost);
+        if (const auto* star = Tb().TbHeroBreak->GetByHeroIdAndStar(hero->Id, owned->star))
+            materials.push_back(star->UpgradeItemCost);
+    }
+    FollowAmounts(m_amounts, materials, {this, &HeroCardItem::Show});
     Show();
 }
 

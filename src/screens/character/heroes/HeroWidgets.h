@@ -19,6 +19,8 @@ public:
 
 private:
     const config::HeroConfig* _heroConfig = nullptr;
+    // The materials of the hero's next steps, which decide the red dot.
+    ui::Subscriptions m_amounts;
 };
 
 // Exactly one of the two is set.

@@ -97,7 +97,14 @@ void SkinCell::Init(int avatarId, SkinPicker& picker) {
     if (!skin) return;
     ShowStars(m_StarComp, skin->Star);
     ui::SetSpriteByName(m_IconImg, skins->GetAvatarIcon(avatarId));
-    ShowMarks(skin->Quality, skins->CanActive(avatarId), skins->CanUpgrade(avatarId));
+    FollowAmounts(m_amounts, {skin->UpgradeItemCost}, {this, &SkinCell::ShowHeldMarks});
+    ShowHeldMarks();
+}
+
+void SkinCell::ShowHeldMarks() {
+    const auto skins = m_picker ? m_picker->Skins() : nullptr;
+    const config::AvatarConfig* skin = skins ? skins->GetAvatarConfigByServer(_avatarId) : nullptr;
+    if (skin) ShowMarks(skin->Quality, skins->CanActive(_avatarId), skins->CanUpgrade(_avatarId));
 }
 
 } // namespace screens

@@ -61,8 +61,12 @@ protected:
     virtual void ShowMarks(int quality, bool canActivate, bool canStarUp) = 0;
 
 private:
+    // The red dot, which follows the amount of the skin's material.
+    void ShowHeldMarks();
+
     int _avatarId = 0;
     base::Ref<SkinPicker> m_picker;
+    ui::Subscriptions m_amounts;
 };
 
 } // namespace screens
