@@ -24,7 +24,13 @@ void AddOptions(CLI::App& program, Options& options) {
     // An empty name would put the saves, and the server's secrets, wherever the game was started from.
     program.add_option("--home", options.home, "Where saves, settings and logs are kept")
         ->type_name("DIR")
-        ->check([](const std::string& folder) { return folder.empty() ? "the folder needs a name" : std::string(); });
+        ->check([](const std::string& folder) -> std::string {
+            if (folder.empty()) return "the folder needs a name";
+            std::error_code error;
+            if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+                return folder + " is a file, not a folder";
+            return {};
+        });
     const auto setServer = [&options](const std::string& address) {
         if (const auto refusal = engine::RefusalOf(address, "http")) throw CLI::ValidationError("--server", *refusal);
         options.server = address.ends_with('/') ? address : address + "/";

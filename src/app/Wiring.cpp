@@ -12,6 +12,7 @@
 #include "screens/shop/Register.h"
 #include "screens/social/Register.h"
 #include "shell/Shell.h"
+#include "shell/managers/LoginManager.h"
 #include "startup/launch/AppMain.h"
 #include "startup/launch/Assembly.h"
 #include "startup/launch/Launch.h"
@@ -23,6 +24,8 @@
 namespace app {
 namespace {
 
+constexpr std::size_t kAccountMarkLength = 8;
+
 // The logic modules that content/settings/TolvHotCodeSettings.json names.
 void DefineModules() {
     startup::Assemblies::Define("HotfixFramework.Runtime")
@@ -33,6 +36,8 @@ void DefineModules() {
 void CreateServices(const Options& options) {
     shell::GameSettings settings = shell::GameSettings::Packed();
     if (!options.server.empty()) settings.UseServer(options.server);
+    // Each home offers an account of its own, so that two games that share a server are two players.
+    settings.DefaultAccount += "-" + shell::LoginManager::DeviceKey().substr(0, kAccountMarkLength);
     if (options.sdk == Sdk::Plain)
         return shell::CreateServices(settings, std::make_unique<platform::EditorSDK>(), shell::ClientType::Test);
     desktop::DesktopHost::Install(options.restart);

@@ -1,9 +1,13 @@
+#include "app/LocalServer.h"
 #include "app/Options.h"
 #include "base/Files.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "shell/managers/LoginManager.h"
+#include "shell/registry/CustomGameEntry.h"
 #include "tests/client/ClientTest.h"
 #include "tools/drive/Commands.h"
 
@@ -74,6 +78,9 @@ TEST_F(DriverTest, SaysWhyACommandFailed) {
 
 // The options that the game and the driver share: what would go wrong is refused before anything starts.
 TEST(Options, RefuseWhatWouldGoWrong) {
+    const base::TemporaryFolder folder;
+    const std::string file = (folder.Path() / "notes.txt").string();
+    base::WriteFile(file, "not a home");
     const auto parse = [](std::vector<std::string> words) {
         app::Options options{.home = "default"};
         CLI::App program;
@@ -95,6 +102,30 @@ TEST(Options, RefuseWhatWouldGoWrong) {
                                                   {"--sdk", "other"},
                                                   {"--resources", "cloud"}})
         EXPECT_THAT(parse(words), testing::StartsWith("refused")) << words[0] << " " << words[1];
+    // Said before anything starts, and about the option rather than about what the server would trip over.
+    EXPECT_EQ(parse({"--home", file}), "refused: --home: " + file + " is a file, not a folder");
+}
+
+// Two games on one server, each with a home of its own, are two players who keep their accounts: the way to play
+// together that the README gives, with the server as its own program.
+TEST(DriverRuns, EachHomeLogsInAsAPlayerOfItsOwn) {
+    const base::TemporaryFolder folder;
+    const app::LocalServer server(folder.Path() / "server");
+    const auto logIn = [&](const char* home, std::uint64_t seed) {
+        Driver driver(
+            {.client = {
+                 .home = folder.Path() / home, .server = server.Address(), .sdk = app::Sdk::Plain, .seed = seed}});
+        driver.Until([] { return Driver::CanTap("m_Btn_start"); }, "the login form");
+        const std::string offered = Driver::Find("m_Input_PlayerId")->GetComponent<engine::InputField>()->Text();
+        EXPECT_EQ(Execute(driver, "login")["ok"], true);
+        EXPECT_EQ(shell::CustomGameEntry::LoginManager()->uuid, offered);
+        return std::pair(offered, Execute(driver, "state")["main"]["id"].get<int>());
+    };
+    const auto one = logIn("one", 1), two = logIn("two", 2);
+    EXPECT_THAT(one.first, testing::StartsWith("player-"));
+    EXPECT_NE(one.first, two.first);
+    EXPECT_NE(one.second, two.second);
+    EXPECT_EQ(logIn("one", 3), one);
 }
 
 TEST(DriverRuns, LogsInWithEitherSdkAndRepeatsExactly) {

@@ -27,8 +27,9 @@ struct GameSettings {
     // The full address of the time service.
     std::string ServerTimeUrl;
 
-    // What the login form offers as the account, and the page that the settings' support button opens.
-    std::string DefaultAccount = "player1";
+    // What the login form offers as the account, before the mark of the home that the client adds to it, and the page
+    // that the settings' support button opens.
+    std::string DefaultAccount = "player";
     std::string CustomerServiceUrl = "https://example.com/vorlek/support";
 
     // Developer logins. This build keeps them switched off whatever is set here.
