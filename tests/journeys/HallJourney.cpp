@@ -273,7 +273,19 @@ TEST_F(HallJourney, TheNoticesShowAtLaunchUntilThePlayerSaysNo) {
     EXPECT_THAT(TextOf("ContentInfo"), testing::HasSubstr("lost.\n\nToo tough?\nWear what you find"));
     Play("tap Tab_1");
     EXPECT_EQ(TextOf("ContentTitle"), "Everything stays here");
-    Play("tap Tog_SuppressAuto \n tap Btn_Close");
+    // A cream dialog under a blue title, as the others are, with a tick that shows the choice.
+    EXPECT_EQ(SpriteOf("UINoticeForm/Main"), "panel_cream");
+    EXPECT_EQ(SpriteOf("Header"), "button_blue");
+    EXPECT_EQ(SpriteOf("Tab_1"), "button_blue");
+    EXPECT_EQ(SpriteOf("Tab_0"), "card_cream");
+    EXPECT_FALSE(Shows("Checkmark"));
+    Play("tap Tog_SuppressAuto");
+    EXPECT_TRUE(Shows("Checkmark"));
+    EXPECT_EQ(SpriteOf("Checkmark"), "ui_tick");
+    Play("tap Tog_SuppressAuto");
+    EXPECT_FALSE(Shows("Checkmark"));
+    Play("tap Tog_SuppressAuto");
+    Play("tap Btn_Close");
 
     driver.Relaunch();
     Play("login \n until form UITopBarForm \n wait 2");

@@ -15,10 +15,14 @@ using engine::Label;
 using engine::Node;
 using engine::TextAlign;
 
-constexpr Color kHeadline = Color::Rgb(0xFFF4B4);
-constexpr Color kInk = Color::Rgb(0x46443B);
-constexpr Vec2 kTabSize{124, 56};
-constexpr float kFirstTab = 24, kTabGap = 13;
+// Dark and plain on cream, white in the ink outline on blue.
+constexpr Color kInk = Color::Rgb(0x6B3F16);
+constexpr Color kMuted = Color::Rgb(0x8A6638);
+constexpr Vec2 kTabSize{124, 64};
+constexpr float kFirstTab = 18, kTabGap = 12;
+// What each picture falls back to while it is missing.
+constexpr Color kCream = Color::Rgb(0xFFF9E8), kWell = Color::Rgb(0xF3DDB0), kBlue = Color::Rgb(0x2A8BF2),
+                kRed = Color::Rgb(0xF03A4B), kField = base::kWhite;
 
 Node* CreateStretch(std::string name, Node* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
     Node* node = Node::Create(std::move(name), parent);
@@ -55,11 +59,16 @@ Image* AddImage(Node* node, Color color) {
     return image;
 }
 
-// The colour shows alone until the sprite has arrived, and tints it from then on.
+// The colour shows alone until the sprite has arrived, which brings its own.
 Image* AddSpriteImage(Node* node, Color color, const std::string& sprite) {
     Image* image = AddImage(node, color);
-    ui::SetSpriteByName(image, sprite);
+    ui::SetSpriteByName(image, sprite, {image, [image] { image->color = base::kWhite; }});
     return image;
+}
+
+void SetLight(Label* label, float outline) {
+    label->color = base::kWhite;
+    label->style.outline = outline;
 }
 
 void AddButton(Node* node, base::Action<> onClick) {
@@ -85,25 +94,31 @@ void UINoticeForm::OnInit(const base::Any& userData) {
 
 void UINoticeForm::BuildLayout() {
     GetNode()->DestroyChildren();
-    Node* main = AniNode = CreateFixed("Main", GetNode(), {0.5f, 0.5f}, {600, 900}, {0, 0});
-    AddSpriteImage(main, Color::Rgb(0xEEEFE7), "bg_diban_da2");
-    Node* header = CreateStretch("Header", main, {0, 1}, {1, 1}, {0, -100}, {0, 0});
-    CreateText(StretchToParent("Title", header, {72, 0}, {-110, -8}), "Notice", 46, kHeadline, TextAlign::Left)
-        ->style.outline = 5;
-    Node* close = CreateFixed("Btn_Close", main, {1, 1}, {73, 75}, {-22, -38});
-    AddSpriteImage(close, kHeadline, "btn_guanbi");
+    // A cream panel with its title on a blue band across the top edge, as every dialog has.
+    Node* main = AniNode = CreateFixed("Main", GetNode(), {0.5f, 0.5f}, {620, 900}, {0, -20});
+    AddSpriteImage(main, kCream, "panel_cream");
+    Node* header = CreateFixed("Header", main, {0.5f, 1}, {440, 100}, {0, -6});
+    AddSpriteImage(header, kBlue, "button_blue");
+    Label* title = CreateText(StretchToParent("Title", header, {24, 14}, {-24, -2}), "Notice", 44, base::kWhite,
+                              TextAlign::Center);
+    SetLight(title, 5);
+    title->style.shadow = 3;
+    Node* close = CreateFixed("Btn_Close", main, {1, 1}, {76, 80}, {-52, -62});
+    AddSpriteImage(close, kRed, "button_red");
+    AddImage(StretchToParent("Icon", close, {12, 21}, {-12, -9}), base::kWhite)->raycastTarget = false;
+    ui::SetSpriteByName(close->Find("Icon")->GetComponent<Image>(), "ui_close");
     AddButton(close, {this, &UINoticeForm::OnMaskClose});
-    BuildBody(StretchToParent("Body", main, {0, 58}, {0, -100}));
-    BuildFooter(CreateStretch("Footer", main, {0, 0}, {1, 0}, {0, 0}, {0, 58}));
+    BuildBody(StretchToParent("Body", main, {0, 84}, {0, -104}));
+    BuildFooter(CreateStretch("Footer", main, {0, 0}, {1, 0}, {0, 10}, {0, 94}));
 }
 
 void UINoticeForm::BuildBody(Node* body) {
-    m_TabsRoot = CreateStretch("TabsPanel", body, {0, 0}, {0, 1}, {28, 20}, {173, -20});
-    AddSpriteImage(m_TabsRoot, Color::Rgb(0xE5E4D9), "bg_2");
+    m_TabsRoot = CreateStretch("TabsPanel", body, {0, 0}, {0, 1}, {28, 0}, {173, 0});
+    AddSpriteImage(m_TabsRoot, kWell, "well_cream");
 
-    Node* panel = StretchToParent("ContentPanel", body, {184, 20}, {-28, -20});
-    AddSpriteImage(panel, Color::Rgb(0xD8D9CF), "bg_1");
-    m_TitleText = CreateText(CreateStretch("ContentTitle", panel, {0, 1}, {1, 1}, {24, -82}, {-24, -16}), "", 32, kInk,
+    Node* panel = StretchToParent("ContentPanel", body, {184, 0}, {-28, 0});
+    AddSpriteImage(panel, kField, "ui_field");
+    m_TitleText = CreateText(CreateStretch("ContentTitle", panel, {0, 1}, {1, 1}, {24, -82}, {-24, -16}), "", 34, kInk,
                              TextAlign::Left);
     Node* viewport = StretchToParent("Viewport", panel, {18, 18}, {-18, -92});
     viewport->AddComponent<engine::RectMask>();
@@ -121,15 +136,18 @@ void UINoticeForm::BuildBody(Node* body) {
 }
 
 void UINoticeForm::BuildFooter(Node* footer) {
-    CreateText(CreateFixed("SuppressLabel", footer, {1, 0.5f}, {260, 58}, {-64, 2}, {1, 0.5f}), "Do not show again", 22,
-               Color::Rgb(0x554E42), TextAlign::Right);
-    Node* box = CreateFixed("Tog_SuppressAuto", footer, {1, 0.5f}, {28, 28}, {-38, 2});
-    AddImage(box, Color::Rgb(0x56544B));
-    Node* mark = StretchToParent("Checkmark", box, {5, 5}, {-5, -5});
-    AddImage(mark, Color::Rgb(0xF6E395));
+    CreateText(CreateFixed("SuppressLabel", footer, {1, 0.5f}, {300, 72}, {-100, 0}, {1, 0.5f}), "Do not show again",
+               26, kInk, TextAlign::Right);
+    // A white box whose green tick shows while the choice is on.
+    Node* box = CreateFixed("Tog_SuppressAuto", footer, {1, 0.5f}, {50, 50}, {-62, 0});
+    AddSpriteImage(box, kField, "ui_field");
+    Node* mark = CreateFixed("Checkmark", box, {0.5f, 0.5f}, {54, 54}, {4, 4});
+    AddImage(mark, Color::Rgb(0x5FD63A))->raycastTarget = false;
+    ui::SetSpriteByName(mark->GetComponent<Image>(), "ui_tick",
+                        {mark, [mark] { mark->GetComponent<Image>()->color = base::kWhite; }});
     mark->SetActive(false);
-    // The box is too small for a finger, so its label counts as part of it.
-    StretchToParent("TouchArea", box, {-220, -22}, {22, 22})->AddComponent<engine::Graphic>()->raycastTarget = true;
+    // The label counts as part of the box, which makes a target for a finger.
+    StretchToParent("TouchArea", box, {-300, -11}, {22, 11})->AddComponent<engine::Graphic>()->raycastTarget = true;
     m_SuppressToggle = box->AddComponent<engine::Toggle>();
     m_SuppressToggle->onNode = mark;
 }
@@ -164,11 +182,11 @@ void UINoticeForm::RenderTabs() {
     for (int index = 0; index < std::ssize(m_NoticeOpenParams->Notices); ++index) {
         const Vec2 place{0, -kFirstTab - static_cast<float>(index) * (kTabSize.y + kTabGap)};
         Node* tab = CreateFixed("Tab_" + std::to_string(index), m_TabsRoot, {0.5f, 1}, kTabSize, place, {0.5f, 1});
-        Image* background = AddSpriteImage(tab, base::kWhite, "btn_da1");
+        Image* background = AddImage(tab, kCream);
         AddButton(tab, {this, [this, index] { SelectTab(index); }});
-        Label* text = CreateText(StretchToParent("Text", tab, {8, 4}, {-8, -4}),
-                                 GetTabTitle(m_NoticeOpenParams->Notices[index], index), 21, kInk, TextAlign::Center);
-        text->style.minSize = 14;
+        Label* text = CreateText(StretchToParent("Text", tab, {8, 10}, {-8, -2}),
+                                 GetTabTitle(m_NoticeOpenParams->Notices[index], index), 23, kInk, TextAlign::Center);
+        text->style.minSize = 20;
         m_TabViews.push_back({background, text});
     }
 }
@@ -181,9 +199,15 @@ void UINoticeForm::SelectTab(int index) {
 
 void UINoticeForm::UpdateTabVisual() {
     for (int index = 0; index < std::ssize(m_TabViews); ++index) {
+        // The chosen tab is a blue button, the others cream cards.
         const bool selected = index == m_SelectedIndex;
-        m_TabViews[index].Background->color = Color::Rgb(selected ? 0xFFF4CD : 0xE2DAC7);
-        m_TabViews[index].Text->color = Color::Rgb(selected ? 0x524223 : 0x756441);
+        Image* background = m_TabViews[index].Background.Get();
+        background->color = selected ? kBlue : kCream;
+        ui::SetSpriteByName(background, selected ? "button_blue" : "card_cream",
+                            {background, [background] { background->color = base::kWhite; }});
+        Label* text = m_TabViews[index].Text.Get();
+        text->color = selected ? base::kWhite : kMuted;
+        text->style.outline = selected ? 3 : 0;
     }
 }
 
