@@ -203,11 +203,22 @@ TEST_F(CharacterJourney, AHeroIsLevelledStarredAndWorn) {
 
 TEST_F(CharacterJourney, TalentsAreLearntOnThePageAndInTheTree) {
     Enter("UICharacterForm", {{kBook, 3}}, 3);
+    // Learnt, next and waiting tell themselves apart at a glance.
+    const auto tile = [](const std::string& cell, std::string_view tileName = "Bg") {
+        const engine::Node& node = base::Deref(base::Deref(Driver::Find(cell)).Find(tileName));
+        const engine::Image& image = *node.GetComponent<engine::Image>();
+        return image.ShownSprite() + (image.grey ? " grey" : "");
+    };
     Tap("m_Btn_Weapon");
+    EXPECT_EQ(tile(LastCell("Left")), "button_blue");
+    EXPECT_EQ(tile(LastCell("Middle")), "button_navy");
+    EXPECT_EQ(tile("Left"), "button_navy"); // The top line, far above the player's level.
     Tap(LastCell("Middle"));
     EXPECT_FALSE(Shows("Learn")); // Not its turn yet.
     Tap(LastCell("Left"));
     Tap("Learn");
+    EXPECT_EQ(tile(LastCell("Left")), "button_green");
+    EXPECT_EQ(tile(LastCell("Middle")), "button_blue");
     Tap(LastCell("Middle"));
     ExpectRefused("Learn", "Insufficient resources");
     EXPECT_EQ(Stored().talent.size(), 1u);
@@ -219,6 +230,7 @@ TEST_F(CharacterJourney, TalentsAreLearntOnThePageAndInTheTree) {
     Play("tap 360 1065");
     Tap("Learn");
     EXPECT_THAT(Stored().talent, testing::SizeIs(3));
+    EXPECT_EQ(tile("BigTalent#9", "iconBg"), "button_gold");
     Play("tap 360 1065");
     EXPECT_TRUE(Shows("Health +33") && !Shows("Learn"));
     Play("tap 60 1160");

@@ -56,7 +56,13 @@ void TalentSingleItem::ShowData() {
 void TalentSingleItem::ShowContent() {
     const auto& data = TalentSingleItemData;
     ui::SetSpriteByName(m_Icon, data.TalentConfig->TalentIcon);
-    m_Icon->grey = m_Bg->grey = data.Status != State::Active;
+    const bool learnt = data.Status == State::Active;
+    const engine::SpritePtr& tile = learnt                                              ? m_LearntSprite
+                                    : data.IsNext() && data.Status == State::ReachLevel ? m_NextSprite
+                                                                                        : m_LockedSprite;
+    if (tile) m_Bg->sprite = tile;
+    m_Icon->grey = !learnt;
+    m_Bg->grey = !tile && !learnt;
     SetShown(m_RedDot, data.IsShowRedDot);
 }
 

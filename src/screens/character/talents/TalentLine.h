@@ -4,6 +4,7 @@
 
 #include "base/Delegate.h"
 #include "engine/layout/Reflect.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "screens/character/Fwd.h"
 
@@ -60,7 +61,11 @@ public:
     // The path that leads here, dark and lit. A cell needs only those of its place.
     base::Ref<engine::Node> m_LineLeft, m_LineLeftActive, m_LineRight, m_LineRightActive, m_lineBottom,
         m_lineBottomActive;
-    VORLEK_PROPERTIES(m_LineLeft, m_LineLeftActive, m_LineRight, m_LineRightActive, m_lineBottom, m_lineBottomActive);
+    // The tile of a talent that is learnt, of the one to learn next, and of one that must wait. Without them the tile
+    // keeps its picture, greyed until it is learnt.
+    engine::SpritePtr m_LearntSprite, m_NextSprite, m_LockedSprite;
+    VORLEK_PROPERTIES(m_LineLeft, m_LineLeftActive, m_LineRight, m_LineRightActive, m_lineBottom, m_lineBottomActive,
+                      m_LearntSprite, m_NextSprite, m_LockedSprite);
 
     screens::TalentSingleItemData TalentSingleItemData;
 

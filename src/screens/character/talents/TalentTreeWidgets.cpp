@@ -67,7 +67,12 @@ void TalentChildItem::InitRightItem(const TalentChildItemData& data) {
     if (!row) return Logger::Error("data is null !!");
     _data = data;
     ui::SetSpriteByPrefix(icon, row->TalentIcon);
+    const engine::SpritePtr& tile = data.IsActivated() ? activeBg : data.IsUpgradable() ? upgradableBg : dimBg;
     SetGray(!data.IsActivated());
+    if (tile) {
+        iconBg->sprite = tile;
+        iconBg->grey = false;
+    }
     SetText(TxtMIndex, base::Format("{0} - {1}", row->Id, row->PreId));
     SetShown(upgradeObj, data.IsUpgradable());
 }

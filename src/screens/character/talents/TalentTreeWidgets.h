@@ -81,7 +81,11 @@ public:
     base::Ref<engine::Image> lineRight, linBottom, lineLeft;
     base::Ref<engine::Label> TxtMIndex;
     engine::SpritePtr activatedLineSprite, notActiveLineSprite;
-    VORLEK_PROPERTIES(lineRight, linBottom, lineLeft, TxtMIndex, activatedLineSprite, notActiveLineSprite);
+    // The tile of a learnt talent, of one that can be learnt now, and of one that must wait. Without them the tile
+    // keeps its picture, greyed until it is learnt.
+    engine::SpritePtr activeBg, upgradableBg, dimBg;
+    VORLEK_PROPERTIES(lineRight, linBottom, lineLeft, TxtMIndex, activatedLineSprite, notActiveLineSprite, activeBg,
+                      upgradableBg, dimBg);
 
     // An ordinary talent, with the path that leads on from it, and a big one.
     void InitLeftItem(const TalentChildItemData& data);
