@@ -220,6 +220,30 @@ TEST_F(MergeBagTest, RefreshesCostMoreEachTimeAndAdsAreLimited) {
     EXPECT_EQ(run.StoreRefreshCost(), 10);
 }
 
+// The empty shelf asks only for what can be done.
+TEST_F(MergeBagTest, AnEmptyShelfSaysWhatThePlayerCanDo) {
+    BattleRoleData& run = RoleData();
+    run.StoreRefreshCostConfig = {10};
+    const struct {
+        int silver, adsLeft;
+        const char* says;
+    } cases[] = {
+        {10, 0, "All packed! Refresh for more, or fight."},
+        {9, 1, "All packed! Try a refresh up top, or fight."},
+        {9, 0, "All packed! Time to fight."},
+    };
+    for (const auto& [silver, adsLeft, says] : cases) {
+        run.SilverCoin.SetValue(silver);
+        run.StoreAdRefreshWeaponMaxTimes = adsLeft;
+        run.StoreAdRefreshWeaponTimes = run.StoreAdRefreshGridMaxTimes = run.StoreAdRefreshGridTimes = 0;
+        Offer({});
+        EXPECT_TRUE(Driver::Find("SoldOut")) << silver;
+        EXPECT_EQ(Form().m_TxtM_SoldOut->Text(), says) << silver << " silver, " << adsLeft << " ads";
+    }
+    Offer({"Dagger1"});
+    EXPECT_FALSE(Driver::Find("SoldOut"));
+}
+
 // --- Random play
 
 // What no drag may change: each kind of weapon counted in weapons of level one, and the cells of the bag and its

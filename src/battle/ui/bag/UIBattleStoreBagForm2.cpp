@@ -92,7 +92,14 @@ base::Task<> UIBattleStoreBagForm2::RefreshStoreDisplay() {
     const BattleRoleData& run = RoleData();
     CheckButtonInteractable(&run);
     ui::SetText(m_TxtM_RefreshCost, run.StoreRefreshCost());
-    SetGray(*m_Btn_Refresh, run.SilverCoin.Value() < run.StoreRefreshCost());
+    const bool affordable = run.SilverCoin.Value() >= run.StoreRefreshCost();
+    SetGray(*m_Btn_Refresh, !affordable);
+    // What an empty shelf says must be something the player can do.
+    const bool adLeft = run.StoreAdRefreshWeaponTimes < run.StoreAdRefreshWeaponMaxTimes ||
+                        run.StoreAdRefreshGridTimes < run.StoreAdRefreshGridMaxTimes;
+    m_TxtM_SoldOut->SetText(affordable ? "All packed! Refresh for more, or fight."
+                            : adLeft   ? "All packed! Try a refresh up top, or fight."
+                                       : "All packed! Time to fight.");
     m_TxtM_AdvanceRefreshWeapon->SetText(base::Format("Refresh({0}/{1})",
                                                       run.StoreAdRefreshWeaponMaxTimes - run.StoreAdRefreshWeaponTimes,
                                                       run.StoreAdRefreshWeaponMaxTimes));

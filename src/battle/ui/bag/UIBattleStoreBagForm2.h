@@ -33,11 +33,11 @@ public:
     VORLEK_CONTROLS(m_Trans_bg, m_Btn_Pause, m_TxtM_Distance, m_Slider_Distance, m_TxtM_KillCount, m_TxtM_HP,
                     m_TxtM_Resource, m_Btn_AdvanceRefreshGrid, m_TxtM_AdvanceRefreshGrid, m_Btn_AdvanceRefreshWeapon,
                     m_TxtM_AdvanceRefreshWeapon, m_TxtM_AdRereshButonDes, m_Btn_Refresh, m_TxtM_RefreshCost,
-                    m_Btn_Start, m_Btn_SubmitDrag, m_ItemList_Bond, (UIBattleDecorationsLayer, m_DecorationsLayer),
-                    (BattleStoreItemList2, m_StoreItemList), (UIBattleStoreAnyDragLayer, m_DragLayer),
-                    (UIBattleStoreUnlockLayer2, m_UnlockLayer), (UIBattleStoreBagBgLayer, m_BagBgLayer),
-                    (UIBattleStoreBagWeaponLayer, m_WeaponLayer), (UIBattleStoreBagAddCellLayer, m_AddCellLayer),
-                    (engine::Node, m_ButtonList));
+                    m_TxtM_SoldOut, m_Btn_Start, m_Btn_SubmitDrag, m_ItemList_Bond,
+                    (UIBattleDecorationsLayer, m_DecorationsLayer), (BattleStoreItemList2, m_StoreItemList),
+                    (UIBattleStoreAnyDragLayer, m_DragLayer), (UIBattleStoreUnlockLayer2, m_UnlockLayer),
+                    (UIBattleStoreBagBgLayer, m_BagBgLayer), (UIBattleStoreBagWeaponLayer, m_WeaponLayer),
+                    (UIBattleStoreBagAddCellLayer, m_AddCellLayer), (engine::Node, m_ButtonList));
     VORLEK_CLICKS(Btn_PauseEvent, Btn_AdvanceRefreshGridEvent, Btn_AdvanceRefreshWeaponEvent, Btn_RefreshEvent,
                   Btn_StartEvent, Btn_SubmitDragEvent);
 
