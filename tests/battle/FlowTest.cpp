@@ -1,4 +1,7 @@
 #include "backend/Command.h"
+#include "battle/entities/managers/EntityManagers.h"
+#include "battle/entities/managers/SceneItemManager.h"
+#include "battle/entities/track/SceneItemEntity.h"
 #include "battle/rules/damage/AttackManager.h"
 #include "battle/rules/data/WeaponBase.h"
 #include "battle/rules/debug/CustomDebugComponent.h"
@@ -22,6 +25,8 @@ namespace {
 using namespace battle;
 using drive::Driver;
 using testing::ElementsAre;
+
+constexpr int kGoldCoins = 40001; // Ten to twenty at a time.
 
 struct FlowTest : tests::RulesTest {
     static BattleLogicManager& Flow() { return The<BattleLogicManager>(); }
@@ -70,6 +75,24 @@ TEST_F(FlowTest, ARunIsDecidedOnceAndAFailedSettlementIsSentAgainAsItWas) {
     Play("until form UIAwardForm");
     EXPECT_THAT(outcomes, ElementsAre(BattleStateEventArgs::Win));
     EXPECT_EQ(Play("state")["main"]["chapter"], 2);
+}
+
+// What is left on the track lies under the result, and its amounts would show through.
+TEST_F(FlowTest, TheResultLeavesNoAmountsOnTheTrack) {
+    Hero().isPauseMove = true;
+    Entities().SceneItem->SpawnBattleItem(Hero().Position() + base::Vec3(1.5f, 0, 0), kGoldCoins);
+    driver.Wait(0.4f);
+    const auto amounts = [] {
+        std::vector<std::string> texts;
+        for (const SceneItemEntityLogic* item : Shown<SceneItemEntityLogic>())
+            if (const auto* label = item->GetComponentInChildren<engine::Label>()) texts.push_back(label->Text());
+        return texts;
+    };
+    ASSERT_THAT(amounts(), ElementsAre(testing::StartsWith("x")));
+    SetRunOnServer(1);
+    Flow().ProcessEnd(true);
+    Play("until form UIAwardForm");
+    EXPECT_THAT(amounts(), ElementsAre(""));
 }
 
 TEST_F(FlowTest, TheFireworksEndWithTheFight) {

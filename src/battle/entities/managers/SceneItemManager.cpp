@@ -133,4 +133,9 @@ void SceneItemManager::OnEntitySpawned(const framework::ShowEntitySuccessEventAr
         _itemDict[args.EntityId] = _itemList.emplace_back(item);
 }
 
+void SceneItemManager::ClearAmounts() {
+    for (const EntityRef<SceneItemEntityLogic>& item : _itemList)
+        if (item) item->ClearAmount();
+}
+
 } // namespace battle

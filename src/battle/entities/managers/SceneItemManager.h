@@ -29,6 +29,8 @@ public:
     const std::vector<EntityRef<SceneItemEntityLogic>>& ItemList() const { return _itemList; }
 
     void OnPlayerMarching(float playerY) override;
+    // Once the run is decided, what is left on the track keeps no amounts, which would show through the result.
+    void ClearAmounts();
 
     bool IsTypeMatch(const framework::EntityLogic& logic) const override;
     void OnEnable() override;

@@ -71,6 +71,10 @@ void SceneItemEntityLogic::OnShow(const base::Any& userData) {
 void SceneItemEntityLogic::OnHide(bool isShutdown, const base::Any& userData) {
     CustomEntityLogicBase::OnHide(isShutdown, userData);
     m_flight = nullptr;
+    ClearAmount();
+}
+
+void SceneItemEntityLogic::ClearAmount() {
     if (_textComponent) _textComponent->SetText("");
 }
 

@@ -32,6 +32,8 @@ public:
     const std::shared_ptr<SceneItemEntityData>& ItemData() const { return _itemData; }
 
     void OnTriggerEnter(engine::Collider& other) override;
+    // Takes the amount off the item, which the run's result would otherwise show through.
+    void ClearAmount();
 
 protected:
     void OnInit(const base::Any& userData) override;

@@ -217,6 +217,7 @@ void BattleLogicManager::KillPlayer() {
 void BattleLogicManager::ProcessEnd(bool isWin) {
     if (!m_fight.IsAlive() || std::exchange(m_settling, true)) return;
     m_marching.End();
+    Entities().SceneItem->ClearAmounts();
     if (!m_outcome) {
         m_outcome = isWin;
         GameEntry::Event()->Fire(
