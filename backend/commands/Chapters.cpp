@@ -60,7 +60,10 @@ base::Json DoubleAward(Command& command) {
     Require(command.Flag("bool_advertisement"), Code::NotAllowed);
     Require(!command.player.ledger.doubling.empty(), Code::AlreadyClaimed);
     command.Progress("advertisement_times");
-    return command.Grant(std::exchange(command.player.ledger.doubling, {}));
+    // The run's reward once more, and the reply is the whole of it, doubled: that is what the player now has from the
+    // run.
+    const auto once = base::FromJson<Awards>(command.Grant(std::exchange(command.player.ledger.doubling, {})));
+    return base::ToJson(Times(once, 2));
 }
 
 base::Json ChapterBoxAward(Command& command) {

@@ -27,7 +27,14 @@ TEST_F(MainRoadTest, ARunIsPaidForSettledAndDoubledOnce) {
     const Json award = Do("chapter_statement", Result(2, false));
     EXPECT_FALSE(award.empty());
     EXPECT_EQ(Stored().main.chapter, 2);
-    EXPECT_EQ(Do("chapter_statement_award_multiply", {{"bool_advertisement", true}}), award);
+    // Granted once more, and answered with the whole of it, doubled.
+    const auto once = base::FromJson<Awards>(award);
+    std::map<int, int> owned;
+    for (const auto& [itemId, amount] : once)
+        owned[itemId] = Owned(itemId);
+    EXPECT_EQ(Do("chapter_statement_award_multiply", {{"bool_advertisement", true}}), base::ToJson(Times(once, 2)));
+    for (const auto& [itemId, amount] : once)
+        EXPECT_EQ(Owned(itemId), owned[itemId] + amount) << itemId;
     ExpectRefusal(Code::AlreadyClaimed, "chapter_statement_award_multiply", {{"bool_advertisement", true}});
 
     const config::ChapterBoxConfig& box = *Tables().TbChapterBox->GetChapterBox(2)->front();
