@@ -13,10 +13,9 @@ int main(int argc, char** argv) {
     int port = 0;
     CLI::App program("The local server of Vorlek.");
     program.set_version_flag("--version", VORLEK_VERSION);
-    // An empty name would put the database and the secrets wherever the server was started from.
     program.add_option("--home", options.home, "Where the database and the secrets are kept")
         ->capture_default_str()
-        ->check([](const std::string& folder) { return folder.empty() ? "the folder needs a name" : std::string(); });
+        ->check(base::HomeFolderRefusal);
     program.add_option("--port", port, "The port to listen on; by default a free one")->check(CLI::Range(0, 65535));
     CLI11_PARSE(program, argc, argv);
 

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "base/Files.h"
 #include "engine/net/Url.h"
 
 #include <CLI/CLI.hpp>
@@ -21,16 +22,9 @@ void AddChoice(CLI::App& program, const char* name, Choice& choice, std::vector<
 
 void AddOptions(CLI::App& program, Options& options) {
     program.set_version_flag("--version", "Vorlek " VORLEK_VERSION);
-    // An empty name would put the saves, and the server's secrets, wherever the game was started from.
     program.add_option("--home", options.home, "Where saves, settings and logs are kept")
         ->type_name("DIR")
-        ->check([](const std::string& folder) -> std::string {
-            if (folder.empty()) return "the folder needs a name";
-            std::error_code error;
-            if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
-                return folder + " is a file, not a folder";
-            return {};
-        });
+        ->check(base::HomeFolderRefusal);
     const auto setServer = [&options](const std::string& address) {
         if (const auto refusal = engine::RefusalOf(address, "http")) throw CLI::ValidationError("--server", *refusal);
         options.server = address.ends_with('/') ? address : address + "/";

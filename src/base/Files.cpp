@@ -52,4 +52,11 @@ fs::path DefaultHomeFolder() {
     return fs::path(home ? home : ".") / ".local/share/vorlek";
 }
 
+std::string HomeFolderRefusal(const std::string& folder) {
+    if (folder.empty()) return "the folder needs a name";
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error)) return folder + " is a file, not a folder";
+    return {};
+}
+
 } // namespace base

@@ -28,5 +28,8 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAc
 
 /// Where saves, settings and logs live unless the player names another place.
 [[nodiscard]] std::filesystem::path DefaultHomeFolder();
+/// Why a --home option cannot name that folder, or nothing if it can. An empty name would put everything wherever the
+/// program was started from.
+[[nodiscard]] std::string HomeFolderRefusal(const std::string& folder);
 
 } // namespace base
