@@ -11,6 +11,7 @@
 #include "screens/character/heroes/HeroWidgets.h"
 #include "screens/character/skins/UIElfSkinForm.h"
 #include "screens/character/talents/TalentContainer.h"
+#include "screens/character/talents/UITalentForm.h"
 #include "server/records/ItemRecords.h"
 #include "server/routing/ItemServerData.h"
 #include "server/routing/MainSceneData.h"
@@ -194,12 +195,25 @@ TEST_F(AmountFiguresTest, TheMarksThatAnAmountDecidesFollowItToo) {
     EXPECT_TRUE(anyShown(skinCells(), &screens::ElfSkinItem::m_RedPointObj));
     CloseAllForms();
 
-    // A new player has no books.
+    // A new player has no books. The tree's offer to learn its first talent:
+    screens::TalentItemList& tree = *Open<screens::UITalentForm>(UITalentForm).talentItemList;
+    screens::TalentChildItemDescriptionWindow& offer = *tree.withButtonWindow;
+    offer.Init(tree.InitTalentItemDataList().front().LeftChildTalentData, offer.GetNode()->Parent());
+    offer.GetNode()->SetActive(true);
+    const std::string shortPrice = TextOf("costNumText");
+    Reply(R"({"main_to":{"talent_point":5}})");
+    driver.Step();
+    EXPECT_EQ(TextOf("costNumText"), "x2");
+    EXPECT_NE(shortPrice, "x2");
+    Reply(R"({"main_to":{"talent_point":0}})");
+    CloseAllForms();
+
+    // The talent page of the big-sword screen: the price in the bubble, and the dots of the lines.
     Open(UIBigSwordForm);
     const auto& page = *Driver::Find("TalentContainer")->GetComponent<screens::TalentContainer>();
     const auto anyDot = [&] {
-        return std::ranges::any_of(page.GetNode()->GetComponentsInChildren<screens::TalentSingleItem>(),
-                                   [](const auto* cell) { return cell->m_RedDot->ActiveInHierarchy(); });
+        return anyShown(page.GetNode()->GetComponentsInChildren<screens::TalentSingleItem>(),
+                        &screens::TalentSingleItem::m_RedDot);
     };
     int first = 0;
     while (Shown(fmt::format("Left#{}", first + 1)))
