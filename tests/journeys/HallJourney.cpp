@@ -248,11 +248,12 @@ TEST_F(HallJourney, ANewFeatureIsAnnouncedAndPaysItsRewardOnce) {
     Play("tap UIChapterChallengeForm");
     EXPECT_FALSE(IsOpen("UIChapterChallengeForm"));
 
-    Play("set chapter 3 \n until form UIPopupGiftForm \n wait 0.5");
-    EXPECT_FALSE(IsOpen("UIFunctionUnlockForm"));
-    driver.Tap(base::Vec2(10, 10));
+    // The banners first, and the bundle of the chapter once they are done.
+    Play("set chapter 3");
     driver.Until([] { return Shows("Challenges"); }, "the banner of the challenges");
     driver.Until([] { return !Shows("UIChapterChallengeForm/Lock"); }, "the lock to go");
+    Play("until form UIPopupGiftForm \n wait 0.5");
+    EXPECT_FALSE(IsOpen("UIFunctionUnlockForm"));
     Play("dismiss");
 
     const int jade = Owned(kJade);

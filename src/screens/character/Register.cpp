@@ -62,7 +62,7 @@ void RegisterCharacterScreens() {
                        WeaponCardItem>();
     RegisterComponents<UIElfSkinForm, ElfSkinItem, UIBladeSkinForm, BladeSkinItem, UIElfSkinUpStar>();
 
-    RegisterComponents<UIGemGuideForm, UIGemGuideBlock, UISpriteGuideForm, UISpriteGuideBlock, GuideHole>();
+    RegisterComponents<UIGemGuideForm, UIGemGuideBlock, UISpriteGuideForm, UISpriteGuideBlock, GuideHole, GuideStep>();
 
     ui::UISelfSelectBoxForm::SetRefreshCharacterAction(&UICharacterFormUtil::RefreshCharacterUI);
 }

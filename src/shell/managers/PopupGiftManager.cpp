@@ -17,7 +17,6 @@
 #include "startup/runtime/MessengerInfo.h"
 #include "startup/runtime/TimerComponent.h"
 #include "ui/UIExtension.h"
-#include "ui/form/UIBaseForm.h"
 
 namespace shell {
 namespace {
@@ -147,9 +146,9 @@ void PopupGiftManager::CheckAndShowPopup() {
 }
 
 bool PopupGiftManager::CheckCanShowPopup() {
-    const ui::UIBaseForm* hall = ui::UIExtension::GetUI(ui::EUIFormId::UIMainBattleForm);
-    return !GetPopupGiftInfos().empty() && _isReadyToShowPopUp && hall && hall->IsActiveAndEnabled() &&
-           ui::UIExtension::GetAllUIFormsByGroupName(ui::EUIGroupName::PopUI).empty();
+    // As for a queued popup: the player is in the hall, and no popup, banner or guide is showing or on its way.
+    return !GetPopupGiftInfos().empty() && _isReadyToShowPopUp &&
+           ui::UIExtension::CheckUiCanOpen(ui::EUIFormId::UIPopupGiftForm, true, ui::EUIFormId::UIMainBattleForm);
 }
 
 void PopupGiftManager::StartTimerCheck() {

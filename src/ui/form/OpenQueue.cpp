@@ -5,6 +5,8 @@
 #include "framework/event/EventComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIEvents.h"
+#include "framework/ui/UIForm.h"
+#include "framework/ui/UIGroup.h"
 #include "startup/runtime/Logger.h"
 #include "ui/UIExtension.h"
 #include "ui/form/UIBaseForm.h"
@@ -46,10 +48,18 @@ void OpenQueue::OpenNext() {
     UIExtension::OpenUI(request.UIFormId, request.UIFormData);
 }
 
+bool OpenQueue::IsLoadingIn(EUIGroupName group) const {
+    return IsLoading([group](EUIGroupName loading) { return loading == group; });
+}
+
 bool OpenQueue::IsLoadingBeside(EUIGroupName group) const {
+    return IsLoading([group](EUIGroupName loading) { return UIExtension::CheckLoadingGroupNameMatch(loading, group); });
+}
+
+bool OpenQueue::IsLoading(const std::function<bool(EUIGroupName)>& inGroup) const {
     return std::ranges::any_of(UIExtension::UIManager().GetAllLoadingUIFormSerialIds(), [&](int serialId) {
         const EUIGroupName* loading = base::Find(m_LoadingUIFormSerialIds, serialId);
-        return loading && UIExtension::CheckLoadingGroupNameMatch(*loading, group);
+        return loading && inGroup(*loading);
     });
 }
 
@@ -84,7 +94,12 @@ bool CheckUiCanOpen(EUIFormId uiFormId, bool needQueue, EUIFormId openAtUIFormId
         return false;
     if (openAtUIFormId == kNoAnchor) return true;
     const UIBaseForm* anchor = GetUI(openAtUIFormId);
-    return anchor && anchor->Visible();
+    if (!anchor || !anchor->Visible()) return false;
+    // The player is where the anchor is only while it is in front of its group and no other form of the group is on its
+    // way: when one screen gives way to the next, the hall shows for a moment between the two.
+    const framework::UIGroup* group = anchor->GetUIForm() ? anchor->GetUIForm()->GetUIGroup() : nullptr;
+    return group && group->CurrentUIForm() == anchor->GetUIForm() &&
+           !base::Static<OpenQueue>().IsLoadingIn(ConstantUI::GetUIFormInfo(openAtUIFormId)->UIGroupName);
 }
 
 void AddToWaitOpenDic(EUIFormId uiFormId, UIFormDataPtr userData, bool needQueue, EUIFormId openAtUIFormId) {

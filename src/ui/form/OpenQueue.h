@@ -6,6 +6,8 @@
 #include "ui/catalogue/ConstantUI.h"
 #include "ui/catalogue/UIFormData.h"
 
+#include <functional>
+
 namespace framework {
 struct CloseUIFormCompleteEventArgs;
 struct OpenUIFormSuccessEventArgs;
@@ -33,9 +35,12 @@ public:
 
     // A form that is still loading blocks its group just as an open one does.
     void NoteOpening(int serialId, EUIGroupName group) { m_LoadingUIFormSerialIds.emplace(serialId, group); }
+    // Beside: in the group, or in another of the popups' family.
     bool IsLoadingBeside(EUIGroupName group) const;
+    bool IsLoadingIn(EUIGroupName group) const;
 
 private:
+    bool IsLoading(const std::function<bool(EUIGroupName)>& inGroup) const;
     void OnCloseUIFormComplete(const framework::CloseUIFormCompleteEventArgs& event);
     void OnOpenUIFormSuccess(const framework::OpenUIFormSuccessEventArgs& event);
     base::Task<> OpenNextAfterAFrame();

@@ -1,5 +1,7 @@
 #include "screens/character/guides/GuideForm.h"
 
+#include "engine/input/Input.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Painter.h"
 #include "engine/window/Screen.h"
 #include "ui/UIExtension.h"
@@ -10,15 +12,22 @@ namespace {
 constexpr float kHoleMargin = 8;
 constexpr base::Color kVeil = base::Color::Rgb(0x140E28, 0.66f);
 
-const engine::Node* FindShown(const engine::Node* root, std::string_view name) {
+constexpr base::Rect kScreen{0, 0, engine::Screen::kWidth, engine::Screen::kHeight};
+
+engine::Node* FindShown(engine::Node* root, std::string_view name) {
     if (!root->ActiveInHierarchy()) return nullptr;
     if (root->Name() == name) return root;
-    for (const engine::Node* child : root->Children())
-        if (const engine::Node* found = FindShown(child, name)) return found;
+    for (engine::Node* child : root->Children())
+        if (engine::Node* found = FindShown(child, name)) return found;
     return nullptr;
 }
 
 } // namespace
+
+void GuideForm::OnInit(const base::Any& userData) {
+    UIFixBaseForm::OnInit(userData);
+    m_hold = m_Rect_Hand->Parent()->GetOrAddComponent<engine::CanvasGroup>();
+}
 
 void GuideForm::OnOpen(const base::Any& userData) {
     UIFixBaseForm::OnOpen(userData);
@@ -39,11 +48,30 @@ void GuideForm::Next() {
 
 void GuideForm::Refresh() {
     m_hole = ShowStep();
+    for (GuideStep* shown : GetNode()->GetComponentsInChildren<GuideStep>(true))
+        shown->GetNode()->SetActive(shown->step == _step);
     PlaceHand();
 }
 
 void GuideForm::LateUpdate() {
     PlaceHand();
+    const bool reachable = CanReach(StepTarget());
+    m_hold->alpha = reachable ? 1 : 0;
+    m_hold->blocksRaycasts = reachable;
+}
+
+engine::Node* GuideForm::StepTarget() const {
+    const GuideHole* hole = m_hole ? m_hole->GetComponent<GuideHole>() : nullptr;
+    return hole ? hole->Target() : nullptr;
+}
+
+bool GuideForm::CanReach(const engine::Node* target) const {
+    if (!target || !target->ActiveInHierarchy()) return false;
+    const base::Vec2 centre = engine::Screen::RectOf(target).Center();
+    if (!kScreen.Contains(centre)) return false;
+    for (const engine::Graphic* hit : engine::Input::Raycast(centre))
+        if (!hit->GetNode()->IsChildOf(GetNode())) return hit->GetNode()->IsChildOf(target);
+    return false;
 }
 
 void GuideForm::PlaceHand() {
@@ -51,11 +79,13 @@ void GuideForm::PlaceHand() {
 }
 
 void GuideHole::Update() {
+    m_target = nullptr;
     const ui::UIBaseForm* owner = ui::UIExtension::GetUI(form);
     if (!owner) return;
     for (const std::string& name : controls) {
-        const engine::Node* control = FindShown(owner->GetNode(), name);
+        engine::Node* control = FindShown(owner->GetNode(), name);
         if (!control) continue;
+        m_target = control;
         const auto corners = control->WorldCorners();
         GetNode()->SetSize(control->Size() + 2 * kHoleMargin);
         return GetNode()->SetPosition((corners[0] + corners[2]) / 2.f);

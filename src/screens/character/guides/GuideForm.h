@@ -1,5 +1,7 @@
 // What the gem guide and the elf guide share: a dark veil with one hole at a time over a real control, a hand that
-// points there, and a step that the screens behind advance as their controls are used.
+// points there, a tip for each step, and a step that the screens behind advance as their controls are used. While the
+// control of the step cannot be seen and tapped (its screen is not open, or something covers it) the guide is held:
+// it shows nothing and lets every touch through, until the player is back where the control is.
 #pragma once
 
 #include "engine/input/PointerEvent.h"
@@ -24,20 +26,36 @@ public:
 protected:
     explicit GuideForm(int maxStep) : _maxStep(maxStep) {}
 
+    void OnInit(const base::Any& userData) override;
     void OnOpen(const base::Any& userData) override;
     void OnClose(bool isShutdown, const base::Any& userData) override;
     void LateUpdate() override;
     // Shows the current step's hole alone, and answers it; null if it has nothing to point at.
     virtual engine::Node* ShowStep() = 0;
+    // The control that the hole of the step lies over; null while there is none.
+    virtual engine::Node* StepTarget() const;
 
     int _step = 1;
 
 private:
     void Refresh();
     void PlaceHand();
+    // Whether the player can see the control and tap it, with nothing of other forms over it.
+    bool CanReach(const engine::Node* target) const;
 
     const int _maxStep;
     base::Ref<engine::Node> m_hole;
+    // On what the guide shows, from the hand up: hides it without touching what the steps show and hide.
+    base::Ref<engine::CanvasGroup> m_hold;
+};
+
+// Shown during one step of the guide it is in, and hidden during the others.
+class GuideStep : public engine::Component {
+    VORLEK_COMPONENT(GuideStep, engine::Component);
+
+public:
+    int step = 0;
+    VORLEK_PROPERTIES(step);
 };
 
 // Keeps its node over a control of another form, wherever that form's layout puts it.
@@ -50,8 +68,14 @@ public:
     std::vector<std::string> controls;
     VORLEK_PROPERTIES(form, controls);
 
+    // The control it is over; null while the form is not open or shows none of them.
+    engine::Node* Target() const { return m_target; }
+
 protected:
     void Update() override;
+
+private:
+    base::Ref<engine::Node> m_target;
 };
 
 // The veil. It is dark, and takes every touch, but inside whichever of its holes is active.

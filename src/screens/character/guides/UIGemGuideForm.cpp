@@ -27,6 +27,10 @@ engine::Node* UIGemGuideForm::ShowStep() {
     return current;
 }
 
+engine::Node* UIGemGuideForm::StepTarget() const {
+    return _step == 1 ? GetEquipmentItemTransform() : GuideForm::StepTarget();
+}
+
 void UIGemGuideForm::OnSelectToEquipment() {
     UICharacterFormUtil::OpenCharacterUI();
     Next();

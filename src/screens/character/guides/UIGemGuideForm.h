@@ -20,6 +20,7 @@ public:
 
 protected:
     engine::Node* ShowStep() override;
+    engine::Node* StepTarget() const override;
 };
 
 class UIGemGuideBlock : public GuideBlock {

@@ -13,6 +13,11 @@ namespace {
 using framework::CloseUIFormCompleteEventArgs;
 using framework::OpenUIFormSuccessEventArgs;
 
+engine::Node* SpiritEntry() {
+    const auto* bar = ui::UIExtension::GetUI<UITopBarForm>(ui::EUIFormId::UITopBarForm);
+    return bar ? bar->SpiritTrans.Get() : nullptr;
+}
+
 UISpriteGuideForm* RunningGuide() {
     auto* guide = ui::UIExtension::GetUI<UISpriteGuideForm>(ui::EUIFormId::UISpriteGuideForm);
     return guide && guide->IsGuideMode ? guide : nullptr;
@@ -42,11 +47,16 @@ engine::Node* UISpriteGuideForm::ShowStep() {
     }
     if (!current) return nullptr;
     if (current->updatePosition) {
-        const auto* bar = ui::UIExtension::GetUI<UITopBarForm>(ui::EUIFormId::UITopBarForm);
-        if (!bar || !bar->SpiritTrans) return nullptr;
-        current->rect->SetPosition(bar->SpiritTrans->Position());
+        const engine::Node* entry = SpiritEntry();
+        if (!entry) return nullptr;
+        current->rect->SetPosition(entry->Position());
     }
     return current->rect;
+}
+
+engine::Node* UISpriteGuideForm::StepTarget() const {
+    const bool followsEntry = _step <= static_cast<int>(guideNodes.size()) && guideNodes[_step - 1].updatePosition;
+    return followsEntry ? SpiritEntry() : GuideForm::StepTarget();
 }
 
 void UISpriteGuideForm::OnRegisterEvent() {

@@ -35,6 +35,7 @@ public:
 
 protected:
     engine::Node* ShowStep() override;
+    engine::Node* StepTarget() const override;
     void OnRegisterEvent() override;
     void OnUnRegisterEvent() override;
 

@@ -1,0 +1,275 @@
+// What comes by itself after the tutorial: the popups, the unlock banners and the guides. They come one at a time, the
+// popups only in the hall, and each guide's hand points at something that the player can see and tap, through to a
+// last step that succeeds.
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphic.h"
+#include "engine/widgets/Label.h"
+#include "engine/window/Screen.h"
+#include "framework/ui/UIForm.h"
+#include "screens/character/guides/GuideForm.h"
+#include "tests/client/JourneyTest.h"
+#include "tools/drive/Sight.h"
+#include "ui/UIExtension.h"
+#include "ui/catalogue/ConstantUI.h"
+
+#include <filesystem>
+
+namespace {
+
+using base::Rect, base::Vec2;
+using drive::Driver;
+using engine::Node, engine::Screen;
+using testing::IsEmpty;
+using ui::EUIFormId, ui::EUIGroupName;
+
+constexpr int kRuby = 20101;
+constexpr Vec2 kBesidePopups{375, 20};
+
+// What opens by itself rather than at a tap.
+const std::set<std::string> kArrivals{"UINoticeForm",         "UIUpgradeForm",   "UIFirstRechargeForm",
+                                      "UIFunctionUnlockForm", "UIPopupGiftForm", "UIGemGuideForm",
+                                      "UISpriteGuideForm"};
+
+EUIGroupName GroupOf(const std::string& form) {
+    const auto id = base::ParseEnum<EUIFormId>(form);
+    const ui::UIFormInfo* info = id ? ui::ConstantUI::GetUIFormInfo(*id) : nullptr;
+    return info ? info->UIGroupName : EUIGroupName::Panel;
+}
+
+// Popups, banners and guides; toasts come and go over anything.
+bool IsOverlay(const std::string& form) {
+    const EUIGroupName group = GroupOf(form);
+    return form != "UITipsForm" &&
+           (group == EUIGroupName::PopUI || group == EUIGroupName::Float || group == EUIGroupName::Guide);
+}
+
+std::string FrontScreen() {
+    const auto panels = ui::UIExtension::GetAllUIFormsByGroupName(EUIGroupName::Panel);
+    return panels.empty() ? "" : std::filesystem::path(panels.front()->UIFormAssetName()).stem().string();
+}
+
+bool IsUnder(const Node* node, const Node* ancestor) {
+    return node && node->IsChildOf(ancestor);
+}
+
+class GuideJourney : public tests::JourneyTest {
+protected:
+    using JourneyTest::JourneyTest;
+
+    // Notes what has arrived since the last look, and checks that it came alone, and in the hall unless it is a guide.
+    void Look() {
+        std::set<std::string> now;
+        for (const drive::OpenForm& form : drive::OpenForms())
+            if (IsOverlay(form.name)) now.insert(form.name);
+        for (const std::string& form : now) {
+            if (m_open.contains(form) || !kArrivals.contains(form)) continue;
+            arrivals.push_back(form);
+            std::set<std::string> beside = now;
+            beside.erase(form);
+            EXPECT_THAT(beside, IsEmpty()) << form << " opened over others";
+            if (!form.ends_with("GuideForm")) EXPECT_EQ(FrontScreen(), "UIMainBattleForm") << form << " opened";
+        }
+        m_open = std::move(now);
+        for (std::string& toast : Toasts())
+            toasts.insert(std::move(toast));
+    }
+
+    void Settle(float seconds) {
+        for (float waited = 0; waited < seconds; waited += Driver::kFrame) {
+            driver.Wait(Driver::kFrame);
+            Look();
+        }
+    }
+
+    void TapAt(Vec2 point) {
+        driver.Press(point);
+        driver.Release(point);
+        Settle(0.6f);
+    }
+
+    void TapOn(std::string_view query) { TapAt(Driver::PointOn(query)); }
+
+    // Taps beside each popup and sits the banners out, until a guide is in front.
+    void AwaitGuide(std::string_view guide) {
+        for (float waited = 0; !IsOpen(guide); waited += 0.5f) {
+            ASSERT_LT(waited, 60) << "no " << guide << "; in front: " << drive::OpenForms().back().name;
+            const std::string front = drive::OpenForms().back().name;
+            if (IsOverlay(front) && front != "UIFunctionUnlockForm" && !front.ends_with("GuideForm"))
+                TapAt(kBesidePopups);
+            Settle(0.5f);
+        }
+    }
+
+    // The same, until the hall has been free for a few seconds.
+    void AwaitCalm() {
+        for (float waited = 0, calm = 0; calm < 3; waited += 0.5f) {
+            ASSERT_LT(waited, 60) << drive::OpenForms().back().name << " does not go away";
+            const std::string front = drive::OpenForms().back().name;
+            calm = IsOverlay(front) ? 0 : calm + 0.5f;
+            if (IsOverlay(front) && front != "UIFunctionUnlockForm") TapAt(kBesidePopups);
+            Settle(0.5f);
+        }
+    }
+
+    static screens::GuideForm* Guide(EUIFormId id) { return ui::UIExtension::GetUI<screens::GuideForm>(id); }
+
+    static bool Shows(const Node* node) {
+        const engine::DrawList list = engine::DrawList::Gather();
+        return std::ranges::any_of(list.Items(), [&](const engine::DrawList::Item& item) {
+            return item.alpha > 0 && IsUnder(item.graphic->GetNode(), node);
+        });
+    }
+
+    // The control that a tap where the hand points reaches, through the guide's hole or its own button there; null if
+    // none of another form is there to be seen.
+    static Node* UnderHand(const screens::GuideForm& guide) {
+        const Vec2 point = Screen::RectOf(guide.m_Rect_Hand).Center();
+        for (engine::Graphic* hit : engine::Input::Raycast(point)) {
+            Node* node = hit->GetNode();
+            if (IsUnder(node, guide.GetNode())) continue;
+            return engine::Input::FindHandler<engine::IPointerClickHandler>(node);
+        }
+        return nullptr;
+    }
+
+    static std::string TipOf(const screens::GuideForm& guide) {
+        std::string text;
+        for (const screens::GuideStep* tip : guide.GetNode()->GetComponentsInChildren<screens::GuideStep>())
+            for (const engine::Label* label : tip->GetNode()->GetComponentsInChildren<engine::Label>())
+                text += label->Text();
+        return text;
+    }
+
+    // The tip of the step covers none of the controls of the form that it guides in.
+    static void ExpectTipClear(const screens::GuideForm& guide, const Node& target) {
+        const Node* form = nullptr;
+        for (const drive::OpenForm& open : drive::OpenForms())
+            if (target.IsChildOf(open.node)) form = open.node;
+        ASSERT_NE(form, nullptr);
+        const engine::DrawList list = engine::DrawList::Gather();
+        for (const screens::GuideStep* tip : guide.GetNode()->GetComponentsInChildren<screens::GuideStep>()) {
+            const Rect tipRect = Screen::RectOf(tip->GetNode());
+            for (const engine::DrawList::Item& item : list.Items()) {
+                Node* node = item.graphic->GetNode();
+                if (item.alpha <= 0 || !IsUnder(node, form) ||
+                    engine::Input::FindHandler<engine::IPointerClickHandler>(node) != node)
+                    continue;
+                const Rect rect = Screen::RectOf(node);
+                // A full-screen mask that closes a dialog lies under everything.
+                if (rect.width * rect.height > Screen::kWidth * Screen::kHeight / 2) continue;
+                EXPECT_FALSE(rect.Overlaps(tipRect)) << "the tip of step " << tip->step << " covers " << node->Path();
+            }
+        }
+    }
+
+    // Follows the hand of the guide to its end, checking each step; taps award popups away.
+    void FollowGuide(EUIFormId id) {
+        std::string lastTip;
+        for (int steps = 0; Guide(id); ++steps) {
+            ASSERT_LT(steps, 12) << "the guide does not end";
+            if (IsOpen("UIAwardForm")) {
+                Settle(0.6f);
+                TapAt({375, 60});
+                continue;
+            }
+            screens::GuideForm* guide = Guide(id);
+            for (float waited = 0; !Shows(guide->m_Rect_Hand); waited += 0.1f) {
+                ASSERT_LT(waited, 10) << "the guide is held in " << FrontScreen();
+                Settle(0.1f);
+                if (!Guide(id) || IsOpen("UIAwardForm")) break;
+            }
+            if (!Guide(id) || IsOpen("UIAwardForm")) continue;
+            const Node* target = UnderHand(*guide);
+            ASSERT_NE(target, nullptr) << "the hand points at nothing to tap in " << FrontScreen();
+            ExpectTipClear(*guide, *target);
+            const std::string tip = TipOf(*guide);
+            EXPECT_NE(tip, std::exchange(lastTip, tip)) << "the tip stays as the hand moves on";
+            TapAt(Screen::RectOf(guide->m_Rect_Hand).Center());
+            Settle(1);
+        }
+    }
+
+    std::vector<std::string> arrivals;
+    std::set<std::string> toasts;
+
+private:
+    std::set<std::string> m_open;
+};
+
+TEST_F(GuideJourney, AfterTheTutorialPopupsComeOneAtATimeAndEachGuideEndsOnASuccess) {
+    Play("login \n until procedure ProcedureBattle");
+    ASSERT_EQ(Play("play 300")["won"], true);
+    Play("until procedure ProcedureMainScene \n until form UITopBarForm");
+
+    AwaitGuide("UIGemGuideForm");
+    FollowGuide(EUIFormId::UIGemGuideForm);
+    const auto cells = Stored().equipment_cell;
+    EXPECT_TRUE(std::ranges::any_of(cells, [](const auto& cell) { return std::ranges::count(cell.gems, kRuby) > 0; }));
+
+    // Where the player went next: the elf's banner and guide wait for the hall.
+    Settle(1);
+    TapOn("m_Btn_Avatar");
+    Settle(4);
+    EXPECT_FALSE(IsOpen("UIFunctionUnlockForm") || IsOpen("UISpriteGuideForm"));
+    TapOn("m_Btn_Exit");
+    Settle(1);
+    TapOn("UIMainBattleForm");
+    AwaitGuide("UISpriteGuideForm");
+    FollowGuide(EUIFormId::UISpriteGuideForm);
+    EXPECT_TRUE(std::ranges::any_of(Stored().weapon, [](const auto& weapon) { return weapon.level == 2; }));
+    EXPECT_FALSE(toasts.contains("Insufficient Upgrade Resources"));
+
+    // The order that the queue fixes: the unlock banners after the popups, each guide straight after its banner.
+    ASSERT_EQ(arrivals.size(), 7) << testing::PrintToString(arrivals);
+    EXPECT_THAT(std::vector(arrivals.begin(), arrivals.begin() + 3),
+                testing::UnorderedElementsAre("UIUpgradeForm", "UIFirstRechargeForm", "UINoticeForm"));
+    EXPECT_THAT(
+        std::vector(arrivals.begin() + 3, arrivals.end()),
+        testing::ElementsAre("UIFunctionUnlockForm", "UIGemGuideForm", "UIFunctionUnlockForm", "UISpriteGuideForm"));
+
+    // The next chapter brings two more banners and a bundle.
+    arrivals.clear();
+    TapOn("m_Btn_Exit");
+    TapOn("UIMainBattleForm");
+    TapOn("m_Btn_start");
+    driver.UntilProcedure("ProcedureBattle");
+    ASSERT_EQ(Play("play 400")["won"], true);
+    Play("until procedure ProcedureMainScene \n until form UITopBarForm");
+    AwaitCalm();
+    EXPECT_THAT(arrivals,
+                testing::UnorderedElementsAre("UIFunctionUnlockForm", "UIFunctionUnlockForm", "UIPopupGiftForm"));
+}
+
+TEST_F(GuideJourney, AGuideWaitsUntilThePlayerIsBackWhereItsHandPoints) {
+    EnterHall();
+    Play("tap UICharacterForm \n tap m_Btn_Avatar \n open UISpriteGuideForm \n wait 1");
+    // Nothing of it shows, and the screen works as if it were not there.
+    EXPECT_FALSE(Shows(Guide(EUIFormId::UISpriteGuideForm)->m_Rect_Hand));
+    EXPECT_FALSE(Driver::CanTap("Skip"));
+    // Back in the gear screen the elf's entry is in the bottom bar again.
+    Play("tap m_Btn_Exit \n wait 1");
+    EXPECT_TRUE(Driver::CanTap("Skip"));
+    FollowGuide(EUIFormId::UISpriteGuideForm);
+    EXPECT_TRUE(std::ranges::any_of(Stored().weapon, [](const auto& weapon) { return weapon.level == 2; }));
+}
+
+// The lottery decides which weapon comes first on the elf screen, and so which one the guide levels.
+class ElfGuideDraw : public GuideJourney, public testing::WithParamInterface<std::uint64_t> {
+protected:
+    ElfGuideDraw() : GuideJourney({.client = {.seed = GetParam()}}) {}
+};
+
+TEST_P(ElfGuideDraw, EndsOnALevelWhateverTheDraw) {
+    EnterHall();
+    Play("open UISpriteGuideForm");
+    FollowGuide(EUIFormId::UISpriteGuideForm);
+    EXPECT_TRUE(std::ranges::any_of(Stored().weapon, [](const auto& weapon) { return weapon.level == 2; }));
+    EXPECT_FALSE(toasts.contains("Insufficient Upgrade Resources"));
+}
+
+// A dagger, a new weapon that comes before it, one that comes after it, and one whose bundle pops up.
+INSTANTIATE_TEST_SUITE_P(Seeds, ElfGuideDraw, testing::Values(1, 2, 8, 27));
+
+} // namespace
