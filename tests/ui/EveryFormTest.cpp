@@ -1,14 +1,18 @@
 // Opens every form of the catalogue that has a layout, twice, since the second time reuses the instance. A new screen
-// joins by existing; one that needs user data adds a case to SampleFor. With VORLEK_SHOTS naming a folder, each form's
-// picture is left there.
+// joins by existing; one that needs user data adds a case to SampleFor. Every red dot is lit, each scroll view is paged
+// through to its end, and each tile of a talent tree is tapped to show its box, so that what the check looks for is
+// seen wherever it lies. With VORLEK_SHOTS naming a folder, each form's picture is left there.
 #include "config/content/HeroTables.h"
 #include "config/content/ItemTables.h"
 #include "config/content/WeaponTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/asset/Assets.h"
+#include "engine/widgets/ScrollView.h"
 #include "screens/character/elf/WeaponData.h"
 #include "screens/character/equipment/UIEquipmentDetailForm.h"
 #include "screens/character/skins/UIElfSkinUpStar.h"
+#include "screens/character/talents/TalentLine.h"
+#include "screens/character/talents/TalentTreeWidgets.h"
 #include "screens/shop/store/UIStoreOpenChestForm.h"
 #include "screens/social/mail/UIMailDetailForm.h"
 #include "screens/social/rank/UserRankItemData.h"
@@ -16,6 +20,7 @@
 #include "server/records/ItemRecords.h"
 #include "server/records/ShopRecords.h"
 #include "server/records/UserInfo.h"
+#include "server/reddot/RedDotManager.h"
 #include "server/routing/MainSceneData.h"
 #include "tests/client/ScreenTest.h"
 #include "tools/drive/Sight.h"
@@ -26,6 +31,7 @@
 #include "ui/params/SelectItemFormData.h"
 #include "ui/widgets/FormButtons.h"
 
+#include <ranges>
 #include <set>
 
 namespace {
@@ -94,6 +100,23 @@ base::Any SampleFor(EUIFormId id) {
 const std::set kInRun{UIBattleForm,        UIBattleStoreBag2Form, UIBattleStoreDetailForm, UIPauseMenuForm,
                       UIBattleLotteryForm, UIRebirthForm,         UIGuideChooseCardForm};
 
+template <class Part>
+void CollectNodesWith(engine::Node& node, std::vector<engine::Node*>& found) {
+    if (!node.ActiveInHierarchy()) return;
+    if (node.GetComponent<Part>()) found.push_back(&node);
+    for (engine::Node* child : node.Children())
+        CollectNodesWith<Part>(*child, found);
+}
+
+// In the open forms, front first.
+template <class Part>
+std::vector<engine::Node*> NodesWith() {
+    std::vector<engine::Node*> found;
+    for (const drive::OpenForm& form : drive::OpenForms() | std::views::reverse)
+        CollectNodesWith<Part>(*form.node, found);
+    return found;
+}
+
 struct EveryFormTest : tests::ScreenTest {
     void Show(EUIFormId id) {
         UIExtension::OpenUI(id, FormData(SampleFor(id)));
@@ -102,11 +125,59 @@ struct EveryFormTest : tests::ScreenTest {
     }
 
     // Things that are still popping in get a moment to reach their size.
-    std::vector<std::string> Blemishes() {
+    void LookAgain() {
         for (int look = 0; look < 4 && !drive::Blemishes().empty(); ++look)
             driver.Wait(0.25f);
-        return drive::Blemishes();
+        for (std::string& blemish : drive::Blemishes())
+            if (std::ranges::find(found, blemish) == found.end()) found.push_back(std::move(blemish));
     }
+
+    // Each page of each scroll view, and then the start again.
+    void LookThroughScrolls() {
+        for (engine::Node* node : NodesWith<engine::ScrollView>()) {
+            auto& scroll = *node->GetComponent<engine::ScrollView>();
+            const base::Vec2 page = scroll.Viewport()->Size() * 0.8f;
+            for (base::Vec2 offset{0, 0}; offset.x < scroll.MaxOffset().x || offset.y < scroll.MaxOffset().y;) {
+                offset = glm::min(offset + page * base::Vec2(scroll.horizontal, scroll.vertical), scroll.MaxOffset());
+                scroll.SetOffset(offset);
+                driver.Wait(0.2f);
+                LookAgain();
+            }
+            scroll.SetOffset({0, 0});
+            driver.Wait(0.2f);
+        }
+    }
+
+    // Taps each that is in sight, which shows its box, and looks at that.
+    template <class Tile>
+    void LookAtEachBoxOf(const std::function<void(Tile&)>& prepare = {}) {
+        for (engine::Node* tile : NodesWith<Tile>()) {
+            if (prepare) prepare(*tile->GetComponent<Tile>());
+            const drive::Reach reach = drive::ReachOf(*tile);
+            if (!reach.point) continue;
+            driver.Tap(*reach.point);
+            LookAgain();
+            // A box over the whole screen goes with a tap anywhere.
+            if (!drive::ReachOf(*tile).point) driver.Tap(*reach.point);
+        }
+    }
+
+    std::vector<std::string> Blemishes() {
+        found.clear();
+        for (const server::ERedDotSingleType dot : base::EnumValues<server::ERedDotSingleType>())
+            server::SetRedDot(dot, true);
+        driver.Wait(0.1f);
+        LookAgain();
+        LookThroughScrolls();
+        // Only a learnt talent, or the next, shows its box; as far as the box goes, each is learnt.
+        LookAtEachBoxOf<screens::TalentSingleItem>([](screens::TalentSingleItem& tile) {
+            tile.TalentSingleItemData.Status = screens::TalentSingleItemData::TalentSingleStatus::Active;
+        });
+        LookAtEachBoxOf<screens::TalentChildItem>();
+        return found;
+    }
+
+    std::vector<std::string> found;
 };
 
 TEST_F(EveryFormTest, OpensWithoutABadBindingAMissingAssetABlemishOrAnException) {

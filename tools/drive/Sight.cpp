@@ -7,16 +7,22 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Flow.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Motion.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/window/Screen.h"
 #include "framework/fsm/ProcedureComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "startup/launch/GameEntry.h"
+#include "ui/widgets/UIButtonSuper.h"
 
 #include <filesystem>
 #include <map>
 #include <ranges>
+#include <set>
 
 namespace drive {
 
@@ -86,6 +92,180 @@ bool IsVisible(const DrawList::Item& item) {
 std::optional<Vec2> TapPoint(const DrawList::Item& item, const DrawList& list) {
     Node* node = item.graphic->GetNode();
     return item.takesHits && IsVisible(item) && ControlOf(node) ? ReachOf(*node, list).point : std::nullopt;
+}
+
+// What Blemishes looks at.
+
+// Ink closer than this to the side of the control that it is on reads as cut by it.
+constexpr float kEdgeRoom = 2;
+// A box placed on the screen keeps this far from its sides.
+constexpr float kScreenMargin = 8;
+
+struct Seen {
+    Node* node;
+    Rect rect;
+};
+
+Rect Inset(const Rect& rect, float by) {
+    return Rect::FromCorners(rect.Min() + by, rect.Max() - by);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.IsEmpty()) return b;
+    return b.IsEmpty() ? a : Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+bool Within(const Rect& inner, const Rect& outer, float slack) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.Max().x <= outer.Max().x + slack &&
+           inner.Max().y <= outer.Max().y + slack;
+}
+
+const engine::ScrollView* ScrollerOf(const Node& content) {
+    const Node* viewport = content.Parent();
+    const auto* scroll =
+        viewport && viewport->Parent() ? viewport->Parent()->GetComponent<engine::ScrollView>() : nullptr;
+    return scroll && scroll->Content() == &content ? scroll : nullptr;
+}
+
+// A row of a list that is partly scrolled out of its view is cut by the view, as it should be.
+bool IsScrolledPartlyOut(const Node& node, const Rect& clip) {
+    for (const Node* place = &node; place->Parent(); place = place->Parent())
+        if (ScrollerOf(*place->Parent()) && !Within(Screen::RectOf(place), clip, 1)) return true;
+    return false;
+}
+
+// The content of the innermost scroll view that the node is in, if any. What scrolls passes under what does not.
+const Node* ScrolledWith(const Node& node) {
+    for (const Node* place = &node; place; place = place->Parent())
+        if (ScrollerOf(*place)) return place;
+    return nullptr;
+}
+
+// The drawn part of a control: the image on its node.
+const engine::Image* FaceOf(const Node& control) {
+    const auto* face = control.GetComponent<engine::Image>();
+    return face && face->sprite && face->color.a > 0 ? face : nullptr;
+}
+
+// A text is cut short, runs over its box, is clipped by a mask, or reaches a side of the button that it is on.
+void CheckText(engine::Label& label, const Rect& ink, const Rect& clip, std::vector<std::string>& found) {
+    Node* node = label.GetNode();
+    const auto say = [&](std::string_view what) {
+        found.push_back(base::Format("{0} {1}: {2}", node->Path(), what, label.Text()));
+    };
+    if (label.Overflows()) say(label.style.ellipsis ? "is cut short" : "runs over its box");
+    // A picture keeps a pixel to spare round its ink.
+    if (!Within(ink, clip, 1) && !IsScrolledPartlyOut(*node, clip)) say("is clipped");
+    Node* control = ControlOf(node);
+    if (!control || control == node || !FaceOf(*control)) return;
+    const Rect face = Screen::RectOf(control);
+    if (ink.Overlaps(face) && (ink.x < face.x + kEdgeRoom || ink.Max().x > face.Max().x - kEdgeRoom))
+        say(base::Format("reaches a side of {0}", control->Name()));
+}
+
+bool IsSurface(std::string_view sprite) {
+    return sprite.starts_with("panel_") || sprite.starts_with("card_") || sprite.starts_with("bubble");
+}
+
+// A panel or card that is not a band across the screen keeps clear of the screen's sides.
+void CheckSurface(const Node& node, const Rect& rect, const Rect& clip, std::vector<std::string>& found) {
+    if (IsScrolledPartlyOut(node, clip)) return;
+    for (const int axis : {0, 1}) {
+        const float low = rect.Min()[axis], high = rect.Max()[axis], side = kWholeScreen.Size()[axis];
+        const bool band = low <= 0 && high >= side;
+        if (!band && ((low < kScreenMargin && high > 0) || (high > side - kScreenMargin && low < side)))
+            found.push_back(base::Format("{0} touches the side of the screen", node.Path()));
+    }
+}
+
+// Rows, columns, grids and lists, other than those whose gap has their cells overlap on purpose.
+bool IsFlow(const Node& node) {
+    if (const auto* line = node.GetComponent<engine::LineLayout>()) return line->spacing >= 0;
+    if (const auto* grid = node.GetComponent<engine::GridLayout>()) return grid->spacing.x >= 0 && grid->spacing.y >= 0;
+    return ScrollerOf(node) != nullptr;
+}
+
+class Faces {
+public:
+    explicit Faces(std::vector<Seen> painted) : m_painted(std::move(painted)) {}
+
+    // What is painted of the node and below it, as it is now and at another scale of the node's own.
+    Rect Now(const Node* node) {
+        const auto [known, added] = m_faces.try_emplace(node);
+        if (added)
+            for (const Seen& part : m_painted)
+                if (part.node->IsChildOf(node)) known->second = Union(known->second, part.rect);
+        return known->second;
+    }
+    Rect At(const Node* node, base::Vec3 scale) {
+        const Vec2 pivot = Screen::PointOf(node), by = Vec2(scale) / Vec2(node->LocalScale());
+        const Rect now = Now(node);
+        return Rect::FromCorners(pivot + (now.Min() - pivot) * by, pivot + (now.Max() - pivot) * by);
+    }
+    Rect AtRest(const Node* node) {
+        if (const auto* button = node->GetComponent<ui::UIButtonSuper>()) return At(node, button->RestingScale());
+        if (const auto* motion = node->GetComponent<engine::Motion>(); motion && motion->Enabled())
+            return At(node, motion->RestingScale());
+        return Now(node);
+    }
+    // Whether something that holds the node, and not `other`, lies over or under that already, as a box does over
+    // what it was opened from: then they are not neighbours.
+    bool Layered(const Node* node, const Node* other, const Rect& its) {
+        for (const Node* place = node->Parent(); place && !other->IsChildOf(place); place = place->Parent())
+            if (Inset(Now(place), 0.5f).Overlaps(its)) return true;
+        return false;
+    }
+    // Under the pointer.
+    Rect Swollen(const Node* node) {
+        const auto* button = node->GetComponent<ui::UIButtonSuper>();
+        return button ? At(node, button->SwollenScale()) : AtRest(node);
+    }
+
+private:
+    std::vector<Seen> m_painted;
+    std::map<const Node*, Rect> m_faces;
+};
+
+// A cell as its flow left it, at the scale that it rests at.
+Rect CellAtRest(const Node& cell) {
+    base::Vec3 scale = cell.LocalScale();
+    if (const auto* button = cell.GetComponent<ui::UIButtonSuper>())
+        scale = button->RestingScale();
+    else if (const auto* motion = cell.GetComponent<engine::Motion>(); motion && motion->Enabled())
+        scale = motion->RestingScale();
+    const Rect local = cell.LocalRect();
+    const Vec2 corner = Vec2(cell.LocalPosition()) + local.Min() * Vec2(scale);
+    return Screen::TransformOf(cell.Parent())
+        .Bounds({corner.x, corner.y, local.width * scale.x, local.height * scale.y});
+}
+
+// The cells of a flow lie side by side.
+void CheckCells(const Node& flow, std::vector<std::string>& found) {
+    std::vector<std::pair<const Node*, Rect>> cells;
+    for (const Node* child : flow.Children()) {
+        const auto* item = child->GetComponent<engine::LayoutItem>();
+        if (child->ActiveInHierarchy() && !(item && item->Enabled() && item->ignoreLayout))
+            cells.emplace_back(child, Inset(CellAtRest(*child), 0.5f));
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        for (std::size_t j = i + 1; j < cells.size(); ++j)
+            if (cells[i].second.Overlaps(cells[j].second))
+                found.push_back(base::Format("{0} overlaps {1}", cells[i].first->Path(), cells[j].first->Name()));
+}
+
+// A control that swells under the pointer stays clear of the controls beside it.
+void CheckSwelling(Faces& faces, const std::set<const Node*>& controls, std::vector<std::string>& found) {
+    for (const Node* control : controls) {
+        const auto* button = control->GetComponent<ui::UIButtonSuper>();
+        if (!button || button->SwollenScale() == button->RestingScale()) continue;
+        const Rect rest = Inset(faces.AtRest(control), 0.5f), swollen = Inset(faces.Swollen(control), 0.5f);
+        for (const Node* other : controls) {
+            if (control->IsChildOf(other) || other->IsChildOf(control)) continue;
+            const Rect its = Inset(faces.AtRest(other), 0.5f);
+            if (!rest.Overlaps(its) && swollen.Overlaps(its) && !faces.Layered(control, other, its))
+                found.push_back(base::Format("{0} swells over {1}", control->Path(), other->Path()));
+        }
+    }
 }
 
 } // namespace
@@ -158,23 +338,57 @@ std::string VisibleText() {
 std::vector<std::string> Blemishes() {
     const DrawList list = DrawList::Gather();
     std::vector<std::string> found;
+    std::vector<Seen> painted, texts, dots;
+    std::set<const Node*> flows, tappable;
     // A control is as large as the largest of its parts that take hits.
     std::map<Node*, Vec2> controls;
     for (const DrawList::Item& item : list.Items()) {
         if (!item.onScreenCanvas || !IsVisible(item)) continue;
         Node* node = item.graphic->GetNode();
+        const Rect rect = ScreenRectOf(*item.graphic);
         if (Node* control = item.takesHits ? ControlOf(node) : nullptr) {
-            const Vec2 size = ScreenRectOf(*item.graphic).Size(), known = controls[control];
+            const Vec2 size = rect.Size(), known = controls[control];
             controls[control] = {std::max(size.x, known.x), std::max(size.y, known.y)};
+            if (!IsScrolledPartlyOut(*control, item.clip)) tappable.insert(control);
         }
+        for (const Node* place = node; place; place = place->Parent())
+            if (IsFlow(*place)) flows.insert(place);
+        const std::string sprite = item.graphic->ShownSprite();
+        if (sprite == "ui_dot") {
+            dots.push_back({node, rect.Intersection(item.clip)});
+            if (!Within(rect, kWholeScreen, 0)) found.push_back(base::Format("{0} runs off the screen", node->Path()));
+        }
+        if (IsSurface(sprite)) CheckSurface(*node, rect, item.clip, found);
         auto* label = dynamic_cast<engine::Label*>(item.graphic);
-        if (!label || label->Text().empty()) continue;
+        if (!label) {
+            // A red dot sits over a corner on purpose.
+            if (!sprite.empty() && sprite != "ui_dot" && item.graphic->color.a > 0)
+                painted.push_back({node, rect.Intersection(item.clip)});
+            continue;
+        }
+        if (label->Text().empty()) continue;
         const float least =
             label->style.minSize > 0 ? std::min(label->style.minSize, label->style.size) : label->style.size;
-        if (label->style.ellipsis && label->Block().Overflows(node->Size()))
-            found.push_back(base::Format("{0} is cut short: {1}", node->Path(), label->Text()));
         if (least < kSmallestText) found.push_back(base::Format("{0} may be {1} px high", node->Path(), least));
+        const Rect ink = Screen::TransformOf(node).Bounds(label->InkedRect());
+        if (ink.IsEmpty()) continue;
+        texts.push_back({node, ink.Intersection(item.clip)});
+        painted.push_back({node, ink.Intersection(item.clip)});
+        CheckText(*label, ink, item.clip, found);
     }
+    for (const Seen& dot : dots) {
+        // The dot is round, and its sprite has room for its shadow.
+        const Rect disc = Inset(dot.rect, dot.rect.width * 0.15f);
+        for (const Seen& text : texts)
+            if (!text.node->IsChildOf(dot.node) && Inset(text.rect, kEdgeRoom).Overlaps(disc) &&
+                ScrolledWith(*text.node) == ScrolledWith(*dot.node))
+                found.push_back(base::Format("{0} covers {1}: {2}", dot.node->Path(), text.node->Path(),
+                                             text.node->GetComponent<engine::Label>()->Text()));
+    }
+    for (const Node* flow : flows)
+        CheckCells(*flow, found);
+    Faces faces(std::move(painted));
+    CheckSwelling(faces, tappable, found);
     for (const auto& [control, size] : controls)
         if (base::RoundToInt(std::min(size.x, size.y)) < kSmallestControl)
             found.push_back(

@@ -114,6 +114,17 @@ void TextBlock::Draw(Painter& painter, const Rect& box, base::Color color) {
                            {.color = base::kWhite.WithAlpha(color.a)});
 }
 
+Rect TextBlock::InkIn(const Rect& box) {
+    State& state = *m_state;
+    if (state.text.empty()) return {};
+    const Vec2 corner = state.Corner(box);
+    // The picture that was drawn last says it to the pixel; else one is painted at the box's own scale.
+    const Rect area =
+        state.picture ? state.picture->area : TextPicture::Paint(*state.layout, state.style, base::kWhite, 1).area;
+    if (area.IsEmpty()) return {};
+    return {corner.x + area.x, corner.y - area.Max().y, area.width, area.height};
+}
+
 Rect TextBlock::CaretAt(const Rect& box, std::size_t offset) {
     const Vec2 corner = m_state->Corner(box);
     const TextLayout& layout = *m_state->layout;

@@ -25,6 +25,9 @@ public:
     bool Overflows(base::Vec2 box);
     // `color` is that of the glyphs outside colour tags; its alpha fades the whole.
     void Draw(Painter& painter, const base::Rect& box, base::Color color);
+    // Where glyphs, outline and shadow are painted when it is drawn in that box, y up as the box is. Empty if nothing
+    // shows.
+    base::Rect InkIn(const base::Rect& box);
 
     // For editing plain text: the caret (a rectangle of no width) before the character at a byte offset, and the
     // offset whose caret is nearest to a point.

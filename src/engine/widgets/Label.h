@@ -25,6 +25,10 @@ public:
 
     // The shaped text, up to date.
     TextBlock& Block();
+    // Whether the text runs over the node's rectangle, or is cut short to fit it.
+    bool Overflows() { return !m_text.empty() && Block().Overflows(GetNode()->Size()); }
+    // Where the glyphs are painted, in the node's space. Empty if nothing shows.
+    base::Rect InkedRect() { return m_text.empty() ? base::Rect{} : Block().InkIn(GetNode()->LocalRect()); }
 
     float ContentSize(int axis) override;
     bool CanNarrow() const override { return true; }

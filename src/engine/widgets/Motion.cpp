@@ -17,6 +17,11 @@ void Motion::OnDisable() {
     Pose(0);
 }
 
+base::Vec3 Motion::RestingScale() const {
+    const base::Vec3 scale = GetNode()->LocalScale();
+    return motion == MotionKind::Pulse ? scale / std::exp(m_applied) : scale;
+}
+
 // Each pose undoes the last rather than returning to a remembered one, so others may move and scale the node too.
 void Motion::Pose(float phase) {
     Node& node = *GetNode();

@@ -20,6 +20,9 @@ public:
     float strength = 1;
     VORLEK_PROPERTIES(motion, period, strength);
 
+    // The node's scale as it would be without the pulse.
+    base::Vec3 RestingScale() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

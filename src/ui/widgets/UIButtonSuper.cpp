@@ -138,12 +138,17 @@ void UIButtonSuper::DeliverClicks() {
     }
 }
 
-void UIButtonSuper::Swell() {
+base::Vec3 UIButtonSuper::SwollenScale() const {
     const base::Vec2 size = GetNode()->Size();
-    if (!m_ScaleAnim || std::max(size.x, size.y) > kLargestSwellingSide) return;
+    if (!m_ScaleAnim || std::max(size.x, size.y) > kLargestSwellingSide) return RestingScale();
+    return RestingScale() * kSwollenScale;
+}
+
+void UIButtonSuper::Swell() {
+    if (SwollenScale() == RestingScale()) return;
     if (!m_restScale) m_restScale = GetNode()->LocalScale();
     m_scaleTween.Kill();
-    m_scaleTween = engine::Tween::Scale(GetNode(), *m_restScale * kSwollenScale, kScaleTime).SetUnscaled();
+    m_scaleTween = engine::Tween::Scale(GetNode(), SwollenScale(), kScaleTime).SetUnscaled();
 }
 
 void UIButtonSuper::Settle(float seconds) {

@@ -53,6 +53,9 @@ public:
     // The followed pointer was released, or has left the button.
     bool IsDownExit() const { return m_isDownExit; }
     bool IsInCoolDown() const;
+    // The scale it keeps while no pointer is over it, and the one it takes under the pointer.
+    base::Vec3 RestingScale() const { return m_restScale.value_or(GetNode()->LocalScale()); }
+    base::Vec3 SwollenScale() const;
 
     const ButtonSoundCell* GetButtonSound(ButtonSoundType type) const;
     void PlayButtonSound(ButtonSoundType type);
