@@ -87,9 +87,15 @@ TEST_F(WidgetsTest, AButtonTellsDoubleClicksAndSwellsUnderThePointer) {
     driver.MoveTo({5, 5});
     driver.MoveTo(driver.PointOn("B"));
     driver.Wait(0.3f);
-    EXPECT_FLOAT_EQ(button.GetNode()->LocalScale().x, 1.1f);
+    // It is 260 wide: a tenth more would push each side 13 points into its neighbours' room, so it grows by 4.
+    EXPECT_FLOAT_EQ(button.GetNode()->LocalScale().x, 1 + 4.0f / 130);
     button.SetEnabled(false);
     EXPECT_EQ(button.GetNode()->LocalScale().x, 1);
+
+    auto& small = Make<UIButtonSuper>(R"(<IconButton name="S" size="76 80" at="center -250 400"/>)");
+    driver.MoveTo(driver.PointOn("S"));
+    driver.Wait(0.3f);
+    EXPECT_FLOAT_EQ(small.GetNode()->LocalScale().x, 1.1f);
 }
 
 TEST_F(WidgetsTest, AListReusesItsRowsAndSelectsOnlyWhenAsked) {

@@ -12,6 +12,8 @@ using engine::PointerButton;
 using engine::PointerEvent;
 
 constexpr float kSwollenScale = 1.1f;
+// A large button swells less, so that it stays clear of its neighbours: no edge moves out further than this.
+constexpr float kMostSwelling = 4;
 constexpr float kScaleTime = 0.2f;
 // Anything larger would swell out of its list, or off the screen.
 constexpr float kLargestSwellingSide = 440;
@@ -141,7 +143,11 @@ void UIButtonSuper::DeliverClicks() {
 base::Vec3 UIButtonSuper::SwollenScale() const {
     const base::Vec2 size = GetNode()->Size();
     if (!m_ScaleAnim || std::max(size.x, size.y) > kLargestSwellingSide) return RestingScale();
-    return RestingScale() * kSwollenScale;
+    // It swells about its pivot, so the side furthest from that moves out most.
+    const base::Vec2 pivot = GetNode()->Pivot();
+    const base::Vec2 reach = glm::max(pivot, 1.0f - pivot) * size;
+    const float furthest = std::max(reach.x, reach.y);
+    return RestingScale() * (furthest > 0 ? std::min(kSwollenScale, 1 + kMostSwelling / furthest) : 1);
 }
 
 void UIButtonSuper::Swell() {
