@@ -174,26 +174,22 @@ TEST_F(AmountFiguresTest, TheMarksThatAnAmountDecidesFollowItToo) {
     const auto anyShown = [](const auto& cells, const auto dot) {
         return std::ranges::any_of(cells, [&](const auto* cell) { return (cell->*dot)->ActiveInHierarchy(); });
     };
+    // Some cell of the form shows its dot after the reply, and none before.
+    const auto expectDotAfter = [&]<class Cell, class Dot>(const char* form, Dot Cell::* dot, const char* change) {
+        const auto cells = [form] { return Driver::Find(form)->GetComponentsInChildren<Cell>(); };
+        EXPECT_FALSE(anyShown(cells(), dot)) << form;
+        Reply(change);
+        driver.Step();
+        EXPECT_TRUE(anyShown(cells(), dot)) << form;
+        CloseAllForms();
+    };
     Reply(R"({"hero":[{"hero_id":1,"level":1,"amount":1}]})");
     Open(UIHeroMainForm);
-    const auto heroCards = [] {
-        return Driver::Find("UIHeroMainForm")->GetComponentsInChildren<screens::HeroCardItem>();
-    };
-    EXPECT_FALSE(anyShown(heroCards(), &screens::HeroCardItem::m_RedPointTf));
-    Reply(R"({"new_award":[{"id":909,"item_id":11005,"amount":9}]})");
-    driver.Step();
-    EXPECT_TRUE(anyShown(heroCards(), &screens::HeroCardItem::m_RedPointTf));
-    CloseAllForms();
-
+    expectDotAfter("UIHeroMainForm", &screens::HeroCardItem::m_RedPointTf,
+                   R"({"new_award":[{"id":909,"item_id":11005,"amount":9}]})");
     Open(UIElfSkinForm, config::EAvatarType::spirit_skin);
-    const auto skinCells = [] {
-        return Driver::Find("UIElfSkinForm")->GetComponentsInChildren<screens::ElfSkinItem>();
-    };
-    EXPECT_FALSE(anyShown(skinCells(), &screens::ElfSkinItem::m_RedPointObj));
-    Reply(R"({"new_award":[{"id":910,"item_id":11015,"amount":30}]})");
-    driver.Step();
-    EXPECT_TRUE(anyShown(skinCells(), &screens::ElfSkinItem::m_RedPointObj));
-    CloseAllForms();
+    expectDotAfter("UIElfSkinForm", &screens::ElfSkinItem::m_RedPointObj,
+                   R"({"new_award":[{"id":910,"item_id":11015,"amount":30}]})");
 
     // A new player has no books. The tree's offer to learn its first talent:
     screens::TalentItemList& tree = *Open<screens::UITalentForm>(UITalentForm).talentItemList;
