@@ -1,12 +1,19 @@
 // The world chat as a player in the hall sees it, with a history from the server and a flood from the chat socket.
 #include "backend/Server.h"
 #include "backend/World.h"
+#include "config/content/AvatarTables.h"
 #include "config/global/BasicTables.h"
 #include "config/loading/GameTables.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "screens/social/people/UIChatroomForm.h"
+#include "server/routing/MainSceneData.h"
 #include "tests/client/ChatLine.h"
 #include "tests/client/JourneyTest.h"
 #include "ui/list/CustomLoopViews.h"
+#include "ui/widgets/UIButtonSuper.h"
 
 namespace {
 
@@ -23,6 +30,16 @@ protected:
         for (int i = 0; i < count; ++i)
             history.push_back(base::ParseJson(tests::ChatFrame("history " + std::to_string(i)))["data"]);
         driver.GetServer()->GetWorld().database.Save("chat", "world", history);
+    }
+
+    // The rows in sight, top to bottom.
+    static std::vector<const screens::ChatItem*> ShownRows() {
+        std::vector<const screens::ChatItem*> rows;
+        const auto& view = base::Deref(List().GetComponent<engine::ScrollView>());
+        for (const engine::Node* row : view.Content()->Children())
+            if (row->ActiveInHierarchy()) rows.push_back(row->GetComponent<screens::ChatItem>());
+        std::ranges::sort(rows, {}, [](const screens::ChatItem* row) { return -row->GetNode()->Position().y; });
+        return rows;
     }
 
     static ui::CustomLoopListView2Ext& List() {
@@ -64,6 +81,51 @@ TEST_F(ChatJourney, AFloodOfMessagesLeavesTheHallAnsweringAndShowsTheNewest) {
     EXPECT_EQ(List().ItemCount(), 30);
     EXPECT_EQ(ShownChatMessages().back(), "history 10");
     limit = ownLimit;
+}
+
+// Rows are made for what is in sight and used again as the list moves on, so each must show its own message whatever
+// it showed before: the player's own on the right, the others' on the left, a head of 0 as the default one, and the
+// button that opens the speaker's profile on the side that shows.
+TEST_F(ChatJourney, EachRowShowsItsOwnMessagesSideAndSpeakerAsRowsAreUsedAgain) {
+    EnterHall();
+    StoreHistory(3);
+    Play("tap UIChatroomForm \n wait 1");
+    const int self = server::Player().id;
+    for (int i = 0; i < 60; ++i)
+        tests::HearChat(tests::ChatFrame(std::to_string(i), i % 3 == 0 ? self : 900 + i));
+    Play("tap m_Input_MsgInput \n type mine \n tap m_Btn_sendMsg \n wait 1");
+    EXPECT_EQ(base::Deref(Driver::Find("m_Input_MsgInput")).GetComponent<engine::InputField>()->Text(), "");
+    Play("tap m_Btn_sendMsg \n wait 1");
+    EXPECT_EQ(List().ItemCount(), 3 + 60 + 1) << "an empty input sends nothing";
+
+    const std::vector<const screens::ChatItem*> rows = ShownRows();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows.back()->Data().Content, "mine");
+    const auto avatar = [](config::EAvatarType type) { return config::Tb().TbAvatar->GetEntity(type, 101)->Icon; };
+    for (const screens::ChatItem* row : rows) {
+        const screens::ChatItemData& data = row->Data();
+        SCOPED_TRACE(data.Content);
+        const bool own = data.Content == "mine" || std::stoi(data.Content) % 3 == 0;
+        EXPECT_EQ(data.IsSelf, own);
+        EXPECT_EQ(data.UserId == self, own);
+        EXPECT_EQ(row->_rightContentGo->ActiveSelf(), own);
+        EXPECT_EQ(row->_rightBtn->GetNode()->ActiveSelf(), own);
+        EXPECT_EQ(row->_leftContentGo->ActiveSelf(), !own);
+        EXPECT_EQ(row->_leftBtn->GetNode()->ActiveSelf(), !own);
+        EXPECT_EQ((own ? row->_chatTextRight : row->_chatText)->Text(), data.Content);
+        if (own) continue;
+        EXPECT_EQ(row->_name->Text(), "Zed");
+        EXPECT_EQ(row->_head->ShownSprite(), avatar(config::EAvatarType::head_icon)) << "a head of 0 is the default";
+        EXPECT_EQ(row->_headFrame->ShownSprite(), avatar(config::EAvatarType::head_frame));
+    }
+
+    // However often the screen has been shown, one message is one row. What the player said is in the history now.
+    Play("tap m_Btn_close \n wait 0.5 \n tap UIChatroomForm \n wait 1 \n tap m_Btn_close \n wait 0.5");
+    Play("tap UIChatroomForm \n wait 1");
+    Hear("once");
+    Play("wait 1");
+    EXPECT_EQ(List().ItemCount(), 3 + 1 + 1);
+    EXPECT_EQ(ShownChatMessages(), (std::vector<std::string>{"history 2", "history 1", "history 0", "mine", "once"}));
 }
 
 } // namespace
