@@ -97,6 +97,11 @@ TEST_F(ChatJourney, EachRowShowsItsOwnMessagesSideAndSpeakerAsRowsAreUsedAgain) 
     EXPECT_EQ(base::Deref(Driver::Find("m_Input_MsgInput")).GetComponent<engine::InputField>()->Text(), "");
     Play("tap m_Btn_sendMsg \n wait 1");
     EXPECT_EQ(List().ItemCount(), 3 + 60 + 1) << "an empty input sends nothing";
+    Play("tap m_Input_MsgInput \n type oh shit \n tap m_Btn_sendMsg");
+    EXPECT_TRUE(Shows("Please Do Not Input Sensitive Words!"));
+    EXPECT_EQ(base::Deref(Driver::Find("m_Input_MsgInput")).GetComponent<engine::InputField>()->Text(), "");
+    Play("wait 1");
+    EXPECT_EQ(List().ItemCount(), 3 + 60 + 1) << "nor does a banned word";
 
     const std::vector<const screens::ChatItem*> rows = ShownRows();
     ASSERT_GE(rows.size(), 3u);
