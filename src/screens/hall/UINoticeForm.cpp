@@ -18,7 +18,7 @@ using engine::TextAlign;
 // Dark and plain on cream, white in the ink outline on blue.
 constexpr Color kInk = Color::Rgb(0x6B3F16);
 constexpr Color kMuted = Color::Rgb(0x8A6638);
-constexpr Vec2 kTabSize{124, 64};
+constexpr Vec2 kTabSize{124, 72};
 constexpr float kFirstTab = 18, kTabGap = 12;
 // What each picture falls back to while it is missing.
 constexpr Color kCream = Color::Rgb(0xFFF9E8), kWell = Color::Rgb(0xF3DDB0), kBlue = Color::Rgb(0x2A8BF2),
