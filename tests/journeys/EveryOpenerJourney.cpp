@@ -1,6 +1,7 @@
 // The forms that a player opens are found by tapping, from the hall of a rich player: each control of the hall, and of
 // each form that one or two taps open, also after a tap that unfolds a menu or turns a tab. A form that this walk does
-// not reach is listed below, with the reason; a new one that nothing opens fails here.
+// not reach is listed below, with the reason; a new one that nothing opens fails here, and so does one that opens with
+// a blemish of those the every-form check looks for.
 #include "config/content/ItemTables.h"
 #include "tests/client/JourneyTest.h"
 #include "tools/drive/Sight.h"
@@ -72,6 +73,13 @@ struct EveryOpenerJourney : tests::JourneyTest {
         if (drive::Driver::CanTap("FinishAd")) WatchAd();
     }
 
+    // Things that are still popping in get a moment to reach their size.
+    std::vector<std::string> Blemishes() {
+        for (int look = 0; look < 4 && !drive::Blemishes().empty(); ++look)
+            driver.Wait(0.25f);
+        return drive::Blemishes();
+    }
+
     std::vector<std::string> hall;
 };
 
@@ -117,6 +125,8 @@ TEST_F(EveryOpenerJourney, ReachesEveryFormThatATapCanOpen) {
                 reached[name] = further;
                 waiting.push_back({name, further});
                 opened = true;
+                // The mail list cuts its previews short on purpose.
+                if (name != "UIMailForm") EXPECT_THAT(Blemishes(), testing::IsEmpty()) << name << " as a tap opens it";
             }
             const auto isNew = [&](const Vec2& point) {
                 return std::ranges::none_of(points, [&](const Vec2& old) { return glm::distance(old, point) < 4; });

@@ -104,6 +104,8 @@ constexpr float kScreenMargin = 8;
 struct Seen {
     Node* node;
     Rect rect;
+    // Where it comes in the drawing, back to front.
+    std::size_t order = 0;
 };
 
 Rect Inset(const Rect& rect, float by) {
@@ -141,6 +143,13 @@ const Node* ScrolledWith(const Node& node) {
     return nullptr;
 }
 
+// The open form that the node belongs to, if any. One form in front of another hides it, or dims it.
+const Node* FormOf(const Node& node) {
+    for (const OpenForm& form : OpenForms())
+        if (node.IsChildOf(form.node)) return form.node;
+    return nullptr;
+}
+
 // The drawn part of a control: the image on its node.
 const engine::Image* FaceOf(const Node& control) {
     const auto* face = control.GetComponent<engine::Image>();
@@ -161,6 +170,18 @@ void CheckText(engine::Label& label, const Rect& ink, const Rect& clip, std::vec
     const Rect face = Screen::RectOf(control);
     if (ink.Overlaps(face) && (ink.x < face.x + kEdgeRoom || ink.Max().x > face.Max().x - kEdgeRoom))
         say(base::Format("reaches a side of {0}", control->Name()));
+}
+
+// A dot covers a text that it is drawn over, in the same form, unless a panel drawn between them hides the text there.
+// What scrolls passes under what does not.
+bool Covers(const Seen& dot, const Rect& disc, const Seen& text, const std::vector<Seen>& surfaces) {
+    const Rect ink = Inset(text.rect, kEdgeRoom);
+    if (text.order > dot.order || !ink.Overlaps(disc) || text.node->IsChildOf(dot.node)) return false;
+    if (FormOf(*text.node) != FormOf(*dot.node) || ScrolledWith(*text.node) != ScrolledWith(*dot.node)) return false;
+    const Rect both = ink.Intersection(disc);
+    return std::ranges::none_of(surfaces, [&](const Seen& surface) {
+        return surface.order > text.order && surface.order < dot.order && Within(both, surface.rect, 0);
+    });
 }
 
 bool IsSurface(std::string_view sprite) {
@@ -338,7 +359,7 @@ std::string VisibleText() {
 std::vector<std::string> Blemishes() {
     const DrawList list = DrawList::Gather();
     std::vector<std::string> found;
-    std::vector<Seen> painted, texts, dots;
+    std::vector<Seen> painted, texts, dots, surfaces;
     std::set<const Node*> flows, tappable;
     // A control is as large as the largest of its parts that take hits.
     std::map<Node*, Vec2> controls;
@@ -355,10 +376,13 @@ std::vector<std::string> Blemishes() {
             if (IsFlow(*place)) flows.insert(place);
         const std::string sprite = item.graphic->ShownSprite();
         if (sprite == "ui_dot") {
-            dots.push_back({node, rect.Intersection(item.clip)});
+            dots.push_back({node, rect.Intersection(item.clip), dots.size() + texts.size() + surfaces.size()});
             if (!Within(rect, kWholeScreen, 0)) found.push_back(base::Format("{0} runs off the screen", node->Path()));
         }
-        if (IsSurface(sprite)) CheckSurface(*node, rect, item.clip, found);
+        if (IsSurface(sprite)) {
+            CheckSurface(*node, rect, item.clip, found);
+            surfaces.push_back({node, rect.Intersection(item.clip), dots.size() + texts.size() + surfaces.size()});
+        }
         auto* label = dynamic_cast<engine::Label*>(item.graphic);
         if (!label) {
             // A red dot sits over a corner on purpose.
@@ -372,7 +396,7 @@ std::vector<std::string> Blemishes() {
         if (least < kSmallestText) found.push_back(base::Format("{0} may be {1} px high", node->Path(), least));
         const Rect ink = Screen::TransformOf(node).Bounds(label->InkedRect());
         if (ink.IsEmpty()) continue;
-        texts.push_back({node, ink.Intersection(item.clip)});
+        texts.push_back({node, ink.Intersection(item.clip), dots.size() + texts.size() + surfaces.size()});
         painted.push_back({node, ink.Intersection(item.clip)});
         CheckText(*label, ink, item.clip, found);
     }
@@ -380,8 +404,7 @@ std::vector<std::string> Blemishes() {
         // The dot is round, and its sprite has room for its shadow.
         const Rect disc = Inset(dot.rect, dot.rect.width * 0.15f);
         for (const Seen& text : texts)
-            if (!text.node->IsChildOf(dot.node) && Inset(text.rect, kEdgeRoom).Overlaps(disc) &&
-                ScrolledWith(*text.node) == ScrolledWith(*dot.node))
+            if (Covers(dot, disc, text, surfaces))
                 found.push_back(base::Format("{0} covers {1}: {2}", dot.node->Path(), text.node->Path(),
                                              text.node->GetComponent<engine::Label>()->Text()));
     }
