@@ -91,6 +91,23 @@ TEST_F(OpeningTest, AnAnchoredRequestWaitsUntilItsAnchorIsInView) {
     EXPECT_TRUE(IsOpen(Id::UIHelpForm));
 }
 
+// The player is at the anchor only while it is the screen in front: not while another screen is on its way, when the
+// anchor shows for a moment between two, nor while one that does not pause it lies over it.
+TEST_F(OpeningTest, AnAnchoredRequestWaitsWhileAnotherScreenIsInFrontOrOnItsWay) {
+    Open(Id::UILoginForm);
+    EXPECT_TRUE(CheckUiCanOpen(Id::UIHelpForm, false, Id::UILoginForm));
+    ui::UIFormInfo beside = *ui::ConstantUI::GetUIFormInfo(Id::UIAdviceDetailForm);
+    beside.UIGroupName = EUIGroupName::Panel;
+    OpenUIForm(Id::UIAdviceDetailForm, &beside);
+    EXPECT_FALSE(CheckUiCanOpen(Id::UIHelpForm, false, Id::UILoginForm)) << "on its way";
+    driver.Wait(0.3f);
+    ASSERT_TRUE(GetUI(Id::UILoginForm)->Visible());
+    EXPECT_FALSE(CheckUiCanOpen(Id::UIHelpForm, false, Id::UILoginForm)) << "in front";
+    CloseUI(Id::UIAdviceDetailForm);
+    driver.Wait(0.3f);
+    EXPECT_TRUE(CheckUiCanOpen(Id::UIHelpForm, false, Id::UILoginForm));
+}
+
 TEST_F(OpeningTest, AThirdPanelReplacesTheSecondAndTheTopBarFollows) {
     std::vector<Id> served;
     SetTopBarAction([&](Id id) { served.push_back(id); });
