@@ -33,7 +33,7 @@ public:
     VORLEK_CONTROLS(m_Trans_bg, m_Btn_Pause, m_TxtM_Distance, m_Slider_Distance, m_TxtM_KillCount, m_TxtM_HP,
                     m_TxtM_Resource, m_Btn_AdvanceRefreshGrid, m_TxtM_AdvanceRefreshGrid, m_Btn_AdvanceRefreshWeapon,
                     m_TxtM_AdvanceRefreshWeapon, m_TxtM_AdRereshButonDes, m_Btn_Refresh, m_TxtM_RefreshCost,
-                    m_TxtM_SoldOut, m_Btn_Start, m_Btn_SubmitDrag, m_ItemList_Bond,
+                    m_Btn_Start, m_Btn_SubmitDrag, m_ItemList_Bond, m_TxtM_SoldOut,
                     (UIBattleDecorationsLayer, m_DecorationsLayer), (BattleStoreItemList2, m_StoreItemList),
                     (UIBattleStoreAnyDragLayer, m_DragLayer), (UIBattleStoreUnlockLayer2, m_UnlockLayer),
                     (UIBattleStoreBagBgLayer, m_BagBgLayer), (UIBattleStoreBagWeaponLayer, m_WeaponLayer),
