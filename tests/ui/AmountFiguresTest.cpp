@@ -6,6 +6,7 @@
 #include "config/loading/GameTables.h"
 #include "playerdata/growth/EquipmentServerData.h"
 #include "screens/character/Display.h"
+#include "screens/character/elf/UIElfForm.h"
 #include "screens/character/elf/WeaponData.h"
 #include "screens/character/equipment/ForgePages.h"
 #include "screens/character/heroes/HeroWidgets.h"
@@ -190,6 +191,12 @@ TEST_F(AmountFiguresTest, TheMarksThatAnAmountDecidesFollowItToo) {
     Open(UIElfSkinForm, config::EAvatarType::spirit_skin);
     expectDotAfter("UIElfSkinForm", &screens::ElfSkinItem::m_RedPointObj,
                    R"({"new_award":[{"id":910,"item_id":11015,"amount":30}]})");
+    // A weapon at its first star's level, with the copies that it takes: the crystals decide its tile's mark. The
+    // bottom bar's tab has the elf screen's name too.
+    Reply(R"({"main_to":{"money":0}, "weapon":[{"weapon_id":1,"level":5,"star":0,"amount":5}]})");
+    Open(UIElfForm);
+    expectDotAfter("UI Group - Panel/UIElfForm", &screens::ElfWeapItem::m_UpGo,
+                   R"({"new_award":[{"id":911,"item_id":11006,"amount":3}]})");
 
     // A new player has no books. The tree's offer to learn its first talent:
     screens::TalentItemList& tree = *Open<screens::UITalentForm>(UITalentForm).talentItemList;

@@ -18,9 +18,10 @@ namespace screens {
 
 void ElfWeapItem::SetData(WeaponDataPtr weapon) {
     _WeaponData = std::move(weapon);
-    // The copies, and the material of the next level, which decides the mark.
+    // The copies, and the materials of the next level and the next star, which decide the mark.
     std::vector<int> held = WeaponItemIds(_WeaponData->Id());
-    if (const auto* next = _WeaponData->NextLevel()) held.push_back(next->UpgradeItemCost);
+    if (const auto* level = _WeaponData->NextLevel()) held.push_back(level->UpgradeItemCost);
+    if (const auto* star = _WeaponData->NextStar()) held.push_back(star->UpgradeItemCost);
     FollowAmounts(m_amounts, held, {this, &ElfWeapItem::ShowWeapon});
     ShowWeapon();
 }
