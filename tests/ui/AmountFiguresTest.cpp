@@ -8,6 +8,7 @@
 #include "screens/character/Display.h"
 #include "screens/character/elf/UIElfForm.h"
 #include "screens/character/elf/WeaponData.h"
+#include "screens/character/elf/WeaponWidgets.h"
 #include "screens/character/equipment/ForgePages.h"
 #include "screens/character/heroes/HeroWidgets.h"
 #include "screens/character/skins/UIElfSkinForm.h"
@@ -197,6 +198,10 @@ TEST_F(AmountFiguresTest, TheMarksThatAnAmountDecidesFollowItToo) {
     Open(UIElfForm);
     expectDotAfter("UI Group - Panel/UIElfForm", &screens::ElfWeapItem::m_UpGo,
                    R"({"new_award":[{"id":911,"item_id":11006,"amount":3}]})");
+    // And the marks of the weapon's cards on its level-up tab.
+    Reply(R"({"item_cost":{"11006":3}})");
+    Open(UIElfWeaponInfoForm, ui::Creator::Create<screens::WeaponData>(1));
+    expectDotAfter("UIElfWeaponInfoForm", &screens::WeaponCardItem::m_UpGo, R"({"award":{"11006":3}})");
 
     // A new player has no books. The tree's offer to learn its first talent:
     screens::TalentItemList& tree = *Open<screens::UITalentForm>(UITalentForm).talentItemList;

@@ -64,7 +64,7 @@ void UIElfWeaponInfoForm::ShowDefault(ETabType tab) {
     std::vector<int> held = WeaponItemIds(_weaponData->Id());
     if (const auto* level = _weaponData->NextLevel()) held.push_back(level->UpgradeItemCost);
     if (const auto* star = _weaponData->NextStar()) held.push_back(star->UpgradeItemCost);
-    FollowAmounts(m_amounts, held, {this, &UIElfWeaponInfoForm::ShowStepButtons});
+    FollowAmounts(m_amounts, held, {this, &UIElfWeaponInfoForm::ShowHeldMarks});
     m_WeapSelfItem->Show(_weaponData);
     if (const auto owned = _weaponData->Server()) SetText(m_TxtM_grade, owned->grade);
     const EWeaponStatus status = _weaponData->Status();
@@ -127,6 +127,13 @@ void UIElfWeaponInfoForm::SetAttrLine() {
 
     ShowMaterial(_weaponData->NextLevel());
     ShowStepButtons();
+}
+
+void UIElfWeaponInfoForm::ShowHeldMarks() {
+    ShowStepButtons();
+    // A card's mark tells that the next star can be taken.
+    if (_weaponData->TabType == ETabType::LevelUp && _weaponData->Config)
+        m_CListS_weaponList->SetCountInPlace(static_cast<int>(_cardConfigs.size()));
 }
 
 void UIElfWeaponInfoForm::ShowStepButtons() {

@@ -44,6 +44,8 @@ private:
     void OnStepTaken(ETabType tab);
     // Those that depend on whether the player can pay for the tab's step.
     void ShowStepButtons();
+    // Those buttons and the marks of the cards, after a change in what the player holds of the copies or a material.
+    void ShowHeldMarks();
 
     WeaponDataPtr _weaponData;
     std::vector<WeaponAttrLineItemData> _weaponAttrLineItemDatas, _starUpAttrLineItemDatas;
