@@ -90,6 +90,19 @@ TEST_F(AmountFiguresTest, StaminaFollowsItsOwnKey) {
     EXPECT_THAT(TextOf("Counter#2"), testing::StartsWith("7/"));
 }
 
+TEST_F(AmountFiguresTest, AFigureRedrawsOnceAChangeThoughItFollowsAnItemTwice) {
+    ui::Subscriptions amounts;
+    int redraws = 0;
+    screens::FollowAmounts(amounts, {10001, 0, 11006, 10001}, [&redraws] { ++redraws; });
+    Reply(R"({"main_to":{"money":777}})");
+    EXPECT_EQ(redraws, 1);
+    Reply(R"({"new_award":[{"id":912,"item_id":11006,"amount":1}]})");
+    EXPECT_EQ(redraws, 2);
+    amounts.Clear();
+    Reply(R"({"main_to":{"money":778}})");
+    EXPECT_EQ(redraws, 2);
+}
+
 // The figure must be what the screen shows when it is opened afresh after the change, and the change must show.
 TEST_F(AmountFiguresTest, EveryHeldFigureOfTheGrowthScreensFollowsEachChange) {
     struct Case {

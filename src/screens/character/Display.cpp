@@ -17,8 +17,13 @@ int OwnedAmount(int itemId) {
 
 void FollowAmounts(ui::Subscriptions& amounts, const std::vector<int>& itemIds, const startup::RegistFunction& redraw) {
     amounts.Clear();
-    for (const int itemId : itemIds)
-        if (itemId != 0) amounts.Add(server::ItemAmountEvent(itemId), redraw);
+    // An item named twice, such as gold for both steps, still redraws once a change.
+    std::vector<int> followed;
+    for (const int itemId : itemIds) {
+        if (itemId == 0 || std::ranges::find(followed, itemId) != followed.end()) continue;
+        followed.push_back(itemId);
+        amounts.Add(server::ItemAmountEvent(itemId), redraw);
+    }
 }
 
 std::vector<int> WeaponItemIds(int weaponId) {

@@ -29,8 +29,8 @@ inline constexpr base::Color kShortageColor = base::Color::Rgb(0xFF6D6D);
 
 int OwnedAmount(int itemId);
 // From now on `redraw` runs whenever the amount of one of the items changes, whichever block holds it; this takes the
-// place of whatever `amounts` followed before. Ids of 0 are left out. The redraw should read what it shows from its
-// owner's members, not from values captured when it was made.
+// place of whatever `amounts` followed before. Ids of 0 are left out, and an id named twice is followed once. The
+// redraw should read what it shows from its owner's members, not from values captured when it was made.
 void FollowAmounts(ui::Subscriptions& amounts, const std::vector<int>& itemIds, const startup::RegistFunction& redraw);
 // The items that stand for a weapon's copies.
 std::vector<int> WeaponItemIds(int weaponId);
