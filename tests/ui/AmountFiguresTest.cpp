@@ -186,8 +186,15 @@ TEST_F(AmountFiguresTest, TheMarksThatAnAmountDecidesFollowItToo) {
     EXPECT_TRUE(Shown("m_Btn_LevelUp") && !Shown("m_Btn_LevelUpSkip"));
     CloseAllForms();
 
+    // A dot is a node or an image.
     const auto anyShown = [](const auto& cells, const auto dot) {
-        return std::ranges::any_of(cells, [&](const auto* cell) { return (cell->*dot)->ActiveInHierarchy(); });
+        return std::ranges::any_of(cells, [&](const auto* cell) {
+            const auto& mark = cell->*dot;
+            if constexpr (requires { mark->ActiveInHierarchy(); })
+                return mark->ActiveInHierarchy();
+            else
+                return mark && mark->GetNode()->ActiveInHierarchy();
+        });
     };
     // Some cell of the form shows its dot after the reply, and none before.
     const auto expectDotAfter = [&]<class Cell, class Dot>(const char* form, Dot Cell::* dot, const char* change) {
@@ -215,6 +222,11 @@ TEST_F(AmountFiguresTest, TheMarksThatAnAmountDecidesFollowItToo) {
     Reply(R"({"item_cost":{"11006":3}})");
     Open(UIElfWeaponInfoForm, ui::Creator::Create<screens::WeaponData>(1));
     expectDotAfter("UIElfWeaponInfoForm", &screens::WeaponCardItem::m_UpGo, R"({"award":{"11006":3}})");
+
+    // The forge's list of the worn pieces: gold decides whether the piece can be strengthened.
+    Reply(R"({"main_to":{"money":0}, "new_award":[{"id":913,"item_id":11001,"amount":5}]})");
+    Open(UIEquipmentMadeForm);
+    expectDotAfter("EquipmentStrengthContainer", &ui::ItemMono::m_RedDotImg, R"({"main_to":{"money":1000}})");
 
     // A new player has no books. The tree's offer to learn its first talent:
     screens::TalentItemList& tree = *Open<screens::UITalentForm>(UITalentForm).talentItemList;

@@ -37,6 +37,18 @@ void ForgePage::RefreshUI() {
                                            .SelectType = ui::ItemMonoSelectType::Single});
     }
     ui::Creator::CreateItemList(slots, m_EquipmentItemList, chosen);
+    std::vector<int> costs;
+    for (const EquipmentPtr& piece : pieces)
+        std::ranges::copy(RedDotItems(*piece), std::back_inserter(costs));
+    FollowAmounts(m_listAmounts, costs, {this, &ForgePage::ShowListDots});
+}
+
+void ForgePage::ShowListDots() {
+    for (ui::ItemMono* slot : m_EquipmentItemList->GetNode()->GetComponentsInChildren<ui::ItemMono>()) {
+        const ui::ItemMonoDataPtr& shown = slot->MonoData();
+        const auto piece = shown ? shown->CustomOptions.GetData<EquipmentPtr>() : nullptr;
+        if (piece) SetShown(slot->m_RedDotImg, HasRedDot(*piece));
+    }
 }
 
 void ForgePage::OnSelectItem(int index, bool selected, ui::CommonItem* row) {
@@ -93,6 +105,11 @@ bool EquipmentStrengthContainer::HasRedDot(const server::Equipment& piece) const
     return piece.GetIsStrengthenResourceEnough();
 }
 
+std::vector<int> EquipmentStrengthContainer::RedDotItems(const server::Equipment& piece) const {
+    const config::StrengthenConfig* step = piece.GetStrengthenConfig();
+    return step ? std::vector{step->Item1, step->Item2} : std::vector<int>();
+}
+
 void EquipmentStrengthContainer::RefreshItemInfo(const config::EquipmentConfig& row) {
     const EquipmentCellPtr cell = _selectEquipment->GetEquipmentCell();
     const int level = cell ? cell->strengthen_level : 0;
@@ -131,6 +148,10 @@ void EquipmentStrengthContainer::Btn_BatchEvent() {
 
 bool EquipmentLevelupContainer::HasRedDot(const server::Equipment& piece) const {
     return piece.GetIsCanPhaseLevelUp();
+}
+
+std::vector<int> EquipmentLevelupContainer::RedDotItems(const server::Equipment& piece) const {
+    return {piece.GetEquipmentConfig().EvolveItem};
 }
 
 void EquipmentLevelupContainer::RefreshItemInfo(const config::EquipmentConfig& row) {

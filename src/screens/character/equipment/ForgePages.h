@@ -22,6 +22,8 @@ public:
 
 protected:
     virtual bool HasRedDot(const server::Equipment& piece) const { return false; }
+    // The items whose amounts decide that piece's red dot.
+    virtual std::vector<int> RedDotItems(const server::Equipment& piece) const { return {}; }
     // The chosen piece's picture and name are drawn by then.
     virtual void RefreshItemInfo(const config::EquipmentConfig& row) = 0;
 
@@ -44,9 +46,11 @@ private:
         int amount = 0;
     };
     void ShowHeld();
+    // The red dots of the worn pieces' slots, after a change in what the player holds of their costs.
+    void ShowListDots();
 
     std::vector<HeldFigure> _held;
-    ui::Subscriptions m_amounts;
+    ui::Subscriptions m_amounts, m_listAmounts;
 };
 
 class EquipmentStrengthContainer : public ForgePage {
@@ -60,6 +64,7 @@ public:
 
 protected:
     bool HasRedDot(const server::Equipment& piece) const override;
+    std::vector<int> RedDotItems(const server::Equipment& piece) const override;
     void RefreshItemInfo(const config::EquipmentConfig& row) override;
 };
 
@@ -74,6 +79,7 @@ public:
 
 protected:
     bool HasRedDot(const server::Equipment& piece) const override;
+    std::vector<int> RedDotItems(const server::Equipment& piece) const override;
     void RefreshItemInfo(const config::EquipmentConfig& row) override;
     void ShowHeldMarks() override;
 
