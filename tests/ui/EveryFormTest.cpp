@@ -132,6 +132,33 @@ struct EveryFormTest : tests::ScreenTest {
             if (std::ranges::find(found, blemish) == found.end()) found.push_back(std::move(blemish));
     }
 
+    // Taps each that is in sight, which shows its box, and looks at that.
+    template <class Tile>
+    void LookAtEachBoxOf(const std::function<void(Tile&)>& prepare = {},
+                         const std::function<void(Tile&)>& putAway = {}) {
+        for (engine::Node* tile : NodesWith<Tile>()) {
+            if (prepare) prepare(*tile->GetComponent<Tile>());
+            const drive::Reach reach = drive::ReachOf(*tile);
+            if (!reach.point) continue;
+            driver.Tap(*reach.point);
+            LookAgain();
+            // A box over the whole screen goes with a tap anywhere.
+            if (!drive::ReachOf(*tile).point) driver.Tap(*reach.point);
+            if (putAway) putAway(*tile->GetComponent<Tile>());
+        }
+    }
+
+    // What is in sight, and the box of each talent in sight.
+    void LookAtThePage() {
+        LookAgain();
+        // Only a learnt talent, or the next, shows its box; as far as the box goes, each is learnt.
+        LookAtEachBoxOf<screens::TalentSingleItem>([](screens::TalentSingleItem& tile) {
+            tile.TalentSingleItemData.Status = screens::TalentSingleItemData::TalentSingleStatus::Active;
+        });
+        // Else the last one's box would scroll with the tree to the next page, and be cut by the view as it should be.
+        LookAtEachBoxOf<screens::TalentChildItem>({}, [](screens::TalentChildItem& tile) { tile.OnDeselect(); });
+    }
+
     // Each page of each scroll view, and then the start again.
     void LookThroughScrolls() {
         for (engine::Node* node : NodesWith<engine::ScrollView>()) {
@@ -141,24 +168,10 @@ struct EveryFormTest : tests::ScreenTest {
                 offset = glm::min(offset + page * base::Vec2(scroll.horizontal, scroll.vertical), scroll.MaxOffset());
                 scroll.SetOffset(offset);
                 driver.Wait(0.2f);
-                LookAgain();
+                LookAtThePage();
             }
             scroll.SetOffset({0, 0});
             driver.Wait(0.2f);
-        }
-    }
-
-    // Taps each that is in sight, which shows its box, and looks at that.
-    template <class Tile>
-    void LookAtEachBoxOf(const std::function<void(Tile&)>& prepare = {}) {
-        for (engine::Node* tile : NodesWith<Tile>()) {
-            if (prepare) prepare(*tile->GetComponent<Tile>());
-            const drive::Reach reach = drive::ReachOf(*tile);
-            if (!reach.point) continue;
-            driver.Tap(*reach.point);
-            LookAgain();
-            // A box over the whole screen goes with a tap anywhere.
-            if (!drive::ReachOf(*tile).point) driver.Tap(*reach.point);
         }
     }
 
@@ -167,13 +180,8 @@ struct EveryFormTest : tests::ScreenTest {
         for (const server::ERedDotSingleType dot : base::EnumValues<server::ERedDotSingleType>())
             server::SetRedDot(dot, true);
         driver.Wait(0.1f);
-        LookAgain();
+        LookAtThePage();
         LookThroughScrolls();
-        // Only a learnt talent, or the next, shows its box; as far as the box goes, each is learnt.
-        LookAtEachBoxOf<screens::TalentSingleItem>([](screens::TalentSingleItem& tile) {
-            tile.TalentSingleItemData.Status = screens::TalentSingleItemData::TalentSingleStatus::Active;
-        });
-        LookAtEachBoxOf<screens::TalentChildItem>();
         return found;
     }
 

@@ -3,6 +3,8 @@
 #include "config/content/LevelTables.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Flow.h"
+#include "engine/widgets/ScrollView.h"
 #include "playerdata/growth/TalentServerData.h"
 #include "screens/character/Display.h"
 #include "server/routing/MainSceneData.h"
@@ -113,7 +115,24 @@ void TalentChildItem::OnItemButtonClicked() {
         _data.IsEnoughExceptMoney() ? _data.DescriptionWindowWithButton : _data.DescriptionWindowNoButton;
     window->Init(_data, descriptionRoot);
     SetShown(window, true);
+    PlaceInView(*window->GetNode());
     ui::KeepOnCanvas(*window->GetNode(), {1, 0});
+}
+
+// Above the tile, or below it where the tree's view would cut the window off above.
+void TalentChildItem::PlaceInView(engine::Node& window) const {
+    constexpr float kRoom = 12;
+    window.SetPivot({0.5f, 0});
+    engine::RebuildLayout(&window);
+    const engine::Node* view = nullptr;
+    for (const engine::Node* place = GetNode(); place && !view; place = place->Parent())
+        if (const auto* scroll = place->GetComponent<engine::ScrollView>()) view = scroll->Viewport();
+    if (!view) return;
+    // The room is in the view's own units.
+    const base::Rect seen = view->WorldRect();
+    if (window.WorldRect().Max().y <= seen.Max().y - kRoom * seen.height / view->Size().y) return;
+    window.SetPivot({0.5f, 1});
+    window.SetLocalPosition({0, -(GetNode()->Size().y + kRoom), 0});
 }
 
 void TalentLevelChildItem::SetLevel(int level) {

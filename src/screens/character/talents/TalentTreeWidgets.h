@@ -99,6 +99,7 @@ protected:
     void Update() override;
 
 private:
+    void PlaceInView(engine::Node& window) const;
     base::Task<> HideButtonWindow();
     void HideIfOwn(TalentChildItemDescriptionWindow* window) const;
 
