@@ -12,6 +12,7 @@
 #include "screens/character/equipment/ForgePages.h"
 #include "screens/character/heroes/HeroWidgets.h"
 #include "screens/character/skins/UIElfSkinForm.h"
+#include "screens/character/skins/UIElfSkinUpStar.h"
 #include "screens/character/talents/TalentContainer.h"
 #include "screens/character/talents/UITalentForm.h"
 #include "server/records/ItemRecords.h"
@@ -227,6 +228,16 @@ TEST_F(AmountFiguresTest, TheMarksThatAnAmountDecidesFollowItToo) {
     Reply(R"({"main_to":{"money":0}, "new_award":[{"id":913,"item_id":11001,"amount":5}]})");
     Open(UIEquipmentMadeForm);
     expectDotAfter("EquipmentStrengthContainer", &ui::ItemMono::m_RedDotImg, R"({"main_to":{"money":1000}})");
+
+    // The red dot of the star-up popup of the elf's own skin.
+    Reply(R"({"item_cost":{"11015":30}})");
+    Open(UIElfSkinUpStar, screens::SkinUpStarData{101, config::EAvatarType::spirit_skin});
+    const engine::Node& starUpDot = base::Deref(base::Deref(Driver::Find("m_Btn_StarUp")).Find("RedDot"));
+    EXPECT_FALSE(starUpDot.ActiveInHierarchy());
+    Reply(R"({"award":{"11015":10}})");
+    driver.Step();
+    EXPECT_TRUE(starUpDot.ActiveInHierarchy());
+    CloseAllForms();
 
     // A new player has no books. The tree's offer to learn its first talent:
     screens::TalentItemList& tree = *Open<screens::UITalentForm>(UITalentForm).talentItemList;

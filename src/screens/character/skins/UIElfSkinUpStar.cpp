@@ -28,6 +28,7 @@ void UIElfSkinUpStar::OnOpen(const base::Any& userData) {
 }
 
 void UIElfSkinUpStar::ShowView() {
+    m_amounts.Clear();
     _spiritSkinServer = server::Block<playerdata::AvatarServerData>().GetAvatarTypeServerData(_avatarType);
     if (!_spiritSkinServer || _spiritSkinServer->IsLock(_avatarId)) return Close();
     const config::AvatarConfig* current = _spiritSkinServer->GetAvatarConfigByServer(_avatarId);
@@ -50,7 +51,13 @@ void UIElfSkinUpStar::ShowView() {
         ShowSkill(*next, m_Img_rightSkill, m_TxtM_RightSkillLv, m_TxtM_RightSkillAttr);
     }
     ui::Creator::CreateDefaultItemList({{next->UpgradeItemCost, next->UpgradeItemAmount}}, m_ItemList_cost);
-    ShowRedDot(m_Btn_StarUp, _spiritSkinServer->CanUpgrade(_avatarId));
+    FollowAmounts(m_amounts, {current->UpgradeItemCost, next->UpgradeItemCost},
+                  {this, &UIElfSkinUpStar::ShowStarUpDot});
+    ShowStarUpDot();
+}
+
+void UIElfSkinUpStar::ShowStarUpDot() {
+    if (_spiritSkinServer) ShowRedDot(m_Btn_StarUp, _spiritSkinServer->CanUpgrade(_avatarId));
 }
 
 void UIElfSkinUpStar::Btn_StarUpEvent() {

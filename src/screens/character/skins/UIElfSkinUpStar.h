@@ -3,6 +3,7 @@
 
 #include "config/Enums.h"
 #include "screens/character/Fwd.h"
+#include "ui/form/Subscriptions.h"
 #include "ui/form/UIFixBaseForm.h"
 
 namespace screens {
@@ -28,11 +29,14 @@ protected:
 
 private:
     void ShowView();
+    // The star-up button's red dot, which follows what the player holds of the material.
+    void ShowStarUpDot();
     void OnStarred();
 
     std::shared_ptr<playerdata::AvatarTypeServerData> _spiritSkinServer;
     int _avatarId = 0;
     config::EAvatarType _avatarType{};
+    ui::Subscriptions m_amounts;
 };
 
 } // namespace screens
