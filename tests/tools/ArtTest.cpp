@@ -4,6 +4,11 @@
 #include "tools/pack/Packer.h"
 #include "tools/pack/Stages.h"
 
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+
 namespace pack {
 namespace {
 
@@ -78,6 +83,39 @@ TEST_F(ArtTest, ReportsFaultsByFileAndLine) {
              {R"(<Glow name="a"/><Glow name="a"/>)", "another sprite"},
          })
         EXPECT_THAT(Pack(line).Errors(), ElementsAre(testing::AllOf(HasSubstr("Item.xml:2:"), HasSubstr(message))));
+}
+
+// A task's row shows the points it earns, and claiming it shows the items it brings, experience first of all: the
+// points must look like none of them, nor like a star, which is what experience and the star crystal are.
+TEST(SampleArt, TheTaskPointsLookLikeNoItem) {
+    std::map<std::string, std::string> glyphs;
+    const std::regex emoji(R"re(<Emoji name="([^"]+)" glyph="([^"]+)")re");
+    for (const auto& file : std::filesystem::directory_iterator("content/art")) {
+        const std::string text = base::ReadFile(file.path()).value_or("");
+        for (std::sregex_iterator match(text.begin(), text.end(), emoji), end; match != end; ++match)
+            glyphs[(*match)[1]] = (*match)[2];
+    }
+    std::vector<std::string> icons;
+    std::istringstream items(base::ReadFile("content/tables/TbItem.csv").value_or(""));
+    std::ptrdiff_t column = -1;
+    for (std::string line; std::getline(items, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        std::vector<std::string> cells;
+        for (std::string cell; const char c : line + ',')
+            c == ',' ? (cells.push_back(cell), cell.clear()) : void(cell += c);
+        if (column < 0)
+            column = std::ranges::find(cells, "Icon") - cells.begin();
+        else if (column < std::ssize(cells))
+            icons.push_back(cells[column]);
+    }
+    ASSERT_GT(icons.size(), 20u);
+    ASSERT_TRUE(glyphs.contains("icon_renwu"));
+    const std::string points = glyphs.at("icon_renwu");
+    for (const std::string& icon : icons)
+        EXPECT_NE(glyphs[icon], points) << icon;
+    for (const char* star : {"⭐", "🌟", "✨", "💫"})
+        EXPECT_EQ(points.find(star), std::string::npos) << star;
+    EXPECT_THAT(glyphs.at("item_exp"), HasSubstr("⭐"));
 }
 
 } // namespace
