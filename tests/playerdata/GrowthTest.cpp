@@ -156,5 +156,31 @@ TEST_F(Growth, TheTalentDotComesWithTheBooksAndTheLevelThatItNeeds) {
     }
 }
 
+// What a weapon's or a hero's next level costs may come or go with any reply that changes what the player holds.
+TEST_F(Growth, TheWeaponAndHeroDotsFollowTheGoldAndTheMaterialsThatTheyNeed) {
+    UseTables({{"TbItem", "Id,ItemId,ResourceType,ResourceId\n1,10001,resource,money"},
+               {"TbWeapon", "Id\n1"},
+               {"TbWeaponUpgrade", "Id,WeaponId,CurrentLevel,TargetLevel,StarRequirement,UpgradeCost,UpgradeItemCost,"
+                                   "UpgradeItemAmount\n1,1,1,2,0,1,10001,100\n2,1,2,3,0,1,10001,100"},
+               {"TbHero", "Id\n1"},
+               {"TbHeroUpgrade",
+                "Id,HeroId,CurrentLevel,TargetLevel,StarRequirement,UpgradeCost,UpgradeItemCost,UpgradeItemAmount\n"
+                "1,1,1,2,0,1,9005,2\n2,1,2,3,0,1,9005,2"}});
+    LogIn(R"({"main":{"money":50},"weapon":[{"weapon_id":1,"level":1,"amount":1}],)"
+          R"("hero":[{"hero_id":1,"level":1,"amount":1}],"item":[{"id":1,"item_id":9005,"amount":1}]})");
+    EXPECT_FALSE(Dot(Dots::Weapon));
+    EXPECT_FALSE(Dot(Dots::Hero));
+    for (const auto& [change, weapon, hero] : {std::tuple(R"({"main":{"money":50}})", true, false),
+                                               {R"({"item_cost":{"10001":60}})", false, false},
+                                               {R"({"main_to":{"money":100}})", true, false},
+                                               {R"({"award":{"9005":1}})", true, true},
+                                               {R"({"item_cost":{"9005":2}})", true, false},
+                                               {R"({"new_award":[{"id":2,"item_id":9005,"amount":2}]})", true, true}}) {
+        Apply(change);
+        EXPECT_EQ(Dot(Dots::Weapon), weapon) << change;
+        EXPECT_EQ(Dot(Dots::Hero), hero) << change;
+    }
+}
+
 } // namespace
 } // namespace playerdata

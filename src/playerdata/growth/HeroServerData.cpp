@@ -27,7 +27,10 @@ void HeroServerData::DataUpdated() {
 }
 
 FirstCalculators HeroServerData::AddFirstCalRedDot() {
-    return {{EFirstType::Hero, {this, &HeroServerData::OnCalRedDot}}};
+    // A step's material comes and goes with replies of its own, so any of them can change what can be paid for.
+    const base::Action<> calculate{this, &HeroServerData::OnCalRedDot};
+    return {{EFirstType::Hero, calculate},     {EFirstType::Main, calculate},  {EFirstType::MainTo, calculate},
+            {EFirstType::ItemCost, calculate}, {EFirstType::award, calculate}, {EFirstType::new_award, calculate}};
 }
 
 std::shared_ptr<Hero> HeroServerData::CurWearHero() {

@@ -48,7 +48,10 @@ void WeaponServerData::DataUpdated() {
 }
 
 FirstCalculators WeaponServerData::AddFirstCalRedDot() {
-    return {{EFirstType::Weapon, {this, &WeaponServerData::OnCalRedDot}}};
+    // Gold and materials come and go with replies of their own, so any of them can change what a step can be paid for.
+    const base::Action<> calculate{this, &WeaponServerData::OnCalRedDot};
+    return {{EFirstType::Weapon, calculate},   {EFirstType::Main, calculate},  {EFirstType::MainTo, calculate},
+            {EFirstType::ItemCost, calculate}, {EFirstType::award, calculate}, {EFirstType::new_award, calculate}};
 }
 
 std::shared_ptr<Weapon> WeaponServerData::GetWeapon(int weaponId) const {
