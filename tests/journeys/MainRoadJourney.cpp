@@ -38,6 +38,8 @@ TEST_F(MainRoadJourney, FromTheFirstLaunchToAPurchaseThatOutlastsARestart) {
                                               "UIFunctionUnlockForm", "UIGemGuideForm", "UISpriteGuideForm"));
     EXPECT_EQ(TextOf("m_TxtM_lv"), "2");
     EXPECT_EQ(TextOf("m_ContentTmp"), "Chapter 2");
+    // Marked as soon as the tutorial is over, though nothing was bought yet: the free gold of the shop.
+    EXPECT_TRUE(Shows("UIStoreForm/RedDot/Dot"));
 
     const int stamina = Owned(kEnergy);
     Play("tap m_Btn_start \n until procedure ProcedureBattle");

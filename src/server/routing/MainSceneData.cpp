@@ -92,12 +92,21 @@ void MainSceneData::Dispatcher(const Json& data, bool isIncremental, const std::
     Logger::Debug(base::Format("Dispatcher:{0} isIncremental:{1} CurFrameCount:{2} LastFrameCount:{3}", apiName,
                                isIncremental, _curFrameCount, LastFrameCount));
 
+    const bool wasGuideUser = Block<MainServerData>().IsGuideUser();
     for (const std::string& key : JsonDataKeysSorted(data))
         HandleDispatchSingleData(isIncremental ? "_" : "", data, key);
 
     const bool isGuideUser = Block<MainServerData>().IsGuideUser();
     if (!isGuideUser || isIncremental) RefreshRedDot(data, isIncremental, apiName);
     if (isGuideUser) m_functionShow->InitLock();
+    // The snapshot of a new player worked out no red dot, and a dot whose trigger has not come since would stay off
+    // for the rest of the session, such as the shop's for its free gold: once the guide is left, all are worked out,
+    // and whatever shows one after a snapshot looks again.
+    if (wasGuideUser && !isGuideUser && isIncremental) {
+        const RedDotFrame frame{m_redDots};
+        frame.manager->RefreshAll();
+        DataUtil::SendEvent(kFullInfoApi);
+    }
 }
 
 // "main_to" holds final values, so it comes after every key that adds to or takes from the main record.
