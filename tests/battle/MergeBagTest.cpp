@@ -242,6 +242,15 @@ TEST_F(MergeBagTest, AnEmptyShelfSaysWhatThePlayerCanDo) {
     }
     Offer({"Dagger1"});
     EXPECT_FALSE(Driver::Find("SoldOut"));
+
+    // Once the last new cell leaves the shelf, Done is the only button in sight.
+    run.SilverCoin.SetValue(10);
+    Offer({"#1"});
+    Put(OfferAt(0), 3, 0);
+    ASSERT_TRUE(GetBattleStoreDataManager().GetIsDrageCellMode() && Offers().empty());
+    EXPECT_EQ(Form().m_TxtM_SoldOut->Text(), "All laid out! Tap Done to keep them.");
+    Play("tap m_Btn_SubmitDrag");
+    EXPECT_EQ(Form().m_TxtM_SoldOut->Text(), "All packed! Refresh for more, or fight.");
 }
 
 // --- Random play

@@ -94,12 +94,7 @@ base::Task<> UIBattleStoreBagForm2::RefreshStoreDisplay() {
     ui::SetText(m_TxtM_RefreshCost, run.StoreRefreshCost());
     const bool affordable = run.SilverCoin.Value() >= run.StoreRefreshCost();
     SetGray(*m_Btn_Refresh, !affordable);
-    // What an empty shelf says must be something the player can do.
-    const bool adLeft = run.StoreAdRefreshWeaponTimes < run.StoreAdRefreshWeaponMaxTimes ||
-                        run.StoreAdRefreshGridTimes < run.StoreAdRefreshGridMaxTimes;
-    m_TxtM_SoldOut->SetText(affordable ? "All packed! Refresh for more, or fight."
-                            : adLeft   ? "All packed! Try a refresh up top, or fight."
-                                       : "All packed! Time to fight.");
+    ShowShelfText();
     m_TxtM_AdvanceRefreshWeapon->SetText(base::Format("Refresh({0}/{1})",
                                                       run.StoreAdRefreshWeaponMaxTimes - run.StoreAdRefreshWeaponTimes,
                                                       run.StoreAdRefreshWeaponMaxTimes));
@@ -143,6 +138,20 @@ void UIBattleStoreBagForm2::RefreshButtonList() {
     const bool layingCells = BattleStoreBagDataManager->GetIsDrageCellMode();
     ui::SetShown(m_ButtonList, !layingCells);
     ui::SetShown(m_Btn_SubmitDrag, layingCells);
+    ShowShelfText();
+}
+
+// What an empty shelf says must be something the player can do with the buttons in sight: while new cells are laid,
+// Done is the only one.
+void UIBattleStoreBagForm2::ShowShelfText() {
+    const BattleRoleData& run = RoleData();
+    const bool affordable = run.SilverCoin.Value() >= run.StoreRefreshCost();
+    const bool adLeft = run.StoreAdRefreshWeaponTimes < run.StoreAdRefreshWeaponMaxTimes ||
+                        run.StoreAdRefreshGridTimes < run.StoreAdRefreshGridMaxTimes;
+    m_TxtM_SoldOut->SetText(BattleStoreBagDataManager->GetIsDrageCellMode() ? "All laid out! Tap Done to keep them."
+                            : affordable                                    ? "All packed! Refresh for more, or fight."
+                            : adLeft ? "All packed! Try a refresh up top, or fight."
+                                     : "All packed! Time to fight.");
 }
 
 void UIBattleStoreBagForm2::CheckButtonInteractable(const BattleRoleData* battleRoleData) {

@@ -55,6 +55,7 @@ public:
     base::Task<> RefreshDecorationsLayer();
     void RefreshResource();
     void RefreshButtonList();
+    void ShowShelfText();
     // Null for the current run.
     void CheckButtonInteractable(const BattleRoleData* battleRoleData = nullptr);
 
