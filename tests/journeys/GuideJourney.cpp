@@ -164,6 +164,24 @@ protected:
         }
     }
 
+    // The hole round the control of the step leaves all of it in sight, the captions that hang below it included.
+    static void ExpectCaptionsUnveiled(const screens::GuideForm& guide) {
+        for (const screens::GuideHole* hole : guide.GetNode()->GetComponentsInChildren<screens::GuideHole>()) {
+            const Node* control = hole->Target();
+            if (!control) continue;
+            const Rect open = Screen::RectOf(hole->GetNode());
+            for (engine::Label* label : control->GetComponentsInChildren<engine::Label>()) {
+                const Rect ink = label->InkedRect();
+                if (ink.IsEmpty()) continue;
+                for (const Vec2& corner : {ink.Min(), ink.Max()}) {
+                    const Vec2 seen = Screen::FromUiWorld(label->GetNode()->TransformPoint(base::Vec3(corner, 0)));
+                    EXPECT_TRUE(open.Contains(seen) || seen == open.Max())
+                        << label->GetNode()->Path() << " \"" << label->Text() << "\" reaches out of the guide's hole";
+                }
+            }
+        }
+    }
+
     // Follows the hand of the guide to its end, checking each step; taps award popups away.
     void FollowGuide(EUIFormId id) {
         std::string lastTip;
@@ -184,6 +202,7 @@ protected:
             const Node* target = UnderHand(*guide);
             ASSERT_NE(target, nullptr) << "the hand points at nothing to tap in " << FrontScreen();
             ExpectTipClear(*guide, *target);
+            ExpectCaptionsUnveiled(*guide);
             const std::string tip = TipOf(*guide);
             EXPECT_NE(tip, std::exchange(lastTip, tip)) << "the tip stays as the hand moves on";
             TapAt(Screen::RectOf(guide->m_Rect_Hand).Center());

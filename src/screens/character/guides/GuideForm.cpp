@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Painter.h"
+#include "engine/widgets/Label.h"
 #include "engine/window/Screen.h"
 #include "ui/UIExtension.h"
 
@@ -20,6 +21,29 @@ engine::Node* FindShown(engine::Node* root, std::string_view name) {
     for (engine::Node* child : root->Children())
         if (engine::Node* found = FindShown(child, name)) return found;
     return nullptr;
+}
+
+void AddCaptions(const engine::Node* control, const engine::Node* node, base::Vec2& low, base::Vec2& high) {
+    for (const engine::Node* child : node->Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        if (auto* label = child->GetComponent<engine::Label>())
+            if (const base::Rect ink = label->InkedRect(); !ink.IsEmpty())
+                for (const base::Vec2& corner : {ink.Min(), ink.Max()}) {
+                    const base::Vec2 at(control->InverseTransformPoint(child->TransformPoint(base::Vec3(corner, 0))));
+                    low = glm::min(low, at);
+                    high = glm::max(high, at);
+                }
+        AddCaptions(control, child, low, high);
+    }
+}
+
+// What of a control the player sees, in its own units: its rectangle, and the ink of the captions in it, which may
+// hang below it, as a tile button's does. A hole that fitted the rectangle alone would veil the caption's foot.
+base::Rect SeenRect(const engine::Node* control) {
+    const base::Rect own = control->LocalRect();
+    base::Vec2 low = own.Min(), high = own.Max();
+    AddCaptions(control, control, low, high);
+    return base::Rect::FromCorners(low, high);
 }
 
 } // namespace
@@ -86,9 +110,9 @@ void GuideHole::Update() {
         engine::Node* control = FindShown(owner->GetNode(), name);
         if (!control) continue;
         m_target = control;
-        const auto corners = control->WorldCorners();
-        GetNode()->SetSize(control->Size() + 2 * kHoleMargin);
-        return GetNode()->SetPosition((corners[0] + corners[2]) / 2.f);
+        const base::Rect seen = SeenRect(control);
+        GetNode()->SetSize(seen.Size() + 2 * kHoleMargin);
+        return GetNode()->SetPosition(control->TransformPoint(base::Vec3(seen.Center(), 0)));
     }
 }
 
