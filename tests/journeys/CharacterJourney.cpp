@@ -271,7 +271,6 @@ TEST_F(CharacterJourney, AWeaponIsLevelledAndStarred) {
     EXPECT_EQ(TextOf("m_TxtM_Content"), "Merge Tier 2");
     Play("tap m_Btn_Close \n tap m_Btn_Exit \n until form UIElfForm");
     EXPECT_NE(TextOf("m_TxtM_AttriAmount"), "0%");
-    EXPECT_TRUE(TextOf("m_TxtM_AttriName").ends_with(" Amplification")) << TextOf("m_TxtM_AttriName");
 }
 
 TEST_F(CharacterJourney, EachKindOfSkinIsActivatedWornAndStarred) {

@@ -92,8 +92,7 @@ void UIElfForm::ShowSpirit() {
     const config::SpiritConfig* row = elf ? Tb().TbSpirit->GetOrDefault(elf->star) : nullptr;
     if (!row) return;
     _attrTuple = shell::DataUtil::GetAttrChnNameAndAmountStr(row->Attribute1, row->Amount1, false, 1);
-    // The name and the word are two words in English: run together they read as one misspelt one.
-    SetText(m_TxtM_AttriName, _attrTuple.first.empty() ? "Amplification" : _attrTuple.first + " Amplification");
+    SetText(m_TxtM_AttriName, _attrTuple.first + "Amplification");
     SetText(m_TxtM_AttriAmount, _attrTuple.second);
     if (const auto skins =
             server::Block<playerdata::AvatarServerData>().GetAvatarTypeServerData(config::EAvatarType::spirit_skin))
