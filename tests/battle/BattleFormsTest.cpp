@@ -30,6 +30,7 @@
 #include "shell/registry/CustomGameEntry.h"
 #include "tests/battle/ArenaTest.h"
 #include "tests/client/TableSwap.h"
+#include "tools/drive/Sight.h"
 #include "ui/Controls.h"
 
 #include <fstream>
@@ -265,7 +266,8 @@ TEST_F(BattleFormsTest, ThePauseMenuRanksDamageAndResumesOnlyThroughItsButtons) 
 
 TEST_F(BattleFormsTest, AWatchedAdRevivesOnce) {
     Die();
-    EXPECT_TRUE(Driver::Find("Remaining Attemptsx1"));
+    EXPECT_TRUE(Driver::Find("Remaining Attempts x1"));
+    EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
     EXPECT_EQ(Time::Scale(), 0);
     Play("tap m_Btn_Submit \n wait 3.2 \n tap FinishAd \n wait 1");
     EXPECT_FALSE(Driver::HasForm("UIRebirthForm"));

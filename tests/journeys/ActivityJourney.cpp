@@ -38,13 +38,14 @@ TEST_F(ActivityJourney, OpeningAScreenSpendsAndClaimsNothing) {
         {"tap UISettingPlayerInfoForm \n tap m_Btn_CurrencySwitch \n tap GBP \n tap m_Btn_Close", "m_Btn_Close"},
         {"tap UIDailySignForm", "m_Btn_close"},
         {"tap UITaskForm \n tap m_Btn_Weekly \n tap m_Btn_Achievement", "m_Btn_close"},
-        {"tap UIServiceOpeningActivityForm \n tap Day2", "m_Btn_Close"},
+        {"tap UIServiceOpeningActivityForm \n tap \"Day 2\"", "m_Btn_Close"},
         {"tap UIChapterChallengeForm \n tap Fight \n tap m_Btn_Close", "m_Btn_Exit"},
         {"tap UIMonthlyCardForm", "m_Btn_Exit"},
         {"tap UIFundForm \n tap \"Gem Fund\"", "m_Btn_Exit"},
         {"tap UIPermitForm \n tap Hero \n tap BuyLevels \n until form UIPermitPurchaseLevelForm \n tap m_Btn_Close",
          "m_Btn_Exit"},
-        {"tap UIGiftPackForm \n tap Daily \n tap Weekly \n tap Monthly \n tap Top-Up \n tap 300Tier", "m_Btn_Exit"},
+        {"tap UIGiftPackForm \n tap Daily \n tap Weekly \n tap Monthly \n tap Top-Up \n tap \"300 Tier\"",
+         "m_Btn_Exit"},
         {"tap Counter#2 \n until form UIStrengthStoreForm", "m_Btn_Close"},
         {"tap m_Btn_Fold \n tap UIDouYinAwardForm \n tap m_Btn_Share \n tap m_Btn_Go", "m_Btn_Close"},
         {"tap UIMapForm \n tap m_Btn_Food \n until form UICanteenForm", "m_Btn_Exit"},
@@ -107,8 +108,8 @@ TEST_F(ActivityJourney, OneSignInADayFillsTheChestsAndDaySevenStartsTheCycleAnew
     Play("dismiss \n sleep 17.1 \n tap UIDailySignForm");
     EXPECT_EQ(Gain(kJade, "tap m_Btn_day7"), 150);
     EXPECT_FALSE(Shows("FinishGo"));
-    EXPECT_EQ(Gain(11018, "tap 3Day(s)"), 2);
-    Play("tap 3Day(s) \n until form UIAwardFloatForm");
+    EXPECT_EQ(Gain(11018, "tap \"3 Day(s)\""), 2);
+    Play("tap \"3 Day(s)\" \n until form UIAwardFloatForm");
     EXPECT_EQ(Owned(11018), 2);
 }
 
@@ -136,7 +137,7 @@ TEST_F(ActivityJourney, ALockedOpeningDayOpensAtMidnight) {
     Count("kill_monster", 600);
     Count("main_line_fight", 3);
     EnterHall();
-    Play("tap UIServiceOpeningActivityForm \n tap Day2");
+    Play("tap UIServiceOpeningActivityForm \n tap \"Day 2\"");
     EXPECT_FALSE(Shows("Defeat 600 enemies"));
     for (int task = 0; task < 2; ++task) {
         Play("tap BtnGetAward");
@@ -145,7 +146,7 @@ TEST_F(ActivityJourney, ALockedOpeningDayOpensAtMidnight) {
     EXPECT_FALSE(Shows("BtnGetAward"));
 
     Play("tap m_Btn_Close \n sleep 17.1 \n tap UIServiceOpeningActivityForm");
-    EXPECT_EQ(Gain(kMoney, "tap Day2 \n tap BtnGetAward"), 2000);
+    EXPECT_EQ(Gain(kMoney, "tap \"Day 2\" \n tap BtnGetAward"), 2000);
     EXPECT_EQ(TextOf("m_TxtM_StartPoints"), "30");
     EXPECT_EQ(Gain(11018, "tap _getAwardBtn"), 2);
     Play("tap _getAwardBtn \n until form UIAwardFloatForm");

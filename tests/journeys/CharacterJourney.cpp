@@ -83,7 +83,7 @@ TEST_F(CharacterJourney, EquipmentIsComparedWornAndDismantled) {
 
     Tap("m_Btn_Disassemble");
     ExpectRefused("m_Btn_Decompose", "Please select the equipment you wish to dismantle");
-    Play("tap m_Btn_PhaseSelection \n tap 1Tier");
+    Play("tap m_Btn_PhaseSelection \n tap \"1 Tier\"");
     EXPECT_EQ(TextOf("m_AwardItemMono"), "9");
     Play("tap Piece#0 \n tap m_Btn_Decompose");
     TakeAward();
@@ -102,7 +102,7 @@ TEST_F(CharacterJourney, TheForgeStrengthensRaisesAndRefinesTheChosenPiece) {
     ExpectRefused("EnhanceOne", kNotEnough);
     Give({{kMoney, 5000}, {kStone, 6}, {kOre, 15}, {kHammer, 2}});
     Tap("EnhanceOne");
-    EXPECT_EQ(TextOf("m_Text_CurrentLevel"), "1Level");
+    EXPECT_EQ(TextOf("m_Text_CurrentLevel"), "Level 1");
     Tap("EnhanceAll");
     EXPECT_EQ(Stored().equipment_cell[0].strengthen_level, 2);
     EXPECT_EQ(Stored().equipment_cell[1].strengthen_level, 2);
@@ -189,7 +189,7 @@ TEST_F(CharacterJourney, AHeroIsLevelledStarredAndWorn) {
     ExpectRefused("m_Btn_LevelUp", kNotEnough);
     Give({{kElixir, 100}, {kCrystal, 5}});
     Tap("m_Btn_LevelUp", 5);
-    EXPECT_EQ(TextOf("m_TxtM_heroLv"), "Level5");
+    EXPECT_EQ(TextOf("m_TxtM_heroLv"), "Level 5");
     Play("tap m_Btn_LevelUpSkip \n tap m_Btn_StarUp \n tap m_Btn_wear");
     EXPECT_EQ(TextOf("m_TxtM_starUpTip"), "Can Ascend Stars After Leveling Up 5 More Times");
     const backend::Hero cluck = Stored().hero.at(1);

@@ -56,13 +56,13 @@ TEST_F(OfferJourney, APassSellsLevelsFromTheEighthAndBeginsAnewWithTheMonth) {
     EXPECT_EQ(TextOf("m_TxtTip"), "Buy 2900 EXP, Upgrade to Level 14");
     Play("tap m_Btn_Max \n tap m_Btn_Submit");
     EXPECT_EQ(Owned(kJade), 0);
-    EXPECT_EQ(TextOf("m_TxtLevel"), "15Level");
+    EXPECT_EQ(TextOf("m_TxtLevel"), "Level 15");
 
     Buy("m_BtnBuyPaidType1");
     EXPECT_GT(Gain(kJade, "tap ClaimAll"), 0);
     EXPECT_FALSE(Shows("m_LockPaidType1Go") || Shows("m_RedDot"));
     Play("tap m_Btn_Exit \n sleep 576 \n tap UIPermitForm");
-    EXPECT_EQ(TextOf("m_TxtLevel"), "0Level");
+    EXPECT_EQ(TextOf("m_TxtLevel"), "Level 0");
     EXPECT_TRUE(Shows("m_LockPaidType1Go"));
 }
 
@@ -84,7 +84,7 @@ TEST_F(OfferJourney, PacksSellOutAndRestockWithTheirDayWeekAndMonth) {
     Play("tap BtnFreeAd");
     WatchAd();
     TakeAward();
-    EXPECT_TRUE(Shows("1/2Time(s)"));
+    EXPECT_TRUE(Shows("1/2 Time(s)"));
 }
 
 TEST_F(OfferJourney, BoughtDiamondsEarnThatWeekdaysReward) {
@@ -93,7 +93,7 @@ TEST_F(OfferJourney, BoughtDiamondsEarnThatWeekdaysReward) {
     Play("tap UIGiftPackForm \n tap Top-Up \n tap m_BuyBtnGo \n until form UIStoreForm \n wait 1");
     Buy("\"Pinch of Diamonds\"");
     Play("tap UIMainBattleForm");
-    if (!Shows("60Tier")) Play("tap UIGiftPackForm");
+    if (!Shows("60 Tier")) Play("tap UIGiftPackForm");
     EXPECT_EQ(Gain(11017, "tap GetAwardBtnGo"), 2);
     EXPECT_FALSE(Shows("GetAwardBtnGo"));
     EXPECT_EQ(Gain(11006, "tap \"2 Days\""), 1);

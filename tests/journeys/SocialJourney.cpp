@@ -72,7 +72,7 @@ TEST_F(SocialJourney, MembersDonateResearchShopAndFightTogether) {
     TakeAward(bob);
     EXPECT_EQ(TextOf("TxtM_Count"), "1/5");
     Play(bob, "tap Technology \n tap Vigour \n tap m_Btn_Upgrade");
-    EXPECT_EQ(TextOf("m_TxtM_TechTitle"), "Vigour·Level1");
+    EXPECT_EQ(TextOf("m_TxtM_TechTitle"), "Vigour·Level 1");
     Play(bob, "tap Shop \n tap Gold*2000 \n tap m_Btn_Sure");
     TakeAward(bob);
     EXPECT_TRUE(Shows("Daily 1/3"));

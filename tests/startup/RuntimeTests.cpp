@@ -224,6 +224,15 @@ TEST_F(Runtime, DictionariesAddTheCurrentLanguageAndKeepFirstTexts) {
     EXPECT_EQ(localization.DictionaryCount(), 1);
 }
 
+TEST_F(Runtime, WordsOfAShownTextAreSpacedAsTheLanguageWritesThem) {
+    EXPECT_EQ(framework::JoinWords(680, "Diamonds"), "680 Diamonds");
+    auto& localization = Add<framework::LocalizationComponent>();
+    EXPECT_EQ(framework::JoinWords("Level", 0), "Level 0");
+    EXPECT_EQ(framework::JoinWords("Only", "", "Can change position"), "Only Can change position");
+    localization.Language = framework::Language::ChineseSimplified;
+    EXPECT_EQ(framework::JoinWords(10, "天"), "10天");
+}
+
 struct Lonely : SingletonMono<Lonely> {};
 
 TEST_F(Runtime, ASceneSingletonIsMadeOnDemandAndCanBeCleared) {

@@ -7,8 +7,10 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/Flow.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Motion.h"
 #include "engine/widgets/ScrollView.h"
@@ -156,13 +158,36 @@ const engine::Image* FaceOf(const Node& control) {
     return face && face->sprite && face->color.a > 0 ? face : nullptr;
 }
 
-// A text is cut short, runs over its box, is clipped by a mask, or reaches a side of the button that it is on.
+// What a reader sees of the label, with a sprite as a blank.
+std::string Plain(const engine::Label& label) {
+    std::string plain;
+    for (const engine::StyledCharacter& character : engine::ReadText(label.Text(), label.style.richText, 1))
+        if (!character.sprite.empty() || character.code >= 0x80)
+            plain += ' ';
+        else
+            plain += static_cast<char>(character.code);
+    return plain;
+}
+
+// What a player typed, such as a name, stands as they wrote it: a label that reads no markup shows such a text, and so
+// does a text box.
+bool IsTyped(const engine::Label& label) {
+    if (!label.style.richText) return true;
+    for (const Node* place = label.GetNode(); place; place = place->Parent())
+        if (const auto* box = place->GetComponent<engine::InputField>(); box && box->textLabel == &label) return true;
+    return false;
+}
+
+// A text is cut short, runs over its box, runs words together, is clipped by a mask, or reaches a side of the button
+// that it is on.
 void CheckText(engine::Label& label, const Rect& ink, const Rect& clip, std::vector<std::string>& found) {
     Node* node = label.GetNode();
     const auto say = [&](std::string_view what) {
         found.push_back(base::Format("{0} {1}: {2}", node->Path(), what, label.Text()));
     };
     if (label.Overflows()) say(label.style.ellipsis ? "is cut short" : "runs over its box");
+    if (const std::string join = IsTyped(label) ? "" : RunTogether(Plain(label)); !join.empty())
+        say(base::Format("runs {0} together", join));
     // A picture keeps a pixel to spare round its ink.
     if (!Within(ink, clip, 1) && !IsScrolledPartlyOut(*node, clip)) say("is clipped");
     Node* control = ControlOf(node);
@@ -171,6 +196,42 @@ void CheckText(engine::Label& label, const Rect& ink, const Rect& clip, std::vec
     if (ink.Overlaps(face) && (ink.x < face.x + kEdgeRoom || ink.Max().x > face.Max().x - kEdgeRoom))
         say(base::Format("reaches a side of {0}", control->Name()));
 }
+
+} // namespace
+
+std::string RunTogether(std::string_view text) {
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto letter = [&](char c) { return upper(c) || lower(c); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto inWord = [&](char c) { return letter(c) || digit(c) || c == '(' || c == ')'; };
+    // The word that holds the join, as far as its ends.
+    const auto around = [&](std::size_t at) {
+        std::size_t from = at, to = at + 1;
+        while (from > 0 && inWord(text[from - 1]))
+            --from;
+        while (to < text.size() && inWord(text[to]))
+            ++to;
+        return std::string(text.substr(from, to - from));
+    };
+    std::size_t letters = 0, lowers = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const char c = text[i], next = text[i + 1];
+        letters = letter(c) ? letters + 1 : 0;
+        lowers = letter(c) ? lowers + lower(c) : 0;
+        // "680Diamonds", but not "5s", "2x" or "3D".
+        if (digit(c) && upper(next) && i + 2 < text.size() && lower(text[i + 2])) return around(i);
+        // "Level0", "Attemptsx1", but not "Lv5", "T2" or "HP100".
+        if (digit(next) && letters >= 3 && lowers > 0) return around(i);
+        // "LegendaryWeapon".
+        if (lower(c) && upper(next)) return around(i);
+        // "Day(s)Left".
+        if (c == ')' && (letter(next) || digit(next))) return around(i);
+    }
+    return {};
+}
+
+namespace {
 
 // A dot covers a text that it is drawn over, in the same form, unless a panel drawn between them hides the text there.
 // What scrolls passes under what does not.

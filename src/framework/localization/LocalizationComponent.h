@@ -3,10 +3,12 @@
 
 #include "base/Any.h"
 #include "base/Enum.h"
+#include "base/Format.h"
 #include "base/Ref.h"
 #include "framework/FrameworkComponent.h"
 
 #include <map>
+#include <span>
 
 namespace framework {
 
@@ -40,5 +42,19 @@ private:
     base::Ref<LocalizationHelperBase> m_helper;
     std::map<std::string, std::string> m_strings;
 };
+
+// What a shown text puts between two words, or between a number and what it counts: a space in English, nothing in
+// Chinese.
+std::string_view WordSpace(Language language);
+
+// The parts of one shown text, such as a number and what it counts ("680 Diamonds") or two words ("Legendary Weapon"),
+// side by side as the current language writes them; English without a running localisation component. An empty part
+// is left out.
+[[nodiscard]] std::string JoinWords(std::span<const base::FormatArg> parts);
+template <class... Parts>
+[[nodiscard]] std::string JoinWords(const Parts&... parts) {
+    const std::initializer_list<base::FormatArg> list{base::FormatArg(parts)...};
+    return JoinWords(std::span(list.begin(), list.size()));
+}
 
 } // namespace framework

@@ -3,6 +3,7 @@
 #include "config/content/ItemTables.h"
 #include "config/global/FunctionTables.h"
 #include "config/loading/GameTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "server/reddot/FunctionShowManager.h"
 #include "server/reddot/RedDotManager.h"
 #include "shell/constants/EAllianceParamsId.h"
@@ -80,7 +81,7 @@ bool OpenSourceOf(int itemId) {
 void SkipUI(int itemId) {
     OpenSourceOf(itemId);
     const config::ItemConfig* row = config::Tb().TbItem->GetOrDefault(itemId);
-    OpenTips(row ? row->Name + "Insufficient！" : "Insufficient resources");
+    OpenTips(row ? framework::JoinWords(row->Name, "Insufficient！") : "Insufficient resources");
 }
 
 void SetJumpToAllianceDonate(base::Action<> jump) {

@@ -5,6 +5,7 @@
 #include "base/Math.h"
 #include "base/Text.h"
 #include "engine/time/Time.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "server/records/LoginRecords.h"
 #include "server/transport/HttpRequestManager.h"
 #include "shell/registry/CustomGameEntry.h"
@@ -208,9 +209,9 @@ int SecondToHour(int time) {
 
 std::string HourToDays(int hour) {
     if (hour == 0) return "Just now";
-    if (hour < 24) return std::to_string(hour) + "Hours Ago";
-    if (hour < 3 * 24) return "1Days Ago";
-    return hour < 7 * 24 ? "3Days Ago" : "7Days Ago";
+    if (hour < 24) return framework::JoinWords(hour, "Hours Ago");
+    if (hour < 3 * 24) return framework::JoinWords(1, "Days Ago");
+    return framework::JoinWords(hour < 7 * 24 ? 3 : 7, "Days Ago");
 }
 
 std::string CaculateDaysToMinute(DateTime dateTime) {

@@ -8,6 +8,7 @@
 #include "config/global/BasicTables.h"
 #include "config/global/TextTables.h"
 #include "config/loading/GameTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "playerdata/growth/AttributeServerData.h"
 #include "shell/constants/BusinessConstants.h"
 #include "shell/data/DataUtil.h"
@@ -32,7 +33,8 @@ std::vector<LottoQualityInfo> OddsByItem(const LottoConfig& pool) {
         const ItemConfig* item = Tb().TbItem->GetOrDefault(itemIds[i]);
         if (!item) continue;
         const bool needsPrefix = pool.TaskType == kGemPool && !item->Name.starts_with("Random");
-        odds.push_back({item->ItemQuality, needsPrefix ? "Random" + item->Name : item->Name, weights[i]});
+        odds.push_back(
+            {item->ItemQuality, needsPrefix ? framework::JoinWords("Random", item->Name) : item->Name, weights[i]});
     }
     return odds;
 }
@@ -42,7 +44,9 @@ std::vector<LottoQualityInfo> OddsByQuality(const LottoConfig& pool) {
     for (const auto& [quality, weight] : pool.GetLottoQualitys())
         if (const QColorConfig* colour = Tb().QColor->GetOrDefault(quality))
             odds.push_back(
-                {quality, pool.TaskType == kGemPool ? "Random" + colour->Name + "Gem" : colour->Name, weight});
+                {quality,
+                 pool.TaskType == kGemPool ? framework::JoinWords("Random", colour->Name, "Gem") : colour->Name,
+                 weight});
     return odds;
 }
 

@@ -4,6 +4,7 @@
 #include "battle/entities/managers/WeaponManager.h"
 #include "battle/rules/flow/BattleLogicManager.h"
 #include "framework/BaseComponent.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "platform/sdk/SDKManager.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "startup/launch/GameEntry.h"
@@ -40,7 +41,7 @@ void UIRebirthForm::RefreshUI(const UIRebirthFormData& data) {
     m_Txtm_submit->SetText(revive ? "Revive" : "Double");
     m_Txtm_cancel->SetText(revive ? "Give Up Revive" : "Give Up Doubling");
     m_Txtm_progress->SetText(base::Format("Current Progress：{0:##}%", data.Progress * 100));
-    m_Txtm_times->SetText(base::Format("Remaining Attemptsx{0}", data.LeftTimes));
+    m_Txtm_times->SetText(framework::JoinWords("Remaining Attempts", base::Format("x{0}", data.LeftTimes)));
     m_Img_fill->GetNode()->SetLocalScale({data.Progress, 1, 1});
 }
 

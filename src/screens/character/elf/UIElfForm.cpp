@@ -5,6 +5,7 @@
 #include "config/content/WeaponTables.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Slider.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "playerdata/growth/AvatarServerData.h"
 #include "playerdata/growth/SpiritServerData.h"
 #include "screens/character/Display.h"
@@ -92,7 +93,7 @@ void UIElfForm::ShowSpirit() {
     const config::SpiritConfig* row = elf ? Tb().TbSpirit->GetOrDefault(elf->star) : nullptr;
     if (!row) return;
     _attrTuple = shell::DataUtil::GetAttrChnNameAndAmountStr(row->Attribute1, row->Amount1, false, 1);
-    SetText(m_TxtM_AttriName, _attrTuple.first + "Amplification");
+    SetText(m_TxtM_AttriName, framework::JoinWords(_attrTuple.first, "Amplification"));
     SetText(m_TxtM_AttriAmount, _attrTuple.second);
     if (const auto skins =
             server::Block<playerdata::AvatarServerData>().GetAvatarTypeServerData(config::EAvatarType::spirit_skin))

@@ -1,6 +1,7 @@
 #include "screens/character/equipment/DecomposeForms.h"
 
 #include "config/content/EquipmentTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "screens/character/Display.h"
 #include "screens/character/UICharacterFormUtil.h"
 #include "screens/character/equipment/FilterEntries.h"
@@ -24,7 +25,8 @@ std::vector<ui::SelectionItemDataPtr> FilterEntries(int highest, std::string (*t
 }
 
 std::string PhaseTitle(int phase) {
-    return phase == 1 ? "1Tier" : base::Format("{0}Tier and below", phase);
+    const std::string tier = framework::JoinWords(phase, "Tier");
+    return phase == 1 ? tier : framework::JoinWords(tier, "and below");
 }
 
 std::string QualityTitle(int quality) {

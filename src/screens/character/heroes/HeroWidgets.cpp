@@ -1,6 +1,7 @@
 #include "screens/character/heroes/HeroWidgets.h"
 
 #include "config/content/HeroTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "playerdata/growth/HeroServerData.h"
 #include "screens/character/Display.h"
 
@@ -35,7 +36,7 @@ void HeroCardItem::Show() {
     SetShown(m_UnActiveTf, !Heroes().IsHeroUnLock(id));
     SetShown(m_WearTf, Heroes().IsHeroEquip(id));
     ShowStars(m_StarComp, owned ? owned->star : 0);
-    SetText(m_LvTmp, owned ? base::Format("Level{0}", owned->level) : "");
+    SetText(m_LvTmp, owned ? framework::JoinWords("Level", owned->level) : "");
     SetShown(m_RedPointTf, Heroes().IsHeroUpgrade(id) || Heroes().IsHeroBreak(id));
 }
 

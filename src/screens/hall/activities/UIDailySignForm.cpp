@@ -1,6 +1,7 @@
 #include "screens/hall/activities/UIDailySignForm.h"
 
 #include "config/content/TaskTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "playerdata/progress/SigningServerData.h"
 #include "screens/hall/activities/Support.h"
 #include "shell/time/TimeUtils.h"
@@ -12,7 +13,9 @@ namespace {
 using namespace support;
 namespace Creator = ui::Creator;
 
-constexpr auto kDays = "{0}Day(s)";
+std::string DaysText(int days) {
+    return framework::JoinWords(days, "Day(s)");
+}
 
 playerdata::SigningServerData& Signing() {
     return Block<playerdata::SigningServerData>();
@@ -102,7 +105,7 @@ void AccSignItem::BindData(int currentIndex, ui::CommonItemDataPtr data) {
     const auto previous = std::exchange(itemData, data ? data->GetData<std::shared_ptr<AccSignData>>() : nullptr);
     if (previous != itemData) Creator::Release(previous);
     if (!itemData) return;
-    ShowChest(itemData->Config ? Format(kDays, itemData->Config->Requirement) : "", itemData->CanAccSign,
+    ShowChest(itemData->Config ? DaysText(itemData->Config->Requirement) : "", itemData->CanAccSign,
               itemData->IsAccSign, m_AnimationUI);
 }
 
@@ -131,7 +134,7 @@ void UIDailySignForm::OnRefreshUI() {
 
 void UIDailySignForm::ShowAccumulate() {
     const auto& record = Signing().ReadData();
-    SetText(m_TxtM_accDay, Format(kDays, record ? record->sign_times : 0));
+    SetText(m_TxtM_accDay, DaysText(record ? record->sign_times : 0));
     std::vector<std::shared_ptr<AccSignData>> chests;
     for (const config::SigningConfig* row : Signing().GetFourthAccSigningConfigs())
         chests.push_back(Creator::Create<AccSignData>(row->Id));

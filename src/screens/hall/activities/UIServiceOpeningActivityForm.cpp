@@ -3,6 +3,7 @@
 #include "config/content/TaskTables.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Slider.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "playerdata/progress/ServiceDateServerData.h"
 #include "playerdata/progress/TaskIntegralServerData.h"
 #include "screens/hall/activities/Support.h"
@@ -65,7 +66,7 @@ bool ServiceOpeningActivityTaskSwitchItemData::IsRedPoint() const {
 void ServiceOpeningActivityTaskSwitchItem::ShowByData() {
     const int today = shell::TimeUtils::CalculateDaysFromNow(Block<playerdata::ServiceDateServerData>().ReadData());
     _isOpen = today >= _data.DayValue;
-    SetText(TaskDateText, Format("Day{0}", _data.DayValue));
+    SetText(TaskDateText, framework::JoinWords("Day", _data.DayValue));
     SetShown(_SelectGo, false);
     SetShown(_UnSelectGo, true);
     SetShown(_CantSelectGo, !_isOpen);

@@ -2,6 +2,7 @@
 
 #include "config/content/TaskTables.h"
 #include "engine/widgets/Slider.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "screens/hall/activities/Support.h"
 #include "screens/hall/activities/TaskItemData.h"
 #include "shell/time/TimeUtils.h"
@@ -26,7 +27,7 @@ ui::ItemPairs AwardsOf(const config::TaskConfig& row) {
 } // namespace
 
 void DailyRechargePanelItem::ShowByData() {
-    SetText(m_TxtM_Price, Format("{0}Tier", _data.Price));
+    SetText(m_TxtM_Price, framework::JoinWords(_data.Price, "Tier"));
     SetShown(m_Trans_RedDot, _data.IsShowRedDot);
 }
 

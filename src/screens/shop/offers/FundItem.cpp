@@ -2,6 +2,7 @@
 
 #include "config/ConfigUtil.h"
 #include "config/content/OfferTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "playerdata/shop/PaidItemServerData.h"
 #include "screens/hall/activities/Support.h"
 #include "startup/runtime/Logger.h"
@@ -23,7 +24,7 @@ FundItemData::FundItemData(PermitAndFundTypeEnum kind, const RowsByPaidType<Row>
 FundItemData::FundItemData(const RowsByPaidType<config::FundConfig>& rows, int step, Standing standing)
     : FundItemData(PermitAndFundTypeEnum::Fund, rows, step, standing) {
     if (const config::FundConfig* free = base::ValueOr(rows, 0))
-        m_level = std::to_string(free->Level) + (free->RequirementType == "level" ? "Level" : "Chapter");
+        m_level = framework::JoinWords(free->RequirementType == "level" ? "Level" : "Chapter", free->Level);
 }
 
 FundItemData::FundItemData(const RowsByPaidType<config::PermitConfig>& rows, int step, Standing standing)

@@ -2,6 +2,7 @@
 
 #include "config/content/ItemTables.h"
 #include "config/content/OfferTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "playerdata/shop/PaidItemServerData.h"
 #include "screens/hall/activities/Support.h"
 #include "screens/shop/offers/Products.h"
@@ -64,8 +65,8 @@ void UIOneThreeSixForm::RefreshUI() {
     const config::MonthlyGiftConfig& all = AllPacks();
     SetText(TxtCurrentPrice, FormatPriceByRmb(all.Price));
     SetText(TxtOrPrice, "Original Price " + FormatPriceByRmb(dailyPrice * all.Days));
-    SetText(m_awardTip, std::to_string(all.ImmediateAmount1) + Tb().TbItem->Get(all.ImmediateItemId1).Name);
-    SetText(m_dayTip, Format("{0}Day(s)", all.Days));
+    SetText(m_awardTip, framework::JoinWords(all.ImmediateAmount1, Tb().TbItem->Get(all.ImmediateItemId1).Name));
+    SetText(m_dayTip, framework::JoinWords(all.Days, "Day(s)"));
     SetShown(BtnBuy, IsForSale(all));
 }
 

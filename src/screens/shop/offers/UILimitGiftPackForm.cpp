@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "config/content/MarketTables.h"
 #include "config/content/StoreTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "screens/hall/activities/Support.h"
 #include "screens/shop/offers/Products.h"
 #include "shell/data/StorePriceUtil.h"
@@ -20,8 +21,9 @@ UIGiftPackFormItemOnSaleData::UIGiftPackFormItemOnSaleData(const config::OnSaleC
       RechargeOrderAction(std::move(rechargeOrder)), PurchaseOnSaleAction(std::move(purchaseOnSale)) {
     const auto record = Block<OnSaleServerData>().GetOnSale(row->Id);
     if (record.IsNone() || row->PurchaseTimesLimit > 0)
-        limitStr =
-            Format("{0}/{1}Time(s)", record.IsSome() ? record.Value()->purchase_times : 0, row->PurchaseTimesLimit);
+        limitStr = framework::JoinWords(
+            Format("{0}/{1}", record.IsSome() ? record.Value()->purchase_times : 0, row->PurchaseTimesLimit),
+            "Time(s)");
 }
 
 void UIGiftPackFormItemOnSale::ShowByData() {

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "playerdata/social/AdvertisementServerData.h"
 #include "screens/character/guides/UISpriteGuideForm.h"
 #include "screens/hall/activities/Support.h"
@@ -88,7 +89,7 @@ void UILottoWeaponForm::ShowView() {
 
     SetText(m_TxtM_Count, DataUtil::LottoRemainTimes(pool.Id));
     if (const auto* quality = Tb().QColor->GetOrDefault(pool.MinimumQuality))
-        m_QualityText->SetQualityGradient(pool.MinimumQuality, quality->Name + "Weapon");
+        m_QualityText->SetQualityGradient(pool.MinimumQuality, framework::JoinWords(quality->Name, "Weapon"));
 }
 
 void UILottoWeaponForm::DrawLotto(int times, bool isFree) {

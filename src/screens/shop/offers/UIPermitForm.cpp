@@ -2,6 +2,7 @@
 
 #include "config/global/BasicTables.h"
 #include "engine/widgets/Slider.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "playerdata/shop/PaidItemServerData.h"
 #include "screens/hall/activities/Support.h"
 #include "server/routing/ItemServerData.h"
@@ -44,7 +45,7 @@ void PermitContainer::RefreshUI() {
     SetShown(m_LockPaidType2Go, !standing._isPurchasedPaidType2);
 
     const auto [exp, needed] = Paid().GetProgress_Permit(_fundId);
-    SetText(m_TxtLevel, Format("{0}Level", standing._userStep));
+    SetText(m_TxtLevel, framework::JoinWords("Level", standing._userStep));
     SetText(m_TxtProgress, Format("{0}/{1}", exp, needed));
     m_ProgressSlider->SetValue(needed > 0 ? static_cast<float>(exp) / static_cast<float>(needed) : 1);
 

@@ -29,7 +29,7 @@ void BindRate(int index, ui::CommonItem* row) {
     const base::Color color = shell::Util::GetQualityColor(rate.quality);
     ui::SetShown(row->GetNode()->Find("1"), index % 2 == 0);
     ui::SetShown(row->GetNode()->Find("2"), index % 2 != 0);
-    SetChildText(*row, "des", rate.name + "（Equal Probability for All Rewards）")->color = color;
+    SetChildText(*row, "des", rate.name + " (Equal Probability for All Rewards)")->color = color;
     SetChildText(*row, "num", base::Format("{0:0.00}%", rate.weight * 100))->color = color;
 }
 

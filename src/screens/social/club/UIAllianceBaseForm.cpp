@@ -3,6 +3,7 @@
 #include "config/content/AllianceTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/widgets/Slider.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "screens/social/SocialUtil.h"
 #include "screens/social/club/ClubState.h"
 #include "screens/social/club/MemberItem.h"
@@ -44,7 +45,7 @@ void UIAllianceBaseForm::Refresh() {
     _alliance = OwnClub();
     const int level = _alliance->level;
     ui::SetText(m_TxtM_AllianceName, _alliance->name);
-    ui::SetText(m_TxtM_Level, level < _maxLevel ? base::Format("Level{0}", level) : "Max Level");
+    ui::SetText(m_TxtM_Level, level < _maxLevel ? framework::JoinWords("Level", level) : "Max Level");
     m_Slider_UpgradeProgressSlider->SetValue(static_cast<float>(_alliance->fund) /
                                              static_cast<float>(FundCostOf(level)));
     ui::SetText(m_TxtM_notice, _alliance->notice.empty()

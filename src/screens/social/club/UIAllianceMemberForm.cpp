@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "config/content/AllianceTables.h"
 #include "config/loading/GameTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "screens/social/SocialUtil.h"
 #include "screens/social/club/ClubState.h"
 #include "server/commands/WebApi.h"
@@ -42,7 +43,8 @@ void UIAllianceMemberForm::ShowWhoMayManage() {
     std::vector<std::string> names;
     for (const config::AlliancePositionConfig* position : positions)
         if (position->PositionId >= Basic(BasicName::MIN_FIRE_MEMBER_POSITION)) names.push_back(position->Name);
-    if (!names.empty()) ui::SetText(m_TxtM_NotManager, "Only" + base::Join(names, "、") + "Can change position");
+    if (!names.empty())
+        ui::SetText(m_TxtM_NotManager, framework::JoinWords("Only", base::Join(names, ", "), "Can change position"));
 }
 
 void UIAllianceMemberForm::Refresh() {
@@ -55,7 +57,7 @@ void UIAllianceMemberForm::Refresh() {
     ui::SetAvatarHead(m_Img_icon, member.head_icon);
     ui::SetText(m_TxtM_nametext, member.user_name);
     ui::SetText(m_TxtM_positiontext, PositionTag(member.position));
-    ui::SetText(m_TxtM_levetext, base::Format("{0}Level", member.level));
+    ui::SetText(m_TxtM_levetext, framework::JoinWords("Level", member.level));
     ui::SetText(m_TxtM_grade, member.grade);
 
     const bool manages =

@@ -1,6 +1,7 @@
 #include "screens/social/club/UIAllianceSearchForm.h"
 
 #include "engine/widgets/InputField.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "screens/social/SocialUtil.h"
 #include "screens/social/club/ClubState.h"
 #include "screens/social/club/UIAllianceForm.h"
@@ -13,7 +14,7 @@ using namespace social;
 namespace UIExtension = ui::UIExtension;
 
 void AllianceItem::ShowByData() {
-    ui::SetText(_textLevel, base::Format("[{0}Level]", _data->level));
+    ui::SetText(_textLevel, "[" + framework::JoinWords("Level", _data->level) + "]");
     ui::SetText(_textName, _data->name);
     ui::SetText(_textJoinThreshold, _data->join_threshold);
     ui::SetText(_textMemberAmount, base::Format("{0}/{1}", _data->member_amount, MaxMembersOf(_data->level)));

@@ -2,6 +2,7 @@
 
 #include "config/content/AllianceTables.h"
 #include "config/loading/GameTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "screens/social/club/ClubState.h"
 #include "server/commands/WebApi.h"
 #include "shell/constants/BusinessConstants.h"
@@ -101,7 +102,7 @@ void UIAllianceTechnologyForm::ShowAttributes(const config::AllianceTechnologyCo
 }
 
 void UIAllianceTechnologyForm::ShowLevelUp(const config::AllianceTechnologyConfig& current) {
-    ui::SetText(m_TxtM_TechTitle, base::Format("{0}·Level{1}", current.Name, current.Level));
+    ui::SetText(m_TxtM_TechTitle, current.Name + "·" + framework::JoinWords("Level", current.Level));
     const bool maxed = current.Level >= Technologies().GetMaxLevelByTechnologyId(_techId);
     ui::SetShown(m_Trans_Levelup, !maxed);
     ui::SetShown(m_Trans_MaxLevel, maxed);

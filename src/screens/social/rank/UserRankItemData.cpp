@@ -5,6 +5,7 @@
 #include "config/content/WeaponTables.h"
 #include "config/global/AttributeTables.h"
 #include "config/loading/GameTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "playerdata/growth/WeaponServerData.h"
 #include "screens/social/club/ClubState.h"
 #include "server/records/GrowthRecords.h"
@@ -87,10 +88,10 @@ std::optional<std::string> UserRankItemData::Value(bool onPodium) const {
         const config::WeaponConfig* weapon = config::Tb().TbWeapon->GetOrDefault(RankWeaponData->weapon_id);
         if (!weapon) return std::nullopt;
         const config::QColorConfig* quality = config::Tb().QColor->GetOrDefault(RankWeaponData->quality);
-        return base::Format("{0}   {1} {2}Star", weapon->Name, quality ? quality->Name : "Normal",
-                            RankWeaponData->star);
+        return base::Format("{0}   {1} {2}", weapon->Name, quality ? quality->Name : "Normal",
+                            framework::JoinWords(RankWeaponData->star, "Star"));
     }
-    return RankAllianceData ? base::Format("{0}Level", RankAllianceData->alliance.level) : "";
+    return RankAllianceData ? framework::JoinWords("Level", RankAllianceData->alliance.level) : "";
 }
 
 } // namespace screens

@@ -1,0 +1,51 @@
+#include "tools/drive/Sight.h"
+
+#include <gtest/gtest.h>
+
+namespace drive {
+namespace {
+
+TEST(RunTogether, FindsAWordRunIntoANumberOrAnotherWord) {
+    const std::pair<const char*, const char*> joined[]{
+        {"680Diamonds", "680Diamonds"},
+        {"Lasts 10Day(s)", "10Day(s)"},
+        {"0Level › 1Level", "0Level"},
+        {"Level0", "Level0"},
+        {"LegendaryWeapon", "LegendaryWeapon"},
+        {"Weapon DamageAmplification", "DamageAmplification"},
+        {"0/1Time(s)", "1Time(s)"},
+        {"Remaining Attemptsx1", "Attemptsx1"},
+        {"[Day7]", "Day7"},
+        {"3 Day(s)Left", "Day(s)Left"},
+    };
+    for (const auto& [text, join] : joined)
+        EXPECT_EQ(RunTogether(text), join) << text;
+}
+
+TEST(RunTogether, LetsNumbersUnitsAndShortNamesBe) {
+    for (const char* text : {"680 Diamonds",
+                             "Remaining Attempts x1",
+                             "2x",
+                             "x12",
+                             "HP",
+                             "HP100",
+                             "Lv.5",
+                             "Lv5",
+                             "T2 Weapon",
+                             "5s",
+                             "100%",
+                             "12.5K",
+                             "3D",
+                             "1 d 2 h 3 m 4 s",
+                             "1st",
+                             "12:30",
+                             "Day 7 (Day(s))",
+                             "10天",
+                             "等级0",
+                             "<Level>",
+                             ""})
+        EXPECT_EQ(RunTogether(text), "") << text;
+}
+
+} // namespace
+} // namespace drive
