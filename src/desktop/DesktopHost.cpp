@@ -115,10 +115,12 @@ base::Task<> DesktopHost::ShowAd(ZRRewardedAdData ad) {
            {{"success", true}, {"rewarded", finished}, {"adId", ad.adId}, {"placementId", ad.placementId}});
 }
 
-// A desktop has no share sheet, so the invitation goes to the clipboard.
+// A desktop has no share sheet, so the invitation goes to the clipboard, and it is shared only if it got there.
 void DesktopHost::shareContent(const std::string& shareData) {
-    JavaCopy(Read<ZRShareDataParam>(shareData).desc);
-    Answer("ZRShareResult", {{"success", true}});
+    const auto share = Read<ZRShareDataParam>(shareData);
+    std::string text = share.desc;
+    if (share.linkUrl && !share.linkUrl->empty()) text += (text.empty() ? "" : "\n") + *share.linkUrl;
+    Answer("ZRShareResult", {{"success", !text.empty() && engine::Device::SetClipboard(text)}});
 }
 
 void DesktopHost::showCustomServiceCenter(const std::string& /*roleData*/) {

@@ -1,14 +1,20 @@
-// A window that cannot open says what it lacks and where it looked, so that a player can put it right.
+// A window that cannot open says what it lacks and where it looked, so that a player can put it right. One that opens
+// lends the game the desktop's clipboard and browser.
 #include "base/Context.h"
 #include "base/Files.h"
 #include "base/TemporaryFolder.h"
 #include "engine/Engine.h"
+#include "engine/window/Display.h"
+#include "engine/window/Screen.h"
+#include "tests/support/VirtualDisplay.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace tests {
 namespace {
@@ -60,6 +66,52 @@ TEST(WindowTest, SaysWhatIsMissingAndWhereItLooked) {
                                 (folder.Path() / "cache").string()));
     const Variable config("FONTCONFIG_FILE", (folder.Path() / "fonts.conf").string());
     EXPECT_EQ(WhyNoWindow(), "The font \"M PLUS 2 Black\" (package fonts-mplus) is missing: looked in " + fonts);
+}
+
+TEST(WindowTest, TheDesktopTakesTheClipboardAndHandsOnlyWebAddressesToItsOpenerAsOneArgument) {
+    const VirtualDisplay display;
+    const base::TemporaryFolder folder;
+    const std::filesystem::path heard = folder.Path() / "heard", opener = folder.Path() / "opener" / "xdg-open";
+    std::filesystem::create_directories(opener.parent_path());
+    base::WriteFile(opener, fmt::format("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '{}'\n"
+                                        "case \"$1\" in *nobody*) exit 3;; esac\n",
+                                        heard.string()));
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const base::Context context;
+    engine::Engine engine({.window = true});
+    EXPECT_TRUE(engine::Device::SetClipboard("Invite code: AB12"));
+    EXPECT_EQ(engine::Device::Clipboard(), "Invite code: AB12");
+
+    const std::string tricky = "https://example.com/a b;touch '" + (folder.Path() / "ran").string() + "'";
+    const struct {
+        std::string url, path;
+        bool fails;
+        std::string opened;
+    } cases[] = {
+        {tricky, opener.parent_path().string() + ":/usr/bin:/bin", false, "1|" + tricky + "|"},
+        {"http://nobody.example/", opener.parent_path().string() + ":/usr/bin:/bin", true, "1|http://nobody.example/|"},
+        {"file:///etc/passwd", opener.parent_path().string() + ":/usr/bin:/bin", true, ""},
+        {"https://example.com/", folder.Path().string(), true, ""},
+    };
+    for (const auto& [url, path, fails, opened] : cases) {
+        SCOPED_TRACE(url + " with PATH=" + path);
+        std::filesystem::remove(heard);
+        const Variable onPath("PATH", path);
+        bool failed = false;
+        engine::Device::OpenUrl(url, [&failed] { failed = true; });
+        // The opener's answer comes in a later frame; these frames are bounded and end as soon as it has come.
+        for (int frame = 0; frame < 300 && !failed && !(std::filesystem::exists(heard) && !fails); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            engine.GetDisplay().PollEvents(engine.GetInput());
+        }
+        for (int frame = 0; frame < 20; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            engine.GetDisplay().PollEvents(engine.GetInput());
+        }
+        EXPECT_EQ(failed, fails);
+        EXPECT_EQ(base::ReadFile(heard).value_or(""), opened);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ran"));
 }
 
 } // namespace

@@ -5,15 +5,18 @@
 #include "engine/window/Screen.h"
 #include "server/records/LoginRecords.h"
 #include "server/routing/MainSceneData.h"
+#include "shell/constants/BusinessConstants.h"
 #include "shell/procedures/BusinessProcedureBase.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "shell/registry/GameConfig.h"
+#include "shell/store/LocalDataSaveUtil.h"
 #include "tests/client/ScreenTest.h"
 #include "ui/Controls.h"
 #include "ui/form/UIRoot.h"
 #include "ui/forms/AwardForms.h"
 #include "ui/forms/LoadingForms.h"
 #include "ui/forms/UISelectItemForm.h"
+#include "ui/forms/UIServerListForm.h"
 #include "ui/item/Creator.h"
 #include "ui/params/BubbleTipData.h"
 
@@ -169,6 +172,31 @@ TEST_F(CommonFormsTest, AServerChosenInTheSettingsIsKeptForTheNextLogin) {
     shell::GameConfig& config = *shell::CustomGameEntry::GameConfig();
     EXPECT_EQ(config.currentServerNum(), 2);
     EXPECT_EQ(config.ServerNumForLogin(), 1);
+}
+
+TEST_F(CommonFormsTest, TheServerListOpensOnTheGroupAndRowOfTheServerThePlayerIsOn) {
+    shell::GameConfig& config = *shell::CustomGameEntry::GameConfig();
+    auto list = std::make_shared<server::ServerListData>();
+    for (int area = 1; area <= 23; ++area)
+        list->servers.push_back({.area = area, .name = std::to_string(area) + "服", .status = 0, .start_time = ""});
+    config.AllServerListData = list;
+    for (const auto& [area, group, row] : {std::tuple(12, "11-20", "server 12"), {23, "21-30", "server 23"}}) {
+        // As if the player had logged in there.
+        shell::LocalDataSaveUtil::SetAppData(shell::BusinessConstants::Common::LocalDataKey_currentServerData,
+                                             list->servers[area - 1]);
+        config.ServerNumForLogin();
+        Open(Id::UISettingPlayerInfoForm);
+        Play("tap m_Btn_XuanFu");
+        std::vector<std::string> groups;
+        for (const auto* item : base::Deref(drive::Driver::Find("m_ItemList_ServerIRankList"))
+                                    .GetComponentsInChildren<ui::ServerRankItem>())
+            if (item->_rankImage->sprite->Name() == item->_selected->Name())
+                groups.push_back(item->_serverRank->Text());
+        EXPECT_THAT(groups, ElementsAre(group));
+        const auto* server = base::Deref(drive::Driver::Find("SelectedMark")).GetComponentInParent<ui::ServerItem>();
+        EXPECT_EQ(base::Deref(server)._serName->Text(), row);
+        CloseAllForms();
+    }
 }
 
 struct LaunchTest : tests::ClientTest {

@@ -55,9 +55,13 @@ struct Display::RedrawCheck {
 Display::Display(bool window, const std::string& title) {
     if (const char* check = std::getenv("VORLEK_CHECK_REDRAW"); check && *check)
         m_redrawCheck = std::make_unique<RedrawCheck>();
-    if (!window) return;
+    if (!window) {
+        m_services = DeviceServices::StandIn();
+        return;
+    }
     Fonts::Get().Require(Typeface::Main);
     m_window = std::make_unique<Window>(title);
+    m_services = DeviceServices::Desktop();
 }
 
 Display::~Display() = default;
@@ -75,6 +79,7 @@ const Bitmap& Display::Capture() {
 }
 
 bool Display::PollEvents(InputRouter& input) {
+    m_services->Poll();
     return !m_window || m_window->PollEvents(input);
 }
 
@@ -91,14 +96,9 @@ void Display::SetTyping(bool typing) {
     if (m_window) typing ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-std::string Display::Clipboard() const {
-    if (!m_window) return m_clipboard;
-    return std::unique_ptr<char, decltype(&SDL_free)>(SDL_GetClipboardText(), SDL_free).get();
-}
-
-void Display::SetClipboard(const std::string& text) {
-    m_clipboard = text;
-    if (m_window) SDL_SetClipboardText(text.c_str());
+std::unique_ptr<DeviceServices> Display::UseServices(std::unique_ptr<DeviceServices> services) {
+    std::swap(services, m_services);
+    return services;
 }
 
 } // namespace engine

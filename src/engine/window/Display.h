@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/window/DeviceServices.h"
 
 #include <memory>
 #include <string>
@@ -28,8 +29,9 @@ public:
     bool WaitsForRefresh() const;
     void SetTyping(bool typing);
 
-    std::string Clipboard() const;
-    void SetClipboard(const std::string& text);
+    DeviceServices& Services() { return *m_services; }
+    // Gives back the set that was there.
+    std::unique_ptr<DeviceServices> UseServices(std::unique_ptr<DeviceServices> services);
 
 private:
     std::unique_ptr<Window> m_window;
@@ -39,7 +41,7 @@ private:
     // that draws it whole, and any pixel in which they differ is reported.
     struct RedrawCheck;
     std::unique_ptr<RedrawCheck> m_redrawCheck;
-    std::string m_clipboard;
+    std::unique_ptr<DeviceServices> m_services;
 };
 
 } // namespace engine

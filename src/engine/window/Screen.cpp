@@ -48,16 +48,20 @@ std::string Device::OperatingSystem() {
 }
 
 std::string Device::Clipboard() {
-    return Engine::Get().GetDisplay().Clipboard();
+    return Engine::Get().GetDisplay().Services().Clipboard();
 }
 
-void Device::SetClipboard(const std::string& text) {
-    Engine::Get().GetDisplay().SetClipboard(text);
+bool Device::SetClipboard(const std::string& text) {
+    return Engine::Get().GetDisplay().Services().SetClipboard(text);
 }
 
-void Device::OpenUrl(const std::string& url) {
-    if (Engine::Get().Options().window && (url.starts_with("https://") || url.starts_with("http://")))
-        SDL_OpenURL(url.c_str());
+void Device::OpenUrl(const std::string& url, base::Action<> failed) {
+    if (!url.starts_with("https://") && !url.starts_with("http://")) return failed();
+    Engine::Get().GetDisplay().Services().OpenUrl(url, std::move(failed));
+}
+
+std::unique_ptr<DeviceServices> Device::UseServices(std::unique_ptr<DeviceServices> services) {
+    return Engine::Get().GetDisplay().UseServices(std::move(services));
 }
 
 } // namespace engine

@@ -4,13 +4,16 @@
 // in which one unit is 100 pixels: Position() of a node on a screen canvas is a point of that world.
 #pragma once
 
+#include "base/Delegate.h"
 #include "base/Math.h"
 #include "engine/scene/Affine.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
 
+class DeviceServices;
 class Node;
 
 class Screen {
@@ -39,9 +42,13 @@ public:
     static std::string OperatingSystem();
     // Without a window the clipboard is private to the engine.
     static std::string Clipboard();
-    static void SetClipboard(const std::string& text);
-    // In the system's browser. Only web addresses are opened, and none without a window.
-    static void OpenUrl(const std::string& url);
+    // False when the text did not reach the clipboard.
+    static bool SetClipboard(const std::string& text);
+    // In the system's browser; none opens without a window. Only web addresses are opened. `failed` is called, at once
+    // or in a later frame, when nothing opened the address.
+    static void OpenUrl(const std::string& url, base::Action<> failed = {});
+    // Puts another clipboard and browser in place, and gives back those that were there.
+    static std::unique_ptr<DeviceServices> UseServices(std::unique_ptr<DeviceServices> services);
 };
 
 } // namespace engine

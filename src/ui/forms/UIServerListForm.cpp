@@ -47,13 +47,23 @@ void UIServerListForm::ShowList(std::shared_ptr<server::ServerListData> list) {
     std::vector<server::Servers> firstOfEachGroup;
     for (std::size_t position = 0; position < _serverListData->servers.size(); position += kGroupSize)
         firstOfEachGroup.push_back(_serverListData->servers[position]);
-    m_ItemList_ServerIRankList->Show(firstOfEachGroup, {this, &UIServerListForm::ShowGroup}, 0);
+    m_ItemList_ServerIRankList->Show(firstOfEachGroup, {this, &UIServerListForm::ShowGroup},
+                                     static_cast<int>(CurrentPosition() / kGroupSize));
+}
+
+// The server that the player is on, or the first when it is not on the list.
+std::size_t UIServerListForm::CurrentPosition() const {
+    const int area = shell::CustomGameEntry::GameConfig()->currentServerNum();
+    const auto found = std::ranges::find(_serverListData->servers, area, &server::Servers::area);
+    return found == _serverListData->servers.end() ? 0 : found - _serverListData->servers.begin();
 }
 
 void UIServerListForm::ShowGroup(int group) {
-    const auto rest = std::span(_serverListData->servers).subspan(group * kGroupSize);
+    const std::size_t first = group * kGroupSize, current = CurrentPosition();
+    const auto rest = std::span(_serverListData->servers).subspan(first);
     const auto select = [this](int row) { SelectServer = m_ItemList_Server->GetData(row)->GetData<server::Servers>(); };
-    m_ItemList_Server->Show(rest.first(std::min<std::size_t>(rest.size(), kGroupSize)), {this, select}, 0);
+    const int selected = current >= first && current < first + kGroupSize ? static_cast<int>(current - first) : 0;
+    m_ItemList_Server->Show(rest.first(std::min<std::size_t>(rest.size(), kGroupSize)), {this, select}, selected);
 }
 
 void UIServerListForm::ShowChoice() {

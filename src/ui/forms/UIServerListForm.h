@@ -1,5 +1,5 @@
-// The choice of game server: groups of ten on the left, the chosen group's servers on the right. A choice is stored at
-// once and counts from the next login.
+// The choice of game server: groups of ten on the left, the chosen group's servers on the right. It opens on the server
+// that the player is on. A choice is stored at once and counts from the next login.
 #pragma once
 
 #include "engine/render/Sprite.h"
@@ -28,6 +28,7 @@ protected:
     void OnOpen(const base::Any& userData) override;
 
 private:
+    std::size_t CurrentPosition() const;
     void ShowGroup(int group);
     void ShowChoice();
 

@@ -36,6 +36,11 @@ void SwitchMusic(bool on) {
         Game::Get<shell::SoundManager>()->PlayMusic(shell::BusinessConstants::SoundId::BGM::MainMenu);
 }
 
+// Also after the form has closed: the browser may answer late.
+void TellNoBrowser() {
+    UIExtension::OpenTips("Could not open the browser");
+}
+
 } // namespace
 
 void UISettingPlayerInfoForm::SetOpenNoticesAction(base::Action<> openNotices) {
@@ -93,7 +98,7 @@ void UISettingPlayerInfoForm::Btn_IDCopyEvent() {
 }
 
 void UISettingPlayerInfoForm::Btn_KeFuEvent() {
-    engine::Device::OpenUrl(Game::GameConfig()->CustomerServiceUrl);
+    engine::Device::OpenUrl(Game::GameConfig()->CustomerServiceUrl, &TellNoBrowser);
 }
 
 void UISettingPlayerInfoForm::Btn_GongGaoEvent() {
