@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/input/InputRouter.h"
 #include "engine/time/Time.h"
+#include "engine/window/Display.h"
 #include "engine/window/Screen.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "tests/battle/ShopTest.h"
@@ -251,6 +252,69 @@ TEST_F(MergeBagTest, AnEmptyShelfSaysWhatThePlayerCanDo) {
     EXPECT_EQ(Form().m_TxtM_SoldOut->Text(), "All laid out! Tap Done to keep them.");
     Play("tap m_Btn_SubmitDrag");
     EXPECT_EQ(Form().m_TxtM_SoldOut->Text(), "All packed! Refresh for more, or fight.");
+}
+
+// The largest change of a colour channel within the node's rectangle, short of rounded corners.
+int ChangeWithin(const engine::Node* node, const engine::Bitmap& before, const engine::Bitmap& after) {
+    constexpr int kCorner = 25;
+    const base::Rect rect = Screen::RectOf(node);
+    int most = 0;
+    // Screen points run from the bottom, pixels from the top.
+    for (int y = Screen::kHeight - static_cast<int>(rect.Max().y) + kCorner;
+         y < Screen::kHeight - static_cast<int>(rect.y) - kCorner; ++y)
+        for (int x = static_cast<int>(rect.x) + kCorner; x < static_cast<int>(rect.Max().x) - kCorner; ++x)
+            for (int shift = 0; shift < 24; shift += 8)
+                most = std::max(most, std::abs(static_cast<int>(before.At(x, y) >> shift & 0xFF) -
+                                               static_cast<int>(after.At(x, y) >> shift & 0xFF)));
+    return most;
+}
+
+// While new cells are laid, the weapons ride on the bag dimmed, and yet each is one tile over all its cells, as in the
+// bag at other times: neither the cells under it nor the gaps between them show through.
+TEST_F(MergeBagTest, DrawsEachWeaponAsOneTileWhileCellsAreLaid) {
+    Offer({"Fishbone1", "Pistol1", "#1"});
+    Put(OfferAt(0), 0, 0);
+    Put(OfferAt(0), 1, 1);
+    Put(OfferAt(0), 3, 0);
+    ASSERT_TRUE(GetBattleStoreDataManager().GetIsDrageCellMode());
+
+    // How much each weapon on the piece that stands for the bag changes when everything under it turns red, and how
+    // much a free cell of the bag at (0, 2) does.
+    struct Change {
+        std::vector<int> weapons;
+        int freeCell = 0;
+    };
+    const auto redden = [](const engine::Node* bag) {
+        const Piece& piece = *bag->GetComponent<Piece>();
+        engine::Display& display = engine::Engine::Get().GetDisplay();
+        const engine::Bitmap before = display.Capture();
+        std::vector<BattleStoreCellItem*> under = piece.GetAllCells();
+        std::ranges::copy(GetBagBgLayer().m_ItemList->GetAllItem<BattleStoreCellItem>(), std::back_inserter(under));
+        for (BattleStoreCellItem* cell : under)
+            cell->m_ImgUnlock->color = cell->m_ImgBackground->color = {1, 0, 0, 1};
+        const engine::Bitmap& after = display.Capture();
+        Change change{.freeCell = ChangeWithin(piece.GetAllCells().at(2)->GetNode(), before, after)};
+        for (const Piece* weapon : bag->Find(UIBattleStoreBagWeaponLayer::kCopyName)->GetComponentsInChildren<Piece>())
+            change.weapons.push_back(ChangeWithin(weapon->GetNode(), before, after));
+        return change;
+    };
+
+    const Piece& region = *Driver::Find(UIBattleStoreBagWeaponLayer::kCopyName)->Parent()->GetComponent<Piece>();
+    Change change = redden(region.GetNode());
+    EXPECT_THAT(change.weapons, ElementsAre(0, 0));
+    EXPECT_GT(change.freeCell, 200);
+
+    // And so while it is in the hand.
+    const Vec2 grip = GripOf(region);
+    driver.Press(grip);
+    driver.MoveTo(grip + Vec2(60, 40));
+    driver.MoveTo(grip + Vec2(120, 80));
+    const engine::Node* inHand = Driver::Find("m_BattleStoreWeaponItem");
+    ASSERT_TRUE(inHand->ActiveInHierarchy());
+    change = redden(inHand);
+    EXPECT_THAT(change.weapons, ElementsAre(0, 0));
+    EXPECT_GT(change.freeCell, 200);
+    driver.Release(grip);
 }
 
 // --- Random play

@@ -29,7 +29,7 @@ void BattleStoreWeaponItem::ShowByData() {
     ui::SetShown(m_Icon, _data->IsHasWeapon());
     if (_data->IsHasWeapon())
         ui::SetSpriteByName(m_Icon, "bag_" + _data->WeaponMergeConfig->Icon,
-                            {this, [this] { m_Icon->SetNativeSize(); }});
+                            {this, &BattleStoreWeaponItem::OnPictureLoaded});
 
     GetNode()->GetOrAddComponent<engine::CanvasGroup>()->alpha = _data->IsHideByAlpha ? 0 : 1;
     const bool onSale = _data->From == WeaponItemFrom::Store && GetComponentInParent<BattleStoreItemList2>(true);
@@ -38,8 +38,28 @@ void BattleStoreWeaponItem::ShowByData() {
 
 void BattleStoreWeaponItem::SetDragable() {
     _data->isCanDrag = !_data->IsHasWeapon() || !UIBattleStoreBagUtil::GetBattleStoreDataManager().GetIsDrageCellMode();
-    m_Icon->GetNode()->GetOrAddComponent<engine::CanvasGroup>()->alpha = _data->isCanDrag ? 1 : kDimmedAlpha;
+    SetDimmed(!_data->isCanDrag);
     RefreshCells();
+}
+
+void BattleStoreWeaponItem::SetDimmed(bool dimmed) {
+    m_Icon->GetNode()->GetOrAddComponent<engine::CanvasGroup>()->alpha = dimmed ? kDimmedAlpha : 1;
+    ShowShade();
+}
+
+void BattleStoreWeaponItem::OnPictureLoaded() {
+    m_Icon->SetNativeSize();
+    ShowShade();
+}
+
+void BattleStoreWeaponItem::ShowShade() {
+    engine::Node* picture = m_Icon->GetNode();
+    const bool shown =
+        picture->ActiveSelf() && m_Icon->sprite && picture->GetOrAddComponent<engine::CanvasGroup>()->alpha < 1;
+    ui::SetShown(m_Shade, shown);
+    if (!shown) return;
+    m_Shade->sprite = m_Icon->sprite;
+    m_Shade->GetNode()->SetSize(picture->Size());
 }
 
 void BattleStoreWeaponItem::RefreshCells() {

@@ -19,7 +19,7 @@ public:
         BagPos leftTop{100, 100}, rightTop{100, -1}, leftBottom{-1, 100}, rightBottom{-1, -1};
     };
 
-    VORLEK_CONTROLS(m_ItemList, (engine::Image, m_Icon));
+    VORLEK_CONTROLS(m_ItemList, (engine::Image, m_Icon), (engine::Image, m_Shade));
 
     int CurrentIndex() const { return Index(); }
     void BindDataWithoutShow(PieceDataPtr itemData);
@@ -27,6 +27,9 @@ public:
     void ShowByData() override;
     // While cell pieces are being laid out, weapons are dimmed and cannot be picked up.
     void SetDragable();
+    // A dimmed weapon is drawn as one faint tile: its picture at half strength over a grey print of itself, through
+    // which nothing below shows.
+    void SetDimmed(bool dimmed);
     void RefreshCells();
     void ApplyCells();
     // Each cell takes the mark of the bag cell that it lies on.
@@ -51,6 +54,9 @@ public:
 protected:
     // Sizes the piece for a block of cells.
     void SetExtent(int rows, int cols);
+    // The picture takes its sprite's size, and the grey print follows it.
+    void OnPictureLoaded();
+    void ShowShade();
 
     std::vector<BattleStoreCellItemData> _cellItemDatas;
 };

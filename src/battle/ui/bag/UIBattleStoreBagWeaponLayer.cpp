@@ -79,12 +79,13 @@ UIBattleStoreBagWeaponLayer* UIBattleStoreBagWeaponLayer::CopyTo(engine::Node* p
     engine::Node* node = copy->GetNode();
     node->SetName(kCopyName);
     node->Stretch();
-    // Dimmed once, as a whole.
+    // Each weapon dimmed as one tile. Were the copy faded as a whole, the cells that it rides on would show through
+    // every weapon, and split a long one into its cells.
     for (auto* group : node->GetComponentsInChildren<engine::CanvasGroup>())
         group->alpha = 1;
-    auto* group = node->GetOrAddComponent<engine::CanvasGroup>();
-    group->alpha = 0.5f;
-    group->blocksRaycasts = false;
+    for (BattleStoreWeaponItem* piece : node->GetComponentsInChildren<BattleStoreWeaponItem>())
+        piece->SetDimmed(true);
+    node->GetOrAddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     return copy;
 }
 
