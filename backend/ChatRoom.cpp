@@ -39,6 +39,10 @@ int ChatRoom::SpeakerOf(std::string_view address) {
     return error == std::errc() && end == digits.data() + digits.size() && id > 0 ? id : 0;
 }
 
+bool ChatRoom::Knows(int speaker) {
+    return speaker > 0 && m_world.database.Load<std::string>("login", speaker).has_value();
+}
+
 int ChatRoom::Join(Send send, std::string_view address) {
     m_connections[++m_lastConnection] = {std::move(send), SpeakerOf(address)};
     return m_lastConnection;

@@ -40,6 +40,9 @@ public:
 
     /// The player id in a chat address, or 0.
     static int SpeakerOf(std::string_view address);
+    /// Whether the player has logged in, and so may open the chat: the address carries no token, and a connection
+    /// in the name of nobody would only hold a place.
+    bool Knows(int speaker);
 
 private:
     struct Connection {

@@ -1,14 +1,17 @@
 #include "backend/net/Listener.h"
 
+#include "backend/ChatRoom.h"
 #include "backend/Server.h"
 #include "backend/net/ChatConnection.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
+#include <boost/beast/http/rfc7230.hpp>
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
@@ -17,6 +20,7 @@
 
 #include <array>
 #include <limits>
+#include <map>
 
 namespace backend {
 namespace {
@@ -42,13 +46,45 @@ std::optional<http::status> RefusalOf(beast::error_code error) {
     }
 }
 
+// A chat connection holds its slot for as long as its player stays, so the chat has fewer seats than there are slots,
+// and only a few for each player: requests always find slots left. A seat is taken before the upgrade is answered.
+class ChatSeats {
+public:
+    explicit ChatSeats(std::size_t largest) : m_largest(largest) {}
+
+    /// Why the player may not open another chat connection now, if it may not.
+    std::optional<http::status> RefusalOf(int speaker) const {
+        if (m_taken >= m_largest) return http::status::service_unavailable;
+        const auto held = m_byPlayer.find(speaker);
+        if (held != m_byPlayer.end() && held->second >= Listener::kChatsPerPlayer)
+            return http::status::too_many_requests;
+        return std::nullopt;
+    }
+
+    /// Given back when the last copy goes, and the connection's slot with it.
+    std::shared_ptr<void> Take(int speaker, std::shared_ptr<void> slot) {
+        ++m_taken;
+        ++m_byPlayer[speaker];
+        return {nullptr, [this, speaker, slot = std::move(slot)](void*) {
+                    --m_taken;
+                    if (--m_byPlayer[speaker] == 0) m_byPlayer.erase(speaker);
+                }};
+    }
+
+private:
+    const std::size_t m_largest;
+    std::size_t m_taken = 0;
+    std::map<int, std::size_t> m_byPlayer;
+};
+
 // Every wait on the peer has a deadline, and a peer that misses it loses the connection: nothing else is done here
 // that could hold a descriptor for ever.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Tcp::socket socket, Server& server, const ListenerOptions& options, std::shared_ptr<void> slot)
+    HttpConnection(Tcp::socket socket, Server& server, const ListenerOptions& options, ChatSeats& seats,
+                   std::shared_ptr<void> slot)
         : m_socket(std::move(socket)), m_deadline(m_socket.get_executor()), m_server(server), m_options(options),
-          m_slot(std::move(slot)) {}
+          m_seats(seats), m_slot(std::move(slot)) {}
 
     void ReadRequest() {
         Deadline(m_options.requestTime);
@@ -63,9 +99,8 @@ public:
 private:
     void Answer(HttpRequest request) {
         m_deadline.cancel();
-        if (beast::websocket::is_upgrade(request))
-            return StartChat(std::move(m_socket), request, m_server.Chat(),
-                             {m_options.requestTime, m_options.chatSilence}, m_slot);
+        if (const std::optional<http::status> refusal = FramingRefusal(request)) return Refuse(*refusal);
+        if (beast::websocket::is_upgrade(request)) return Upgrade(request);
 
         Response response = m_server.Handle({request.method_string(), request.target(), std::move(request.body()),
                                              request["token"], request["request-id"], request["Range"]});
@@ -74,6 +109,24 @@ private:
             m_response.set(name, value);
         m_response.keep_alive(request.keep_alive());
         Write();
+    }
+
+    // Only chunked is understood, and it must come last, or the body's end could not be told (RFC 9112, 6.1 and 6.3).
+    static std::optional<http::status> FramingRefusal(const HttpRequest& request) {
+        if (request.find(http::field::transfer_encoding) == request.end()) return std::nullopt;
+        if (!request.chunked()) return http::status::bad_request;
+        for (const auto& coding : http::token_list(request[http::field::transfer_encoding]))
+            if (!beast::iequals(coding, "chunked")) return http::status::not_implemented;
+        return std::nullopt;
+    }
+
+    // The chat is only for a player who has logged in, and refused before the switch of protocols if it has no seat.
+    void Upgrade(const HttpRequest& request) {
+        const int speaker = ChatRoom::SpeakerOf(request.target());
+        if (!m_server.Chat().Knows(speaker)) return Refuse(http::status::forbidden);
+        if (const std::optional<http::status> refusal = m_seats.RefusalOf(speaker)) return Refuse(*refusal);
+        StartChat(std::move(m_socket), request, m_server.Chat(), {m_options.requestTime, m_options.chatSilence},
+                  m_seats.Take(speaker, m_slot));
     }
 
     void Refuse(http::status status) {
@@ -116,7 +169,7 @@ private:
     void Close() {
         beast::error_code ignored;
         m_socket.shutdown(Tcp::socket::shutdown_send, ignored);
-        Deadline(m_options.requestTime);
+        Deadline(m_options.lingerTime);
         Drain(0);
     }
 
@@ -138,6 +191,7 @@ private:
     boost::asio::steady_timer m_deadline;
     Server& m_server;
     const ListenerOptions& m_options;
+    ChatSeats& m_seats;
     std::shared_ptr<void> m_slot;
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
@@ -160,7 +214,7 @@ std::size_t DescriptorRoom() {
 // accepted until one is given back: the peers wait in the listening socket's queue, and the deadlines free the slots.
 struct Listener::Sockets {
     Sockets(Server& served, int port, ListenerOptions chosen)
-        : server(served), options(chosen), largest(DescriptorRoom()),
+        : server(served), options(chosen), largest(DescriptorRoom()), seats(largest / 2),
           acceptor(context, {boost::asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}),
           pause(context) {}
     // The connections go with the context, after this.
@@ -185,7 +239,7 @@ struct Listener::Sockets {
             socket.set_option(Tcp::no_delay(true), error);
             ++open;
             std::shared_ptr<void> slot(nullptr, [this](void*) { GiveBack(); });
-            std::make_shared<HttpConnection>(std::move(socket), server, options, std::move(slot))->ReadRequest();
+            std::make_shared<HttpConnection>(std::move(socket), server, options, seats, std::move(slot))->ReadRequest();
             Accept();
         });
     }
@@ -199,6 +253,7 @@ struct Listener::Sockets {
     Server& server;
     const ListenerOptions options;
     const std::size_t largest;
+    ChatSeats seats;
     std::size_t open = 0;
     bool full = false, stopping = false;
     boost::asio::io_context context{1};

@@ -12,12 +12,14 @@
 #include "tests/support/LimitedChild.h"
 #include "tests/support/Peer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/time.h>
 
 #include <array>
 #include <csignal>
+#include <map>
 #include <thread>
 
 namespace backend {
@@ -32,7 +34,8 @@ using tests::Peer;
 using tests::Reaches;
 
 ListenerOptions Quick() {
-    return {.requestTime = 400ms, .idleTime = 1'600ms, .chatSilence = 1'000ms, .acceptPause = 100ms};
+    return {
+        .requestTime = 400ms, .idleTime = 1'600ms, .chatSilence = 1'000ms, .acceptPause = 100ms, .lingerTime = 400ms};
 }
 
 // The server on the wall clock, served from a thread of its own.
@@ -93,9 +96,9 @@ TEST_F(ListenerTest, AChatFloodIsHeldToAFewMessagesASecondAndTheFlooderStaysConn
 
 TEST_F(ListenerTest, ChatKeepsWhoAnswersPingsAndDropsWhoDoesNot) {
     Start();
-    Peer answering(port), silent(port);
-    ASSERT_TRUE(answering.Upgrade(ChatPath(1)));
-    ASSERT_TRUE(silent.Upgrade(ChatPath(2)));
+    Peer http(port), answering(port), silent(port);
+    ASSERT_TRUE(answering.Upgrade(ChatPath(LogIn(http, "answering").id)));
+    ASSERT_TRUE(silent.Upgrade(ChatPath(LogIn(http, "silent").id)));
     bool silentClosed = false;
     std::thread watching([&] { silentClosed = silent.Closes(3'000ms); });
     // Three times the silence allowed, and longer than any request may take.
@@ -104,6 +107,61 @@ TEST_F(ListenerTest, ChatKeepsWhoAnswersPingsAndDropsWhoDoesNot) {
     EXPECT_TRUE(silentClosed);
     EXPECT_TRUE(answering.Open());
     EXPECT_GE(answering.pings, 2);
+}
+
+TEST_F(ListenerTest, TheChatIsRefusedBeforeItOpensToAnAddressThatNamesNoPlayerWhoHasLoggedIn) {
+    Start();
+    Peer http(port);
+    const int known = LogIn(http, "known").id;
+    for (const std::string& address :
+         {std::string("/chat/x/eA=="), std::string("/chat/vorlek/%%%"), ChatPath(0), ChatPath(known + 1'000)}) {
+        SCOPED_TRACE(address);
+        Peer peer(port);
+        ASSERT_TRUE(peer.AskUpgrade(address));
+        const Peer::Answer answer = peer.Read().value_or(Peer::Answer{});
+        EXPECT_EQ(answer.status, 403);
+        EXPECT_NE(answer.head.find("Connection: close"), std::string::npos);
+        EXPECT_TRUE(peer.Closes(2'000ms, true));
+    }
+    Peer peer(port);
+    EXPECT_TRUE(peer.Upgrade(ChatPath(known)));
+}
+
+TEST_F(ListenerTest, APlayerHasOnlyAFewChatConnectionsAndThoseStillSpeakAndListen) {
+    Start();
+    Peer http(port);
+    const int many = LogIn(http, "many").id, other = LogIn(http, "other").id;
+    std::vector<std::unique_ptr<Peer>> mine;
+    for (std::size_t i = 0; i < Listener::kChatsPerPlayer; ++i) {
+        mine.push_back(std::make_unique<Peer>(port));
+        ASSERT_TRUE(mine.back()->Upgrade(ChatPath(many)));
+    }
+    Peer extra(port), theirs(port);
+    ASSERT_TRUE(extra.AskUpgrade(ChatPath(many)));
+    EXPECT_EQ(extra.Read().value_or(Peer::Answer{}).status, 429);
+    EXPECT_TRUE(extra.Closes(2'000ms, true));
+    ASSERT_TRUE(theirs.Upgrade(ChatPath(other)));
+
+    // Each of them hears what the others say, its own player's other connections too.
+    const auto hears = [](Peer& peer, const std::string& text) {
+        const std::optional<Peer::Frame> heard = peer.Next(2'000ms);
+        return heard && heard->payload.find(text) != std::string::npos;
+    };
+    EXPECT_TRUE(Reaches(*mine.front(), theirs, "one of mine"));
+    for (std::size_t i = 1; i < mine.size(); ++i)
+        EXPECT_TRUE(hears(*mine[i], "one of mine"));
+    ASSERT_TRUE(theirs.Send(MaskedChatFrame("to all of yours")));
+    for (const std::unique_ptr<Peer>& each : mine)
+        EXPECT_TRUE(hears(*each, "to all of yours"));
+
+    // One that closes makes room for another.
+    mine.pop_back();
+    bool opened = false;
+    for (int attempt = 0; attempt < 20 && !opened; ++attempt) {
+        std::this_thread::sleep_for(50ms);
+        opened = Peer(port).Upgrade(ChatPath(many));
+    }
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(ListenerTest, PeersThatTakeTooLongAreClosed) {
@@ -173,6 +231,12 @@ TEST_F(ListenerTest, UnreadableRequestsGetAnAnswerAndThenAPoliteClose) {
         {"GET / HTTP/1.1\r\nHost: a\r\nContent-Length: many\r\n\r\n", 400},
         {"GET / HTTP/7.1\r\nHost: a\r\n\r\n", 400},
         {"GET / HTTP/1.1\r\nHost: a\r\nX-Long: " + std::string(20'000, 'y') + "\r\n\r\n", 431},
+        // The body's end cannot be told, or it is in a coding that is not understood.
+        {"POST /game/channels_login HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip\r\n\r\n{}", 400},
+        {"POST /game/channels_login HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked, gzip\r\n\r\n{}", 400},
+        {"POST /game/channels_login HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip, chunked\r\n\r\n"
+         "2\r\n{}\r\n0\r\n\r\n",
+         501},
     };
     for (const auto& [request, status] : cases) {
         SCOPED_TRACE(request.substr(0, 60));
@@ -187,8 +251,9 @@ TEST_F(ListenerTest, UnreadableRequestsGetAnAnswerAndThenAPoliteClose) {
 // a moment after it starts listening.
 class ServerProcess : public tests::LimitedChild {
 public:
-    ServerProcess(const std::filesystem::path& home, rlim_t descriptors, std::chrono::milliseconds hogging = {})
-        : LimitedChild(descriptors, [&](int line) { Serve(home, hogging, line); }),
+    ServerProcess(const std::filesystem::path& home, rlim_t descriptors, std::chrono::milliseconds hogging = {},
+                  ListenerOptions options = Quick())
+        : LimitedChild(descriptors, [&](int line) { Serve(home, hogging, options, line); }),
           port(Peer::PortOf(Line().substr(0, Line().find(' ')))), largest(std::stoul(Line().substr(Line().find(' ')))) {
     }
 
@@ -196,9 +261,10 @@ public:
     const std::size_t largest;
 
 private:
-    static void Serve(const std::filesystem::path& home, std::chrono::milliseconds hogging, int line) {
+    static void Serve(const std::filesystem::path& home, std::chrono::milliseconds hogging,
+                      const ListenerOptions& options, int line) {
         Server server(ServerOptions{base::ContentFolder(), home, {}, 1});
-        Listener listener(server, 0, Quick());
+        Listener listener(server, 0, options);
         // Given back by an alarm, which the server's loop does not notice: a thread would need descriptors of its own.
         if (hogging.count() > 0) {
             for (int descriptor;
@@ -245,6 +311,44 @@ TEST(ListenerLimitTest, IdleSocketsPastTheDescriptorLimitDelayALoginOnlyUntilThe
     const auto [seconds, share] = LoginUnderLoad(server, "newcomer");
     EXPECT_LT(seconds, 10);
     EXPECT_LT(share, 0.25);
+}
+
+TEST(ListenerLimitTest, ChatConnectionsPastTheDescriptorLimitTakeOnlyHalfTheSlotsAndALoginStillGetsIn) {
+    const base::TemporaryFolder home;
+    // Long enough that none of them is found silent during the test.
+    ListenerOptions options = Quick();
+    options.chatSilence = 60s;
+    const ServerProcess server(home.Path(), 64, {}, options);
+    std::vector<int> players;
+    {
+        Peer http(server.port);
+        for (int i = 0; i < 30; ++i)
+            players.push_back(LogIn(http, "chatter " + std::to_string(i)).id);
+    }
+    // As many for each as a player may have, all asked for before any answer is read.
+    const int attempts = static_cast<int>(players.size() * Listener::kChatsPerPlayer);
+    std::vector<std::unique_ptr<Peer>> chats;
+    for (int i = 0; i < attempts; ++i) {
+        chats.push_back(std::make_unique<Peer>(server.port));
+        ASSERT_TRUE(chats.back()->AskUpgrade(ChatPath(players[i % players.size()])));
+    }
+
+    const auto [seconds, share] = LoginUnderLoad(server, "newcomer");
+    EXPECT_LT(seconds, 10);
+    EXPECT_LT(share, 0.25);
+
+    std::map<int, int> statuses;
+    std::vector<Peer*> open;
+    for (const std::unique_ptr<Peer>& chat : chats) {
+        const int status = chat->Read(10'000ms).value_or(Peer::Answer{}).status;
+        ++statuses[status];
+        if (status == 101) open.push_back(chat.get());
+    }
+    const int half = static_cast<int>(server.largest / 2);
+    EXPECT_THAT(statuses, testing::ElementsAre(testing::Pair(101, half), testing::Pair(503, attempts - half)));
+    // Those that got in speak and listen as ever.
+    ASSERT_GE(open.size(), 2u);
+    EXPECT_TRUE(Reaches(*open.front(), *open.back(), "still here"));
 }
 
 // The sanitizers need descriptors of their own to check a call, and have none while every one is taken.

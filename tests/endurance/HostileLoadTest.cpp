@@ -1,6 +1,6 @@
-// The server program, as it ships, under hostile load: a chat flood from one socket, and more idle sockets than it has
-// descriptors. The long form is the full size: two thousand messages in a second, and four hundred sockets held
-// against a limit of 256.
+// The server program, as it ships, under hostile load: a chat flood from one socket, and more idle sockets or chat
+// connections than it has descriptors. The long form is the full size: two thousand messages in a second, four hundred
+// idle sockets held against a limit of 256, and three hundred chat connections of 120 players against the same.
 #include "base/Bytes.h"
 #include "base/Files.h"
 #include "base/Json.h"
@@ -37,6 +37,16 @@ public:
 
     const unsigned short port;
 };
+
+// How long a new player waits to log in, and the share of a core that the server used meanwhile.
+std::pair<double, double> LoginUnderLoad(const ServerProgram& server) {
+    const auto start = Peer::Clock::now();
+    const double cpu = server.CpuSeconds();
+    Peer newcomer(server.port);
+    EXPECT_GT(LogIn(newcomer, "newcomer", 30'000ms).id, 0);
+    const double seconds = std::chrono::duration<double>(Peer::Clock::now() - start).count();
+    return {seconds, (server.CpuSeconds() - cpu) / seconds};
+}
 
 TEST(HostileLoadEndurance, OnePlayersChatFloodReachesTheOthersAsAFewMessagesASecond) {
     const base::TemporaryFolder home;
@@ -75,15 +85,42 @@ TEST(HostileLoadEndurance, IdleSocketsPastTheDescriptorLimitLetANewPlayerInAndTh
     for (int i = 0; i < tests::ShortOrLong(40, 400); ++i)
         idle.push_back(std::make_unique<Peer>(server.port));
 
-    const auto start = Peer::Clock::now();
-    const double cpu = server.CpuSeconds();
-    Peer newcomer(server.port);
-    EXPECT_GT(LogIn(newcomer, "newcomer", 30'000ms).id, 0);
-    const double seconds = std::chrono::duration<double>(Peer::Clock::now() - start).count();
-    const double share = (server.CpuSeconds() - cpu) / seconds;
+    const auto [seconds, share] = LoginUnderLoad(server);
     std::cout << "logged in after " << seconds << " s, the server using " << share << " of a core\n";
     EXPECT_LT(seconds, 30);
     EXPECT_LT(share, 0.25);
+}
+
+TEST(HostileLoadEndurance, ChatConnectionsPastTheDescriptorLimitLetANewPlayerIn) {
+    const base::TemporaryFolder home;
+    const ServerProgram server(home.Path(), tests::ShortOrLong(64, 256));
+    std::vector<int> players;
+    {
+        Peer http(server.port);
+        for (int i = 0; i < tests::ShortOrLong(30, 120); ++i)
+            players.push_back(LogIn(http, "chatter " + std::to_string(i)).id);
+    }
+    // All asked for at once, and held whatever the answer; none long enough to be pinged.
+    const int attempts = tests::ShortOrLong(75, 300);
+    std::vector<std::unique_ptr<Peer>> chats;
+    for (int i = 0; i < attempts; ++i) {
+        chats.push_back(std::make_unique<Peer>(server.port));
+        ASSERT_TRUE(chats.back()->AskUpgrade(ChatPath(players[i % players.size()])));
+    }
+
+    const auto [seconds, share] = LoginUnderLoad(server);
+
+    std::vector<Peer*> open;
+    for (const std::unique_ptr<Peer>& chat : chats)
+        if (chat->Read(10'000ms).value_or(Peer::Answer{}).status == 101) open.push_back(chat.get());
+    std::cout << "logged in after " << seconds << " s, the server using " << share << " of a core; " << open.size()
+              << " of " << attempts << " chat connections opened\n";
+    EXPECT_LT(seconds, 6);
+    // It has all the refusals to write meanwhile, but no loop that spins.
+    EXPECT_LT(share, 0.5);
+    // Those that got in still speak and listen.
+    ASSERT_GE(open.size(), 2u);
+    EXPECT_TRUE(Reaches(*open.front(), *open.back(), "still here"));
 }
 
 } // namespace

@@ -124,11 +124,16 @@ public:
 
     /// Opens the chat at that path; false if the upgrade is refused.
     bool Upgrade(std::string_view path) {
-        Send("GET " + std::string(path) +
-             " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        AskUpgrade(path);
         const std::optional<Answer> answer = Read();
         return answer && answer->status == 101;
+    }
+
+    /// Sends the chat's upgrade without waiting for its answer, which Read then gives.
+    bool AskUpgrade(std::string_view path) {
+        return Send("GET " + std::string(path) +
+                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
     }
 
     /// A client's frame, masked, as the protocol requires (with a mask that changes nothing).
