@@ -81,6 +81,42 @@ TEST_F(NetworkTest, TellsFailuresApartAndFollowsNoRedirect) {
     EXPECT_THAT(Fetch(server, {.url = server.Url("/stall"), .timeoutSeconds = 1}).error, HasSubstr("Timeout"));
 }
 
+// An answer is held to the bound of its request, whether its head names a longer length or it just goes on, and
+// never more than that is held while it comes. A HEAD answer may name any length.
+TEST_F(NetworkTest, HoldsNoMoreOfAnAnswerThanItsRequestAllows) {
+    LoopbackServer server;
+    server.On("/ten", {.body = "0123456789"});
+    server.On("/endless", {.body = std::string(1000, 'x'), .fault = Fault::Endless});
+    server.On("/endless-error", {.status = 500, .fault = Fault::Endless});
+    struct Case {
+        HttpRequest request;
+        std::string outcome; // The body, or the error.
+    };
+    const Case cases[] = {
+        {{.url = server.Url("/ten"), .maxBodyBytes = 10}, "0123456789"},
+        {{.url = server.Url("/ten"), .maxBodyBytes = 9}, "The answer is longer than the 9 bytes expected"},
+        {{.url = server.Url("/ten"), .method = "HEAD", .maxBodyBytes = 1}, ""},
+        {{.url = server.Url("/endless"), .maxBodyBytes = 12'345}, "The answer is longer than the 12345 bytes expected"},
+        {{.url = server.Url("/endless"), .method = "POST", .body = "{}"},
+         "The answer is longer than the 4194304 bytes expected"},
+        {{.url = server.Url("/endless-error")}, "The answer is longer than the 4194304 bytes expected"},
+    };
+    for (const auto& [request, outcome] : cases) {
+        const std::shared_ptr<HttpTransfer> transfer = Http::Start(request);
+        std::int64_t held = 0;
+        Until(server, [&] {
+            held = std::max<std::int64_t>(held, std::ssize(transfer->response.body));
+            return transfer->done;
+        });
+        const HttpResponse& response = transfer->response;
+        EXPECT_EQ(response.Ok() ? response.body : response.error, outcome) << request.url;
+        EXPECT_LE(held, request.maxBodyBytes) << request.url;
+    }
+    EXPECT_EQ(FindHeader(Fetch(server, {.url = server.Url("/ten"), .method = "HEAD", .maxBodyBytes = 1}).headers,
+                         "Content-Length"),
+              "10");
+}
+
 TEST_F(NetworkTest, RefusesAnUntrustedCertificateAndATrustedOneForAnotherName) {
     LoopbackServer server(true);
     server.On("/", {200, "secret"});

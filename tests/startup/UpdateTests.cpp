@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "config/global/BasicTables.h"
 #include "config/loading/ConfigComponent.h"
+#include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/resource/Archive.h"
@@ -17,6 +18,8 @@
 #include "tests/startup/Device.h"
 
 #include <csignal>
+#include <fstream>
+#include <iostream>
 
 namespace startup {
 namespace {
@@ -202,6 +205,53 @@ TEST_F(Update, AVersionFileIsRequestedSevenTimesAtMost) {
     }
 }
 
+// The resident memory of this process, in bytes.
+std::int64_t Resident() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6)) * 1024;
+    return 0;
+}
+
+// A content server whose version files never end costs the launch a few MiB at most: each try is cut short, and the
+// tries run out in the usual failure, while the frames go on.
+TEST_F(Update, VersionFilesThatNeverEndAreCutShortAndFailAsUsual) {
+    const std::string files[] = {"ResourceVersion.txt", kTableList, kModuleList};
+    for (const std::string& file : files)
+        server.On(ContentServer::Address(file), Reply{.body = std::string(4096, ' '), .fault = Fault::Endless});
+    Device device(&server);
+    const std::int64_t before = Resident();
+    std::int64_t most = before;
+    device.Launch(kUpdatable);
+    const auto failedAll = [&] {
+        most = std::max(most, Resident());
+        return device.Logged("Download failed!") && std::ranges::all_of(files, [&](const std::string& file) {
+                   return server.CountOf(ContentServer::Address(file)) == 7;
+               });
+    };
+    ASSERT_TRUE(device.RunUntil(failedAll));
+    std::cout << "resident " << before / 1024 / 1024 << " MiB, at most " << most / 1024 / 1024 << " MiB\n";
+    EXPECT_LT(most - before, std::int64_t{64} << 20);
+    EXPECT_TRUE(device.Logged("The answer is longer than the 4194304 bytes expected"));
+
+    const int frame = engine::Time::FrameCount();
+    device.Run(30);
+    EXPECT_GE(engine::Time::FrameCount(), frame + 30);
+    EXPECT_EQ(device.Procedure(), "ProcedureCheckVersion");
+    EXPECT_FALSE(device.engine.QuitRequested());
+}
+
+// A listed file that goes on past its listed length fails as a broken download, and counts against its tries.
+TEST_F(Update, ADownloadLongerThanListedIsCutThereAndTriedFourTimes) {
+    ExpectInstalledContentSurvives([&](Device& device, const std::string& address) {
+        server.On(address, Reply{.body = tableBytes, .fault = Fault::Endless});
+        AcceptUpdate(device);
+        EXPECT_TRUE(device.RunUntilLogged("Update config complete with errors."));
+        EXPECT_TRUE(device.Logged("The answer is longer than the 3072 bytes expected"));
+        EXPECT_EQ(server.CountOf(address), 4);
+    });
+}
+
 TEST_F(Update, ANewPackOfAssetsIsDownloadedAndUsed) {
     Device device(&server);
     const std::string zippedPack = PublishPack("news");
@@ -227,8 +277,8 @@ TEST_F(Update, AnAssetListWithAHostileNameIsRefused) {
 TEST_F(Update, ModuleFilesAreSynchronisedAndCutByRange) {
     const std::string stored = base::Compress("0123456789");
     const std::string record = fmt::format(
-        R"({{"name": "Merged.dll", "pathRoot": "AOT", "groupName": "BaseAssets", "hashCode": -7, "compressedHashCode": {}, "compressedLength": 0}},)",
-        HashCodeOf(stored));
+        R"({{"name": "Merged.dll", "pathRoot": "AOT", "groupName": "BaseAssets", "hashCode": -7, "compressedHashCode": {}, "compressedLength": {}}},)",
+        HashCodeOf(stored), stored.size());
     const std::string original = ContentServer::Original(kModuleList);
     const std::string separator = AssemblyFileData::GetSeparator();
     server.Offer(kModuleList, "[" + record + original.substr(1, original.find(separator) - 1) + separator +
@@ -237,7 +287,7 @@ TEST_F(Update, ModuleFilesAreSynchronisedAndCutByRange) {
 
     Device device(&server);
     device.Launch(kUpdatable);
-    EXPECT_THAT(device.RunUntilDialog(), HasSubstr("is 1 Bytes."));
+    EXPECT_THAT(device.RunUntilDialog(), HasSubstr(fmt::format("is {} Bytes.", stored.size())));
     device.TapDialog("m_Btn_Sure");
     ASSERT_TRUE(device.RunUntilPlaying());
 

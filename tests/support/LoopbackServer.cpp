@@ -96,15 +96,23 @@ private:
         using enum LoopbackServer::Fault;
         const LoopbackServer::Reply reply = m_server.Answer(request);
         if (reply.fault == CloseSilently) return Drop();
-        m_reply = fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\nContent-Length: {}\r\n", reply.status,
-                              reply.body.size());
+        m_reply = fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\n", reply.status);
+        m_reply += reply.fault == Endless ? "Transfer-Encoding: chunked\r\n"
+                                          : fmt::format("Content-Length: {}\r\n", reply.body.size());
         for (const auto& [name, value] : reply.headers)
             m_reply += fmt::format("{}: {}\r\n", name, value);
         m_reply += "\r\n";
+        if (reply.fault == Endless) {
+            const std::string piece = reply.body.empty() ? std::string(std::size_t{1} << 16, '~') : reply.body;
+            m_chunk = fmt::format("{:x}\r\n{}\r\n", piece.size(), piece);
+            return m_socket.Write(m_reply, Then(&Connection::SendChunk));
+        }
         if (request.method != "HEAD")
             m_reply += reply.body.substr(0, reply.body.size() / (reply.fault == None ? 1 : 2));
         m_socket.Write(m_reply, Then(reply.fault == Stall ? &Connection::Linger : &Connection::Drop));
     }
+
+    void SendChunk() { m_socket.Write(m_chunk, Then(&Connection::SendChunk)); }
 
     void Linger() { m_server.stalled.push_back(shared_from_this()); }
 
@@ -139,6 +147,7 @@ private:
     LoopbackServer::State& m_server;
     loopback::Socket m_socket;
     std::string m_reply;
+    std::string m_chunk;
     std::deque<std::string> m_outgoing;
 };
 

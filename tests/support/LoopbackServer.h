@@ -21,6 +21,7 @@ public:
         CloseSilently, // Not a byte is sent.
         CutBody,       // The head and half the body are sent, then the connection is closed.
         Stall,         // The head and half the body are sent, then nothing more.
+        Endless,       // A chunked body that repeats the body given, or a filler, for as long as the client reads.
     };
     struct Reply {
         int status = 200;

@@ -5,15 +5,11 @@
 #include "engine/net/Url.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <openssl/ssl.h>
 
 namespace engine {
 namespace {
-
-size_t OnBody(char* data, size_t, size_t length, void* response) {
-    static_cast<HttpResponse*>(response)->body.append(data, length);
-    return length;
-}
 
 size_t OnHeader(char* data, size_t, size_t length, void* response) {
     const std::string line(data, length);
@@ -31,6 +27,10 @@ CURLcode OnTlsContext(CURL*, void* context, void*) {
     return CURLE_OK;
 }
 
+std::string TooLong(std::int64_t bound) {
+    return fmt::format("The answer is longer than the {} bytes expected", bound);
+}
+
 } // namespace
 
 struct CurlClient::Job {
@@ -38,6 +38,19 @@ struct CurlClient::Job {
     std::shared_ptr<HttpTransfer> transfer;
     CURL* easy = curl_easy_init();
     curl_slist* headers = nullptr;
+    bool tooLong = false;
+
+    static size_t OnBody(char* data, size_t, size_t length, void* self) {
+        Job& job = *static_cast<Job*>(self);
+        std::string& body = job.transfer->response.body;
+        // Stopping here ends the transfer at once, whatever the peer still means to send.
+        if (std::ssize(body) + static_cast<std::int64_t>(length) > job.transfer->request.maxBodyBytes) {
+            job.tooLong = true;
+            return 0;
+        }
+        body.append(data, length);
+        return length;
+    }
 
     ~Job() {
         curl_multi_remove_handle(multi, easy);
@@ -68,8 +81,8 @@ void CurlClient::Start(std::shared_ptr<HttpTransfer> transfer) {
     set(CURLOPT_CONNECTTIMEOUT, long{request.timeoutSeconds});
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     set(CURLOPT_LOW_SPEED_TIME, long{request.timeoutSeconds});
-    set(CURLOPT_WRITEFUNCTION, OnBody);
-    set(CURLOPT_WRITEDATA, &transfer->response);
+    set(CURLOPT_WRITEFUNCTION, Job::OnBody);
+    set(CURLOPT_WRITEDATA, job.get());
     set(CURLOPT_HEADERFUNCTION, OnHeader);
     set(CURLOPT_HEADERDATA, &transfer->response);
     // A proxy named in the environment would carry plain text off this machine.
@@ -78,6 +91,10 @@ void CurlClient::Start(std::shared_ptr<HttpTransfer> transfer) {
     if (!m_trustedCertificates.empty()) set(CURLOPT_CAINFO_BLOB, &trusted);
     set(CURLOPT_SSL_CTX_FUNCTION, OnTlsContext);
 
+    // A length that the head names is held to the bound before any of the body comes (0 would mean none). An answer
+    // to HEAD may name any length, as it sends no body.
+    if (request.method != "HEAD" && request.maxBodyBytes > 0)
+        set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{request.maxBodyBytes});
     if (request.method == "HEAD")
         set(CURLOPT_NOBODY, 1L);
     else if (request.method != "GET") {
@@ -104,8 +121,11 @@ void CurlClient::Poll() {
     curl_multi_perform(m_multi, &count);
     while (const CURLMsg* message = curl_multi_info_read(m_multi, &count)) {
         CURL* easy = message->easy_handle;
-        HttpTransfer& transfer = *m_jobs.at(easy)->transfer;
-        if (message->data.result == CURLE_OK) {
+        const Job& job = *m_jobs.at(easy);
+        HttpTransfer& transfer = *job.transfer;
+        if (job.tooLong || message->data.result == CURLE_FILESIZE_EXCEEDED)
+            transfer.Fail(TooLong(transfer.request.maxBodyBytes));
+        else if (message->data.result == CURLE_OK) {
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             transfer.response.status = static_cast<int>(status);

@@ -1,6 +1,7 @@
 // An HTTP request and its outcome, as plain values.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ using HttpFields = std::vector<std::pair<std::string, std::string>>;
 // The value of the first header of that name, in any letter case.
 std::optional<std::string> FindHeader(const HttpFields& headers, std::string_view name);
 
+// What an answer may hold unless its request says otherwise: far more than any game reply or version file, and little
+// enough that a server which never stops sending costs next to nothing.
+inline constexpr std::int64_t kSmallAnswerBytes = std::int64_t{4} << 20;
+
 struct HttpRequest {
     std::string url;
     std::string method = "GET";
@@ -22,6 +27,8 @@ struct HttpRequest {
     std::string body = {};
     // The request fails once nothing has moved for this long, so a large download is never cut short.
     int timeoutSeconds = 30;
+    // A longer body fails the request, as soon as its length says so or its bytes go past it.
+    std::int64_t maxBodyBytes = kSmallAnswerBytes;
     // "file://" addresses are refused unless this is set. Never set it for an address that came from a server.
     bool allowLocalFile = false;
 };

@@ -16,9 +16,11 @@ constexpr double kSpeedWindowSeconds = 1;
 
 } // namespace
 
-int DownloadComponent::AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData, Check check) {
+int DownloadComponent::AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData, Check check,
+                                   std::int64_t maxLength) {
     m_jobs.push_back({{++m_lastSerialId, std::move(downloadPath), std::move(downloadUri), 0, std::move(userData)},
-                      std::move(check)});
+                      std::move(check),
+                      std::max<std::int64_t>(maxLength, 0)});
     return m_lastSerialId;
 }
 
@@ -55,7 +57,7 @@ void DownloadComponent::Update() {
 bool DownloadComponent::Advance(Job& job) {
     auto& events = Registry::Get<EventComponent>();
     if (!job.transfer) {
-        job.transfer = engine::Http::Start({job.info.DownloadUri});
+        job.transfer = engine::Http::Start({.url = job.info.DownloadUri, .maxBodyBytes = job.maxLength});
         events.Fire(DownloadStartEventArgs{job.info});
         return false;
     }

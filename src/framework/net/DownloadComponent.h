@@ -20,8 +20,14 @@ public:
     // Sees the bytes before they are written and may change them. Throwing fails the download with that message.
     using Check = std::function<void(std::string& bytes)>;
 
-    // Answers the serial id, from 1 up.
-    int AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData = {}, Check check = {});
+    // More than any file that ships, for a download whose length nobody lists; a few of them at once still fit in a
+    // phone's memory.
+    static constexpr std::int64_t kUnlistedLength = std::int64_t{64} << 20;
+
+    // Answers the serial id, from 1 up. A download that goes past `maxLength` bytes fails as soon as it does: pass the
+    // listed length of a listed file, and the small bound of engine/net for a version file.
+    int AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData = {}, Check check = {},
+                    std::int64_t maxLength = kUnlistedLength);
     // No further event is fired for it. False if it is over already.
     bool RemoveDownload(int serialId);
     // Bytes a second, over the last second.
@@ -34,6 +40,7 @@ private:
     struct Job {
         DownloadEventArgs info;
         Check check;
+        std::int64_t maxLength;
         std::shared_ptr<engine::HttpTransfer> transfer = {};
     };
 

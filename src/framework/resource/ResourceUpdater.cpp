@@ -118,12 +118,14 @@ CheckVersionListResult ResourceUpdater::CheckVersionList(int latestVersion) {
 }
 
 void ResourceUpdater::UpdateVersionList(const PackInfo& listFile, UpdateVersionListCallbacks callbacks) {
-    Registry::Get<DownloadComponent>().AddDownload(m_readWritePath / kWantedListName,
-                                                   m_prefixUri + ResourceList::RemoteName(listFile.HashCode),
-                                                   ListDownload{std::move(callbacks)}, [listFile](std::string& bytes) {
-                                                       Unzip(bytes, listFile);
-                                                       ResourceList::Parse(bytes);
-                                                   });
+    Registry::Get<DownloadComponent>().AddDownload(
+        m_readWritePath / kWantedListName, m_prefixUri + ResourceList::RemoteName(listFile.HashCode),
+        ListDownload{std::move(callbacks)},
+        [listFile](std::string& bytes) {
+            Unzip(bytes, listFile);
+            ResourceList::Parse(bytes);
+        },
+        listFile.ZipLength);
 }
 
 void ResourceUpdater::CheckResources(const CheckResourcesCompleteCallback& onComplete) {
@@ -188,11 +190,13 @@ void ResourceUpdater::UpdateResources(const std::string& groupName, UpdateResour
 
 void ResourceUpdater::Download(const PackDownload& download) {
     const PackInfo& pack = download.pack;
-    Registry::Get<DownloadComponent>().AddDownload(m_readWritePath / pack.LocalName(), m_prefixUri + pack.RemoteName(),
-                                                   download, [pack](std::string& bytes) {
-                                                       Unzip(bytes, pack);
-                                                       ReadArchive(bytes);
-                                                   });
+    Registry::Get<DownloadComponent>().AddDownload(
+        m_readWritePath / pack.LocalName(), m_prefixUri + pack.RemoteName(), download,
+        [pack](std::string& bytes) {
+            Unzip(bytes, pack);
+            ReadArchive(bytes);
+        },
+        pack.ZipLength);
 }
 
 void ResourceUpdater::FinishPack(const std::string& groupName) {

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "engine/net/HttpMessage.h"
 #include "framework/net/DownloadComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "platform/sdk/SDKManager.h"
@@ -170,7 +171,8 @@ void GameConfig::DownLoadResourcesVersion() {
     using startup::GameEntry;
     const std::string& fileName = startup::TolvSettingsUtils::Global().ResourceVersionFileName;
     GameEntry::Download()->AddDownload(GameEntry::Resource()->ReadWritePath() + "/" + fileName,
-                                       startup::TolvSettingsUtils::GetResDownLoadPath(fileName));
+                                       startup::TolvSettingsUtils::GetResDownLoadPath(fileName), {}, {},
+                                       engine::kSmallAnswerBytes);
 }
 
 void GameConfig::OnDownloadSuccess(const framework::DownloadSuccessEventArgs& download) {

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Json.h"
+#include "engine/net/HttpMessage.h"
 #include "engine/net/Network.h"
 #include "framework/event/EventComponent.h"
 #include "framework/net/DownloadComponent.h"
@@ -31,7 +32,8 @@ std::string VersionFileOf(ResourcesType part) {
 void DownloadVersionFile(ResourcesType part) {
     const std::string file = VersionFileOf(part);
     GameEntryMain::Download()->AddDownload(FileUtils::Combine({GameEntryMain::Resource()->ReadWritePath(), file}),
-                                           TolvSettingsUtils::GetResDownLoadPath(file), CheckData{part});
+                                           TolvSettingsUtils::GetResDownLoadPath(file), CheckData{part}, {},
+                                           engine::kSmallAnswerBytes);
 }
 
 std::optional<VersionInfo> ReadVersionInfo(const std::string& path) {

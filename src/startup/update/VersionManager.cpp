@@ -162,7 +162,8 @@ void VersionManager::Download(const File& file) {
     };
     GameEntryMain::Download()->AddDownload(
         LocalPath(Copy::ReadWrite, file->PlainPath()),
-        TolvSettingsUtils::GetResDownLoadPath(FileUtils::Combine({Folder(), file->HashedPath()})), file, verify);
+        TolvSettingsUtils::GetResDownLoadPath(FileUtils::Combine({Folder(), file->HashedPath()})), file, verify,
+        file->DownloadLength());
 }
 
 // Null unless the event concerns this manager's running update.
