@@ -19,7 +19,10 @@ using ui::EUIFormId;
 
 class Commands : public tests::ScriptedServerTest {
 protected:
-    void Lose(const std::string& path) { wire.On(path, {.fault = tests::LoopbackServer::Fault::CloseSilently}); }
+    void Lose(const std::string& path,
+              tests::LoopbackServer::Fault fault = tests::LoopbackServer::Fault::CloseSilently) {
+        wire.On(path, {.fault = fault});
+    }
     void Succeed(const std::string& api, int done, const std::string& incremental = "{}") {
         Answer("/game/" + api,
                fmt::format(R"({{"status":true,"done":{0},"data":{0},"incremental":{1}}})", done, incremental));
@@ -95,9 +98,15 @@ TEST_F(Commands, RepliesApplyInTheServersOrderOnceAllAreIn) {
     EXPECT_THAT(Transport().PostRequestIdQueue, IsEmpty());
 }
 
-TEST_F(Commands, ALostReplyHoldsTheOthersBackUntilItsCompensationAppliesItOnce) {
+// A reply is lost when nothing comes, and as well when it never ends: it is cut short at the bound of a game reply.
+class LostReply : public Commands, public testing::WithParamInterface<tests::LoopbackServer::Fault> {};
+INSTANTIATE_TEST_SUITE_P(Commands, LostReply,
+                         testing::Values(tests::LoopbackServer::Fault::CloseSilently,
+                                         tests::LoopbackServer::Fault::Endless));
+
+TEST_P(LostReply, HoldsTheOthersBackUntilItsCompensationAppliesItOnce) {
     LogIn(R"({"main":{"money":100}})");
-    Lose("/game/hero_upgrade");
+    Lose("/game/hero_upgrade", GetParam());
     Succeed("compensate_request", 1, R"({"cost":{"money":30}})");
     Succeed("hero_wear", 2, R"({"main":{"money":1}})");
 

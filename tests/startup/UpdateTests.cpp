@@ -63,7 +63,7 @@ protected:
     }
 
     // Publishes a resource list with one more pack, named so, that holds "Texts/news"; answers the pack as it is
-    // offered.
+    // offered, at `packAddress`.
     std::string PublishPack(const std::string& name) {
         const auto length = [](const std::string& bytes) { return static_cast<int>(bytes.size()); };
         auto list = framework::ResourceList::Parse(
@@ -75,7 +75,9 @@ protected:
         list.Version ^= 1;
         const std::string text = list.Write();
         const std::string zipped = base::Compress(text);
-        server.Offer(base::Replace(list.Packs.back().RemoteName(), "../", ""), zippedPack);
+        const std::string packFile = base::Replace(list.Packs.back().RemoteName(), "../", "");
+        server.Offer(packFile, zippedPack);
+        packAddress = ContentServer::Address(packFile);
         server.Offer(list.RemoteName(HashCodeOf(text)), zipped);
         server.Offer("ResourceVersion.txt", base::WriteJson({{"InternalResourceVersion", list.Version},
                                                              {"VersionListLength", length(text)},
@@ -116,6 +118,7 @@ protected:
     ContentServer server;
     std::string tableBytes;
     std::string tableList;
+    std::string packAddress;
 };
 
 TEST_F(Update, AChangedTuningValueIsAnnouncedDownloadedAndRead) {
@@ -250,6 +253,16 @@ TEST_F(Update, ADownloadLongerThanListedIsCutThereAndTriedFourTimes) {
         EXPECT_TRUE(device.Logged("The answer is longer than the 3072 bytes expected"));
         EXPECT_EQ(server.CountOf(address), 4);
     });
+}
+
+TEST_F(Update, APackLongerThanListedIsCutThereAndTriedFourTimes) {
+    const std::string zippedPack = PublishPack("news");
+    server.On(packAddress, Reply{.body = zippedPack, .fault = Fault::Endless});
+    Device device(&server);
+    AcceptUpdate(device);
+    EXPECT_TRUE(device.RunUntilLogged("Update resources complete with errors."));
+    EXPECT_TRUE(device.Logged(fmt::format("The answer is longer than the {} bytes expected", zippedPack.size())));
+    EXPECT_EQ(server.CountOf(packAddress), 4);
 }
 
 TEST_F(Update, ANewPackOfAssetsIsDownloadedAndUsed) {
