@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextBlock.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextPicture.h"
 #include "engine/window/Display.h"
 #include "tests/support/EngineTest.h"
 
@@ -205,6 +206,31 @@ TEST_F(DrawingTest, MarkupIsReadWhereItIsValidAndShownWhereItIsNot) {
     EXPECT_NE(glyphs[1].look.color, glyphs[0].look.color);
     EXPECT_FALSE(glyphs[3].look.color);
     EXPECT_EQ(ShapeText("<b>", {.richText = false}).size(), 3u);
+}
+
+// Baked emoji leave room around their picture; in a line they are still drawn at least as tall as the text.
+TEST_F(DrawingTest, APictureInALineIsAtLeastAsTallAsTheText) {
+    Bitmap padded(100, 100);
+    padded.Blend({60, 60, 0xFF000000 | kRed}, 20, 20);
+    Sprites::Add(Sprite::FromBitmap(padded, "emoji_7"));
+    for (const bool typeface : {false, true}) {
+        const std::string text = typeface ? "H🔴" : "H<sprite=7>";
+        SCOPED_TRACE(text);
+        const TextStyle style{.size = 100};
+        const TextLayout layout = TextLayout::Fit(ShapeText(text, style), text.size(), style, {});
+        const Bitmap painted = TextPicture::Paint(layout, style, base::Color::Rgb(kBlue), 1).sprite->LoadPixels();
+        int top = painted.height, bottom = -1, capTop = painted.height, capBottom = -1;
+        for (int y = 0; y < painted.height; ++y)
+            for (int x = 0; x < painted.width; ++x) {
+                const std::uint32_t pixel = painted.At(x, y);
+                if (pixel >> 24 < 128) continue;
+                const bool red = (pixel >> 16 & 255) > 128;
+                (red ? top : capTop) = std::min(red ? top : capTop, y);
+                (red ? bottom : capBottom) = y;
+            }
+        EXPECT_GE(bottom - top + 1, 100) << "the size of the text";
+        EXPECT_GT(bottom - top, capBottom - capTop) << "taller than a capital";
+    }
 }
 
 TEST_F(DrawingTest, TextWrapsShrinksAndIsCutShort) {

@@ -1,13 +1,16 @@
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/GridView.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Motion.h"
 #include "engine/widgets/ParticleImage.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/window/Display.h"
 #include "tests/engine/LayoutFixture.h"
 
 #include <cmath>
@@ -114,6 +117,66 @@ TEST_F(WidgetTest, AnInputFieldEditsWholeCharactersWithinItsLimit) {
     PressKey(Key::Return);
     EXPECT_THAT(submitted, ElementsAre("123456"));
     EXPECT_FALSE(field.IsFocused());
+}
+
+// A picture that code adds is one character, drawn as its markup draws and read out as that markup; what is typed,
+// markup too, stays text.
+TEST_F(WidgetTest, AnInputFieldKeepsAPictureAsOneCharacterAndTypedMarkupAsText) {
+    AddSprite("emoji_3", 0xFFFF0000, 40, 40);
+    Build(R"(<Node><Input name="In" limit="7"/></Node>)");
+    auto& field = Get<InputField>("In");
+    const auto& label = Get<Label>("Text");
+    std::vector<std::string> heard;
+    field.onValueChanged.Add([&](const std::string& text) { heard.push_back(text); });
+    Tap(Find("In"));
+    Type("a<b>");
+    EXPECT_FALSE(field.AppendPicture("<b>"));
+    EXPECT_FALSE(field.AppendPicture("<sprite=3>x"));
+    EXPECT_TRUE(field.AppendPicture("<sprite=3>"));
+    Type("c\uE000");
+    EXPECT_EQ(field.Text(), "a<b><sprite=3>c") << "a private character typed is dropped";
+    EXPECT_EQ(heard.back(), field.Text());
+
+    // What the label draws: the typed tag as its four characters, the picture as one sprite, in red.
+    const std::vector<ShapedGlyph> shown = ShapeText(label.Text(), label.style);
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[1].code, U'<');
+    EXPECT_TRUE(shown[4].sprite);
+    const std::vector<int> rect = RectOf("In");
+    const float middle = static_cast<float>(rect[1] + rect[3] / 2);
+    const auto redColumns = [&] {
+        const Bitmap screen = engine.GetDisplay().Capture();
+        std::vector<int> columns;
+        for (int x = rect[0]; x < rect[0] + rect[2]; ++x)
+            if ((screen.At(x, Screen::kHeight - 1 - base::ToInt(middle)) & 0xFFFFFF) == 0xFF0000) columns.push_back(x);
+        return columns;
+    };
+    const std::vector<int> red = redColumns();
+    ASSERT_FALSE(red.empty());
+    EXPECT_GE(red.back() - red.front() + 1, 27) << "as wide as the text is tall";
+
+    // The caret and deleting step over it whole; a tap on its right half puts the caret after it.
+    PressKey(Key::Left);
+    PressKey(Key::Backspace);
+    EXPECT_EQ(field.Text(), "a<b>c");
+    EXPECT_TRUE(field.AppendPicture("<sprite=3>"));
+    EXPECT_TRUE(field.AppendPicture("<sprite=3>"));
+    EXPECT_FALSE(field.AppendPicture("<sprite=3>")) << "a picture is one character of the limit";
+    const std::vector<int> pictures = redColumns();
+    ASSERT_FALSE(pictures.empty());
+    Tap({static_cast<float>(pictures.back() - 2), middle});
+    PressKey(Key::Backspace);
+    EXPECT_EQ(field.Text(), "a<b>c<sprite=3>");
+
+    // Copied, it is the markup; pasted back, that markup is text.
+    PressKey(Key::A, true);
+    PressKey(Key::C, true);
+    PressKey(Key::End);
+    PressKey(Key::Backspace);
+    PressKey(Key::V, true);
+    EXPECT_EQ(field.Text(), "a<b>ca<");
+    field.SetText("<sprite=3>");
+    EXPECT_EQ(ShapeText(label.Text(), label.style).size(), 10u);
 }
 
 TEST_F(WidgetTest, AScrollViewGlidesSpringsBackAndSwallowsTheClick) {

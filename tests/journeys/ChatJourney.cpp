@@ -3,7 +3,11 @@
 #include "backend/World.h"
 #include "config/content/AvatarTables.h"
 #include "config/global/BasicTables.h"
+#include "config/global/TextTables.h"
 #include "config/loading/GameTables.h"
+#include "engine/input/InputRouter.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextPicture.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -131,6 +135,44 @@ TEST_F(ChatJourney, EachRowShowsItsOwnMessagesSideAndSpeakerAsRowsAreUsedAgain) 
     Play("wait 1");
     EXPECT_EQ(List().ItemCount(), 3 + 1 + 1);
     EXPECT_EQ(ShownChatMessages(), (std::vector<std::string>{"history 2", "history 1", "history 0", "mine", "once"}));
+}
+
+// An emoji from the panel shows in the box as itself, is one character to deleting, and goes out as the markup that
+// every client reads; markup that the player types stays text in the box. In a row the emoji is as tall as the text.
+TEST_F(ChatJourney, AnEmojiFromThePanelShowsInTheBoxAsItselfAndIsSentAsItsMarkup) {
+    EnterHall();
+    const int index = config::Tb().TbEmoji->DataList().at(11)->Index;
+    const std::string tag = "<sprite=" + std::to_string(index) + ">";
+    Play("tap UIChatroomForm \n wait 1 \n tap m_Btn_emoji \n tap m_Input_MsgInput \n type hi \n tap _head#11");
+    auto& field = base::Deref(base::Deref(Driver::Find("m_Input_MsgInput")).GetComponent<engine::InputField>());
+    const auto shown = [&] { return engine::ShapeText(field.textLabel->Text(), field.textLabel->style); };
+    EXPECT_EQ(field.Text(), "hi" + tag);
+    ASSERT_EQ(shown().size(), 3u) << "no markup in sight";
+    EXPECT_EQ(base::Deref(shown()[2].sprite).Name(), "emoji_" + std::to_string(index));
+
+    Play("tap m_Input_MsgInput");
+    driver.GetClient().GetEngine().GetInput().KeyDown({engine::Key::Backspace});
+    driver.Step();
+    EXPECT_EQ(field.Text(), "hi") << "one press deletes the whole emoji";
+
+    Play("tap _head#11 \n tap m_Input_MsgInput \n type " + tag);
+    EXPECT_EQ(field.Text(), "hi" + tag + tag);
+    EXPECT_EQ(shown().size(), 3 + tag.size()) << "typed markup is text";
+    Play("tap m_Btn_sendMsg \n wait 1");
+    const screens::ChatItem& row = base::Deref(ShownRows().back());
+    EXPECT_EQ(row.Data().Content, "hi" + tag + tag) << "what peers read";
+    const engine::Label& words = base::Deref(row._chatTextRight.Get());
+    const std::vector<engine::ShapedGlyph> glyphs = engine::ShapeText(words.Text(), words.style);
+    ASSERT_EQ(glyphs.size(), 4u);
+    EXPECT_TRUE(glyphs[2].sprite && glyphs[3].sprite);
+
+    for (const config::EmojiConfig* each : config::Tb().TbEmoji->DataList()) {
+        const std::string markup = "<sprite=" + std::to_string(each->Index) + ">";
+        const engine::TextLayout layout =
+            engine::TextLayout::Fit(engine::ShapeText(markup, words.style), markup.size(), words.style, {});
+        EXPECT_GE(engine::TextPicture::Paint(layout, words.style, base::kWhite, 4).area.height, words.style.size)
+            << each->Name;
+    }
 }
 
 } // namespace

@@ -9,6 +9,21 @@ constexpr float kLongestSide = 4096;
 constexpr float kItalicDegrees = 12;
 constexpr float kPictureSize = 1.15f;
 
+// What is not clear, with a pixel to spare for filtering.
+PixelRect InkedPart(const Bitmap& bitmap) {
+    int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y) >> 24 == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return right < 0 ? PixelRect{} : PixelRect{left - 1, top - 1, right - left + 3, bottom - top + 3};
+}
+
 class GlyphPainter {
 public:
     GlyphPainter(Bitmap& canvas, const TextStyle& style, base::Color color, float fontSize, float scale)
@@ -69,7 +84,10 @@ private:
 
     void Place(const ShapedGlyph& glyph, base::Vec2 pen) {
         Bitmap picture = glyph.sprite ? glyph.sprite->LoadPixels() : Fonts::Get().EmojiPicture(glyph.id);
-        if (picture.Empty()) return;
+        // Fitted by what it inks, so that a picture with room around it is as large as one without.
+        const PixelRect inked = InkedPart(picture);
+        if (inked.Empty()) return;
+        picture = picture.Cropped(inked);
         const float fontPixels = m_fontPixels * glyph.look.scale;
         const float fit = fontPixels * kPictureSize / static_cast<float>(std::max(picture.width, picture.height));
         picture = picture.Resized(base::RoundToInt(picture.width * fit), base::RoundToInt(picture.height * fit));
@@ -88,21 +106,6 @@ private:
     float m_fontPixels;
     float m_scale;
 };
-
-// What is not clear, with a pixel to spare for filtering.
-PixelRect InkedPart(const Bitmap& bitmap) {
-    int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (bitmap.At(x, y) >> 24 == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = y;
-        }
-    }
-    return right < 0 ? PixelRect{} : PixelRect{left - 1, top - 1, right - left + 3, bottom - top + 3};
-}
 
 } // namespace
 

@@ -159,7 +159,7 @@ void UIChatroomForm::HandleMsg(const base::Any& sender) {
 }
 
 void UIChatroomForm::EditInputText(int index) {
-    m_Input_MsgInput->SetText(m_Input_MsgInput->Text() + EmojiTag(index));
+    m_Input_MsgInput->AppendPicture(EmojiTag(index));
 }
 
 void UIChatroomForm::OnSendMsg() {
