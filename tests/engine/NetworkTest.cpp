@@ -44,12 +44,16 @@ protected:
         socket->OnOpen.Add([this] { heard.emplace_back("open"); });
         socket->OnMessage.Add([this](const std::string& text) { heard.push_back(text); });
         socket->OnClose.Add([this] { heard.emplace_back("close"); });
-        socket->OnError.Add([this, &self = *socket] { heard.push_back("error " + base::EnumName(self.ReadyState())); });
+        socket->OnError.Add([this, &self = *socket](const std::string& why) {
+            heard.push_back("error " + base::EnumName(self.ReadyState()));
+            errors.push_back(why);
+        });
         socket->Connect();
         return socket;
     }
 
     std::vector<std::string> heard;
+    std::vector<std::string> errors;
 };
 
 TEST_F(NetworkTest, CarriesBytesAndHeadersBothWays) {
@@ -254,7 +258,7 @@ TEST_F(NetworkTest, TheSystemsAuthoritiesStillCountBesideTheNamedOnes) {
 TEST_F(NetworkTest, ASecureSocketTalksAndClosesFromEitherSide) {
     LoopbackServer server(true);
     Network::Install(MakeSocketTransport(server.CertificatePem()));
-    const std::string large(70000, 'x');
+    const std::string large(40000, 'x');
     auto socket = Connect(server.SocketUrl("/chat"));
     Until(server, [&] { return server.OpenSockets() == 1; });
     socket->Send(large);
@@ -310,6 +314,73 @@ TEST_F(NetworkTest, SocketsCloseWithAHandshakeAlsoWhenTheClientGoes) {
     }
     Until(server, [&] { return server.OpenSockets() == 0 && server.CloseCodes().size() == 3; });
     EXPECT_THAT(server.CloseCodes(), ElementsAre(1000, 1001, 1001));
+}
+
+// A server name is sent for a host's name, as the server may hold certificates for several, but never for an address,
+// which the TLS extension does not allow.
+TEST_F(NetworkTest, ASecureSocketNamesItsHostButNoAddress) {
+    LoopbackServer server(tests::SelfSigned("IP:127.0.0.1,DNS:localhost"));
+    Network::Install(MakeSocketTransport(server.CertificatePem()));
+    const std::string address = server.SocketUrl();
+    for (const std::string& host : {"127.0.0.1", "localhost"}) {
+        const auto socket = Connect("wss://" + host + address.substr(address.rfind(':')));
+        Until(server, [&] { return heard.size() == 1; });
+        EXPECT_EQ(std::exchange(heard, {}), std::vector<std::string>{"open"}) << host;
+    }
+    EXPECT_THAT(server.ServerNames(), ElementsAre("", "localhost"));
+}
+
+// A socket that cannot open says why: the status of a refused upgrade, what was wrong with a refused certificate.
+TEST_F(NetworkTest, ASocketThatCannotOpenSaysWhy) {
+    LoopbackServer refusing;
+    refusing.RefuseUpgrades("/chat", {403});
+    LoopbackServer untrusted(true);
+    LoopbackServer otherName(tests::SelfSigned("DNS:example.com"));
+    Network::Install(MakeSocketTransport(otherName.CertificatePem()));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {refusing.SocketUrl("/chat"), "403"},
+        {untrusted.SocketUrl(), "self-signed certificate"},
+        {otherName.SocketUrl(), "IP address mismatch"},
+    };
+    for (const auto& [address, why] : cases) {
+        errors.clear();
+        const auto socket = Connect(address);
+        for (int frame = 0; frame < 20000 && errors.empty(); ++frame) {
+            for (LoopbackServer* server : {&refusing, &untrusted, &otherName})
+                server->Poll();
+            Step();
+        }
+        ASSERT_EQ(errors.size(), 1u) << address;
+        EXPECT_THAT(errors[0], HasSubstr(why));
+    }
+    EXPECT_EQ(refusing.CountOf("/chat"), 1);
+}
+
+// A message longer than a socket takes is refused as the protocol says, with 1009, which the server hears although it
+// is still sending, over TLS or not, and the connection ends in an error; nothing of the message is kept.
+TEST_F(NetworkTest, ASocketRefusesAMessageLongerThanItTakes) {
+    const std::string longest(WebSocket::kLongestMessage, 'x');
+    for (const bool secure : {false, true}) {
+        LoopbackServer server(secure);
+        Network::Install(MakeSocketTransport(server.CertificatePem()));
+        auto socket = Connect(server.SocketUrl());
+        std::size_t refused = 0;
+        for (const std::size_t size : {WebSocket::kLongestMessage + 1, std::size_t{8} << 20}) {
+            SCOPED_TRACE(testing::Message() << "secure " << secure << ", " << size << " bytes");
+            heard.clear();
+            errors.clear();
+            Until(server, [&] { return server.OpenSockets() == 1 && !heard.empty(); });
+            server.Broadcast(longest);
+            server.Broadcast(std::string(size, 'y'));
+            server.Broadcast("unheard");
+            Until(server, [&] { return heard.size() == 3 && server.CloseCodes().size() == refused + 1; });
+            EXPECT_EQ(heard[1].size(), longest.size());
+            EXPECT_EQ(heard[2], "error Closed");
+            EXPECT_THAT(errors, ElementsAre(HasSubstr("limit")));
+            EXPECT_EQ(server.CloseCodes()[refused++], 1009);
+            socket->Connect();
+        }
+    }
 }
 
 TEST_F(NetworkTest, RefusedAddressesNeverReachTheTransport) {

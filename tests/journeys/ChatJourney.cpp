@@ -175,4 +175,27 @@ TEST_F(ChatJourney, AnEmojiFromThePanelShowsInTheBoxAsItselfAndIsSentAsItsMarkup
     }
 }
 
+// A server that does not cut messages may send them of any length. A row shows what the server would have let through,
+// cut between whole characters and never inside an emoji's tag, and an ellipsis.
+TEST_F(ChatJourney, ARowShowsNoMoreThanTheServerLetsThrough) {
+    EnterHall();
+    Play("tap UIChatroomForm \n wait 1");
+    const std::string emoji = "<sprite=" + std::to_string(config::Tb().TbEmoji->DataList().front()->Index) + ">";
+    const std::string smile = "\U0001F600", dots = "\u2026";
+    const auto as = [](std::size_t count, char letter) { return std::string(count, letter); };
+    for (const auto& [said, shown] : std::initializer_list<std::pair<std::string, std::string>>{
+             {as(256, 'a'), as(256, 'a')},
+             {as(257, 'a'), as(255, 'a') + dots},
+             {as(254, 'a') + smile + smile, as(254, 'a') + dots},
+             {as(250, 'a') + emoji + "b", as(250, 'a') + dots},
+             {as(240, 'a') + emoji + as(20, 'b'), as(240, 'a') + emoji + as(255 - 240 - emoji.size(), 'b') + dots},
+             {as(60'000, 'x'), as(255, 'x') + dots},
+         }) {
+        Hear(said);
+        Play("wait 0.5");
+        ASSERT_FALSE(ShownRows().empty());
+        EXPECT_EQ(ShownRows().back()->_chatText->Text(), shown) << said.size() << " bytes";
+    }
+}
+
 } // namespace

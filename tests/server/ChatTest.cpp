@@ -5,6 +5,7 @@
 #include "shell/registry/GameConfig.h"
 #include "startup/launch/GameEntry.h"
 #include "startup/runtime/MessengerComponent.h"
+#include "tests/client/ChatLine.h"
 #include "tests/client/ScriptedServerTest.h"
 
 namespace server {
@@ -12,6 +13,7 @@ namespace {
 
 using engine::WebSocketState;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Chat : public tests::ScriptedServerTest {
 protected:
@@ -88,6 +90,44 @@ TEST_F(Chat, AServerThatIsDownIsTriedFourTimesPerSnapshot) {
     LogIn();
     ASSERT_TRUE(Reaches(WebSocketState::Closed));
     EXPECT_EQ(Attempts(), 8);
+}
+
+// A message far longer than any chat message, from a server that does not cut them, is refused with 1009 before it is
+// read, and the log says so; the connection is tried again as after any error, and ordinary messages come as before.
+TEST_F(Chat, AMessageTooLongForAChatIsRefusedAndTheConnectionTriedAgain) {
+    startup::GameEntry::Messenger()->RegisterEvent(startup::EventName::EVENT_GET_MSG, [&](const base::Any& line) {
+        heard.push_back(line.Shared<ProtoChatData>()->content);
+    });
+    LogIn();
+    ASSERT_TRUE(Reaches(WebSocketState::Open));
+    wire.Broadcast(tests::ChatFrame(std::string(std::size_t{8} << 20, 'x')));
+    ASSERT_TRUE(Await([&] { return Attempts() == 2 && !wire.CloseCodes().empty(); }));
+    ASSERT_TRUE(Reaches(WebSocketState::Open));
+    EXPECT_THAT(wire.CloseCodes(), ElementsAre(1009));
+    EXPECT_TRUE(Logged("OnError + ready state: Closed   :The WebSocket message exceeded the locally configured limit"));
+
+    wire.Broadcast(tests::ChatFrame("hello"));
+    ASSERT_TRUE(Await([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard, ElementsAre("hello"));
+}
+
+// When the chat cannot connect, the log says why, as it does for a failed request.
+TEST_F(Chat, TheLogSaysWhyTheChatCannotConnect) {
+    tests::LoopbackServer untrusted(true);
+    wire.RefuseUpgrades("/chat/", {.status = 403});
+    for (const auto& [address, why] : std::initializer_list<std::pair<std::string, std::string>>{
+             {wire.SocketUrl("/chat/"),
+              "The WebSocket handshake was declined by the remote peer: the server answered 403 Scripted"},
+             {untrusted.SocketUrl("/chat/"), "certificate verify failed (SSL routines): self-signed certificate"}}) {
+        logLines.clear();
+        shell::CustomGameEntry::GameConfig()->ReleaseWsUrl = address;
+        LogIn();
+        ASSERT_TRUE(Await([&] {
+            untrusted.Poll();
+            return Attempts() == 4 && Manager().GetWsClient()->GetReadyState() == WebSocketState::Closed;
+        }));
+        EXPECT_TRUE(Logged("OnError + ready state: Closed   :" + why)) << why;
+    }
 }
 
 } // namespace

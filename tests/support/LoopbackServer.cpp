@@ -34,10 +34,12 @@ struct LoopbackServer::State {
     tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
     std::string certificate; // Empty unless secure.
     std::map<std::string, Handler> handlers;
+    std::map<std::string, Reply> refusals; // Of upgrades, by path.
     std::filesystem::path folder;
     std::vector<engine::HttpRequest> requests;
     std::vector<std::string> messages;
     std::vector<int> closeCodes;
+    std::vector<std::string> serverNames;
     std::vector<std::shared_ptr<Peer>> sockets;
     std::vector<std::shared_ptr<Peer>> stalled;
 
@@ -90,11 +92,15 @@ private:
     void ReadRequest() { m_socket.ReadRequest(Then(&Connection::Respond)); }
 
     void Respond() {
-        if (m_socket.AsksForUpgrade()) return m_socket.Accept(Then(&Connection::Accepted));
-
         const engine::HttpRequest request = m_socket.Request();
+        const bool upgrade = m_socket.AsksForUpgrade();
+        const auto refusal = std::ranges::find_if(
+            m_server.refusals, [&](const auto& refused) { return request.url.starts_with(refused.first); });
+        if (upgrade && refusal == m_server.refusals.end()) return m_socket.Accept(Then(&Connection::Accepted));
+        if (upgrade) m_server.requests.push_back(request);
+
         using enum LoopbackServer::Fault;
-        const LoopbackServer::Reply reply = m_server.Answer(request);
+        const LoopbackServer::Reply reply = upgrade ? refusal->second : m_server.Answer(request);
         if (reply.fault == CloseSilently) return Drop();
         m_reply = fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\n", reply.status);
         m_reply += reply.fault == Endless ? "Transfer-Encoding: chunked\r\n"
@@ -151,6 +157,16 @@ private:
     std::deque<std::string> m_outgoing;
 };
 
+// The name of the server_name extension's first entry, which is the only kind there is: a list's length, the entry's
+// type and its name's length, and the name.
+std::string ServerNameOf(SSL* ssl) {
+    const unsigned char* bytes = nullptr;
+    std::size_t size = 0;
+    if (SSL_client_hello_get0_ext(ssl, TLSEXT_TYPE_server_name, &bytes, &size) == 0 || size < 5) return {};
+    const std::size_t length = std::min<std::size_t>((std::size_t{bytes[3]} << 8) | bytes[4], size - 5);
+    return {reinterpret_cast<const char*>(bytes + 5), length};
+}
+
 } // namespace
 
 void LoopbackServer::State::Accept() {
@@ -171,6 +187,13 @@ LoopbackServer::LoopbackServer(const std::optional<Identity>& identity) : m_stat
         m_state->tls.use_certificate(asio::buffer(identity->certificate), asio::ssl::context::pem);
         m_state->tls.use_private_key(asio::buffer(identity->key), asio::ssl::context::pem);
         m_state->certificate = identity->certificate;
+        SSL_CTX_set_client_hello_cb(
+            m_state->tls.native_handle(),
+            [](SSL* ssl, int*, void* state) {
+                static_cast<State*>(state)->serverNames.push_back(ServerNameOf(ssl));
+                return SSL_CLIENT_HELLO_SUCCESS;
+            },
+            m_state.get());
     }
     m_state->Accept();
 }
@@ -195,6 +218,10 @@ void LoopbackServer::On(const std::string& path, Handler handler) {
 
 void LoopbackServer::On(const std::string& path, Reply reply) {
     On(path, [reply](const engine::HttpRequest&) { return reply; });
+}
+
+void LoopbackServer::RefuseUpgrades(const std::string& path, Reply reply) {
+    m_state->refusals[path] = std::move(reply);
 }
 
 void LoopbackServer::Forget(const std::string& path) {
@@ -224,6 +251,10 @@ const std::vector<int>& LoopbackServer::CloseCodes() const {
 
 int LoopbackServer::OpenSockets() const {
     return static_cast<int>(m_state->sockets.size());
+}
+
+const std::vector<std::string>& LoopbackServer::ServerNames() const {
+    return m_state->serverNames;
 }
 
 void LoopbackServer::Broadcast(const std::string& text) {

@@ -52,11 +52,14 @@ public:
     const std::vector<engine::HttpRequest>& Requests() const;
     int CountOf(std::string_view path) const;
 
-    // Every WebSocket upgrade is accepted.
+    // Every WebSocket upgrade is accepted, but those to paths that start with `path`, which get that reply.
+    void RefuseUpgrades(const std::string& path, Reply reply);
     const std::vector<std::string>& SocketMessages() const;
     // The code of each closing handshake that a client began or answered, in order.
     const std::vector<int>& CloseCodes() const;
     int OpenSockets() const;
+    // The server name that each secure connection asked for, in order; empty when it named none.
+    const std::vector<std::string>& ServerNames() const;
     void Broadcast(const std::string& text);
     // With the closing handshake, or by just dropping the connections.
     void CloseSockets(bool politely);

@@ -35,7 +35,7 @@ public:
             else if (error == boost::beast::websocket::error::closed || m_channel->closeWanted)
                 End({Closed});
             else
-                End({Failed, error.message()});
+                End({Failed, m_link.Explain(error)});
         };
     }
 

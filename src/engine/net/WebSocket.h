@@ -1,5 +1,7 @@
 // A WebSocket client for text frames. Its events are raised in the engine's network phase; a handler may connect
-// again or destroy the socket. Destroying it closes the connection. Plain "ws://" is for loopback only.
+// again or destroy the socket. Destroying it closes the connection. Plain "ws://" is for loopback only. A message
+// longer than kLongestMessage is refused as the protocol says (1009): the connection ends in an error, and nothing of
+// the message is kept.
 #pragma once
 
 #include "base/Delegate.h"
@@ -17,12 +19,14 @@ VORLEK_ENUM(WebSocketState, Connecting, Open, Closing, Closed);
 
 class WebSocket : public base::Object {
 public:
+    static constexpr std::size_t kLongestMessage = 64 * 1024;
+
     explicit WebSocket(std::string address);
     ~WebSocket() override;
 
     base::Event<> OnOpen;
     base::Event<const std::string&> OnMessage;
-    // A connection ends in one of these two, and is Closed by then.
+    // A connection ends in one of these two, and is Closed by then. An error says what went wrong, in words.
     base::Event<const std::string&> OnError;
     base::Event<> OnClose;
 

@@ -40,6 +40,9 @@ public:
     void Close(bool leaving, Done done);
     // Cancels the lookup and drops the socket; what is under way ends with an error.
     void Stop();
+    // What an error of this link's means, in words: with the server's answer when it refused the upgrade, and what was
+    // wrong with its certificate when that was refused.
+    std::string Explain(const boost::system::error_code& error);
 
     struct State; // Under engine/net/link.
 

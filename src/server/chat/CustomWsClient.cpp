@@ -59,8 +59,9 @@ void CustomWsClient::OnOpen() {
     Logger::Debug("wss Connection successful:" + _wsAddress);
 }
 
-void CustomWsClient::OnError() {
-    Logger::Error("OnError + ready state: " + base::EnumName(GetReadyState()));
+// The log says why, as it does for a failed request: a refused certificate, a refused upgrade, a message too long.
+void CustomWsClient::OnError(const std::string& why) {
+    Logger::Error("OnError + ready state: " + base::EnumName(GetReadyState()) + "   :" + why);
     TryReconnect();
 }
 

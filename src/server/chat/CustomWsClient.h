@@ -25,7 +25,7 @@ public:
 
 private:
     void OnOpen();
-    void OnError();
+    void OnError(const std::string& why);
     void OnMessage(const std::string& text);
     void OnHandleChat(const ProtoData& frame);
 

@@ -17,6 +17,7 @@ struct WebSocketLink::State {
     link::asio::ip::tcp::resolver resolver;
     link::beast::websocket::stream<link::LinkStream> socket;
     link::beast::flat_buffer received;
+    link::beast::websocket::response_type answer = {}; // To the upgrade.
 };
 
 namespace link {

@@ -62,6 +62,8 @@ public:
     virtual void WriteSome(std::vector<asio::const_buffer> buffers, Transferred handler) = 0;
     // The TLS handshake, verifying that the peer is `host`; a plain layer is done at once.
     virtual void Secure(const std::string& host, Finished handler) = 0;
+    // What was wrong with the peer's certificate, once the handshake has refused it; else nothing.
+    virtual std::string Refusal() { return {}; }
     // The end of the WebSocket's closing handshake: TLS's own close, then the socket's.
     virtual void Teardown(beast::role_type role, Finished handler) = 0;
 };

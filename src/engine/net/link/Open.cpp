@@ -17,7 +17,8 @@ WebSocketLink::WebSocketLink(asio::io_context& io, const Url& url, asio::ssl::co
                         .name = boost::trim_copy_if(url.host, boost::is_any_of("[]")),
                         .resolver = tcp::resolver(io),
                         .socket = beast::websocket::stream<LinkStream>(tls ? MakeTlsLayer(io, *tls) : MakeTcpLayer(io)),
-                        .received = {}}) {}
+                        .received = {},
+                        .answer = {}}) {}
 
 WebSocketLink::~WebSocketLink() = default;
 

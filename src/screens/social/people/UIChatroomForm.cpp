@@ -40,6 +40,27 @@ std::string EmojiOnly(std::string_view text) {
     return safe;
 }
 
+// What the server lets a message say, in UTF-16 units as it counts them. A server that does not cut them may send more:
+// a row shows no more than this, ellipsis included, so that one message costs a row what any other does.
+constexpr int kLongestText = 256;
+constexpr std::string_view kEllipsis = "\u2026";
+
+// Cut between whole characters, and before an emoji's tag that the cut would open.
+std::string Shortened(std::string_view text) {
+    // A character takes four bytes at most and two units at most: what lies further on cannot change the cut.
+    const std::string_view head = text.substr(0, 4 * (kLongestText + 1));
+    if (head.size() == text.size() && base::Utf16Length(text) <= kLongestText) return std::string(text);
+    std::string kept = base::TruncateUtf16(head, kLongestText - base::Utf16Length(kEllipsis));
+    const std::size_t open = kept.rfind('<');
+    const std::string_view tail = std::string_view(kept).substr(open == std::string::npos ? kept.size() : open);
+    const std::string_view tag = "<sprite=";
+    const bool opened =
+        tag.starts_with(tail) ||
+        (tail.starts_with(tag) && tail.find_first_not_of("0123456789", tag.size()) == std::string_view::npos);
+    if (!tail.empty() && opened) kept.resize(open);
+    return kept + std::string(kEllipsis);
+}
+
 server::CustomWsManager& Chat() {
     return *shell::CustomGameEntry::Get<server::CustomWsManager>();
 }
@@ -61,8 +82,8 @@ void ChatItem::ShowByData() {
 
     ui::SetAvatarHead(own ? _headRight : _head, _data.Head == 0 ? kDefaultAvatar : _data.Head);
     ui::SetAvatarHeadFrame(own ? _headFrameRight : _headFrame, _data.HeadFrame == 0 ? kDefaultAvatar : _data.HeadFrame);
-    ui::SetText(own ? _chatTextRight : _chatText, EmojiOnly(_data.Content));
-    ui::SetText(own ? _nameRight : _name, base::Replace(_data.UserName, "\n", " "));
+    ui::SetText(own ? _chatTextRight : _chatText, EmojiOnly(Shortened(_data.Content)));
+    ui::SetText(own ? _nameRight : _name, base::Replace(Shortened(_data.UserName), "\n", " "));
 }
 
 void ChatItem::ShowSpeaker() {
