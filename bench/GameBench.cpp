@@ -8,11 +8,13 @@
 #include "config/global/BasicTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/asset/Assets.h"
+#include "engine/net/Transport.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 #include "engine/window/Display.h"
 #include "tests/client/ChatLine.h"
+#include "tests/support/LoopbackServer.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/RunBot.h"
 
@@ -260,5 +262,71 @@ void ChatMessage(benchmark::State& state) {
     state.counters["undrawn_us"] = undrawn / static_cast<double>(state.iterations());
 }
 BENCHMARK(ChatMessage)->Arg(100)->Arg(10'000)->Iterations(40)->Unit(benchmark::kMicrosecond);
+
+// Requests go to the server in this process, and the chat's socket over a real one to a chat server on loopback, which
+// the transport serves as it is polled.
+class ChatElsewhere : public engine::Transport {
+public:
+    ChatElsewhere(std::unique_ptr<engine::Transport> direct, tests::LoopbackServer& chat)
+        : m_direct(std::move(direct)), m_sockets(engine::MakeSocketTransport()), m_chat(chat) {}
+
+    void Start(std::shared_ptr<engine::HttpTransfer> transfer) override { m_direct->Start(std::move(transfer)); }
+    void Open(std::shared_ptr<engine::SocketChannel> channel) override {
+        const std::string address = m_chat.SocketUrl();
+        channel->url = address.substr(0, address.size() - 1) + channel->url.substr(channel->url.find("/chat/"));
+        m_sockets->Open(std::move(channel));
+    }
+    void Poll() override {
+        m_direct->Poll();
+        m_chat.Poll(std::chrono::milliseconds(0));
+        m_sockets->Poll();
+    }
+
+private:
+    std::unique_ptr<engine::Transport> m_direct, m_sockets;
+    tests::LoopbackServer& m_chat;
+};
+
+// One message of N MiB to the open chat, over a real socket, from a chat server that does not cut its messages, and
+// the frames from its sending on, drawn: the longest of them, and how far the resident size rose above where it was
+// just before. The rise holds the copy of the message that the chat server in this process keeps while it sends it.
+// Frames run until the chat has connected again and a second has passed, or ten seconds at most.
+void ChatOversizedMessage(benchmark::State& state) {
+    tests::LoopbackServer chat;
+    drive::Driver driver({.line = [&chat](std::unique_ptr<engine::Transport> direct) {
+        return std::make_unique<ChatElsewhere>(std::move(direct), chat);
+    }});
+    drive::EnterHall(driver);
+    drive::Open(driver, "UIChatroomForm");
+    driver.Until([&] { return chat.OpenSockets() == 1; }, "the chat's socket");
+    driver.Wait(1);
+    Draw(driver);
+    const std::string message =
+        tests::ChatFrame(std::string(static_cast<std::size_t>(state.range(0)) << 20, 'x'), 900, "Flood");
+    double longest = 0, rise = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        const double before = ResidentMiB();
+        const std::size_t closes = chat.CloseCodes().size();
+        const auto start = Steady::now();
+        chat.Broadcast(message);
+        for (auto again = Steady::time_point::max();
+             Steady::now() < std::min(again, start + std::chrono::seconds(10));) {
+            const auto frameStart = Steady::now();
+            driver.Step();
+            Draw(driver);
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(Steady::now() - frameStart).count());
+            rise = std::max(rise, ResidentMiB() - before);
+            ++frames;
+            if (again == Steady::time_point::max() && chat.OpenSockets() == 1 && chat.CloseCodes().size() > closes)
+                again = Steady::now() + std::chrono::seconds(1);
+        }
+    }
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["resident_rise_MiB"] = rise;
+    state.counters["frames"] = frames;
+    state.counters["close_1009"] = static_cast<double>(std::ranges::count(chat.CloseCodes(), 1009));
+}
+BENCHMARK(ChatOversizedMessage)->Arg(8)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

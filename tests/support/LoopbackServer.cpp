@@ -267,8 +267,8 @@ void LoopbackServer::CloseSockets(bool politely) {
         socket->Close(politely);
 }
 
-void LoopbackServer::Poll() {
-    m_state->io.run_one_for(std::chrono::milliseconds(1));
+void LoopbackServer::Poll(std::chrono::milliseconds longest) {
+    m_state->io.run_one_for(longest);
     m_state->io.poll();
 }
 

@@ -64,8 +64,8 @@ public:
     // With the closing handshake, or by just dropping the connections.
     void CloseSockets(bool politely);
 
-    // Serves what is ready, waiting a millisecond at most for something to be.
-    void Poll();
+    // Serves what is ready, waiting that long at most for something to be.
+    void Poll(std::chrono::milliseconds longest = std::chrono::milliseconds(1));
 
     struct State;
 
