@@ -1,18 +1,25 @@
 // What comes by itself after the tutorial: the popups, the unlock banners and the guides. They come one at a time, the
 // popups only in the hall, and each guide's hand points at something that the player can see and tap, through to a
 // last step that succeeds.
+#include "backend/Command.h"
+#include "config/global/FunctionTables.h"
+#include "config/loading/GameTables.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/window/Screen.h"
 #include "framework/ui/UIForm.h"
 #include "screens/character/guides/GuideForm.h"
+#include "screens/hall/FeatureForms.h"
+#include "server/reddot/FunctionShowManager.h"
 #include "tests/client/JourneyTest.h"
 #include "tools/drive/Sight.h"
 #include "ui/UIExtension.h"
 #include "ui/catalogue/ConstantUI.h"
+#include "ui/widgets/FunctionShowButton.h"
 
 #include <filesystem>
 
@@ -74,6 +81,25 @@ protected:
         m_open = std::move(now);
         for (std::string& toast : Toasts())
             toasts.insert(std::move(toast));
+        if (const auto* banner = ui::UIExtension::GetUI<screens::UIFunctionUnlockForm>(EUIFormId::UIFunctionUnlockForm))
+            banners.insert(banner->m_TxtM_Desc->Text());
+        ExpectNoTabBeforeItsBanner();
+    }
+
+    // A feature that was closed, and has a banner, cannot be used from the bottom bar before its banner shows.
+    void ExpectNoTabBeforeItsBanner() {
+        for (const config::FunctionShowConfig* row : config::Tb().TbFunctionShow->DataList())
+            if (row->Remind == 1 && !server::FunctionShowManager::CheckIsReachCondition(*row)) m_shut.insert(row->Name);
+        const ui::UIBaseForm* bar = ui::UIExtension::GetUI(EUIFormId::UITopBarForm);
+        if (!bar) return;
+        for (const ui::FunctionShowButton* tab : bar->GetNode()->GetComponentsInChildren<ui::FunctionShowButton>()) {
+            const auto* row = config::Tb().TbFunctionShow->GetOrDefault(base::EnumDescription(tab->m_FunctionShowFunc));
+            const auto* button = tab->GetComponent<engine::Button>();
+            if (!row || !button || !button->Enabled() || !m_shut.contains(row->Name) || banners.contains(row->Name))
+                continue;
+            ADD_FAILURE() << "the " << row->Name << " tab can be used before \"UNLOCKED! " << row->Name << "\"";
+            banners.insert(row->Name);
+        }
     }
 
     void Settle(float seconds) {
@@ -205,20 +231,38 @@ protected:
             ExpectCaptionsUnveiled(*guide);
             const std::string tip = TipOf(*guide);
             EXPECT_NE(tip, std::exchange(lastTip, tip)) << "the tip stays as the hand moves on";
+            tips.push_back(tip);
             TapAt(Screen::RectOf(guide->m_Rect_Hand).Center());
             Settle(1);
         }
     }
 
+    // Opened as its banner opens it, the guide draws nothing and is gone, and the hall works.
+    void ExpectUnseen(EUIFormId id) {
+        ui::UIExtension::OpenUI(id, nullptr, true);
+        for (int frame = 0; frame < 30; ++frame) {
+            driver.Wait(Driver::kFrame);
+            if (const screens::GuideForm* guide = Guide(id)) EXPECT_FALSE(Shows(guide->GetNode())) << "frame " << frame;
+        }
+        EXPECT_EQ(Guide(id), nullptr);
+        EXPECT_TRUE(Driver::CanTap("m_Btn_start"));
+    }
+
     std::vector<std::string> arrivals;
     std::set<std::string> toasts;
+    // The names of the features whose unlock banner has been seen, or whose tab was found open without it.
+    std::set<std::string> banners;
+    // The tips of the steps that a guide showed, in order.
+    std::vector<std::string> tips;
 
 private:
     std::set<std::string> m_open;
+    std::set<std::string> m_shut;
 };
 
 TEST_F(GuideJourney, AfterTheTutorialPopupsComeOneAtATimeAndEachGuideEndsOnASuccess) {
     Play("login \n until procedure ProcedureBattle");
+    Look();
     ASSERT_EQ(Play("play 300")["won"], true);
     Play("until procedure ProcedureMainScene \n until form UITopBarForm");
 
@@ -227,14 +271,16 @@ TEST_F(GuideJourney, AfterTheTutorialPopupsComeOneAtATimeAndEachGuideEndsOnASucc
     const auto cells = Stored().equipment_cell;
     EXPECT_TRUE(std::ranges::any_of(cells, [](const auto& cell) { return std::ranges::count(cell.gems, kRuby) > 0; }));
 
-    // Where the player went next: the elf's banner and guide wait for the hall.
+    // Where the player went next: the elf's banner and guide wait for the hall, and its tab, shut until then, leads
+    // there.
     Settle(1);
     TapOn("m_Btn_Avatar");
     Settle(4);
     EXPECT_FALSE(IsOpen("UIFunctionUnlockForm") || IsOpen("UISpriteGuideForm"));
     TapOn("m_Btn_Exit");
     Settle(1);
-    TapOn("UIMainBattleForm");
+    TapOn("UIElfForm");
+    EXPECT_EQ(FrontScreen(), "UIMainBattleForm");
     AwaitGuide("UISpriteGuideForm");
     FollowGuide(EUIFormId::UISpriteGuideForm);
     EXPECT_TRUE(std::ranges::any_of(Stored().weapon, [](const auto& weapon) { return weapon.level == 2; }));
@@ -272,6 +318,30 @@ TEST_F(GuideJourney, AGuideWaitsUntilThePlayerIsBackWhereItsHandPoints) {
     EXPECT_TRUE(Driver::CanTap("Skip"));
     FollowGuide(EUIFormId::UISpriteGuideForm);
     EXPECT_TRUE(std::ranges::any_of(Stored().weapon, [](const auto& weapon) { return weapon.level == 2; }));
+}
+
+// The player found the lottery before the elf's guide came: the guide passes over the way there and back. Once a weapon
+// is levelled too, a guide has nothing left to show, and goes unseen.
+TEST_F(GuideJourney, AGuidePassesOverWhatThePlayerHasAlreadyDone) {
+    EnterHall();
+    Play("tap UIElfForm \n tap m_Btn_Lotto \n tap m_Btn_One \n until form UIAwardForm \n wait 1 \n tap 375 60");
+    Play("tap Back \n tap UIMainBattleForm");
+    ASSERT_EQ(Stored().lotto.size(), 1);
+    Play("open UISpriteGuideForm");
+    FollowGuide(EUIFormId::UISpriteGuideForm);
+    EXPECT_THAT(tips, testing::ElementsAre("I carry your weapons. Come and meet me!", "Tap a weapon to see it.",
+                                           "Spare copies level a weapon up. Level it!"));
+    EXPECT_EQ(Stored().lotto.at(0).total_times, 1);
+    EXPECT_TRUE(std::ranges::any_of(Stored().weapon, [](const auto& weapon) { return weapon.level == 2; }));
+
+    Play("tap m_Btn_Exit \n tap UIMainBattleForm");
+    ExpectUnseen(EUIFormId::UISpriteGuideForm);
+}
+
+TEST_F(GuideJourney, TheGemGuideGoesUnseenOnceAGemIsSet) {
+    Edit([](backend::Command& command) { command.player.equipment_cell[0].gems = {kRuby, 0, 0, 0, 0}; });
+    EnterHall();
+    ExpectUnseen(EUIFormId::UIGemGuideForm);
 }
 
 // The lottery decides which weapon comes first on the elf screen, and so which one the guide levels.

@@ -211,5 +211,27 @@ TEST_F(Routing, FeaturesAreAnnouncedAsTheyOpenButNotAgainAtTheNextLogin) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+// The buttons of a feature that is announced with a banner keep their old look until the banner has been shown.
+TEST_F(Routing, AFeatureWithABannerShowsAsItWasUntilTheBannerHasBeenSeen) {
+    UseTables({{"TbFunctionShow", "Func,Display,UnlockType,UnlockValue,Remind\n"
+                                  "spirit,2,chapter,2,1\nidle,1,chapter,2,0\nalliance,3,chapter,3,1"}});
+    LogIn(R"({"main":{"chapter":1}})");
+    Hall().FunctionShowManager().InitLock();
+    Apply(R"({"main":{"chapter":2}})");
+    FunctionShowManager& features = Hall().FunctionShowManager();
+    using enum EFunctionShowStatus;
+    EXPECT_EQ(FunctionShowManager::CheckFunctionShow("spirit"), Unlock);
+    EXPECT_EQ(features.ShownStatus("spirit"), Lock);
+    EXPECT_EQ(features.ShownStatus("idle"), Unlock);
+    EXPECT_EQ(features.ShownStatus("alliance"), Lock);
+    features.Announced("spirit");
+    EXPECT_EQ(features.ShownStatus(EFunctionShowFunc::Spirit), Unlock);
+
+    // What was open before the login is not announced again, and shows open.
+    Apply(R"({"main":{"chapter":3}})");
+    LogIn();
+    EXPECT_EQ(Hall().FunctionShowManager().ShownStatus("alliance"), Unlock);
+}
+
 } // namespace
 } // namespace server

@@ -4,6 +4,7 @@
 #include "config/global/FunctionTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/time/Time.h"
+#include "framework/ui/UIForm.h"
 #include "playerdata/progress/TaskServerData.h"
 #include "server/commands/WebApi.h"
 #include "server/reddot/FunctionShowManager.h"
@@ -141,12 +142,24 @@ base::Task<> UIFunctionUnlockForm::Fly(base::Owner /*showing*/, std::string targ
     ImgIcon->SetActive(false);
     co_await engine::Time::Delay(0.5f);
     if (button) button->Refresh();
+    OpenButtons(_func);
     Close();
+}
+
+// The player has been told: the feature's buttons in sight open.
+void UIFunctionUnlockForm::OpenButtons(const std::string& feature) {
+    server::Hall().FunctionShowManager().Announced(feature);
+    for (const ui::EUIGroupName group : {ui::EUIGroupName::Panel, ui::EUIGroupName::TopBar})
+        for (framework::UIForm* form : ui::UIExtension::GetAllUIFormsByGroupName(group))
+            for (ui::FunctionShowButton* entry : form->GetNode()->GetComponentsInChildren<ui::FunctionShowButton>(true))
+                if (base::EnumDescription(entry->m_FunctionShowFunc) == feature) entry->Refresh();
 }
 
 void UIFunctionUnlockForm::OnClose(bool isShutdown, const base::Any& userData) {
     UIFixBaseForm::OnClose(isShutdown, userData);
     if (isShutdown) return;
+    // Cut short, the banner still counts as told.
+    OpenButtons(_func);
     if (_func == "equipment") ui::UIExtension::OpenUI(ui::EUIFormId::UIGemGuideForm, nullptr, true);
     if (_func == "spirit") ui::UIExtension::OpenUI(ui::EUIFormId::UISpriteGuideForm, nullptr, true);
 }

@@ -60,7 +60,8 @@ private:
     std::vector<const config::FunctionShowConfig*> _functionShowConfigs;
 };
 
-// Its user data is the feature's key. The icon flies to the feature's button, and then the form closes by itself.
+// Its user data is the feature's key. The icon flies to the feature's button, which opens as it lands, and then the
+// form closes by itself.
 class UIFunctionUnlockForm : public ui::UIFixBaseForm {
     VORLEK_COMPONENT(UIFunctionUnlockForm, ui::UIFixBaseForm);
 
@@ -74,6 +75,7 @@ protected:
 
 private:
     base::Task<> Fly(base::Owner showing, std::string targetFeature);
+    static void OpenButtons(const std::string& feature);
 
     std::string _func;
     base::Vec3 m_iconHome;

@@ -61,20 +61,23 @@ void FunctionShowManager::CaculateFunctionShow() {
     // The preview's rewards are filed as rows of the sign-in task.
     const auto claims = Block<playerdata::TaskServerData>().GetTaskByTaskType(playerdata::ETaskType::SignIn);
     bool rewardWaits = false;
-    std::vector<const config::FunctionShowConfig*> opened;
+    std::vector<std::pair<const config::FunctionShowConfig*, EFunctionShowStatus>> opened;
     for (const auto* row : Tb().TbFunctionShow->DataList()) {
         const EFunctionShowStatus status = CheckFunctionShow(row->Func);
         if (status == EFunctionShowStatus::Unlock && row->Foreshow == 1)
             rewardWaits |= !claims || !Contains(claims->total_done, row->TaskId);
-        if (ChangeStatus(row->Func, status)) opened.push_back(row);
+        const EFunctionShowStatus before = base::ValueOr(_functionShowStatusDic, row->Func);
+        if (ChangeStatus(row->Func, status)) opened.emplace_back(row, before);
     }
     SetRedDot(ERedDotSingleType::FunctionPreview, rewardWaits);
 
-    for (const auto* row : opened) {
+    for (const auto& [row, before] : opened) {
         SendGameEvent(startup::ATolvEventName::EVENT_NEW_FUNCTION_UNLOCK, row->Func);
-        if (row->Remind == 1)
-            ui::UIExtension::OpenUI(ui::EUIFormId::UIFunctionUnlockForm, ui::FormData(row->Func), true,
-                                    ui::EUIFormId::UIMainBattleForm);
+        if (row->Remind != 1) continue;
+        // The banner waits for the hall; the feature's buttons wait for the banner.
+        _unannounced.insert_or_assign(row->Func, before);
+        ui::UIExtension::OpenUI(ui::EUIFormId::UIFunctionUnlockForm, ui::FormData(row->Func), true,
+                                ui::EUIFormId::UIMainBattleForm);
     }
 }
 
@@ -83,6 +86,20 @@ void FunctionShowManager::InitLock() {
     const auto status = IsForceUnlockAllFunctions() ? EFunctionShowStatus::Unlock : EFunctionShowStatus::Lock;
     for (const auto* row : Tb().TbFunctionShow->DataList())
         ChangeStatus(row->Func, status);
+}
+
+EFunctionShowStatus FunctionShowManager::ShownStatus(std::string_view name) const {
+    const EFunctionShowStatus status = CheckFunctionShow(name);
+    const auto waiting = _unannounced.find(name);
+    return status == EFunctionShowStatus::Unlock && waiting != _unannounced.end() ? waiting->second : status;
+}
+
+EFunctionShowStatus FunctionShowManager::ShownStatus(EFunctionShowFunc func) const {
+    return ShownStatus(base::EnumDescription(func));
+}
+
+void FunctionShowManager::Announced(std::string_view name) {
+    if (const auto waiting = _unannounced.find(name); waiting != _unannounced.end()) _unannounced.erase(waiting);
 }
 
 void FunctionShowManager::AddFunctionShowBtn(ui::FunctionShowButton* button) {

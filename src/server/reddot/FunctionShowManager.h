@@ -36,6 +36,13 @@ public:
     // Starts a new player with everything closed, so that each feature is announced as it opens.
     void InitLock();
 
+    // What the feature's buttons show. A feature whose unlock banner is still to come keeps the look it had until the
+    // banner has told the player, so that none of it can be used before it is announced.
+    EFunctionShowStatus ShownStatus(std::string_view name) const;
+    EFunctionShowStatus ShownStatus(EFunctionShowFunc func) const;
+    // The banner of the feature has been shown: its buttons open.
+    void Announced(std::string_view name);
+
     void AddFunctionShowBtn(ui::FunctionShowButton* button);
     // The world position of the feature's hall button; zero, and a null `button`, when none is registered.
     base::Vec3 GetFunctionShowBtnPos(std::string_view name, ui::FunctionShowButton** button = nullptr) const;
@@ -44,6 +51,8 @@ public:
 private:
     std::map<std::string, EFunctionShowStatus> _functionShowStatusDic;
     std::map<std::string, base::Ref<ui::FunctionShowButton>> _functionShowFuncToBtnDic;
+    // The features whose banner waits, with the state that they showed before they opened.
+    std::map<std::string, EFunctionShowStatus, std::less<>> _unannounced;
     bool _isInit = false;
 };
 

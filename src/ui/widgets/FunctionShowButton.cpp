@@ -11,7 +11,7 @@ namespace ui {
 using Status = server::EFunctionShowStatus;
 
 void FunctionShowButton::Refresh() {
-    const Status status = functionShowStatus = server::FunctionShowManager::CheckFunctionShow(m_FunctionShowFunc);
+    const Status status = functionShowStatus = server::Hall().FunctionShowManager().ShownStatus(m_FunctionShowFunc);
     if (!m_GrayImage) m_GrayImage = GetComponent<engine::Image>();
     if (m_GrayImage) SetUISpriteGray(m_GrayImage, status == Status::Gray);
     SetShown(m_LockImage, status == Status::Lock);
@@ -47,6 +47,9 @@ void FunctionShowButton::AddCustomButton() {
 }
 
 void FunctionShowButton::ShowLockDescription() {
+    // Open already, and its banner waits for the hall: the tap leads there, rather than repeat a condition now met.
+    if (server::FunctionShowManager::CheckFunctionShow(m_FunctionShowFunc) == Status::Unlock)
+        return static_cast<void>(UIExtension::OpenUI(EUIFormId::UIMainBattleForm));
     UIExtension::OpenTips(config::Tb().TbFunctionShow->Get(base::EnumDescription(m_FunctionShowFunc)).UnlockCondition);
 }
 

@@ -1,5 +1,6 @@
 // Ties the button on its node to a feature. While the feature is closed the button is hidden, grey or locked, as the
-// feature's table row says, and a tap tells the player how to open it. It looks again when enabled and on Refresh.
+// feature's table row says, and a tap tells the player how to open it. A feature that has opened stays so until its
+// unlock banner, if it has one, flies to the button. It looks again when enabled and on Refresh.
 #pragma once
 
 #include "engine/layout/Reflect.h"

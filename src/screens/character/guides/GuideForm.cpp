@@ -56,8 +56,9 @@ void GuideForm::OnInit(const base::Any& userData) {
 void GuideForm::OnOpen(const base::Any& userData) {
     UIFixBaseForm::OnOpen(userData);
     _step = 1;
+    m_unneeded = false;
     Refresh();
-    IsGuideMode = true;
+    IsGuideMode = !m_unneeded;
 }
 
 void GuideForm::OnClose(bool isShutdown, const base::Any& userData) {
@@ -71,6 +72,15 @@ void GuideForm::Next() {
 }
 
 void GuideForm::Refresh() {
+    while (_step <= _maxStep && Reached(_step))
+        ++_step;
+    if (_step > _maxStep) {
+        if (IsGuideMode) return Close();
+        m_unneeded = true;
+        m_hold->alpha = 0;
+        m_hold->blocksRaycasts = false;
+        return;
+    }
     m_hole = ShowStep();
     for (GuideStep* shown : GetNode()->GetComponentsInChildren<GuideStep>(true))
         shown->GetNode()->SetActive(shown->step == _step);
@@ -78,6 +88,7 @@ void GuideForm::Refresh() {
 }
 
 void GuideForm::LateUpdate() {
+    if (m_unneeded) return ui::UIExtension::CloseUIForm(this);
     PlaceHand();
     const bool reachable = CanReach(StepTarget());
     m_hold->alpha = reachable ? 1 : 0;

@@ -1,7 +1,8 @@
 // What the gem guide and the elf guide share: a dark veil with one hole at a time over a real control, a hand that
 // points there, a tip for each step, and a step that the screens behind advance as their controls are used. While the
 // control of the step cannot be seen and tapped (its screen is not open, or something covers it) the guide is held:
-// it shows nothing and lets every touch through, until the player is back where the control is.
+// it shows nothing and lets every touch through, until the player is back where the control is. A step that leads to
+// what the player has already done by themselves is passed over, and a guide with nothing left goes unseen.
 #pragma once
 
 #include "engine/input/PointerEvent.h"
@@ -34,6 +35,8 @@ protected:
     virtual engine::Node* ShowStep() = 0;
     // The control that the hole of the step lies over; null while there is none.
     virtual engine::Node* StepTarget() const;
+    // Whether the player has already reached, by themselves, what the step leads to.
+    virtual bool Reached(int /*step*/) const { return false; }
 
     int _step = 1;
 
@@ -44,6 +47,8 @@ private:
     bool CanReach(const engine::Node* target) const;
 
     const int _maxStep;
+    // Nothing was left to show at the opening: the guide goes before it is seen.
+    bool m_unneeded = false;
     base::Ref<engine::Node> m_hole;
     // On what the guide shows, from the hand up: hides it without touching what the steps show and hide.
     base::Ref<engine::CanvasGroup> m_hold;

@@ -1,5 +1,6 @@
 #include "screens/character/guides/UIGemGuideForm.h"
 
+#include "playerdata/growth/EquipmentCellServerData.h"
 #include "screens/character/UICharacterFormUtil.h"
 #include "screens/hall/UITopBarForm.h"
 #include "ui/UIExtension.h"
@@ -29,6 +30,12 @@ engine::Node* UIGemGuideForm::ShowStep() {
 
 engine::Node* UIGemGuideForm::StepTarget() const {
     return _step == 1 ? GetEquipmentItemTransform() : GuideForm::StepTarget();
+}
+
+bool UIGemGuideForm::Reached(int /*step*/) const {
+    return std::ranges::any_of(server::Block<playerdata::EquipmentCellServerData>().ReadData(), [](const auto& entry) {
+        return std::ranges::any_of(entry.second->gems, [](int gem) { return gem != 0; });
+    });
 }
 
 void UIGemGuideForm::OnSelectToEquipment() {

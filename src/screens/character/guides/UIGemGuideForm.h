@@ -21,6 +21,8 @@ public:
 protected:
     engine::Node* ShowStep() override;
     engine::Node* StepTarget() const override;
+    // Every step leads to a gem that is set.
+    bool Reached(int step) const override;
 };
 
 class UIGemGuideBlock : public GuideBlock {

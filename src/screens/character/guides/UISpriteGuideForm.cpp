@@ -1,8 +1,12 @@
 #include "screens/character/guides/UISpriteGuideForm.h"
 
+#include "config/content/MarketTables.h"
+#include "config/loading/GameTables.h"
 #include "framework/event/EventComponent.h"
 #include "framework/ui/UIEvents.h"
 #include "framework/ui/UIForm.h"
+#include "playerdata/growth/WeaponServerData.h"
+#include "playerdata/shop/LottoServerData.h"
 #include "screens/hall/UITopBarForm.h"
 #include "ui/UIExtension.h"
 #include "ui/forms/AwardForms.h"
@@ -16,6 +20,19 @@ using framework::OpenUIFormSuccessEventArgs;
 engine::Node* SpiritEntry() {
     const auto* bar = ui::UIExtension::GetUI<UITopBarForm>(ui::EUIFormId::UITopBarForm);
     return bar ? bar->SpiritTrans.Get() : nullptr;
+}
+
+bool HasDrawnAWeapon() {
+    const auto& draws = server::Block<playerdata::LottoServerData>();
+    return std::ranges::any_of(config::Tb().TbLotto->GetLottoConfigs(config::LottoType::Weapon), [&](const auto* pool) {
+        const auto record = draws.GetLotto(pool->Id);
+        return record.IsSome() && record.Value()->total_times > 0;
+    });
+}
+
+bool HasLevelledAWeapon() {
+    return std::ranges::any_of(server::Block<playerdata::WeaponServerData>().ReadData(),
+                               [](const auto& entry) { return entry.second->level > 1; });
 }
 
 UISpriteGuideForm* RunningGuide() {
@@ -57,6 +74,19 @@ engine::Node* UISpriteGuideForm::ShowStep() {
 engine::Node* UISpriteGuideForm::StepTarget() const {
     const bool followsEntry = _step <= static_cast<int>(guideNodes.size()) && guideNodes[_step - 1].updatePosition;
     return followsEntry ? SpiritEntry() : GuideForm::StepTarget();
+}
+
+// The steps to the lottery and back end in a draw, and the steps to a weapon in its level-up. The way to the lottery
+// and back is not passed over while the player is still in the lottery.
+bool UISpriteGuideForm::Reached(int step) const {
+    const bool inLottery = ui::UIExtension::HasUIForm(ui::EUIFormId::UILottoWeaponForm);
+    switch (step) {
+    case 1: return HasDrawnAWeapon() && HasLevelledAWeapon();
+    case 2:
+    case 4: return HasDrawnAWeapon() && !inLottery;
+    case 3: return HasDrawnAWeapon();
+    default: return HasLevelledAWeapon();
+    }
 }
 
 void UISpriteGuideForm::OnRegisterEvent() {

@@ -36,6 +36,7 @@ public:
 protected:
     engine::Node* ShowStep() override;
     engine::Node* StepTarget() const override;
+    bool Reached(int step) const override;
     void OnRegisterEvent() override;
     void OnUnRegisterEvent() override;
 
