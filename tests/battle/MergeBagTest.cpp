@@ -14,6 +14,7 @@
 #include "engine/window/Screen.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "tests/battle/ShopTest.h"
+#include "tools/drive/Sight.h"
 #include "ui/Controls.h"
 
 namespace {
@@ -23,8 +24,11 @@ using namespace battle::UIBattleStoreBagUtil;
 using base::Vec2;
 using drive::Driver;
 using engine::Screen;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 using MergeBagTest = tests::ShopTest;
 
@@ -112,7 +116,9 @@ TEST_F(MergeBagTest, ATapShowsTheWeaponAndMovesNothing) {
     Settle();
     driver.Release(grip);
     Play("until form UIBattleStoreDetailForm \n wait 0.3");
-    EXPECT_TRUE(Driver::Find("MergeLV.2") && Driver::Find("Musket"));
+    EXPECT_TRUE(Driver::Find("Merge LV.2") && Driver::Find("Musket"));
+    // The bag behind it is not the detail's to judge.
+    EXPECT_THAT(drive::Blemishes(), Not(Contains(HasSubstr("UIBattleStoreDetailForm"))));
     Play("tap m_Btn_DetailClose");
     EXPECT_THAT(Offers(), ElementsAre("Musket2", "Musket2"));
     EXPECT_FALSE(OfferAt(0).Data()->IsHideByAlpha);

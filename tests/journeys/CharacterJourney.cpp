@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
 #include "tests/client/JourneyTest.h"
+#include "tools/drive/Sight.h"
 
 namespace {
 
@@ -88,6 +89,13 @@ TEST_F(CharacterJourney, EquipmentIsComparedWornAndDismantled) {
     Play("tap Piece#0 \n tap m_Btn_Decompose");
     TakeAward();
     EXPECT_EQ(Owned(kStone), 3 + 6);
+    for (const auto& [filter, entry] :
+         {std::pair("m_Btn_PhaseSelection", "3 Tier and below"), {"m_Btn_QualitySelection", "Rare Below"}}) {
+        Play(fmt::format("tap {}", filter));
+        EXPECT_TRUE(Shows(entry)) << filter;
+        EXPECT_THAT(drive::Blemishes(), testing::IsEmpty()) << filter;
+        Play("tap None");
+    }
     Play("tap m_Btn_Exit \n until form UICharacterForm");
     EXPECT_TRUE(Shows("BagSlot#1") && !Shows("BagSlot#2"));
 }

@@ -54,6 +54,10 @@ TEST_F(OfferJourney, APassSellsLevelsFromTheEighthAndBeginsAnewWithTheMonth) {
     EXPECT_THAT(Toasts(), testing::Contains("Available after Day 8."));
     Play("sleep 72 \n wait 3 \n tap BuyLevels \n tap m_Btn_Reduce");
     EXPECT_EQ(TextOf("m_TxtTip"), "Buy 2900 EXP, Upgrade to Level 14");
+    for (int tap = 0; tap < 50 && !TextOf("m_TxtTip").starts_with("Buy 0 EXP"); ++tap)
+        Play("tap m_Btn_Reduce");
+    Play("tap m_Btn_Submit");
+    EXPECT_THAT(Toasts(), testing::Contains("Purchase Quantity Cannot Be 0"));
     Play("tap m_Btn_Max \n tap m_Btn_Submit");
     EXPECT_EQ(Owned(kJade), 0);
     EXPECT_EQ(TextOf("m_TxtLevel"), "Level 15");

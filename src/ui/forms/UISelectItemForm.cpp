@@ -3,6 +3,7 @@
 #include "config/content/ItemTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/widgets/Slider.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "shell/data/DataUtil.h"
 #include "ui/Controls.h"
 
@@ -68,7 +69,8 @@ void UISelectItemForm::Btn_AddEvent() {
 
 void UISelectItemForm::Btn_SureEvent() {
     if (_selectItemDialogData) {
-        if (_currentCount <= 0) return UIExtension::OpenTips("Selection Quantity Cannot Be0", true);
+        if (_currentCount <= 0)
+            return UIExtension::OpenTips(framework::JoinWords("Selection Quantity Cannot Be", 0), true);
         if (!shell::DataUtil::CheckIsShortage(_selectItemDialogData->ConsumeItemId, Price()))
             _selectItemDialogData->ConfirmBtnCallback(_currentCount);
     }

@@ -2,6 +2,7 @@
 
 #include "config/content/WeaponTables.h"
 #include "config/loading/GameTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "shell/util/Util.h"
 #include "ui/Controls.h"
 
@@ -15,7 +16,7 @@ void UIBattleStoreDetailForm::OnOpen(const base::Any& userData) {
     if (!weapon) return Close();
 
     ui::SetSpriteByPrefix(m_Img_DetailIcon, merge->Icon);
-    m_TxtM_DetailleLevel->SetText(base::Format("MergeLV.{0}", merge->Level));
+    m_TxtM_DetailleLevel->SetText(framework::JoinWords("Merge", base::Format("LV.{0}", merge->Level)));
     for (const auto& [name, value] : weapon->GetRatioProperty(merge->RatioArray)) {
         if (name == "range") m_TxtM_DetailDistance->SetText(base::ToText(value, "F1"));
         if (name == "attack") ui::SetText(m_TxtM_DetailAttack, base::ToInt(value));

@@ -30,7 +30,7 @@ std::string PhaseTitle(int phase) {
 }
 
 std::string QualityTitle(int quality) {
-    return QualityName(quality) + (quality == 1 ? "" : "Below");
+    return quality == 1 ? QualityName(quality) : framework::JoinWords(QualityName(quality), "Below");
 }
 
 } // namespace

@@ -122,7 +122,7 @@ void UIPermitPurchaseLevelForm::Btn_SubmitEvent() {
         ui::UIExtension::OpenUI(EUIFormId::UIStoreForm);
         return Close();
     }
-    if (Units() == 0) return OpenTips("Purchase Quantity Cannot Be0");
+    if (Units() == 0) return OpenTips(framework::JoinWords("Purchase Quantity Cannot Be", 0));
     const auto bought = [this] {
         if (auto* passes = ui::UIExtension::GetUI<UIPermitForm>(EUIFormId::UIPermitForm)) passes->RefreshContent();
         Close();
