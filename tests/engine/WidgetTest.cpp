@@ -123,7 +123,7 @@ TEST_F(WidgetTest, AnInputFieldEditsWholeCharactersWithinItsLimit) {
 // markup too, stays text.
 TEST_F(WidgetTest, AnInputFieldKeepsAPictureAsOneCharacterAndTypedMarkupAsText) {
     AddSprite("emoji_3", 0xFFFF0000, 40, 40);
-    Build(R"(<Node><Input name="In" limit="7"/></Node>)");
+    Build(R"(<Node><Input name="In" limit="26"/></Node>)");
     auto& field = Get<InputField>("In");
     const auto& label = Get<Label>("Text");
     std::vector<std::string> heard;
@@ -161,7 +161,10 @@ TEST_F(WidgetTest, AnInputFieldKeepsAPictureAsOneCharacterAndTypedMarkupAsText) 
     EXPECT_EQ(field.Text(), "a<b>c");
     EXPECT_TRUE(field.AppendPicture("<sprite=3>"));
     EXPECT_TRUE(field.AppendPicture("<sprite=3>"));
-    EXPECT_FALSE(field.AppendPicture("<sprite=3>")) << "a picture is one character of the limit";
+    EXPECT_FALSE(field.AppendPicture("<sprite=3>")) << "the limit counts a picture as the markup it is read out as";
+    Type("xy");
+    EXPECT_EQ(field.Text(), "a<b>c<sprite=3><sprite=3>x");
+    PressKey(Key::Backspace);
     const std::vector<int> pictures = redColumns();
     ASSERT_FALSE(pictures.empty());
     Tap({static_cast<float>(pictures.back() - 2), middle});
@@ -174,7 +177,9 @@ TEST_F(WidgetTest, AnInputFieldKeepsAPictureAsOneCharacterAndTypedMarkupAsText) 
     PressKey(Key::End);
     PressKey(Key::Backspace);
     PressKey(Key::V, true);
-    EXPECT_EQ(field.Text(), "a<b>ca<");
+    EXPECT_EQ(field.Text(), "a<b>ca<b>c<sprite=3>") << "pasted markup is text";
+    Type("0123456789");
+    EXPECT_EQ(field.Text(), "a<b>ca<b>c<sprite=3>012345");
     field.SetText("<sprite=3>");
     EXPECT_EQ(ShapeText(label.Text(), label.style).size(), 10u);
 }

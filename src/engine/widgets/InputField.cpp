@@ -113,7 +113,7 @@ bool InputField::AppendPicture(std::string_view markup) {
     if (!markup.starts_with('<') || !markup.ends_with('>') || std::ranges::count(markup, '<') != 1 ||
         read.size() != 1 || read.front().sprite.empty())
         return false;
-    if (characterLimit > 0 && base::Utf16Length(m_text) >= characterLimit) return false;
+    if (characterLimit > 0 && WrittenLength(m_text) + base::Utf16Length(markup) > characterLimit) return false;
     auto picture = std::ranges::find(m_pictures, markup);
     if (picture == m_pictures.end()) {
         if (m_pictures.size() > kLastPrivate - kFirstPrivate) return false;
@@ -167,7 +167,7 @@ void InputField::OnTextInput(std::string_view utf8) {
     });
     std::string text = base::ToUtf8(typed);
     if (characterLimit > 0) {
-        const int kept = base::Utf16Length(m_text) - base::Utf16Length(Selection());
+        const int kept = WrittenLength(m_text) - WrittenLength(Selection());
         text = base::TruncateUtf16(text, std::max(characterLimit - kept, 0));
     }
     if (!text.empty()) ReplaceSelection(text);
@@ -267,6 +267,10 @@ std::string InputField::WithPictures(std::string_view text) const {
         }
     }
     return written;
+}
+
+int InputField::WrittenLength(std::string_view text) const {
+    return base::Utf16Length(WithPictures(text));
 }
 
 std::size_t InputField::ShownOffset(std::size_t offset) const {

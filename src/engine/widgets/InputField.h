@@ -39,8 +39,8 @@ public:
     // Sets plain text, with no pictures, and moves the caret to the end.
     void SetText(std::string text, bool notify = true);
     // Adds at the end a picture drawn from `markup`, a tag that stands for one sprite such as <sprite=3>, and moves the
-    // caret after it. It counts as one character against the limit. False, and nothing added, if it is no such tag or
-    // there is no room.
+    // caret after it. The limit counts it as the markup that it is read out as, since that is what leaves the field.
+    // False, and nothing added, if it is no such tag or there is no room.
     bool AppendPicture(std::string_view markup);
     bool IsFocused() const;
     void Focus();
@@ -68,6 +68,8 @@ private:
     // The markup of a character that stands for a picture, or null.
     const std::string* PictureOf(char32_t code) const;
     std::string WithPictures(std::string_view text) const;
+    // What the limit counts: the text as it is written out.
+    int WrittenLength(std::string_view text) const;
     // Where a byte offset of the text lies in what the label shows, and back.
     std::size_t ShownOffset(std::size_t offset) const;
     std::size_t TextOffset(std::size_t shown) const;
