@@ -66,8 +66,15 @@ TEST(HostileContentEndurance, VersionFilesThatNeverEndLeaveTheClientSmallDrawing
     ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
 
-    // Watched until it ends, or killed once it has grown past the bound or run well past its time.
-    constexpr std::int64_t kBound = std::int64_t{400} << 20;
+    // Watched until it ends, or killed once it has grown past the bound or run well past its time. A sanitized program
+    // holds some 330 MiB of its own besides, in shadow memory and freed blocks kept aside, which says nothing of the
+    // client, so it is given that much more.
+#if __has_feature(address_sanitizer)
+    constexpr std::int64_t kSanitizers = std::int64_t{400} << 20;
+#else
+    constexpr std::int64_t kSanitizers = 0;
+#endif
+    constexpr std::int64_t kBound = (std::int64_t{400} << 20) + kSanitizers;
     const Clock::time_point start = Clock::now(), deadline = start + std::chrono::seconds(seconds * 4 + 30);
     std::int64_t most = 0;
     int status = 0;

@@ -17,9 +17,13 @@
 #include "startup/update/TolvSettingsUtils.h"
 #include "tests/startup/Device.h"
 
+#include <malloc.h>
+
 #include <csignal>
-#include <fstream>
 #include <iostream>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace startup {
 namespace {
@@ -208,12 +212,15 @@ TEST_F(Update, AVersionFileIsRequestedSevenTimesAtMost) {
     }
 }
 
-// The resident memory of this process, in bytes.
-std::int64_t Resident() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6)) * 1024;
-    return 0;
+// The bytes that the heap has handed out and not had back, as the allocator in use counts them: a sanitized build's
+// keeps freed blocks aside for a while, so its resident size would say little.
+std::int64_t HeapInUse() {
+#if __has_feature(address_sanitizer)
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 // A content server whose version files never end costs the launch a few MiB at most: each try is cut short, and the
@@ -223,17 +230,17 @@ TEST_F(Update, VersionFilesThatNeverEndAreCutShortAndFailAsUsual) {
     for (const std::string& file : files)
         server.On(ContentServer::Address(file), Reply{.body = std::string(4096, ' '), .fault = Fault::Endless});
     Device device(&server);
-    const std::int64_t before = Resident();
+    const std::int64_t before = HeapInUse();
     std::int64_t most = before;
     device.Launch(kUpdatable);
     const auto failedAll = [&] {
-        most = std::max(most, Resident());
+        most = std::max(most, HeapInUse());
         return device.Logged("Download failed!") && std::ranges::all_of(files, [&](const std::string& file) {
                    return server.CountOf(ContentServer::Address(file)) == 7;
                });
     };
     ASSERT_TRUE(device.RunUntil(failedAll));
-    std::cout << "resident " << before / 1024 / 1024 << " MiB, at most " << most / 1024 / 1024 << " MiB\n";
+    std::cout << "heap in use " << (before >> 20) << " MiB, at most " << (most >> 20) << " MiB\n";
     EXPECT_LT(most - before, std::int64_t{64} << 20);
     EXPECT_TRUE(device.Logged("The answer is longer than the 4194304 bytes expected"));
 
