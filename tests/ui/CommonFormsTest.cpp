@@ -11,6 +11,7 @@
 #include "shell/registry/GameConfig.h"
 #include "shell/store/LocalDataSaveUtil.h"
 #include "tests/client/ScreenTest.h"
+#include "tools/drive/Sight.h"
 #include "ui/Controls.h"
 #include "ui/form/UIRoot.h"
 #include "ui/forms/AwardForms.h"
@@ -161,6 +162,14 @@ TEST_F(CommonFormsTest, TheSettingsKeepTheSwitchesAndRefuseALockedHead) {
     Play("tap m_Tog_Music\n tap m_Btn_IconChanger\n tap _lockCover");
     EXPECT_FALSE(shell::GameConfig::SettingData::Music());
     EXPECT_THAT(Toasts(), ElementsAre("Not Yet Unlocked!"));
+}
+
+TEST_F(CommonFormsTest, TheSettingsShowTheClubsNameAsItWasTyped) {
+    server::Hall().Dispatcher(base::ParseJson(R"({"alliance":{"alliance":{"id":7,"name":"<b>Night</b>Owls"}}})"), false,
+                              "test");
+    Open(Id::UISettingPlayerInfoForm);
+    EXPECT_EQ(TextOf("m_TxtM_Club"), "<b>Night</b>Owls");
+    EXPECT_THAT(drive::Blemishes(), IsEmpty());
 }
 
 TEST_F(CommonFormsTest, AServerChosenInTheSettingsIsKeptForTheNextLogin) {
