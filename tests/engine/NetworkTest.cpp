@@ -92,6 +92,8 @@ TEST_F(NetworkTest, HoldsNoMoreOfAnAnswerThanItsRequestAllows) {
     server.On("/ten", {.body = "0123456789"});
     server.On("/endless", {.body = std::string(1000, 'x'), .fault = Fault::Endless});
     server.On("/endless-error", {.status = 500, .fault = Fault::Endless});
+    server.On("/long-missing", {.status = 404, .body = std::string(5000, '-')});
+    server.On("/long-moved", {302, std::string(5000, '-'), {{"Location", server.Url("/ten")}}});
     struct Case {
         HttpRequest request;
         std::string outcome; // The body, or the error.
@@ -103,7 +105,10 @@ TEST_F(NetworkTest, HoldsNoMoreOfAnAnswerThanItsRequestAllows) {
         {{.url = server.Url("/endless"), .maxBodyBytes = 12'345}, "The answer is longer than the 12345 bytes expected"},
         {{.url = server.Url("/endless"), .method = "POST", .body = "{}"},
          "The answer is longer than the 4194304 bytes expected"},
-        {{.url = server.Url("/endless-error")}, "The answer is longer than the 4194304 bytes expected"},
+        // A refusal whose page is longer than what was asked for still says what it is.
+        {{.url = server.Url("/endless-error")}, "HTTP/1.1 500 Internal Server Error"},
+        {{.url = server.Url("/long-missing"), .maxBodyBytes = 100}, "HTTP/1.1 404 Not Found"},
+        {{.url = server.Url("/long-moved"), .maxBodyBytes = 100}, "HTTP/1.1 302 Found"},
     };
     for (const auto& [request, outcome] : cases) {
         const std::shared_ptr<HttpTransfer> transfer = Http::Start(request);

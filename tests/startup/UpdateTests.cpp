@@ -39,8 +39,9 @@ const std::string kModuleList = "HotCodeAssemblies/AssembliesVersion.dat";
 
 class Update : public testing::Test {
 protected:
-    // Publishes a tuning table whose one constant has that value, and answers the address of its file.
-    std::string PublishTuning(int value) {
+    // Publishes a tuning table whose one constant has that value, listed at that size, and answers the address of its
+    // file. The file takes a little under 3 KiB.
+    std::string PublishTuning(int value, int kibibytes = 3) {
         config::ConfigByteWriter table;
         table.WriteSize(1);
         table.WriteInt(1);
@@ -56,7 +57,7 @@ protected:
         list.child("Root").first_attribute() = value;
         pugi::xml_node entry = list.child("Root").find_child_by_attribute("name", "tolv_tbbasic.bytes");
         entry.attribute("hashCode") = HashCodeOf(tableBytes);
-        entry.attribute("size") = 3;
+        entry.attribute("size") = kibibytes;
         std::ostringstream text;
         list.save(text);
         server.Offer(kTableList, tableList = text.str());
@@ -140,6 +141,15 @@ TEST_F(Update, AChangedTuningValueIsAnnouncedDownloadedAndRead) {
     EXPECT_EQ(server.Requests().size(), 4u) << "the three version files and the one table";
 }
 
+// A list may round a size in kibibytes down: such a file is still fetched whole.
+TEST_F(Update, ATableListedAtItsSizeRoundedDownIsDownloaded) {
+    PublishTuning(42, 2);
+    Device device(&server);
+    AcceptUpdate(device);
+    ASSERT_TRUE(device.RunUntilPlaying());
+    EXPECT_EQ(Tuned(), 42);
+}
+
 TEST_F(Update, CancellingQuitsAndDownloadsNothing) {
     const std::string address = PublishTuning(42);
     Device device(&server);
@@ -168,6 +178,16 @@ TEST_F(Update, AMissingFileEndsInANoticeThatQuits) {
         device.TapDialog("m_Btn_Sure");
         EXPECT_TRUE(device.engine.QuitRequested());
     });
+}
+
+// A server's page for a missing file may be longer than the file was listed: the notice is the same.
+TEST_F(Update, AMissingFileWithALongPageEndsInTheSameNotice) {
+    const std::string address = PublishTuning(42);
+    server.On(address, Reply{.status = 404, .body = std::string(5000, '-')});
+    Device device(&server);
+    AcceptUpdate(device);
+    EXPECT_THAT(device.RunUntilDialog(), StartsWith("Current resource path does not exist."));
+    EXPECT_EQ(server.CountOf(address), 1);
 }
 
 TEST_F(Update, AListWithAHostileNameIsRefusedWhole) {
@@ -257,7 +277,7 @@ TEST_F(Update, ADownloadLongerThanListedIsCutThereAndTriedFourTimes) {
         server.On(address, Reply{.body = tableBytes, .fault = Fault::Endless});
         AcceptUpdate(device);
         EXPECT_TRUE(device.RunUntilLogged("Update config complete with errors."));
-        EXPECT_TRUE(device.Logged("The answer is longer than the 3072 bytes expected"));
+        EXPECT_TRUE(device.Logged("The answer is longer than the 4096 bytes expected"));
         EXPECT_EQ(server.CountOf(address), 4);
     });
 }
@@ -297,8 +317,8 @@ TEST_F(Update, AnAssetListWithAHostileNameIsRefused) {
 TEST_F(Update, ModuleFilesAreSynchronisedAndCutByRange) {
     const std::string stored = base::Compress("0123456789");
     const std::string record = fmt::format(
-        R"({{"name": "Merged.dll", "pathRoot": "AOT", "groupName": "BaseAssets", "hashCode": -7, "compressedHashCode": {}, "compressedLength": {}}},)",
-        HashCodeOf(stored), stored.size());
+        R"({{"name": "Merged.dll", "pathRoot": "AOT", "groupName": "BaseAssets", "hashCode": -7, "compressedHashCode": {}, "compressedLength": 0}},)",
+        HashCodeOf(stored));
     const std::string original = ContentServer::Original(kModuleList);
     const std::string separator = AssemblyFileData::GetSeparator();
     server.Offer(kModuleList, "[" + record + original.substr(1, original.find(separator) - 1) + separator +
@@ -307,7 +327,8 @@ TEST_F(Update, ModuleFilesAreSynchronisedAndCutByRange) {
 
     Device device(&server);
     device.Launch(kUpdatable);
-    EXPECT_THAT(device.RunUntilDialog(), HasSubstr(fmt::format("is {} Bytes.", stored.size())));
+    // A module listed without its length counts 1 byte, and is fetched whole.
+    EXPECT_THAT(device.RunUntilDialog(), HasSubstr("is 1 Bytes."));
     device.TapDialog("m_Btn_Sure");
     ASSERT_TRUE(device.RunUntilPlaying());
 

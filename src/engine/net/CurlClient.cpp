@@ -123,11 +123,17 @@ void CurlClient::Poll() {
         CURL* easy = message->easy_handle;
         const Job& job = *m_jobs.at(easy);
         HttpTransfer& transfer = *job.transfer;
-        if (job.tooLong || message->data.result == CURLE_FILESIZE_EXCEEDED)
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        const bool tooLong = job.tooLong || message->data.result == CURLE_FILESIZE_EXCEEDED;
+        // A refusal's page is not what the request asked for, so its length does not count: the status says what went
+        // wrong, as it would have had the page been short, and what came of the page is kept.
+        if (tooLong && (status < 200 || status > 299) && status != 0) {
+            transfer.response.status = static_cast<int>(status);
+            transfer.Finish();
+        } else if (tooLong)
             transfer.Fail(TooLong(transfer.request.maxBodyBytes));
         else if (message->data.result == CURLE_OK) {
-            long status = 0;
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             transfer.response.status = static_cast<int>(status);
             transfer.Finish();
         } else if (message->data.result == CURLE_GOT_NOTHING)

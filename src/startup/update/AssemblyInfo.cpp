@@ -1,6 +1,7 @@
 #include "startup/update/AssemblyInfo.h"
 
 #include "base/Math.h"
+#include "framework/net/DownloadComponent.h"
 #include "startup/update/FileUtils.h"
 
 namespace startup {
@@ -8,6 +9,11 @@ namespace startup {
 int64_t AssemblyInfo::DownloadLength() const {
     constexpr int64_t kTebibyte = int64_t{1} << 40; // No list can make the sum overflow.
     return base::Clamp(CompressedLength, 1, kTebibyte);
+}
+
+// A list that gives no length for a module bounds it as an unlisted download.
+int64_t AssemblyInfo::LongestDownload() const {
+    return CompressedLength > 0 ? DownloadLength() : framework::DownloadComponent::kUnlistedLength;
 }
 
 std::string AssemblyInfo::HashedPath() const {

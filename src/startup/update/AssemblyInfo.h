@@ -28,6 +28,7 @@ struct AssemblyInfo : VersionedFile {
     const std::string& Key() const override { return Name; }
     std::string StoredCrc() const override { return std::to_string(CompressedHashCode); }
     int64_t DownloadLength() const override;
+    int64_t LongestDownload() const override;
     std::string HashedPath() const override;
     std::string PlainPath() const override;
 };

@@ -16,6 +16,7 @@ struct ConfigInfo : VersionedFile {
     const std::string& Key() const override { return Path; }
     std::string StoredCrc() const override { return HashCode; }
     int64_t DownloadLength() const override;
+    int64_t LongestDownload() const override;
     std::string HashedPath() const override;
     std::string PlainPath() const override;
 

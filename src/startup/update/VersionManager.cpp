@@ -163,7 +163,7 @@ void VersionManager::Download(const File& file) {
     GameEntryMain::Download()->AddDownload(
         LocalPath(Copy::ReadWrite, file->PlainPath()),
         TolvSettingsUtils::GetResDownLoadPath(FileUtils::Combine({Folder(), file->HashedPath()})), file, verify,
-        file->DownloadLength());
+        file->LongestDownload());
 }
 
 // Null unless the event concerns this manager's running update.

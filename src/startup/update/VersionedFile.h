@@ -22,6 +22,8 @@ struct VersionedFile : base::Object {
     // The CRC-32 of the stored file as a signed decimal.
     virtual std::string StoredCrc() const = 0;
     virtual int64_t DownloadLength() const = 0;
+    // Past this many bytes a download of the file fails. Its listed length, where the list gives one to the byte.
+    virtual int64_t LongestDownload() const { return DownloadLength(); }
     // Both are relative to the folder of the version list.
     virtual std::string HashedPath() const = 0;
     virtual std::string PlainPath() const = 0;
