@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace tests {
 namespace {
@@ -73,9 +74,20 @@ TEST(WindowTest, TheDesktopTakesTheClipboardAndHandsOnlyWebAddressesToItsOpenerA
     const base::TemporaryFolder folder;
     const std::filesystem::path heard = folder.Path() / "heard", opener = folder.Path() / "opener" / "xdg-open";
     std::filesystem::create_directories(opener.parent_path());
-    base::WriteFile(opener, fmt::format("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '{}'\n"
+    // A descriptor of the game's that a child would inherit, as a socket opened without close-on-exec would be, and
+    // an input of the game's that is not empty.
+    constexpr int kHeld = 200;
+    int ends[2] = {};
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_EQ(dup2(ends[0], kHeld), kHeld);
+    const int input = dup(STDIN_FILENO);
+    ASSERT_EQ(dup2(ends[0], STDIN_FILENO), STDIN_FILENO);
+    // The opener says what it was given, and whether it holds the game's descriptor or reads the game's input.
+    base::WriteFile(opener, fmt::format("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '{0}'\n"
+                                        "[ -e /proc/$$/fd/{1} ] && printf 'held|' >> '{0}'\n"
+                                        "[ \"$(readlink /proc/$$/fd/0)\" = /dev/null ] || printf 'input|' >> '{0}'\n"
                                         "case \"$1\" in *nobody*) exit 3;; esac\n",
-                                        heard.string()));
+                                        heard.string(), kHeld));
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const base::Context context;
     engine::Engine engine({.window = true});
@@ -112,6 +124,9 @@ TEST(WindowTest, TheDesktopTakesTheClipboardAndHandsOnlyWebAddressesToItsOpenerA
         EXPECT_EQ(base::ReadFile(heard).value_or(""), opened);
     }
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ran"));
+    dup2(input, STDIN_FILENO);
+    for (const int end : {ends[0], ends[1], kHeld, input})
+        close(end);
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -37,12 +39,20 @@ public:
         return SDL_SetClipboardText(text.c_str()) == 0 && SDL_HasClipboardText() == SDL_TRUE && Clipboard() == text;
     }
 
-    // The desktop's opener, run directly with the address as its one argument: no shell ever reads the address.
+    // The desktop's opener, run directly with the address as its one argument: no shell ever reads the address. The
+    // browser that it may start outlives the game, so it gets none of the game's descriptors: an inherited socket, such
+    // as the chat's, would stay open after the game has gone. Nor does it read what was typed to the game.
     void OpenUrl(const std::string& url, base::Action<> failed) override {
         std::string program = "xdg-open", argument = url;
         char* arguments[] = {program.data(), argument.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        if (posix_spawn_file_actions_init(&actions) != 0) return failed();
         pid_t process = 0;
-        if (posix_spawnp(&process, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return failed();
+        const bool spawned = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
+                             posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1) == 0 &&
+                             posix_spawnp(&process, program.c_str(), &actions, nullptr, arguments, environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        if (!spawned) return failed();
         m_opening.push_back({process, Clock::now() + kPatience, std::move(failed)});
     }
 
