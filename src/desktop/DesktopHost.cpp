@@ -144,7 +144,7 @@ void DesktopHost::showAccountCenter() {
 }
 
 void DesktopHost::JavaCopy(const std::string& text) {
-    engine::Device::SetClipboard(text);
+    if (!engine::Device::SetClipboard(text)) throw std::runtime_error("the clipboard did not take the text");
 }
 
 std::string DesktopHost::getClipboard() {
@@ -152,7 +152,7 @@ std::string DesktopHost::getClipboard() {
 }
 
 void DesktopHost::clearClipboard() {
-    JavaCopy("");
+    engine::Device::SetClipboard("");
 }
 
 std::string DesktopHost::getNativeConfigJson() {

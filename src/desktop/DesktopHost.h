@@ -41,6 +41,7 @@ public:
     void showUserAgreementWeb() override;
     void showPrivacyAgreementWeb() override;
     void showAccountCenter() override;
+    // Throws when the text did not reach the clipboard.
     void JavaCopy(const std::string& text) override;
     std::string getClipboard() override;
     void clearClipboard() override;

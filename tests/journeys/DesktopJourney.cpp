@@ -1,4 +1,4 @@
-// What the game hands to the desktop round it: shared invitations go to the clipboard, pages to the browser.
+// What the game hands to the desktop round it: shared invitations and copies go to the clipboard, pages to the browser.
 #include "shell/registry/CustomGameEntry.h"
 #include "shell/registry/GameConfig.h"
 #include "tests/client/DeviceDouble.h"
@@ -15,19 +15,33 @@ struct DesktopJourney : tests::JourneyTest {
     tests::DeviceDouble& device = tests::DeviceDouble::Install();
 };
 
-TEST_F(DesktopJourney, AnInvitationIsSharedOnlyWhenItReachedTheClipboard) {
-    Play("tap UIInviteForm");
-    const std::string code = TextOf("m_TxtM_InviteCode");
-    ASSERT_FALSE(code.empty());
-    Play("tap m_Btn_Invite");
-    EXPECT_EQ(device.clipboard, "Invite code: " + code);
-    EXPECT_THAT(Toasts(), ElementsAre("Share succeeded"));
+// A share and a copy both go to the clipboard, and each is reported done only if the text got there.
+TEST_F(DesktopJourney, WhatGoesToTheClipboardIsReportedDoneOnlyWhenItGotThere) {
+    const struct {
+        std::string form, button, shown, prefix, done, failed;
+    } cases[] = {
+        {"UIInviteForm", "m_Btn_Invite", "m_TxtM_InviteCode", "Invite code: ", "Share succeeded", "Share failed"},
+        {"UISettingPlayerInfoForm", "m_Btn_IDCopy", "m_TxtM_ID", "", "Copy successful", "Copy failed"},
+    };
+    for (const auto& [form, button, shown, prefix, done, failed] : cases) {
+        SCOPED_TRACE(button);
+        device.clipboardWorks = true;
+        Play("tap " + form);
+        const std::string text = TextOf(shown);
+        ASSERT_FALSE(text.empty());
+        Play("tap " + button);
+        EXPECT_EQ(device.clipboard, prefix + text);
+        EXPECT_THAT(Toasts(), ElementsAre(done));
 
-    Play("wait 3");
-    device.clipboard.clear();
-    device.clipboardWorks = false;
-    Play("tap m_Btn_Invite");
-    EXPECT_THAT(Toasts(), ElementsAre("Share failed"));
+        Play("wait 3");
+        device.clipboard.clear();
+        device.clipboardWorks = false;
+        Play("tap " + button);
+        EXPECT_EQ(device.clipboard, "");
+        EXPECT_THAT(Toasts(), ElementsAre(failed));
+        Play("wait 3");
+        Play("dismiss");
+    }
 }
 
 TEST_F(DesktopJourney, SupportOpensItsPageOrSaysThatNothingCould) {

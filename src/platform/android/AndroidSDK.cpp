@@ -12,6 +12,7 @@
 #include "startup/launch/GameEntry.h"
 #include "startup/runtime/Logger.h"
 #include "startup/runtime/MessengerComponent.h"
+#include "ui/UIExtension.h"
 
 namespace platform {
 namespace {
@@ -167,12 +168,18 @@ void AndroidSDK::ShareReviewImage(const std::string& title, const std::string& q
     bridge->shareContent(Payload(Format("ZR share requested inviteCodeLength:{0}", code.size()), base::ToJson(share)));
 }
 
+// A host that finds it could not copy says so by failing the call, and the player is told.
 void AndroidSDK::Clipboard(const std::string& text) {
     Logger::Info("Clipboard request text:" + MaskValue(text));
-    if (ZRSDKBridge* bridge = EnsureBridge()) {
+    ZRSDKBridge* bridge = EnsureBridge();
+    if (!bridge) return;
+    try {
         bridge->JavaCopy(text);
-        SDKBase::Clipboard(text);
+    } catch (const std::exception& error) {
+        Logger::Error(Format("Clipboard copy call failed:{0}", error.what()));
+        return ui::UIExtension::OpenTips("Copy failed");
     }
+    SDKBase::Clipboard(text);
 }
 
 std::string AndroidSDK::GetClipboard() {
