@@ -15,11 +15,13 @@
 #include "screens/character/guides/GuideForm.h"
 #include "screens/hall/FeatureForms.h"
 #include "server/reddot/FunctionShowManager.h"
+#include "shell/data/DataUtil.h"
 #include "tests/client/JourneyTest.h"
 #include "tools/drive/Sight.h"
 #include "ui/UIExtension.h"
 #include "ui/catalogue/ConstantUI.h"
 #include "ui/widgets/FunctionShowButton.h"
+#include "ui/widgets/RedDotItem.h"
 
 #include <filesystem>
 
@@ -86,7 +88,8 @@ protected:
         ExpectNoTabBeforeItsBanner();
     }
 
-    // A feature that was closed, and has a banner, cannot be used from the bottom bar before its banner shows.
+    // A feature that was closed, and has a banner, cannot be used from the bottom bar before its banner shows, and a
+    // tab that cannot be used wears no red dot.
     void ExpectNoTabBeforeItsBanner() {
         for (const config::FunctionShowConfig* row : config::Tb().TbFunctionShow->DataList())
             if (row->Remind == 1 && !server::FunctionShowManager::CheckIsReachCondition(*row)) m_shut.insert(row->Name);
@@ -95,6 +98,12 @@ protected:
         for (const ui::FunctionShowButton* tab : bar->GetNode()->GetComponentsInChildren<ui::FunctionShowButton>()) {
             const auto* row = config::Tb().TbFunctionShow->GetOrDefault(base::EnumDescription(tab->m_FunctionShowFunc));
             const auto* button = tab->GetComponent<engine::Button>();
+            if (button && !button->Enabled() && row && !m_dotted.contains(row->Name))
+                for (const ui::RedDotItem* badge : tab->GetNode()->GetComponentsInChildren<ui::RedDotItem>())
+                    if (badge->m_RedDotGo && badge->m_RedDotGo->ActiveInHierarchy()) {
+                        ADD_FAILURE() << "the " << row->Name << " tab is shut and wears a red dot";
+                        m_dotted.insert(row->Name);
+                    }
             if (!row || !button || !button->Enabled() || !m_shut.contains(row->Name) || banners.contains(row->Name))
                 continue;
             ADD_FAILURE() << "the " << row->Name << " tab can be used before \"UNLOCKED! " << row->Name << "\"";
@@ -258,6 +267,7 @@ protected:
 private:
     std::set<std::string> m_open;
     std::set<std::string> m_shut;
+    std::set<std::string> m_dotted;
 };
 
 TEST_F(GuideJourney, AfterTheTutorialPopupsComeOneAtATimeAndEachGuideEndsOnASuccess) {
@@ -336,6 +346,22 @@ TEST_F(GuideJourney, AGuidePassesOverWhatThePlayerHasAlreadyDone) {
 
     Play("tap m_Btn_Exit \n tap UIMainBattleForm");
     ExpectUnseen(EUIFormId::UISpriteGuideForm);
+}
+
+// While the gem guide runs, the elf's banner waits behind it: a jump into the elf or its lottery leads to the hall, as
+// the elf's tab does, and opens neither.
+TEST_F(GuideJourney, AJumpIntoAFeatureWhoseBannerWaitsLeadsToTheHall) {
+    Play("login \n until procedure ProcedureBattle");
+    ASSERT_EQ(Play("play 300")["won"], true);
+    Play("until procedure ProcedureMainScene \n until form UITopBarForm");
+    AwaitGuide("UIGemGuideForm");
+    Play("open UIStoreForm");
+    for (const char* feature : {"spirit", "lotto_weapon"}) {
+        EXPECT_EQ(shell::DataUtil::OpenUIByFunction(feature), 0) << feature;
+        Settle(1);
+        EXPECT_FALSE(IsOpen("UIElfForm") || IsOpen("UILottoWeaponForm")) << feature;
+        EXPECT_EQ(FrontScreen(), "UIMainBattleForm") << feature;
+    }
 }
 
 TEST_F(GuideJourney, TheGemGuideGoesUnseenOnceAGemIsSet) {

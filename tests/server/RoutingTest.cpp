@@ -213,8 +213,9 @@ TEST_F(Routing, FeaturesAreAnnouncedAsTheyOpenButNotAgainAtTheNextLogin) {
 
 // The buttons of a feature that is announced with a banner keep their old look until the banner has been shown.
 TEST_F(Routing, AFeatureWithABannerShowsAsItWasUntilTheBannerHasBeenSeen) {
-    UseTables({{"TbFunctionShow", "Func,Display,UnlockType,UnlockValue,Remind\n"
-                                  "spirit,2,chapter,2,1\nidle,1,chapter,2,0\nalliance,3,chapter,3,1"}});
+    UseTables({{"TbFunctionShow", "Func,Display,UnlockType,UnlockValue,Remind,ParentFunc\n"
+                                  "spirit,2,chapter,2,1,\nidle,1,chapter,2,0,\nalliance,3,chapter,3,1,\n"
+                                  "lotto_weapon,1,chapter,1,0,spirit"}});
     LogIn(R"({"main":{"chapter":1}})");
     Hall().FunctionShowManager().InitLock();
     Apply(R"({"main":{"chapter":2}})");
@@ -224,8 +225,12 @@ TEST_F(Routing, AFeatureWithABannerShowsAsItWasUntilTheBannerHasBeenSeen) {
     EXPECT_EQ(features.ShownStatus("spirit"), Lock);
     EXPECT_EQ(features.ShownStatus("idle"), Unlock);
     EXPECT_EQ(features.ShownStatus("alliance"), Lock);
+    // What lies within the feature waits with it, in its own shut look.
+    EXPECT_EQ(FunctionShowManager::CheckFunctionShow("lotto_weapon"), Unlock);
+    EXPECT_EQ(features.ShownStatus("lotto_weapon"), Hide);
     features.Announced("spirit");
     EXPECT_EQ(features.ShownStatus(EFunctionShowFunc::Spirit), Unlock);
+    EXPECT_EQ(features.ShownStatus(EFunctionShowFunc::LottoWeapon), Unlock);
 
     // What was open before the login is not announced again, and shows open.
     Apply(R"({"main":{"chapter":3}})");

@@ -14,6 +14,7 @@
 #include "ui/item/Creator.h"
 #include "ui/item/ItemMono.h"
 #include "ui/widgets/FunctionShowButton.h"
+#include "ui/widgets/RedDotItem.h"
 
 namespace screens {
 namespace {
@@ -146,13 +147,16 @@ base::Task<> UIFunctionUnlockForm::Fly(base::Owner /*showing*/, std::string targ
     Close();
 }
 
-// The player has been told: the feature's buttons in sight open.
+// The player has been told: the buttons and badges in sight of the feature, and of those within it, open.
 void UIFunctionUnlockForm::OpenButtons(const std::string& feature) {
     server::Hall().FunctionShowManager().Announced(feature);
     for (const ui::EUIGroupName group : {ui::EUIGroupName::Panel, ui::EUIGroupName::TopBar})
-        for (framework::UIForm* form : ui::UIExtension::GetAllUIFormsByGroupName(group))
+        for (framework::UIForm* form : ui::UIExtension::GetAllUIFormsByGroupName(group)) {
             for (ui::FunctionShowButton* entry : form->GetNode()->GetComponentsInChildren<ui::FunctionShowButton>(true))
-                if (base::EnumDescription(entry->m_FunctionShowFunc) == feature) entry->Refresh();
+                if (entry->m_FunctionShowFunc != server::EFunctionShowFunc::None) entry->Refresh();
+            for (ui::RedDotItem* badge : form->GetNode()->GetComponentsInChildren<ui::RedDotItem>(true))
+                if (badge->m_FunctionShowFunc != server::EFunctionShowFunc::None) badge->OnRedDotRefresh();
+        }
 }
 
 void UIFunctionUnlockForm::OnClose(bool isShutdown, const base::Any& userData) {

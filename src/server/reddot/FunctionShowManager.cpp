@@ -16,6 +16,12 @@ namespace {
 constexpr int kDisplayHide = 1;
 constexpr int kDisplayGray = 2;
 
+// How the feature of the row looks while it is shut.
+EFunctionShowStatus ShutLook(const config::FunctionShowConfig& row) {
+    using enum EFunctionShowStatus;
+    return row.Display == kDisplayHide ? Hide : row.Display == kDisplayGray ? Gray : Lock;
+}
+
 } // namespace
 
 bool FunctionShowManager::IsForceUnlockAllFunctions() {
@@ -38,7 +44,7 @@ EFunctionShowStatus FunctionShowManager::CheckFunctionShow(std::string_view name
     const auto* row = Tb().TbFunctionShow->GetOrDefault(name);
     if (!row) Logger::Warning<FunctionShowManager>(base::Format("function show name not found :{0}.", name));
     if (!row || CheckIsReachCondition(*row)) return Unlock;
-    return row->Display == kDisplayHide ? Hide : row->Display == kDisplayGray ? Gray : Lock;
+    return ShutLook(*row);
 }
 
 EFunctionShowStatus FunctionShowManager::CheckFunctionShow(EFunctionShowFunc func) {
@@ -90,8 +96,13 @@ void FunctionShowManager::InitLock() {
 
 EFunctionShowStatus FunctionShowManager::ShownStatus(std::string_view name) const {
     const EFunctionShowStatus status = CheckFunctionShow(name);
-    const auto waiting = _unannounced.find(name);
-    return status == EFunctionShowStatus::Unlock && waiting != _unannounced.end() ? waiting->second : status;
+    if (status != EFunctionShowStatus::Unlock) return status;
+    if (const auto waiting = _unannounced.find(name); waiting != _unannounced.end()) return waiting->second;
+    // A feature within one whose banner is still to come, such as the elf's lottery, stays shut with it.
+    const auto* row = Tb().TbFunctionShow->GetOrDefault(name);
+    if (row && !row->ParentFunc.empty() && ShownStatus(row->ParentFunc) != EFunctionShowStatus::Unlock)
+        return ShutLook(*row);
+    return status;
 }
 
 EFunctionShowStatus FunctionShowManager::ShownStatus(EFunctionShowFunc func) const {

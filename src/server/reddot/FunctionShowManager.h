@@ -36,8 +36,9 @@ public:
     // Starts a new player with everything closed, so that each feature is announced as it opens.
     void InitLock();
 
-    // What the feature's buttons show. A feature whose unlock banner is still to come keeps the look it had until the
-    // banner has told the player, so that none of it can be used before it is announced.
+    // What the feature's buttons, badges and jumps go by. A feature whose unlock banner is still to come keeps the look
+    // it had until the banner has told the player, and so do the features within it, so that none of it can be used
+    // before it is announced.
     EFunctionShowStatus ShownStatus(std::string_view name) const;
     EFunctionShowStatus ShownStatus(EFunctionShowFunc func) const;
     // The banner of the feature has been shown: its buttons open.

@@ -6,6 +6,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "server/reddot/FunctionShowManager.h"
 #include "server/reddot/RedDotManager.h"
+#include "server/routing/MainSceneData.h"
 #include "shell/constants/EAllianceParamsId.h"
 #include "shell/data/DataUtil.h"
 #include "shell/util/Util.h"
@@ -56,7 +57,7 @@ bool CheckFunctionShow(const engine::Node* badge) {
     if (!item || item->m_FunctionShowFunc == decltype(item->m_FunctionShowFunc)::None) return true;
     const config::FunctionShowConfig* row =
         config::Tb().TbFunctionShow->GetOrDefault(Util::GetDescription(item->m_FunctionShowFunc));
-    return !row || FunctionShowManager::CheckIsReachCondition(*row);
+    return !row || server::Hall().FunctionShowManager().ShownStatus(row->Func) == server::EFunctionShowStatus::Unlock;
 }
 
 bool OpenSourceOf(int itemId) {
@@ -95,6 +96,9 @@ int OpenUIByFunction(std::string_view functionName, std::shared_ptr<ui::UIFormDa
         OpenTips(row->UnlockCondition);
         return 0;
     }
+    // Open, but not yet announced: the way leads to the hall, where the banner waits, as the feature's buttons do.
+    if (server::Hall().FunctionShowManager().ShownStatus(row->Func) != server::EFunctionShowStatus::Unlock)
+        return OpenUI(EUIFormId::UIMainBattleForm);
     std::optional<EUIFormId> form = base::ParseEnum<EUIFormId>(row->PrefabUrl);
     if (const std::optional<int> number = base::ParseInt(row->PrefabUrl)) form = static_cast<EUIFormId>(*number);
     return form ? OpenUI(*form, std::move(formData)) : 0;
