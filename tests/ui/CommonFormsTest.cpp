@@ -10,6 +10,7 @@
 #include "shell/registry/CustomGameEntry.h"
 #include "shell/registry/GameConfig.h"
 #include "shell/store/LocalDataSaveUtil.h"
+#include "tests/client/DeviceDouble.h"
 #include "tests/client/ScreenTest.h"
 #include "tools/drive/Sight.h"
 #include "ui/Controls.h"
@@ -162,6 +163,20 @@ TEST_F(CommonFormsTest, TheSettingsKeepTheSwitchesAndRefuseALockedHead) {
     Play("tap m_Tog_Music\n tap m_Btn_IconChanger\n tap _lockCover");
     EXPECT_FALSE(shell::GameConfig::SettingData::Music());
     EXPECT_THAT(Toasts(), ElementsAre("Not Yet Unlocked!"));
+}
+
+TEST_F(CommonFormsTest, TheSettingsCopyThePlayersIdAndSaySoOnlyWhenItWasCopied) {
+    tests::DeviceDouble& device = tests::DeviceDouble::Install();
+    Open(Id::UISettingPlayerInfoForm);
+    Play("tap m_Btn_IDCopy");
+    EXPECT_EQ(device.clipboard, std::to_string(server::Player().id));
+    EXPECT_THAT(Toasts(), ElementsAre("Copy successful"));
+
+    Play("wait 3");
+    device.clipboard.clear();
+    device.clipboardWorks = false;
+    Play("tap m_Btn_IDCopy");
+    EXPECT_THAT(Toasts(), ElementsAre("Copy failed"));
 }
 
 TEST_F(CommonFormsTest, TheSettingsShowTheClubsNameAsItWasTyped) {

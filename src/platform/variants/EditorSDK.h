@@ -1,5 +1,5 @@
-// The variant for no platform at all: the player types an account, ads succeed at once, and purchases go straight to
-// the game server.
+// The variant for no platform at all: the player types an account, ads succeed at once, purchases go straight to the
+// game server, and a copy goes to the device's clipboard.
 #pragma once
 
 #include "platform/sdk/SDKBase.h"
@@ -9,6 +9,7 @@ namespace platform {
 class EditorSDK : public SDKBase {
 public:
     base::Task<> SDKInit() override { return {}; }
+    void Clipboard(const std::string& text) override;
 };
 
 } // namespace platform
