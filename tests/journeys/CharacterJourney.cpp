@@ -163,7 +163,7 @@ TEST_F(CharacterJourney, GemsAreInlaidReplacedRemovedAndKeptInTemplates) {
     Play("tap Close \n tap WornSlot \n tap BtnUninstall#1 \n tap Close");
     EXPECT_EQ(Owned(20102), 1);
     Tap("m_Btn_GemStone");
-    EXPECT_EQ(TextOf("TitleTxt"), "Blade Damage+66%");
+    EXPECT_EQ(TextOf("TitleTxt"), "Blade Damage +66%");
     Play("tap m_Btn_Close \n tap m_Btn_Suit2");
     EXPECT_EQ(sockets(), std::vector(5, 0));
     Tap("m_Btn_Suit1");

@@ -17,6 +17,8 @@ TEST(RunTogether, FindsAWordRunIntoANumberOrAnotherWord) {
         {"Remaining Attemptsx1", "Attemptsx1"},
         {"[Day7]", "Day7"},
         {"3 Day(s)Left", "Day(s)Left"},
+        {"Blade Damage+4%", "Damage+4%"},
+        {"Cooldown Cut-8.5% now", "Cut-8.5%"},
     };
     for (const auto& [text, join] : joined)
         EXPECT_EQ(RunTogether(text), join) << text;
@@ -29,6 +31,10 @@ TEST(RunTogether, LetsNumbersUnitsAndShortNamesBe) {
                              "x12",
                              "HP",
                              "HP100",
+                             "HP+5",
+                             "Blade Damage +4%",
+                             "Shield -20",
+                             "x-1",
                              "Lv.5",
                              "Lv5",
                              "T2 Weapon",

@@ -28,7 +28,7 @@ TEST_F(CharacterScreensTest, AnotherPlayersPieceShowsTheirGemsAndNoButtons) {
     const auto cell = std::make_shared<server::EquipmentCell>(0, 12, std::vector{0, 0, 20105, 0, 0});
     Open(UIEquipmentDetailForm, screens::UIEquipmentDetailForm::EquipmentDetailFormParam{
                                     false, std::make_shared<server::Equipment>(1, 101104), cell});
-    EXPECT_TRUE(Shown("Blade Damage+20%"));
+    EXPECT_TRUE(Shown("Blade Damage +20%"));
     EXPECT_FALSE(Shown("BtnUninstall") || Shown("m_Btn_Strengthren"));
 }
 

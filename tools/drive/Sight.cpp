@@ -227,6 +227,13 @@ std::string RunTogether(std::string_view text) {
         if (lower(c) && upper(next)) return around(i);
         // "Day(s)Left".
         if (c == ')' && (letter(next) || digit(next))) return around(i);
+        // "Damage+4%", but not "HP+5" or "x-1".
+        if ((next == '+' || next == '-') && letters >= 3 && lowers > 0 && i + 2 < text.size() && digit(text[i + 2])) {
+            std::size_t to = i + 2;
+            while (to < text.size() && (digit(text[to]) || text[to] == '.' || text[to] == '%'))
+                ++to;
+            return around(i) + std::string(text.substr(i + 1, to - i - 1));
+        }
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "config/global/AttributeTables.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Slider.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "server/routing/ItemServerData.h"
 #include "ui/display/QualityFont.h"
 #include "ui/display/SmallDisplays.h"
@@ -33,6 +34,11 @@ std::vector<int> WeaponItemIds(int weaponId) {
 std::string AttributeText(std::string_view attribute, std::string_view joint, float amount, int precision) {
     const auto [name, amountText] = shell::DataUtil::GetAttrChnNameAndAmountStr(attribute, amount, false, precision);
     return fmt::format("{}{}{}", name, joint, amountText);
+}
+
+std::string GainText(std::string_view attribute, float amount) {
+    const auto [name, amountText] = shell::DataUtil::GetAttrChnNameAndAmountStr(attribute, amount, false, 0);
+    return framework::JoinWords(name, "+" + amountText);
 }
 
 std::string LevelText(int level) {

@@ -37,6 +37,8 @@ std::vector<int> WeaponItemIds(int weaponId);
 
 // The attribute's display name, the joint and its amount: "Health +33".
 std::string AttributeText(std::string_view attribute, std::string_view joint, float amount, int precision = 0);
+// What is added to the attribute, after its name as the language parts two words: "Blade Damage +4%".
+std::string GainText(std::string_view attribute, float amount);
 std::string LevelText(int level);
 std::string QualityName(int quality);
 

@@ -70,7 +70,7 @@ void UIGemAttributeForm::OnOpen(const base::Any& userData) {
     if (const auto sums =
             server::Block<AttributeServerData>().GetAttributeCache(AttributeServerData::AttributeCacheTypeEnum::Gem))
         for (const auto& [attribute, amount] : *sums)
-            rows.push_back({AttributeText(attribute, "+", amount)});
+            rows.push_back({GainText(attribute, amount)});
     SetShown(m_Trans_nocontent, rows.empty());
     ItemList->Show(rows);
 }

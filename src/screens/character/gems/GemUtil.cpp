@@ -12,7 +12,7 @@
 namespace screens {
 
 std::string GemEffectItemData::AttributeStr() const {
-    return _attributeConfig ? AttributeText(_attributeConfig->Name, "+", _amount) : "Not Socketed Yet";
+    return _attributeConfig ? GainText(_attributeConfig->Name, _amount) : "Not Socketed Yet";
 }
 
 void GemEffectItem::ShowByData() {
