@@ -19,6 +19,7 @@ TEST(RunTogether, FindsAWordRunIntoANumberOrAnotherWord) {
         {"3 Day(s)Left", "Day(s)Left"},
         {"Blade Damage+4%", "Damage+4%"},
         {"Cooldown Cut-8.5% now", "Cut-8.5%"},
+        {"2.Buzzing Orchard", "2.Buzzing"},
     };
     for (const auto& [text, join] : joined)
         EXPECT_EQ(RunTogether(text), join) << text;
@@ -41,6 +42,8 @@ TEST(RunTogether, LetsNumbersUnitsAndShortNamesBe) {
                              "5s",
                              "100%",
                              "12.5K",
+                             "2. Buzzing Orchard",
+                             "v1.2",
                              "3D",
                              "1 d 2 h 3 m 4 s",
                              "1st",

@@ -223,6 +223,9 @@ std::string RunTogether(std::string_view text) {
         if (digit(c) && upper(next) && i + 2 < text.size() && lower(text[i + 2])) return around(i);
         // "Level0", "Attemptsx1", but not "Lv5", "T2" or "HP100".
         if (digit(next) && letters >= 3 && lowers > 0) return around(i);
+        // "2.Buzzing Orchard", but not "12.5K" or "Lv.5".
+        if (digit(c) && next == '.' && i + 3 < text.size() && upper(text[i + 2]) && lower(text[i + 3]))
+            return around(i) + "." + around(i + 2);
         // "LegendaryWeapon".
         if (lower(c) && upper(next)) return around(i);
         // "Day(s)Left".

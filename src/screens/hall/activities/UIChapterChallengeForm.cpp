@@ -4,6 +4,7 @@
 #include "config/content/ChapterTables.h"
 #include "config/content/EntityTables.h"
 #include "config/content/ProgressTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "screens/hall/activities/Support.h"
 #include "shell/procedures/BusinessProcedureBase.h"
 #include "shell/util/SceneUtil.h"
@@ -94,7 +95,8 @@ void UIChapterChallengeForm::ShowView() {
 void UIChapterChallengeForm::SpawnWithTitleGrid() {
     allItemDatas.clear();
     for (const auto& [chapter, difficulties] : Tb().TbChapterChallenge->ChapterAndDifDic) {
-        allItemDatas.push_back({.Title = Format("{0}.{1}", chapter, Tb().TbChapter->Get(chapter).ChapterName)});
+        allItemDatas.push_back(
+            {.Title = framework::JoinWords(Format("{0}.", chapter), Tb().TbChapter->Get(chapter).ChapterName)});
         for (const auto& [difficulty, row] : difficulties) {
             const ChallengeRows& last = allItemDatas.back().Configs;
             if (last.empty() || std::ssize(last) >= m_GridColumnCount) allItemDatas.emplace_back();

@@ -80,7 +80,8 @@ void UserRankItemData::ShowByNull() {
 std::optional<std::string> UserRankItemData::Value(bool onPodium) const {
     if (RankChapterData) {
         const config::ChapterConfig* chapter = config::Tb().TbChapter->GetOrDefault(RankChapterData->chapter);
-        return base::Format("{0}.{1}", RankChapterData->chapter, chapter ? chapter->ChapterName : "");
+        return framework::JoinWords(base::Format("{0}.", RankChapterData->chapter),
+                                    chapter ? chapter->ChapterName : "");
     }
     if (RankGradeData)
         return onPodium ? std::to_string(RankGradeData->grade) : shell::Util::FormatInt(RankGradeData->grade);
