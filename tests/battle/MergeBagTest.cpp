@@ -260,6 +260,44 @@ TEST_F(MergeBagTest, AnEmptyShelfSaysWhatThePlayerCanDo) {
     EXPECT_EQ(Form().m_TxtM_SoldOut->Text(), "All packed! Refresh for more, or fight.");
 }
 
+// Done keeps only the new cells that share an edge with the bag itself, and the view tells so before: a spot clear of
+// the bag is no good drop, though the piece may lie there, and the empty shelf does not say that all is laid.
+TEST_F(MergeBagTest, TellsBeforeDoneWhichNewCellsItKeeps) {
+    using enum BattleStoreCellCrossStatus;
+    // Holds the piece with its first cell over that cell of the background, and lays it there.
+    const auto lay = [this](const Piece& piece, int row, int col) {
+        const Vec2 grip = GripOf(piece);
+        driver.Press(grip);
+        const BattleStoreCellItem& under = base::Deref(GetBagBgLayer().GetItem(row, col));
+        const auto* held = GetDragLayer().m_BattleStoreWeaponItem->GetFirstVisibleUnlockCell();
+        const Vec2 drop = grip + Vec2{23, -31} + Screen::PointOf(under.GetNode()) - Screen::PointOf(held->GetNode());
+        driver.MoveTo(drop);
+        const BattleStoreCellCrossStatus mark = under.Data().CrossStatus;
+        driver.Release(drop);
+        Settle();
+        return mark;
+    };
+    const auto shelfSays = [] { return Form().m_TxtM_SoldOut->Text(); };
+
+    Offer({"#1", "#1"});
+    // One column lies between it and the bag; the other touches the bag and the first.
+    EXPECT_EQ(lay(OfferAt(0), 1, 4), Error);
+    EXPECT_EQ(GetAddCellLayer2().GetAllItems().size(), 2u);
+    EXPECT_EQ(lay(OfferAt(0), 1, 3), Success);
+    ASSERT_TRUE(Offers().empty());
+    EXPECT_TRUE(Driver::Find("SoldOut"));
+    EXPECT_THAT(shelfSays(), IsEmpty());
+    Play("tap m_Btn_SubmitDrag");
+    EXPECT_THAT(Grid(), ElementsAre(" . . .", " . . . .", " . . ."));
+    EXPECT_THAT(Offers(), ElementsAre("#1"));
+
+    // Against the bag as it has grown.
+    EXPECT_EQ(lay(OfferAt(0), 1, 4), Success);
+    EXPECT_EQ(shelfSays(), "All laid out! Tap Done to keep them.");
+    Play("tap m_Btn_SubmitDrag");
+    EXPECT_THAT(Grid(), ElementsAre(" . . .", " . . . . .", " . . ."));
+}
+
 // The largest change of a colour channel within the node's rectangle, short of rounded corners.
 int ChangeWithin(const engine::Node* node, const engine::Bitmap& before, const engine::Bitmap& after) {
     constexpr int kCorner = 25;

@@ -77,8 +77,15 @@ bool UIBattleStoreBagBgLayer::GetIsUnlock(int row, int col) const {
     return HasUnlocked(_cellItemDatas, {row, col});
 }
 
+// A new piece may be laid clear of the unlocked region, but Done gives it back, so the spot is not shown as a good one.
 Cross UIBattleStoreBagBgLayer::CheckCross(Relation relation) {
-    return ShowMarks(*m_ItemList, _cellItemDatas, GetBattleStoreDataManager().GetCrossInfo(relation));
+    const Cross cross = GetBattleStoreDataManager().GetCrossInfo(relation);
+    Cross shown = cross;
+    if (relation == Relation::CellToBag && shown && shown->Fits() &&
+        !GetAddCellLayer2().GetIsTouchRegion(shown->GetCrossRowAndCols()))
+        shown->ChangeAllToStatus(BattleStoreCellCrossStatus::Error);
+    ShowMarks(*m_ItemList, _cellItemDatas, shown);
+    return cross;
 }
 
 void UIBattleStoreBagBgLayer::ClearCross() {

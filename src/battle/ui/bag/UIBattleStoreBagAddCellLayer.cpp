@@ -2,6 +2,7 @@
 
 #include "battle/ui/bag/BagLayers.h"
 #include "battle/ui/bag/BattleStoreCellItem.h"
+#include "battle/ui/bag/UIBattleStoreBagForm2.h"
 #include "battle/ui/bag/UIBattleStoreBagWeaponLayer.h"
 #include "ui/list/CommonItemList.h"
 
@@ -44,6 +45,8 @@ base::Task<> UIBattleStoreBagAddCellLayer::ApplyDatas(bool isAddAnimation) {
     _tempDisableItems.clear();
     m_ItemList->Show(_dataList);
     LayoutItems();
+    // Whether the empty shelf may say that all is laid depends on where every piece rests.
+    if (UIBattleStoreBagForm2* form = GetForm2()) form->ShowShelfText();
     return isAddAnimation ? DoAddItemAnimation() : base::Task<>();
 }
 
@@ -116,19 +119,27 @@ void UIBattleStoreBagAddCellLayer::ClearCross() {
         piece->SetCross({piece, EBattleStoreBagLayerType::AddCell});
 }
 
-std::vector<BattleStoreWeaponItem*> UIBattleStoreBagAddCellLayer::CheckDisableWeaponItems() {
-    const std::vector<BagPos> region = GetUnlockListRowAndColForWeaponItem(base::Deref(RegionPiece()));
-    const auto touchesRegion = [&region](BagPos cell) {
-        return std::ranges::any_of(region, [cell](BagPos other) {
+bool UIBattleStoreBagAddCellLayer::GetIsTouchRegion(const std::vector<BagPos>& cells) const {
+    const BattleStoreWeaponItem* region = RegionPiece();
+    if (!region) return false;
+    const std::vector<BagPos> regionCells = GetUnlockListRowAndColForWeaponItem(*region);
+    return std::ranges::any_of(cells, [&regionCells](BagPos cell) {
+        return std::ranges::any_of(regionCells, [cell](BagPos other) {
             return std::abs(cell.first - other.first) + std::abs(cell.second - other.second) == 1;
         });
-    };
-    _tempDisableItems = GetAllItems();
-    std::erase_if(_tempDisableItems, [&](const BattleStoreWeaponItem* piece) {
-        return piece->Data()->IsUnlockLayer ||
-               std::ranges::any_of(GetUnlockListRowAndColForWeaponItem(*piece), touchesRegion);
     });
-    return _tempDisableItems;
+}
+
+std::vector<BattleStoreWeaponItem*> UIBattleStoreBagAddCellLayer::GetDetachedItems() const {
+    std::vector<BattleStoreWeaponItem*> detached = GetAllItems();
+    std::erase_if(detached, [this](const BattleStoreWeaponItem* piece) {
+        return piece->Data()->IsUnlockLayer || GetIsTouchRegion(GetUnlockListRowAndColForWeaponItem(*piece));
+    });
+    return detached;
+}
+
+std::vector<BattleStoreWeaponItem*> UIBattleStoreBagAddCellLayer::CheckDisableWeaponItems() {
+    return _tempDisableItems = GetDetachedItems();
 }
 
 std::vector<BattleStoreWeaponItem*> UIBattleStoreBagAddCellLayer::GetEnableAddWeapons() const {

@@ -40,7 +40,12 @@ public:
     std::optional<BattleStoreBagCrossInfo> CheckCross(EBattleStoreCrossRelation relation);
     void ClearCross();
 
-    // The pieces that share no edge with the unlocked region itself; a chain of pieces does not count.
+    // Whether one of those bag cells shares an edge with a filled cell of the unlocked region itself.
+    bool GetIsTouchRegion(const std::vector<BagPos>& cells) const;
+    // The pieces that share no edge with the unlocked region itself; a chain of pieces does not count. Done gives
+    // them back to the shelf.
+    std::vector<BattleStoreWeaponItem*> GetDetachedItems() const;
+    // Those, remembered for the submit.
     std::vector<BattleStoreWeaponItem*> CheckDisableWeaponItems();
     // All but those.
     std::vector<BattleStoreWeaponItem*> GetEnableAddWeapons() const;

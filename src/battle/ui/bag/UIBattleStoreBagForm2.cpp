@@ -142,16 +142,20 @@ void UIBattleStoreBagForm2::RefreshButtonList() {
 }
 
 // What an empty shelf says must be something the player can do with the buttons in sight: while new cells are laid,
-// Done is the only one.
+// Done is the only one, and it keeps only the cells against the bag. While one lies clear of it, the shelf says
+// nothing, and the call above the bag to lay cells against it stands.
 void UIBattleStoreBagForm2::ShowShelfText() {
     const BattleRoleData& run = RoleData();
     const bool affordable = run.SilverCoin.Value() >= run.StoreRefreshCost();
     const bool adLeft = run.StoreAdRefreshWeaponTimes < run.StoreAdRefreshWeaponMaxTimes ||
                         run.StoreAdRefreshGridTimes < run.StoreAdRefreshGridMaxTimes;
-    m_TxtM_SoldOut->SetText(BattleStoreBagDataManager->GetIsDrageCellMode() ? "All laid out! Tap Done to keep them."
-                            : affordable                                    ? "All packed! Refresh for more, or fight."
-                            : adLeft ? "All packed! Try a refresh up top, or fight."
-                                     : "All packed! Time to fight.");
+    if (BattleStoreBagDataManager->GetIsDrageCellMode())
+        m_TxtM_SoldOut->SetText(m_AddCellLayer->GetDetachedItems().empty() ? "All laid out! Tap Done to keep them."
+                                                                           : "");
+    else
+        m_TxtM_SoldOut->SetText(affordable ? "All packed! Refresh for more, or fight."
+                                : adLeft   ? "All packed! Try a refresh up top, or fight."
+                                           : "All packed! Time to fight.");
 }
 
 void UIBattleStoreBagForm2::CheckButtonInteractable(const BattleRoleData* battleRoleData) {
