@@ -8,10 +8,17 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
 
+#include "base/Bytes.h"
+
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <openssl/pem.h>
+#include <openssl/sha.h>
 #include <openssl/x509_vfy.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -85,6 +92,22 @@ TEST_F(NetworkTest, TellsFailuresApartAndFollowsNoRedirect) {
     EXPECT_THAT(Fetch(server, {.url = server.Url("/stall"), .timeoutSeconds = 1}).error, HasSubstr("Timeout"));
 }
 
+// An answer that comes a byte at a time never stalls, ten bytes a second being well above the stall rule. A small one
+// fails once its timeout has passed in all; a download that only stalls may fail goes on to its end, past its timeout.
+// libcurl measures the speed once a second, so a stall limit of a second alone could be taken for a stall.
+TEST_F(NetworkTest, ASmallAnswerHasADeadlineAndADownloadOnlyAStallLimit) {
+    LoopbackServer server;
+    const std::string body(30, '~');
+    server.On("/trickle", {.body = body, .fault = Fault::Trickle});
+
+    const HttpResponse small = Fetch(server, {.url = server.Url("/trickle"), .timeoutSeconds = 1});
+    EXPECT_EQ(small.result, HttpResult::ConnectionError);
+    EXPECT_THAT(small.error, HasSubstr("Timeout"));
+    const HttpResponse download =
+        Fetch(server, {.url = server.Url("/trickle"), .timeoutSeconds = 2, .onlyStalls = true});
+    EXPECT_EQ(download.body, body) << download.error;
+}
+
 // An answer is held to the bound of its request, whether its head names a longer length or it just goes on, and
 // never more than that is held while it comes. A HEAD answer may name any length.
 TEST_F(NetworkTest, HoldsNoMoreOfAnAnswerThanItsRequestAllows) {
@@ -101,6 +124,7 @@ TEST_F(NetworkTest, HoldsNoMoreOfAnAnswerThanItsRequestAllows) {
     const Case cases[] = {
         {{.url = server.Url("/ten"), .maxBodyBytes = 10}, "0123456789"},
         {{.url = server.Url("/ten"), .maxBodyBytes = 9}, "The answer is longer than the 9 bytes expected"},
+        {{.url = server.Url("/ten"), .maxBodyBytes = 0}, "The answer is longer than the 0 bytes expected"},
         {{.url = server.Url("/ten"), .method = "HEAD", .maxBodyBytes = 1}, ""},
         {{.url = server.Url("/endless"), .maxBodyBytes = 12'345}, "The answer is longer than the 12345 bytes expected"},
         {{.url = server.Url("/endless"), .method = "POST", .body = "{}"},
@@ -361,6 +385,37 @@ TEST_F(NetworkTest, ASocketThatCannotOpenSaysWhy) {
     EXPECT_EQ(refusing.CountOf("/chat"), 1);
 }
 
+// A request refused for its certificate says what the verifier found wrong with it, as a socket does.
+TEST_F(NetworkTest, ARequestRefusedForItsCertificateSaysWhy) {
+    const tests::Authority unknown("Unknown authority");
+    LoopbackServer untrusted(true);
+    LoopbackServer unknownIssuer(unknown.Issue("IP:127.0.0.1"));
+    LoopbackServer otherName(tests::SelfSigned("DNS:example.com"));
+    Network::Install(MakeSocketTransport(otherName.CertificatePem()));
+    const auto at = [](const std::string& host, const LoopbackServer& server) {
+        const std::string url = server.Url();
+        return "https://" + host + url.substr(url.rfind(':'));
+    };
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {at("127.0.0.1", untrusted), "self-signed certificate"},
+        {at("127.0.0.1", unknownIssuer), "unable to get local issuer certificate"},
+        {at("127.0.0.1", otherName), "IP address mismatch"},
+        {at("localhost", otherName), "hostname mismatch"},
+    };
+    for (const auto& [url, why] : cases) {
+        const base::Task<HttpResponse> task = Http::Send({url});
+        for (int frame = 0; frame < 20000 && !task.IsCompleted(); ++frame) {
+            for (LoopbackServer* server : {&untrusted, &unknownIssuer, &otherName})
+                server->Poll();
+            Step();
+        }
+        ASSERT_TRUE(task.IsCompleted()) << url;
+        EXPECT_EQ(task.Result().error, "SSL peer certificate or SSH remote key was not OK: " + why) << url;
+    }
+    for (LoopbackServer* server : {&untrusted, &unknownIssuer, &otherName})
+        EXPECT_TRUE(server->Requests().empty());
+}
+
 // A message longer than a socket takes is refused as the protocol says, with 1009, which the server hears although it
 // is still sending, over TLS or not, and the connection ends in an error; nothing of the message is kept.
 TEST_F(NetworkTest, ASocketRefusesAMessageLongerThanItTakes) {
@@ -386,6 +441,91 @@ TEST_F(NetworkTest, ASocketRefusesAMessageLongerThanItTakes) {
             socket->Connect();
         }
     }
+}
+
+// A WebSocket server on loopback, on a thread of its own, that accepts one client's upgrade, sends it a message of
+// `size` bytes and from then on reads whatever comes and drops it: it never answers a closing handshake, nor closes.
+class DeafServer {
+public:
+    explicit DeafServer(std::size_t size) : m_listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        EXPECT_EQ(bind(m_listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(listen(m_listener, 1), 0);
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_serving = std::jthread([this, size](const std::stop_token& stop) { Serve(stop, size); });
+    }
+    ~DeafServer() {
+        m_serving.request_stop();
+        m_serving.join();
+        close(m_listener);
+    }
+    DeafServer(const DeafServer&) = delete;
+    DeafServer& operator=(const DeafServer&) = delete;
+
+    std::string SocketUrl() const { return "ws://127.0.0.1:" + std::to_string(m_port) + "/"; }
+
+private:
+    // Whether something came before the stop.
+    static bool Ready(int socket, const std::stop_token& stop) {
+        pollfd watched{socket, POLLIN, 0};
+        while (!stop.stop_requested())
+            if (poll(&watched, 1, 50) > 0) return true;
+        return false;
+    }
+
+    void Serve(const std::stop_token& stop, std::size_t size) const {
+        if (!Ready(m_listener, stop)) return;
+        const int client = accept(m_listener, nullptr, nullptr);
+        std::string request;
+        char bytes[16384];
+        while (request.find("\r\n\r\n") == std::string::npos && Ready(client, stop)) {
+            const ssize_t got = recv(client, bytes, sizeof bytes, 0);
+            if (got <= 0) break;
+            request.append(bytes, static_cast<std::size_t>(got));
+        }
+        const std::size_t key = request.find("Sec-WebSocket-Key: ") + 19;
+        const std::string salted =
+            request.substr(key, request.find("\r\n", key) - key) + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+        unsigned char digest[SHA_DIGEST_LENGTH];
+        SHA1(reinterpret_cast<const unsigned char*>(salted.data()), salted.size(), digest);
+        std::string answer = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                             "Sec-WebSocket-Accept: " +
+                             base::ToBase64({reinterpret_cast<const char*>(digest), sizeof digest}) + "\r\n\r\n";
+        answer += "\x81\x7f";
+        for (int shift = 56; shift >= 0; shift -= 8)
+            answer += static_cast<char>((size >> shift) & 0xff);
+        answer += std::string(size, 'x');
+        for (std::string_view left = answer; !left.empty();) {
+            const ssize_t sent = send(client, left.data(), left.size(), MSG_NOSIGNAL);
+            if (sent <= 0) break;
+            left.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        while (Ready(client, stop) && recv(client, bytes, sizeof bytes, 0) > 0) {
+        }
+        close(client);
+    }
+
+    int m_listener;
+    unsigned short m_port = 0;
+    std::jthread m_serving;
+};
+
+// Against a server that never answers the closing handshake that follows a refused message, the socket waits for the
+// handshake's time at most, 15 s, and its error still says why it ended.
+TEST_F(NetworkTest, ASocketThatRefusedAMessageWaitsForTheServersCloseOnlySoLong) {
+    const DeafServer server(WebSocket::kLongestMessage + 1);
+    const auto socket = Connect(server.SocketUrl());
+    const auto start = std::chrono::steady_clock::now();
+    while (errors.empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_THAT(heard, ElementsAre("open", "error Closed"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("limit")));
+    EXPECT_LT(waited, std::chrono::seconds(25));
 }
 
 TEST_F(NetworkTest, RefusedAddressesNeverReachTheTransport) {

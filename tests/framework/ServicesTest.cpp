@@ -91,6 +91,27 @@ TEST_F(FrameworkTest, ADownloadReplacesItsFileOnlyAfterPassingItsCheck) {
     EXPECT_EQ(base::ReadFile(file), "new");
 }
 
+// A version file is a small answer, which fails once its timeout has passed in all; a listed file, or one whose length
+// nobody lists, may take long on a slow line and fails only on a stall.
+TEST_F(FrameworkTest, OnlyAVersionFileIsHeldToADeadline) {
+    auto transport = std::make_unique<engine::InProcessTransport>();
+    std::map<std::string, bool> onlyStalls;
+    transport->onRequest = [&](const engine::HttpRequest& request) {
+        onlyStalls[request.url] = request.onlyStalls;
+        return engine::HttpResponse{200, "v"};
+    };
+    engine::Network::Install(std::move(transport));
+    auto& downloads = Get<DownloadComponent>();
+    const std::string file = home.Path() / "file";
+    downloads.AddDownload(file, "https://host/version", {}, {}, engine::kSmallAnswerBytes);
+    downloads.AddDownload(file, "https://host/listed", {}, {}, 1);
+    downloads.AddDownload(file, "https://host/unlisted");
+    Step(3);
+    EXPECT_EQ(onlyStalls,
+              (std::map<std::string, bool>{
+                  {"https://host/version", false}, {"https://host/listed", true}, {"https://host/unlisted", true}}));
+}
+
 TEST_F(FrameworkTest, SoundsCompeteForAgentsAndFade) {
     assets->files["beep.mp3"] = SilentWav();
     auto& sounds = Get<SoundComponent>();

@@ -6,6 +6,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <deque>
 #include <fmt/format.h>
 #include <fstream>
@@ -66,7 +67,7 @@ namespace {
 class Connection : public Peer, public std::enable_shared_from_this<Connection> {
 public:
     Connection(LoopbackServer::State& server, std::unique_ptr<loopback::Stream> stream)
-        : m_server(server), m_socket(std::move(stream)) {}
+        : m_server(server), m_socket(std::move(stream)), m_pause(server.io) {}
 
     void Start() { m_socket.Handshake(Then(&Connection::ReadRequest)); }
 
@@ -113,12 +114,28 @@ private:
             m_chunk = fmt::format("{:x}\r\n{}\r\n", piece.size(), piece);
             return m_socket.Write(m_reply, Then(&Connection::SendChunk));
         }
+        if (reply.fault == Trickle) {
+            m_chunk = reply.body;
+            return m_socket.Write(m_reply, Then(&Connection::SendByte));
+        }
         if (request.method != "HEAD")
             m_reply += reply.body.substr(0, reply.body.size() / (reply.fault == None ? 1 : 2));
         m_socket.Write(m_reply, Then(reply.fault == Stall ? &Connection::Linger : &Connection::Drop));
     }
 
     void SendChunk() { m_socket.Write(m_chunk, Then(&Connection::SendChunk)); }
+
+    // The next byte of what is left in m_chunk, after a pause.
+    void SendByte() {
+        if (m_chunk.empty()) return Drop();
+        m_pause.expires_after(std::chrono::milliseconds(100));
+        m_pause.async_wait([self = shared_from_this()](boost::system::error_code error) {
+            if (error) return self->Drop();
+            self->m_reply = self->m_chunk.substr(0, 1);
+            self->m_chunk.erase(0, 1);
+            self->m_socket.Write(self->m_reply, self->Then(&Connection::SendByte));
+        });
+    }
 
     void Linger() { m_server.stalled.push_back(shared_from_this()); }
 
@@ -154,6 +171,7 @@ private:
     loopback::Socket m_socket;
     std::string m_reply;
     std::string m_chunk;
+    asio::steady_timer m_pause;
     std::deque<std::string> m_outgoing;
 };
 

@@ -22,6 +22,7 @@ public:
         CutBody,       // The head and half the body are sent, then the connection is closed.
         Stall,         // The head and half the body are sent, then nothing more.
         Endless,       // A chunked body that repeats the body given, or a filler, for as long as the client reads.
+        Trickle,       // The head, then the body a byte every 100 ms, then the connection is closed.
     };
     struct Reply {
         int status = 200;

@@ -4,9 +4,11 @@
 #include "engine/net/Authorities.h"
 #include "engine/net/Url.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
 
 namespace engine {
 namespace {
@@ -29,6 +31,25 @@ CURLcode OnTlsContext(CURL*, void* context, void*) {
 
 std::string TooLong(std::int64_t bound) {
     return fmt::format("The answer is longer than the {} bytes expected", bound);
+}
+
+bool IsAddress(const std::string& host) {
+    unsigned char bytes[16];
+    return host.starts_with('[') || inet_pton(AF_INET, host.c_str(), bytes) == 1;
+}
+
+// libcurl's sentence for a refused certificate is the same whatever was wrong with it; the verifier's own words say
+// what, as they do for the WebSocket's TLS. libcurl checks the name itself, once the chain has passed, and a name that
+// fails leaves the chain's result unread: then the name is what was wrong.
+std::string RefusedCertificate(CURL* easy, const HttpRequest& request) {
+    long verified = X509_V_OK;
+    curl_easy_getinfo(easy, CURLINFO_SSL_VERIFYRESULT, &verified);
+    if (verified == X509_V_OK || verified == X509_V_ERR_UNSPECIFIED) {
+        const auto url = Url::Parse(request.url);
+        verified = url && IsAddress(url->host) ? X509_V_ERR_IP_ADDRESS_MISMATCH : X509_V_ERR_HOSTNAME_MISMATCH;
+    }
+    return fmt::format("{}: {}", curl_easy_strerror(CURLE_PEER_FAILED_VERIFICATION),
+                       X509_verify_cert_error_string(verified));
 }
 
 } // namespace
@@ -81,6 +102,8 @@ void CurlClient::Start(std::shared_ptr<HttpTransfer> transfer) {
     set(CURLOPT_CONNECTTIMEOUT, long{request.timeoutSeconds});
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     set(CURLOPT_LOW_SPEED_TIME, long{request.timeoutSeconds});
+    // A small answer that trickles in would otherwise never fail, a byte a second being enough to go on.
+    if (!request.onlyStalls) set(CURLOPT_TIMEOUT, long{request.timeoutSeconds});
     set(CURLOPT_WRITEFUNCTION, Job::OnBody);
     set(CURLOPT_WRITEDATA, job.get());
     set(CURLOPT_HEADERFUNCTION, OnHeader);
@@ -91,8 +114,9 @@ void CurlClient::Start(std::shared_ptr<HttpTransfer> transfer) {
     if (!m_trustedCertificates.empty()) set(CURLOPT_CAINFO_BLOB, &trusted);
     set(CURLOPT_SSL_CTX_FUNCTION, OnTlsContext);
 
-    // A length that the head names is held to the bound before any of the body comes (0 would mean none). An answer
-    // to HEAD may name any length, as it sends no body.
+    // A length that the head names is held to the bound before any of the body comes. libcurl takes a limit of 0 for
+    // none, so a bound of 0 is left to OnBody, which refuses the body's first byte. An answer to HEAD may name any
+    // length, as it sends no body.
     if (request.method != "HEAD" && request.maxBodyBytes > 0)
         set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{request.maxBodyBytes});
     if (request.method == "HEAD")
@@ -138,6 +162,8 @@ void CurlClient::Poll() {
             transfer.Finish();
         } else if (message->data.result == CURLE_GOT_NOTHING)
             transfer.Fail("Received no data in response");
+        else if (message->data.result == CURLE_PEER_FAILED_VERIFICATION)
+            transfer.Fail(RefusedCertificate(easy, transfer.request));
         else
             transfer.Fail(curl_easy_strerror(message->data.result));
         m_jobs.erase(easy);

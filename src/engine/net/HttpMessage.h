@@ -25,9 +25,13 @@ struct HttpRequest {
     std::string method = "GET";
     HttpFields headers = {};
     std::string body = {};
-    // The request fails once nothing has moved for this long, so a large download is never cut short.
+    // The request fails once nothing has moved for this long, and once this long has passed in all, however slowly its
+    // answer still comes in: somebody waits on a small answer.
     int timeoutSeconds = 30;
-    // A longer body fails the request, as soon as its length says so or its bytes go past it.
+    // Only the first of those: the request fails once nothing has moved for `timeoutSeconds`, so a large download on a
+    // slow line is never cut short. For downloads of listed files.
+    bool onlyStalls = false;
+    // A longer body fails the request, as soon as its length says so or its bytes go past it; 0 allows no byte at all.
     std::int64_t maxBodyBytes = kSmallAnswerBytes;
     // "file://" addresses are refused unless this is set. Never set it for an address that came from a server.
     bool allowLocalFile = false;

@@ -57,7 +57,10 @@ void DownloadComponent::Update() {
 bool DownloadComponent::Advance(Job& job) {
     auto& events = Registry::Get<EventComponent>();
     if (!job.transfer) {
-        job.transfer = engine::Http::Start({.url = job.info.DownloadUri, .maxBodyBytes = job.maxLength});
+        // A version file is a small answer, with its deadline; any other download goes on for as long as bytes come.
+        job.transfer = engine::Http::Start({.url = job.info.DownloadUri,
+                                            .onlyStalls = job.maxLength != engine::kSmallAnswerBytes,
+                                            .maxBodyBytes = job.maxLength});
         events.Fire(DownloadStartEventArgs{job.info});
         return false;
     }

@@ -25,7 +25,8 @@ public:
     static constexpr std::int64_t kUnlistedLength = std::int64_t{64} << 20;
 
     // Answers the serial id, from 1 up. A download that goes past `maxLength` bytes fails as soon as it does: pass the
-    // listed length of a listed file, and the small bound of engine/net for a version file.
+    // listed length of a listed file, and the small bound of engine/net for a version file. A version file also fails
+    // once the request's timeout has passed in all, as a small answer does; other downloads fail only on a stall.
     int AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData = {}, Check check = {},
                     std::int64_t maxLength = kUnlistedLength);
     // No further event is fired for it. False if it is over already.

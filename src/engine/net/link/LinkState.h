@@ -22,7 +22,6 @@ struct WebSocketLink::State {
 
 namespace link {
 
-constexpr std::chrono::seconds kConnectTimeout{15};
 constexpr std::chrono::seconds kIdleTimeout{60}; // A ping goes out halfway.
 
 // The last step of opening, once the bytes flow: the WebSocket's handshake.

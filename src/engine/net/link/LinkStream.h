@@ -19,6 +19,9 @@ namespace engine::link {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 
+// How long opening a link may take, the WebSocket's handshake included, and how long its closing handshake may.
+constexpr std::chrono::seconds kConnectTimeout{15};
+
 // A completion handler of any type, called once. It names no executor of its own, so the layer's operations complete
 // on the socket's, which is the one that the WebSocket's operations would have named.
 template <class... Results>
@@ -64,7 +67,9 @@ public:
     virtual void Secure(const std::string& host, Finished handler) = 0;
     // What was wrong with the peer's certificate, once the handshake has refused it; else nothing.
     virtual std::string Refusal() { return {}; }
-    // The end of the WebSocket's closing handshake: TLS's own close, then the socket's.
+    // The end of the WebSocket's closing handshake: TLS's own close, then the socket's. It takes kConnectTimeout at
+    // most, and always succeeds, since the connection is over either way: what the closing handshake says stands,
+    // such as why a message was refused, and a server that never closes its end cannot replace that with a timeout.
     virtual void Teardown(beast::role_type role, Finished handler) = 0;
 };
 

@@ -25,19 +25,23 @@ public:
     // The client's end of the closing handshake: what the server still sends is read to its end and dropped, then the
     // socket is closed. Beast's own teardown reads once only, and a socket closed with bytes unread is reset, which may
     // lose the server the closing frame that went before, and its code: a message refused as too long goes on coming.
-    // The WebSocket's closing timeout still bounds the wait, as it closes the socket.
     void Teardown(beast::role_type, Finished handler) override {
-        m_tcp.socket().async_read_some(asio::buffer(m_dropped), [this, handler = std::move(handler)](
-                                                                    beast::error_code error, std::size_t) mutable {
-            if (!error) return Teardown(beast::role_type::client, std::move(handler));
-            if (error != asio::error::eof) return handler(error);
-            m_tcp.socket().shutdown(asio::socket_base::shutdown_send, error);
-            m_tcp.socket().close(error);
-            handler(beast::error_code());
-        });
+        m_tcp.expires_after(kConnectTimeout);
+        Drain(std::move(handler));
     }
 
 private:
+    void Drain(Finished handler) {
+        m_tcp.async_read_some(asio::buffer(m_dropped),
+                              [this, handler = std::move(handler)](beast::error_code error, std::size_t) mutable {
+                                  if (!error) return Drain(std::move(handler));
+                                  if (error == asio::error::eof)
+                                      m_tcp.socket().shutdown(asio::socket_base::shutdown_send, error);
+                                  m_tcp.socket().close(error);
+                                  handler(beast::error_code());
+                              });
+    }
+
     beast::tcp_stream m_tcp;
     std::array<char, 16384> m_dropped;
 };

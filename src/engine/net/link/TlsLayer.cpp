@@ -44,25 +44,30 @@ public:
 
     // The client's end of the closing handshake: what the server still sends is read to its end and dropped, up to its
     // TLS close, which is then answered. TLS's close is not sent first, as Beast's teardown does: OpenSSL takes the
-    // data that follows it for an error, and a message refused as too long goes on coming. The WebSocket's closing
-    // timeout still bounds the wait, as it closes the socket.
+    // data that follows it for an error, and a message refused as too long goes on coming.
     void Teardown(beast::role_type, Finished handler) override {
-        m_tls.async_read_some(asio::buffer(m_dropped), [this, handler = std::move(handler)](beast::error_code error,
-                                                                                            std::size_t) mutable {
-            if (!error) return Teardown(beast::role_type::client, std::move(handler));
-            if (error != asio::error::eof) {
-                // A server that ends the connection without TLS's close has still ended it.
-                m_tls.next_layer().close();
-                return handler(error == asio::ssl::error::stream_truncated ? beast::error_code() : error);
-            }
-            m_tls.async_shutdown([this, handler = std::move(handler)](beast::error_code error) mutable {
-                m_tls.next_layer().close();
-                handler(error);
-            });
-        });
+        m_tls.next_layer().expires_after(kConnectTimeout);
+        Drain(std::move(handler));
     }
 
 private:
+    void Drain(Finished handler) {
+        m_tls.async_read_some(asio::buffer(m_dropped),
+                              [this, handler = std::move(handler)](beast::error_code error, std::size_t) mutable {
+                                  if (!error) return Drain(std::move(handler));
+                                  // A server that ends the connection without TLS's close, or does not end it in time,
+                                  // is done with.
+                                  if (error != asio::error::eof) {
+                                      m_tls.next_layer().close();
+                                      return handler(beast::error_code());
+                                  }
+                                  m_tls.async_shutdown([this, handler = std::move(handler)](beast::error_code) mutable {
+                                      m_tls.next_layer().close();
+                                      handler(beast::error_code());
+                                  });
+                              });
+    }
+
     beast::ssl_stream<beast::tcp_stream> m_tls;
     std::array<char, 16384> m_dropped;
 };
