@@ -10,8 +10,8 @@ VORLEK_ENUM(Code,
             // Any command
             BadRequest = 1001, UnknownCommand, RequestLost, ServerFault, NotFound, NotEnough, LimitReached,
             AlreadyClaimed, NotReady, Locked, NotAllowed,
-            // Runs
-            NoStamina = 1101, NoRun,
+            // Runs and stamina
+            NoStamina = 1101, NoRun, NoMeal,
             // Growth
             AtMaximum = 1151, LevelTooLow,
             // Clubs, names and codes

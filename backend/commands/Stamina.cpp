@@ -14,7 +14,7 @@ base::Json ReceiveMeal(Command& command) {
     const int stamp = command.Int("timestamp");
     const bool all = command.Flag("batch");
     const int eaten = static_cast<int>(std::erase_if(meals, [&](int meal) { return all || meal == stamp; }));
-    Require(eaten > 0, all ? Code::NotReady : Code::NotFound);
+    Require(eaten > 0, all ? Code::NoMeal : Code::NotFound);
     command.Progress("get_energy", eaten);
     return command.Grant({{kEnergy, eaten * command.world.Basic("meal_energy")}});
 }

@@ -157,7 +157,7 @@ TEST_F(ActivityTest, MealsAreServedAtTheirHoursOnceAndSpoil) {
     ExpectRefusal(Code::NotFound, "receive_meal", {{"timestamp", breakfast}, {"batch", false}});
     EXPECT_GT(After(5 * kSecondsPerDay).idle.canteen_meal.front(), now - 2 * kSecondsPerDay);
     EXPECT_EQ(Do("receive_meal", {{"timestamp", 1}, {"batch", true}}), Json::parse("[[10003,80]]"));
-    ExpectRefusal(Code::NotReady, "receive_meal", {{"timestamp", 1}, {"batch", true}});
+    ExpectRefusal(Code::NoMeal, "receive_meal", {{"timestamp", 1}, {"batch", true}});
 }
 
 TEST_F(ActivityTest, ChallengesOpenInTurnAndPayOnce) {

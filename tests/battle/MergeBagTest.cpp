@@ -216,10 +216,12 @@ TEST_F(MergeBagTest, RefreshesCostMoreEachTimeAndAdsAreLimited) {
     run.StoreAdRefreshGridMaxTimes = 1;
     Play("tap m_Btn_AdvanceRefreshGrid");
     EXPECT_THAT(Offers(), testing::Contains(testing::StartsWith("#")));
+    EXPECT_THAT(Toasts(), Contains("New cells on the shelf"));
     EXPECT_EQ(Form().m_TxtM_AdvanceRefreshGrid->Text(), "(0)");
     EXPECT_FALSE(Form().m_Btn_AdvanceRefreshGrid->Interactable());
     Play("tap m_Btn_AdvanceRefreshWeapon");
     EXPECT_THAT(Offers(), testing::Contains(testing::EndsWith("2")));
+    EXPECT_THAT(Toasts(), Contains("A level 2 weapon on the shelf"));
 
     Play("tap m_Btn_Start");
     EXPECT_FALSE(GetForm2());

@@ -1,6 +1,7 @@
 #include "tests/client/JourneyTest.h"
 
 #include "backend/Server.h"
+#include "engine/widgets/Image.h"
 #include "server/records/Main.h"
 #include "server/routing/MainSceneData.h"
 
@@ -26,6 +27,10 @@ backend::Player JourneyTest::Stored() {
 int JourneyTest::Owned(int itemId) {
     backend::Player player = Stored();
     return backend::Command(driver.GetServer()->GetWorld(), player).Owned(itemId);
+}
+
+bool JourneyTest::LooksGrey(std::string_view query) {
+    return base::Deref(base::Deref(drive::Driver::Find(query)).GetComponent<engine::Image>()).grey;
 }
 
 void JourneyTest::ScrollTo(std::string_view query) {

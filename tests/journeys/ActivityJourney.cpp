@@ -91,8 +91,16 @@ TEST_F(ActivityJourney, StaminaComesFromTopUpsMissedDaysAndMeals) {
     EXPECT_EQ(TextOf("expireTime"), "0 d 19 h 59 m");
     EXPECT_EQ(Gain(kEnergy, "tap Dinner"), 10);
     EXPECT_FALSE(Shows("Dinner"));
+    EXPECT_FALSE(LooksGrey("m_Btn_GetAward"));
     EXPECT_EQ(Gain(kEnergy, "tap m_Btn_GetAward"), 40);
     EXPECT_TRUE(Shows("Dining Table Capacity: 0/8"));
+
+    // Over an empty table the button is grey, and says why nothing was eaten.
+    EXPECT_TRUE(LooksGrey("m_Btn_GetAward"));
+    const int stamina = Owned(kEnergy);
+    Play("tap m_Btn_GetAward");
+    EXPECT_THAT(Toasts(), testing::Contains("There is no meal on the table yet."));
+    EXPECT_EQ(Owned(kEnergy), stamina);
 }
 
 TEST_F(ActivityJourney, OneSignInADayFillsTheChestsAndDaySevenStartsTheCycleAnew) {

@@ -176,8 +176,12 @@ TEST_F(CharacterJourney, GemsAreInlaidReplacedRemovedAndKeptInTemplates) {
 TEST_F(CharacterJourney, GemsAreLockedMergedAndRecut) {
     Enter("UICharacterForm", {{kFlawlessRuby, 1}, {kRuby, 7}, {kDust, 6}});
     Play("tap BagSlot#1 \n tap m_Btn_Lock \n tap Close \n tap m_Btn_Compose");
+    EXPECT_TRUE(Shows("No three gems are alike"));
+    EXPECT_TRUE(LooksGrey("m_Btn_Submit"));
     ExpectRefused("m_Btn_Submit", "No Gems Available for Merging");
-    Play("tap m_Btn_Cancel \n tap BagSlot#1 \n tap m_Btn_Lock \n tap Close \n tap m_Btn_Compose \n tap m_Btn_Submit");
+    Play("tap m_Btn_Cancel \n tap BagSlot#1 \n tap m_Btn_Lock \n tap Close \n tap m_Btn_Compose");
+    EXPECT_FALSE(LooksGrey("m_Btn_Submit"));
+    Play("tap m_Btn_Submit");
     TakeAward();
     EXPECT_EQ(Owned(kRuby), 1);
     EXPECT_EQ(Owned(kRuby + 1), 2);

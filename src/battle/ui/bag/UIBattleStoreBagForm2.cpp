@@ -201,14 +201,31 @@ void UIBattleStoreBagForm2::RefreshByAd(Guarantee guarantee) {
     const int allowed = grid ? RoleData().StoreAdRefreshGridMaxTimes : RoleData().StoreAdRefreshWeaponMaxTimes;
     if (RoleData().*used >= allowed) return OpenTips("Ad refresh attempts used up");
 
-    const auto refresh = [this, used, grid] {
+    const auto refresh = [this, used, grid, guarantee] {
         ++(RoleData().*used);
         StoreDataGenerator::Refresh({.LevelTwoWeapon = !grid, .Grid = grid});
-        RefreshStoreDisplay();
+        ShowGuaranteed(guarantee);
     };
     if (isGuideUser) return refresh();
     shell::CustomGameEntry::SDKManager()->SDK()->PlayAd(AdId(), {Showing(), refresh},
                                                         {this, &UIBattleStoreBagForm2::PlayAdFailCallback});
+}
+
+// New offers look much like the old ones, so the one that the player asked for says so and springs up once it is in
+// its place.
+base::Task<> UIBattleStoreBagForm2::ShowGuaranteed(Guarantee guarantee) {
+    const bool grid = guarantee == Guarantee::Grid;
+    OpenTips(grid ? "New cells on the shelf" : "A level 2 weapon on the shelf");
+    co_await RefreshStoreDisplay();
+    const auto isGuaranteed = [grid](const BattleStoreWeaponItem* piece) {
+        const BattleStoreWeaponItemData& offer = *piece->Data();
+        return grid ? !offer.IsHasWeapon() : offer.IsHasWeapon() && offer.WeaponMergeConfig->Level == 2;
+    };
+    const auto pieces = m_StoreItemList->GetAllItems();
+    if (const auto found = std::ranges::find_if(pieces, isGuaranteed); found != pieces.end()) {
+        constexpr float kSpring = 0.25f, kSeconds = 0.4f;
+        engine::Tween::PunchScale((*found)->GetNode(), base::Vec3(kSpring), kSeconds).SetUnscaled();
+    }
 }
 
 void UIBattleStoreBagForm2::PlayAdFailCallback() {

@@ -79,6 +79,7 @@ private:
     enum class Guarantee { Grid, LevelTwoWeapon };
 
     void RefreshByAd(Guarantee guarantee);
+    base::Task<> ShowGuaranteed(Guarantee guarantee);
     void PlayAdFailCallback();
 
     bool isGuideUser = false;

@@ -5,6 +5,7 @@
 #include "screens/character/UICharacterForm.h"
 #include "server/commands/WebApi.h"
 #include "server/routing/ItemServerData.h"
+#include "shell/data/DataUtil.h"
 #include "ui/item/Creator.h"
 
 namespace screens {
@@ -30,6 +31,8 @@ void UIGemComposeForm::OnOpen(const base::Any& userData) {
     const std::vector<ItemPtr> gems = MergeItemAmount(GetComposeGemItems());
     SetShown(m_Trans_nocontent, !CheckRefresh(gems));
     SetShown(m_Trans_ScrollView, CheckRefresh(gems));
+    // With nothing to merge the button only says so.
+    shell::DataUtil::SetUIGray(m_Btn_Submit->GetNode(), !CheckRefresh(gems));
     BagEntries slots;
     for (const ItemPtr& gem : gems)
         slots.emplace_back(gem->item_id, gem->amount, ui::ItemOptions{.Data = gem});

@@ -88,6 +88,9 @@ void UICanteenForm::Refresh() {
     const std::vector<int> stamps = Block<playerdata::IdleServerData>().GetStoredMealList();
     SetText(m_TxtM_StoreLimit, Format("Dining Table Capacity: {0}/{1}", std::ssize(stamps), maxStoreCount));
     m_ItemList_Food->Show(std::vector<MealItemData>(stamps.begin(), stamps.end()));
+    // Grey over an empty table, yet still asked for: a meal may have been cooked since the table was last sent, and
+    // otherwise the server says why nothing was eaten.
+    DataUtil::SetUIGray(m_Btn_GetAward->GetNode(), stamps.empty());
 }
 
 void UICanteenForm::ShowNextMakingItem() {
