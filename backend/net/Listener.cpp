@@ -16,11 +16,17 @@
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 
+#include <poll.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <list>
 #include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace backend {
 namespace {
@@ -77,14 +83,45 @@ private:
     std::map<int, std::size_t> m_byPlayer;
 };
 
+class HttpConnection;
+
+// Connections that have had their whole answer and of which nothing of a next request has come, the longest idle
+// first. When every slot is taken and a peer waits to be let in, the one idle the longest is closed to make room, as a
+// client must expect of a kept-alive connection between requests anyway. Nothing else is ever closed for room: not a
+// request part-way in, nor an answer part-way out, nor a chat connection, which has seats of its own.
+class IdleConnections {
+public:
+    using Place = std::list<HttpConnection*>::iterator;
+
+    /// Notes where in the line the connection is; if room is wanted, it may be closed at once.
+    void Enter(HttpConnection& connection, std::optional<Place>& place) {
+        place = m_line.insert(m_line.end(), &connection);
+        if (m_wanted) MakeRoom();
+    }
+    void Leave(std::optional<Place>& place) {
+        if (place) m_line.erase(*std::exchange(place, std::nullopt));
+    }
+
+    /// Closes the connection idle the longest, or, if none is idle now, the next one to be.
+    void MakeRoom();
+    /// A slot came back without that.
+    void Forget() { m_wanted = false; }
+
+private:
+    std::list<HttpConnection*> m_line;
+    bool m_wanted = false;
+};
+
 // Every wait on the peer has a deadline, and a peer that misses it loses the connection: nothing else is done here
 // that could hold a descriptor for ever.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
     HttpConnection(Tcp::socket socket, Server& server, const ListenerOptions& options, ChatSeats& seats,
-                   std::shared_ptr<void> slot)
+                   IdleConnections& idle, std::shared_ptr<void> slot)
         : m_socket(std::move(socket)), m_deadline(m_socket.get_executor()), m_server(server), m_options(options),
-          m_seats(seats), m_slot(std::move(slot)) {}
+          m_seats(seats), m_idle(idle), m_slot(std::move(slot)) {}
+    // Only when the listener goes, with its loop, while the connection waits.
+    ~HttpConnection() { m_idle.Leave(m_idlePlace); }
 
     void ReadRequest() {
         Deadline(m_options.requestTime);
@@ -94,6 +131,17 @@ public:
                              if (!error) return self->Answer(self->m_parser->release());
                              if (const std::optional<http::status> refusal = RefusalOf(error)) self->Refuse(*refusal);
                          });
+    }
+
+    /// Closes the connection, which is in the line of idle ones but no longer, unless its next request has begun to
+    /// come. Its slot is given back once its wait has heard of it.
+    bool CloseIdle() {
+        m_idlePlace.reset();
+        beast::error_code error;
+        if (m_socket.available(error) > 0) return false;
+        m_deadline.cancel();
+        m_socket.close(error);
+        return true;
     }
 
 private:
@@ -111,12 +159,19 @@ private:
         Write();
     }
 
-    // Only chunked is understood, and it must come last, or the body's end could not be told (RFC 9112, 6.1 and 6.3).
+    // Only chunked is understood. It must come last, and once, or the body's end could not be told (RFC 9112, 6.1 and
+    // 6.3); the codings of every Transfer-Encoding line are one list.
     static std::optional<http::status> FramingRefusal(const HttpRequest& request) {
-        if (request.find(http::field::transfer_encoding) == request.end()) return std::nullopt;
-        if (!request.chunked()) return http::status::bad_request;
-        for (const auto& coding : http::token_list(request[http::field::transfer_encoding]))
-            if (!beast::iequals(coding, "chunked")) return http::status::not_implemented;
+        const auto [first, last] = request.equal_range(http::field::transfer_encoding);
+        if (first == last) return std::nullopt;
+        std::vector<std::string_view> codings;
+        for (auto line = first; line != last; ++line)
+            for (const auto& coding : http::token_list(line->value()))
+                codings.emplace_back(coding.data(), coding.size());
+        const auto chunked = [](std::string_view coding) { return beast::iequals(coding, "chunked"); };
+        if (codings.empty() || !chunked(codings.back()) || std::count_if(codings.begin(), codings.end(), chunked) > 1)
+            return http::status::bad_request;
+        if (codings.size() > 1) return http::status::not_implemented;
         return std::nullopt;
     }
 
@@ -156,13 +211,16 @@ private:
                                });
     }
 
-    // Only the next request's first byte starts its own, shorter, deadline.
+    // Only the next request's first byte starts its own, shorter, deadline. Until then the connection is idle, and may
+    // be closed to make room.
     void WaitForRequest() {
         if (m_buffer.size() > 0) return ReadRequest();
         Deadline(m_options.idleTime);
         m_socket.async_wait(Tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
+            self->m_idle.Leave(self->m_idlePlace);
             if (!error) self->ReadRequest();
         });
+        m_idle.Enter(*this, m_idlePlace);
     }
 
     // Says that nothing more is coming, and reads what the peer still sends until it closes too.
@@ -192,6 +250,8 @@ private:
     Server& m_server;
     const ListenerOptions& m_options;
     ChatSeats& m_seats;
+    IdleConnections& m_idle;
+    std::optional<IdleConnections::Place> m_idlePlace;
     std::shared_ptr<void> m_slot;
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
@@ -199,6 +259,15 @@ private:
     std::optional<http::response_serializer<http::string_body>> m_serializer;
     std::array<char, 4096> m_leftover;
 };
+
+void IdleConnections::MakeRoom() {
+    m_wanted = true;
+    while (m_wanted && !m_line.empty()) {
+        HttpConnection* longest = m_line.front();
+        m_line.pop_front();
+        m_wanted = !longest->CloseIdle();
+    }
+}
 
 std::size_t DescriptorRoom() {
     rlimit limit{};
@@ -212,6 +281,7 @@ std::size_t DescriptorRoom() {
 
 // Each connection holds a slot, given back when the last of its operations is done. With every slot taken, nothing is
 // accepted until one is given back: the peers wait in the listening socket's queue, and the deadlines free the slots.
+// A peer that waits there has a kept-alive connection closed for it, if one is idle or as soon as one is.
 struct Listener::Sockets {
     Sockets(Server& served, int port, ListenerOptions chosen)
         : server(served), options(chosen), largest(DescriptorRoom()), seats(largest / 2),
@@ -223,7 +293,7 @@ struct Listener::Sockets {
     void Accept() {
         if (open >= largest) {
             full = true;
-            return;
+            return WatchQueue();
         }
         acceptor.async_accept([this](beast::error_code error, Tcp::socket socket) {
             if (error == boost::asio::error::operation_aborted) return;
@@ -239,23 +309,44 @@ struct Listener::Sockets {
             socket.set_option(Tcp::no_delay(true), error);
             ++open;
             std::shared_ptr<void> slot(nullptr, [this](void*) { GiveBack(); });
-            std::make_shared<HttpConnection>(std::move(socket), server, options, seats, std::move(slot))->ReadRequest();
+            std::make_shared<HttpConnection>(std::move(socket), server, options, seats, idle, std::move(slot))
+                ->ReadRequest();
             Accept();
         });
+    }
+
+    // Makes room for each peer that comes while every slot is taken, one at a time, as each is let in.
+    void WatchQueue() {
+        if (std::exchange(watching, true)) return;
+        acceptor.async_wait(Tcp::acceptor::wait_read, [this](beast::error_code error) {
+            watching = false;
+            if (error || !full) return;
+            // A wait from before the slots last came back may have seen a peer that has been let in since.
+            if (!Waiting()) return WatchQueue();
+            idle.MakeRoom();
+        });
+    }
+
+    bool Waiting() {
+        pollfd queue{acceptor.native_handle(), POLLIN, 0};
+        return poll(&queue, 1, 0) > 0;
     }
 
     void GiveBack() {
         if (stopping) return;
         --open;
-        if (std::exchange(full, false)) Accept();
+        if (!std::exchange(full, false)) return;
+        idle.Forget();
+        Accept();
     }
 
     Server& server;
     const ListenerOptions options;
     const std::size_t largest;
     ChatSeats seats;
+    IdleConnections idle;
     std::size_t open = 0;
-    bool full = false, stopping = false;
+    bool full = false, watching = false, stopping = false;
     boost::asio::io_context context{1};
     Tcp::acceptor acceptor;
     boost::asio::steady_timer pause;

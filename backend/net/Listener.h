@@ -3,7 +3,8 @@
 // It keeps itself usable under hostile load. A request must arrive whole within `requestTime`, and a kept-alive
 // connection that asks nothing for `idleTime` is closed, as is one that takes nothing of its answer in that time. A
 // chat connection silent for half of `chatSilence` is pinged, and closed if nothing at all has come by the end of it.
-// Connections are held below the process's descriptor limit, and a failed accept waits a moment before the next.
+// Connections are held below the process's descriptor limit, and a failed accept waits a moment before the next. With
+// every slot taken, a peer that waits to be let in has the kept-alive connection idle the longest closed for it.
 // Chat connections may take at most half of them, and kChatsPerPlayer for each player; past that an upgrade is refused
 // (503, or 429 for the player), as is one for an address that names no player who has logged in (403).
 // A request that cannot be read gets its answer (400, 413 for a body over Server::kLargestBody, 431 for a head too

@@ -237,6 +237,13 @@ TEST_F(ListenerTest, UnreadableRequestsGetAnAnswerAndThenAPoliteClose) {
         {"POST /game/channels_login HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip, chunked\r\n\r\n"
          "2\r\n{}\r\n0\r\n\r\n",
          501},
+        // Chunked twice, whether on one line or on two.
+        {"POST /game/channels_login HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked, chunked\r\n\r\n"
+         "2\r\n{}\r\n0\r\n\r\n",
+         400},
+        {"POST /game/channels_login HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n"
+         "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+         400},
     };
     for (const auto& [request, status] : cases) {
         SCOPED_TRACE(request.substr(0, 60));
@@ -349,6 +356,48 @@ TEST(ListenerLimitTest, ChatConnectionsPastTheDescriptorLimitTakeOnlyHalfTheSlot
     // Those that got in speak and listen as ever.
     ASSERT_GE(open.size(), 2u);
     EXPECT_TRUE(Reaches(*open.front(), *open.back(), "still here"));
+}
+
+TEST(ListenerLimitTest, WithEverySlotTakenTheConnectionIdleTheLongestMakesRoomAndNoneInTheMiddleOfARequest) {
+    const base::TemporaryFolder home;
+    // Long enough that no deadline closes anything during the test.
+    ListenerOptions options = Quick();
+    options.requestTime = options.idleTime = 10s;
+    const ServerProcess server(home.Path(), 64, {}, options);
+    const std::string ask = "GET /api/server/_stm HTTP/1.1\r\nHost: a\r\n\r\n";
+    // One part-way through its request, and one whose answer is larger than the sockets hold, which it does not read.
+    Peer partial(server.port), slow(server.port);
+    ASSERT_TRUE(partial.Send(ask.substr(0, 10)));
+    std::filesystem::path largest;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(base::ContentFolder() / "server"))
+        if (file.is_regular_file() && (largest.empty() || file.file_size() > std::filesystem::file_size(largest)))
+            largest = file.path();
+    slow.ReadSlowly(32 * 1024, 0ms);
+    ASSERT_TRUE(slow.Send("GET /" + largest.lexically_relative(base::ContentFolder() / "server").generic_string() +
+                          " HTTP/1.1\r\nHost: a\r\n\r\n"));
+    // The other slots are taken by connections that have had their answer, one after the other.
+    std::vector<std::unique_ptr<Peer>> idle;
+    while (idle.size() + 2 < server.largest) {
+        idle.push_back(std::make_unique<Peer>(server.port));
+        ASSERT_TRUE(idle.back()->Send(ask));
+        ASSERT_EQ(idle.back()->Read().value_or(Peer::Answer{}).status, 200);
+    }
+
+    // Each new player is let in in place of the connection that has been idle the longest.
+    std::vector<std::unique_ptr<Peer>> newcomers;
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        newcomers.push_back(std::make_unique<Peer>(server.port));
+        EXPECT_GT(LogIn(*newcomers.back(), "newcomer " + std::to_string(i), 2'000ms).id, 0);
+        EXPECT_TRUE(idle[i]->Closes(1'000ms, true));
+        EXPECT_FALSE(idle[i + 1]->Closes(50ms));
+    }
+    // Those in the middle of a request go on as if nothing had happened.
+    ASSERT_TRUE(partial.Send(ask.substr(10)));
+    EXPECT_EQ(partial.Read().value_or(Peer::Answer{}).status, 200);
+    const std::optional<Peer::Answer> answer = slow.Read(30'000ms);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body.size(), std::filesystem::file_size(largest));
 }
 
 // The sanitizers need descriptors of their own to check a call, and have none while every one is taken.

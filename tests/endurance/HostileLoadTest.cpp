@@ -1,6 +1,8 @@
-// The server program, as it ships, under hostile load: a chat flood from one socket, and more idle sockets or chat
-// connections than it has descriptors. The long form is the full size: two thousand messages in a second, four hundred
-// idle sockets held against a limit of 256, and three hundred chat connections of 120 players against the same.
+// The server program, as it ships, under hostile load: a chat flood from one socket, more idle sockets or chat
+// connections than it has descriptors, and kept-alive connections in every slot. The long form is the full size: two
+// thousand messages in a second, four hundred idle sockets held against a limit of 256, three hundred chat connections
+// of 120 players against the same, and 224 kept-alive connections that each ask for something every 4 s.
+#include "backend/net/Listener.h"
 #include "base/Bytes.h"
 #include "base/Files.h"
 #include "base/Json.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <iostream>
 #include <thread>
 
@@ -121,6 +124,85 @@ TEST(HostileLoadEndurance, ChatConnectionsPastTheDescriptorLimitLetANewPlayerIn)
     // Those that got in still speak and listen.
     ASSERT_GE(open.size(), 2u);
     EXPECT_TRUE(Reaches(*open.front(), *open.back(), "still here"));
+}
+
+// Many connections kept alive, each asking for something small in its turn, every `pace`, for `hold`; a connection
+// that the server closes is opened again at once. It all stops when this goes, if it has not already.
+class KeptAliveCrowd {
+public:
+    KeptAliveCrowd(unsigned short port, std::size_t connections, Peer::Milliseconds pace, Peer::Milliseconds hold)
+        : m_port(port), m_pace(pace), m_end(Peer::Clock::now() + hold) {
+        // Every one open and answered before the crowd starts its rounds.
+        for (std::size_t i = 0; i < connections; ++i) {
+            m_peers.push_back(std::make_unique<Peer>(port));
+            if (!Ask(*m_peers.back())) throw std::runtime_error("the crowd was not let in");
+        }
+        m_asking = std::thread([this] { Go(); });
+    }
+    ~KeptAliveCrowd() {
+        m_stop = true;
+        m_asking.join();
+    }
+
+    /// Requests answered, after the first on each connection.
+    int Answered() const { return m_answered; }
+    /// Connections that the server closed and that were opened again.
+    int Reopened() const { return m_reopened; }
+
+private:
+    static bool Ask(Peer& peer) {
+        return peer.Send("GET /api/server/_stm HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n") &&
+               peer.Read(Peer::Milliseconds(2'000)).value_or(Peer::Answer{}).status == 200;
+    }
+
+    void Go() {
+        const auto gap = m_pace / m_peers.size();
+        auto next = Peer::Clock::now();
+        for (std::size_t turn = 0; !m_stop && Peer::Clock::now() < m_end; turn = (turn + 1) % m_peers.size()) {
+            std::this_thread::sleep_until(next += gap);
+            if (Ask(*m_peers[turn])) {
+                ++m_answered;
+                continue;
+            }
+            try {
+                m_peers[turn] = std::make_unique<Peer>(m_port);
+                ++m_reopened;
+            } catch (const std::exception&) {
+            }
+        }
+        m_peers.clear();
+    }
+
+    const unsigned short m_port;
+    const Peer::Milliseconds m_pace;
+    const Peer::Clock::time_point m_end;
+    std::vector<std::unique_ptr<Peer>> m_peers;
+    std::atomic<bool> m_stop = false;
+    std::atomic<int> m_answered = 0, m_reopened = 0;
+    std::thread m_asking;
+};
+
+TEST(HostileLoadEndurance, KeptAliveConnectionsInEverySlotMakeRoomForANewPlayer) {
+    const base::TemporaryFolder home;
+    const int descriptors = tests::ShortOrLong(64, 256);
+    const ServerProgram server(home.Path(), descriptors);
+    // Asking well within the 15 s that a kept-alive connection may wait, and holding on for longer than a login may.
+    const std::chrono::seconds hold(tests::ShortOrLong(8, 20));
+    const KeptAliveCrowd crowd(server.port, descriptors - backend::Listener::kSpareDescriptors, 4s, hold);
+
+    const auto [seconds, share] = LoginUnderLoad(server);
+    // The crowd goes on, opening again what was closed for room, and the server has no more to do than answer it.
+    const int reopened = crowd.Reopened();
+    const double cpu = server.CpuSeconds();
+    const std::chrono::seconds after(tests::ShortOrLong(2, 10));
+    std::this_thread::sleep_for(after);
+    const double rest = (server.CpuSeconds() - cpu) / static_cast<double>(after.count());
+    std::cout << "logged in after " << seconds << " s, " << reopened << " of the crowd's connections opened again by "
+              << "then; " << crowd.Answered() << " of its requests answered in all, " << crowd.Reopened()
+              << " connections opened again, the server using " << rest << " of a core over the " << after.count()
+              << " s after the login\n";
+    EXPECT_LT(seconds, 5);
+    EXPECT_LT(rest, 0.25);
 }
 
 } // namespace
