@@ -103,6 +103,20 @@ TEST_F(ActivityJourney, StaminaComesFromTopUpsMissedDaysAndMeals) {
     EXPECT_EQ(Owned(kEnergy), stamina);
 }
 
+// The canteen opens while the stamina store is in front, so its banner waits for the hall. The way to the canteen takes
+// the player there at once: the store makes room, the banner comes, and only then the canteen.
+TEST_F(ActivityJourney, AMealTappedWhileTheCanteensBannerWaitsClearsTheWayForIt) {
+    EnterHall(2);
+    Play("tap Counter#2 \n until form UIStrengthStoreForm \n set chapter 3 \n wait 1");
+    ASSERT_FALSE(IsOpen("UIFunctionUnlockForm"));
+    Play("tap buttonGo#0 \n until form UIFunctionUnlockForm 5");
+    EXPECT_FALSE(IsOpen("UIStrengthStoreForm"));
+    EXPECT_FALSE(IsOpen("UICanteenForm"));
+    Play("wait 5 \n dismiss \n tap Counter#2 \n until form UIStrengthStoreForm \n tap buttonGo#0");
+    EXPECT_TRUE(IsOpen("UICanteenForm"));
+    EXPECT_FALSE(IsOpen("UIStrengthStoreForm"));
+}
+
 TEST_F(ActivityJourney, OneSignInADayFillsTheChestsAndDaySevenStartsTheCycleAnew) {
     Edit([](backend::Command& command) { command.player.sign.sign_times = 5; });
     EnterHall();

@@ -349,7 +349,7 @@ TEST_F(GuideJourney, AGuidePassesOverWhatThePlayerHasAlreadyDone) {
 }
 
 // While the gem guide runs, the elf's banner waits behind it: a jump into the elf or its lottery leads to the hall, as
-// the elf's tab does, and opens neither.
+// the elf's tab does, opens neither, and leaves the guide be.
 TEST_F(GuideJourney, AJumpIntoAFeatureWhoseBannerWaitsLeadsToTheHall) {
     Play("login \n until procedure ProcedureBattle");
     ASSERT_EQ(Play("play 300")["won"], true);
@@ -357,10 +357,11 @@ TEST_F(GuideJourney, AJumpIntoAFeatureWhoseBannerWaitsLeadsToTheHall) {
     AwaitGuide("UIGemGuideForm");
     Play("open UIStoreForm");
     for (const char* feature : {"spirit", "lotto_weapon"}) {
-        EXPECT_EQ(shell::DataUtil::OpenUIByFunction(feature), 0) << feature;
+        EXPECT_NE(shell::DataUtil::OpenUIByFunction(feature), 0) << feature;
         Settle(1);
         EXPECT_FALSE(IsOpen("UIElfForm") || IsOpen("UILottoWeaponForm")) << feature;
         EXPECT_EQ(FrontScreen(), "UIMainBattleForm") << feature;
+        EXPECT_TRUE(IsOpen("UIGemGuideForm")) << feature;
     }
 }
 

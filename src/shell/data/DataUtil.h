@@ -162,7 +162,9 @@ bool OpenSourceOf(int itemId);
 void SkipUI(int itemId);
 // The club screens set this: it turns the open club screen, if there is one, to its donation page.
 void SetJumpToAllianceDonate(base::Action<> jump);
-// Opens a feature's form and answers its serial id, or says how to unlock the feature and answers 0.
+// Opens a feature's form and answers its serial id, or says how to unlock the feature and answers 0. A feature that is
+// open but whose banner has yet to come leads to the hall instead: what covers the hall closes, so that the banner can
+// come, and the answer is the hall's serial id.
 int OpenUIByFunction(std::string_view functionName, std::shared_ptr<ui::UIFormData> formData = {});
 
 // --- The end of a run

@@ -4,6 +4,7 @@
 #include "config/global/FunctionTables.h"
 #include "config/loading/GameTables.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "framework/ui/UIForm.h"
 #include "server/reddot/FunctionShowManager.h"
 #include "server/reddot/RedDotManager.h"
 #include "server/routing/MainSceneData.h"
@@ -11,6 +12,7 @@
 #include "shell/data/DataUtil.h"
 #include "shell/util/Util.h"
 #include "ui/UIExtension.h"
+#include "ui/form/UIBaseForm.h"
 #include "ui/params/EStoreSkipType.h"
 #include "ui/widgets/RedDotItem.h"
 
@@ -32,6 +34,17 @@ bool ShowBadge(Kind kind, engine::Node* badge) {
     const bool shown = CheckFunctionShow(badge) && CheckRedDot(kind);
     badge->SetActive(shown);
     return shown;
+}
+
+// Closes whatever covers the hall, so that a banner waiting for it can come, and answers the hall's serial id.
+int ShowHall() {
+    for (const ui::EUIGroupName group : {ui::EUIGroupName::PopUI, ui::EUIGroupName::Dialog})
+        for (framework::UIForm* form : ui::UIExtension::GetAllUIFormsByGroupName(group))
+            ui::UIExtension::CloseUIForm(dynamic_cast<ui::UIBaseForm*>(form->Logic()));
+    // A screen over the hall gives way to it; a hall that is not open at all opens.
+    if (const int opening = OpenUI(EUIFormId::UIMainBattleForm)) return opening;
+    const ui::UIBaseForm* hall = ui::UIExtension::GetUI(EUIFormId::UIMainBattleForm);
+    return hall && hall->GetUIForm() ? hall->GetUIForm()->SerialId() : 0;
 }
 
 } // namespace
@@ -98,7 +111,7 @@ int OpenUIByFunction(std::string_view functionName, std::shared_ptr<ui::UIFormDa
     }
     // Open, but not yet announced: the way leads to the hall, where the banner waits, as the feature's buttons do.
     if (server::Hall().FunctionShowManager().ShownStatus(row->Func) != server::EFunctionShowStatus::Unlock)
-        return OpenUI(EUIFormId::UIMainBattleForm);
+        return ShowHall();
     std::optional<EUIFormId> form = base::ParseEnum<EUIFormId>(row->PrefabUrl);
     if (const std::optional<int> number = base::ParseInt(row->PrefabUrl)) form = static_cast<EUIFormId>(*number);
     return form ? OpenUI(*form, std::move(formData)) : 0;

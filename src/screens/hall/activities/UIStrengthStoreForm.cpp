@@ -53,7 +53,9 @@ void GetStrengthItemData::InitForCanteen() {
     Title = "Obtain Canteen Food";
     StoreTimes = Format(kStored, std::ssize(IdleRecord().canteen_meal), Basic(BasicName::MEAL_MAX_AMOUNT));
     BtnAction = [] {
-        if (DataUtil::OpenUIByFunction(base::EnumDescription(shell::EFunctionShowFunc::Canteen)) != 0)
+        // The way may have closed the store already, to lead to the hall.
+        if (DataUtil::OpenUIByFunction(base::EnumDescription(shell::EFunctionShowFunc::Canteen)) != 0 &&
+            ui::UIExtension::HasUIForm(EUIFormId::UIStrengthStoreForm))
             ui::UIExtension::CloseUI(EUIFormId::UIStrengthStoreForm);
     };
 }
