@@ -3,6 +3,8 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Slider.h"
 #include "engine/window/Screen.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "screens/character/elf/WeaponData.h"
 #include "server/records/LoginRecords.h"
 #include "server/routing/MainSceneData.h"
 #include "shell/constants/BusinessConstants.h"
@@ -10,6 +12,7 @@
 #include "shell/registry/CustomGameEntry.h"
 #include "shell/registry/GameConfig.h"
 #include "shell/store/LocalDataSaveUtil.h"
+#include "startup/launch/GameEntry.h"
 #include "tests/client/DeviceDouble.h"
 #include "tests/client/ScreenTest.h"
 #include "tools/drive/Sight.h"
@@ -50,6 +53,18 @@ TEST_F(CommonFormsTest, ADialogKeepsItsFirstQuestionAndAnswersOnce) {
     driver.Tap(base::Vec2(10, 10));
     EXPECT_EQ(heard, "first background");
     EXPECT_FALSE(IsOpen(Id::UIDialogForm));
+}
+
+// Chinese writes a level's word against its number, and a rate's name against what it says of it, with no space.
+TEST_F(CommonFormsTest, ALevelAndARateArePartedAsTheLanguageWritesThem) {
+    startup::GameEntry::Localization()->Language = framework::Language::ChineseSimplified;
+    Open(Id::UIElfWeaponInfoForm, ui::Creator::Create<screens::WeaponData>(16));
+    EXPECT_THAT(TextOf("m_TxtM_weaponLv"), testing::MatchesRegex("Level[0-9]+"));
+    CloseAllForms();
+    Open(Id::UIProbabilityForm, 2);
+    const std::string rate = TextOf("des");
+    EXPECT_THAT(rate, testing::EndsWith("(Equal Probability for All Rewards)"));
+    EXPECT_THAT(rate, testing::Not(testing::HasSubstr(" (")));
 }
 
 TEST_F(CommonFormsTest, AQuestionAskedWhileTheLastOneClosesIsShown) {

@@ -41,10 +41,6 @@ std::string GainText(std::string_view attribute, float amount) {
     return framework::JoinWords(name, "+" + amountText);
 }
 
-std::string LevelText(int level) {
-    return base::Format("Level {0}", level);
-}
-
 std::string QualityName(int quality) {
     return Tb().QColor->Get(quality).Name;
 }

@@ -20,6 +20,7 @@ namespace screens {
 
 using config::Tb;
 using shell::QualityPrefix;
+using shell::Util::LevelText;
 using startup::Logger;
 using ui::EUIFormId;
 using ui::SetShown;
@@ -39,7 +40,6 @@ std::vector<int> WeaponItemIds(int weaponId);
 std::string AttributeText(std::string_view attribute, std::string_view joint, float amount, int precision = 0);
 // What is added to the attribute, after its name as the language parts two words: "Blade Damage +4%".
 std::string GainText(std::string_view attribute, float amount);
-std::string LevelText(int level);
 std::string QualityName(int quality);
 
 // These skip a control that the layout left out.

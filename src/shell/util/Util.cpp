@@ -9,6 +9,7 @@
 #include "config/global/TextTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/asset/Assets.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "shell/time/TimeUtils.h"
 #include "startup/runtime/Logger.h"
 #include "ui/UIExtension.h"
@@ -64,6 +65,10 @@ std::string& detail::ClearedBuilder() {
     std::string& text = base::Static<Builder>().text;
     text.clear();
     return text;
+}
+
+std::string LevelText(int level) {
+    return framework::JoinWords("Level", level);
 }
 
 std::string FormatInt(int number) {

@@ -63,6 +63,9 @@ T GetPropertyValue(const Record* obj, std::string_view propertyName) {
     return found.value_or(T{});
 }
 
+// "Level 5", parted as the language parts two words.
+std::string LevelText(int level);
+
 // 999, 1.5K, 1.23M: cut, not rounded, to two decimals.
 std::string FormatInt(int number);
 std::string FormatIntEnglish(int number);

@@ -1,7 +1,6 @@
 #include "screens/character/heroes/HeroWidgets.h"
 
 #include "config/content/HeroTables.h"
-#include "framework/localization/LocalizationComponent.h"
 #include "playerdata/growth/HeroServerData.h"
 #include "screens/character/Display.h"
 
@@ -36,7 +35,7 @@ void HeroCardItem::Show() {
     SetShown(m_UnActiveTf, !Heroes().IsHeroUnLock(id));
     SetShown(m_WearTf, Heroes().IsHeroEquip(id));
     ShowStars(m_StarComp, owned ? owned->star : 0);
-    SetText(m_LvTmp, owned ? framework::JoinWords("Level", owned->level) : "");
+    SetText(m_LvTmp, owned ? LevelText(owned->level) : "");
     SetShown(m_RedPointTf, Heroes().IsHeroUpgrade(id) || Heroes().IsHeroBreak(id));
 }
 

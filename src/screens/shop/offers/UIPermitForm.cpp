@@ -45,7 +45,7 @@ void PermitContainer::RefreshUI() {
     SetShown(m_LockPaidType2Go, !standing._isPurchasedPaidType2);
 
     const auto [exp, needed] = Paid().GetProgress_Permit(_fundId);
-    SetText(m_TxtLevel, framework::JoinWords("Level", standing._userStep));
+    SetText(m_TxtLevel, shell::Util::LevelText(standing._userStep));
     SetText(m_TxtProgress, Format("{0}/{1}", exp, needed));
     m_ProgressSlider->SetValue(needed > 0 ? static_cast<float>(exp) / static_cast<float>(needed) : 1);
 

@@ -2,6 +2,7 @@
 
 #include "config/content/MarketTables.h"
 #include "config/loading/GameTables.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "shell/util/TableUtil.h"
 #include "shell/util/Util.h"
 #include "startup/runtime/Logger.h"
@@ -29,7 +30,7 @@ void BindRate(int index, ui::CommonItem* row) {
     const base::Color color = shell::Util::GetQualityColor(rate.quality);
     ui::SetShown(row->GetNode()->Find("1"), index % 2 == 0);
     ui::SetShown(row->GetNode()->Find("2"), index % 2 != 0);
-    SetChildText(*row, "des", rate.name + " (Equal Probability for All Rewards)")->color = color;
+    SetChildText(*row, "des", framework::JoinWords(rate.name, "(Equal Probability for All Rewards)"))->color = color;
     SetChildText(*row, "num", base::Format("{0:0.00}%", rate.weight * 100))->color = color;
 }
 

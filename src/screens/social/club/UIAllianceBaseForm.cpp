@@ -3,7 +3,6 @@
 #include "config/content/AllianceTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/widgets/Slider.h"
-#include "framework/localization/LocalizationComponent.h"
 #include "screens/social/SocialUtil.h"
 #include "screens/social/club/ClubState.h"
 #include "screens/social/club/MemberItem.h"
@@ -11,6 +10,7 @@
 #include "server/commands/WebApi.h"
 #include "server/reddot/EventTypes.h"
 #include "shell/time/TimeUtils.h"
+#include "shell/util/Util.h"
 #include "ui/Controls.h"
 
 namespace screens {
@@ -45,7 +45,7 @@ void UIAllianceBaseForm::Refresh() {
     _alliance = OwnClub();
     const int level = _alliance->level;
     ui::SetText(m_TxtM_AllianceName, _alliance->name);
-    ui::SetText(m_TxtM_Level, level < _maxLevel ? framework::JoinWords("Level", level) : "Max Level");
+    ui::SetText(m_TxtM_Level, level < _maxLevel ? shell::Util::LevelText(level) : "Max Level");
     m_Slider_UpgradeProgressSlider->SetValue(static_cast<float>(_alliance->fund) /
                                              static_cast<float>(FundCostOf(level)));
     ui::SetText(m_TxtM_notice, _alliance->notice.empty()

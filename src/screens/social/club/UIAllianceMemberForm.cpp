@@ -7,6 +7,7 @@
 #include "screens/social/SocialUtil.h"
 #include "screens/social/club/ClubState.h"
 #include "server/commands/WebApi.h"
+#include "shell/util/Util.h"
 #include "ui/Controls.h"
 
 namespace screens {
@@ -57,7 +58,7 @@ void UIAllianceMemberForm::Refresh() {
     ui::SetAvatarHead(m_Img_icon, member.head_icon);
     ui::SetText(m_TxtM_nametext, member.user_name);
     ui::SetText(m_TxtM_positiontext, PositionTag(member.position));
-    ui::SetText(m_TxtM_levetext, framework::JoinWords("Level", member.level));
+    ui::SetText(m_TxtM_levetext, shell::Util::LevelText(member.level));
     ui::SetText(m_TxtM_grade, member.grade);
 
     const bool manages =

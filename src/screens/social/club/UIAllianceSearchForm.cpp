@@ -1,11 +1,11 @@
 #include "screens/social/club/UIAllianceSearchForm.h"
 
 #include "engine/widgets/InputField.h"
-#include "framework/localization/LocalizationComponent.h"
 #include "screens/social/SocialUtil.h"
 #include "screens/social/club/ClubState.h"
 #include "screens/social/club/UIAllianceForm.h"
 #include "server/commands/WebApi.h"
+#include "shell/util/Util.h"
 #include "ui/Controls.h"
 
 namespace screens {
@@ -14,7 +14,7 @@ using namespace social;
 namespace UIExtension = ui::UIExtension;
 
 void AllianceItem::ShowByData() {
-    ui::SetText(_textLevel, "[" + framework::JoinWords("Level", _data->level) + "]");
+    ui::SetText(_textLevel, "[" + shell::Util::LevelText(_data->level) + "]");
     ui::SetText(_textName, _data->name);
     ui::SetText(_textJoinThreshold, _data->join_threshold);
     ui::SetText(_textMemberAmount, base::Format("{0}/{1}", _data->member_amount, MaxMembersOf(_data->level)));

@@ -2,11 +2,11 @@
 
 #include "config/content/AllianceTables.h"
 #include "config/loading/GameTables.h"
-#include "framework/localization/LocalizationComponent.h"
 #include "screens/social/club/ClubState.h"
 #include "server/commands/WebApi.h"
 #include "shell/constants/BusinessConstants.h"
 #include "shell/data/DataUtil.h"
+#include "shell/util/Util.h"
 #include "startup/runtime/Logger.h"
 #include "ui/Controls.h"
 
@@ -102,7 +102,7 @@ void UIAllianceTechnologyForm::ShowAttributes(const config::AllianceTechnologyCo
 }
 
 void UIAllianceTechnologyForm::ShowLevelUp(const config::AllianceTechnologyConfig& current) {
-    ui::SetText(m_TxtM_TechTitle, current.Name + "·" + framework::JoinWords("Level", current.Level));
+    ui::SetText(m_TxtM_TechTitle, current.Name + "·" + shell::Util::LevelText(current.Level));
     const bool maxed = current.Level >= Technologies().GetMaxLevelByTechnologyId(_techId);
     ui::SetShown(m_Trans_Levelup, !maxed);
     ui::SetShown(m_Trans_MaxLevel, maxed);

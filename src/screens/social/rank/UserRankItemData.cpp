@@ -92,7 +92,7 @@ std::optional<std::string> UserRankItemData::Value(bool onPodium) const {
         return base::Format("{0}   {1} {2}", weapon->Name, quality ? quality->Name : "Normal",
                             framework::JoinWords(RankWeaponData->star, "Star"));
     }
-    return RankAllianceData ? framework::JoinWords("Level", RankAllianceData->alliance.level) : "";
+    return RankAllianceData ? shell::Util::LevelText(RankAllianceData->alliance.level) : "";
 }
 
 } // namespace screens
