@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace base {
@@ -102,18 +103,22 @@ std::string Compress(std::string_view bytes) {
 
 std::optional<std::string> Decompress(std::string_view bytes, std::size_t limit) {
     constexpr int kZlibOrGzip = 15 + 32;
+    if (bytes.size() > std::numeric_limits<uInt>::max()) return std::nullopt;
     z_stream stream{};
     if (inflateInit2(&stream, kZlibOrGzip) != Z_OK) return std::nullopt;
     stream.next_in = const_cast<unsigned char*>(Raw(bytes));
     stream.avail_in = static_cast<uInt>(bytes.size());
 
+    // Room for one byte past the limit, which shows that the stream goes on.
     std::string result, chunk(1 << 16, '\0');
     int status = Z_OK;
     while (status == Z_OK && result.size() <= limit) {
+        const std::size_t room = limit - result.size();
+        const auto given = static_cast<uInt>(room < chunk.size() ? room + 1 : chunk.size());
         stream.next_out = Writable(chunk);
-        stream.avail_out = static_cast<uInt>(chunk.size());
+        stream.avail_out = given;
         status = inflate(&stream, Z_NO_FLUSH);
-        result.append(chunk, 0, chunk.size() - stream.avail_out);
+        result.append(chunk, 0, given - stream.avail_out);
     }
     inflateEnd(&stream);
     if (status != Z_STREAM_END || result.size() > limit) return std::nullopt;

@@ -27,7 +27,8 @@ void SeedGuids(std::uint64_t seed);
 
 /// A zlib stream.
 [[nodiscard]] std::string Compress(std::string_view bytes);
-/// Reads zlib or gzip. Empty if the stream is damaged or would exceed `limit` bytes.
-[[nodiscard]] std::optional<std::string> Decompress(std::string_view bytes, std::size_t limit = 256u << 20);
+/// Reads zlib or gzip. Empty if the stream is damaged or goes on past `limit` bytes, which is as far as it is unpacked:
+/// pass the length that the file is listed at, as a few KiB can unpack to GiB.
+[[nodiscard]] std::optional<std::string> Decompress(std::string_view bytes, std::size_t limit);
 
 } // namespace base

@@ -82,9 +82,13 @@ TEST(Bytes, DigestsAndDamagedStreams) {
     EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
     EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
     const std::string plain(200000, 'x'), packed = Compress(plain);
-    EXPECT_EQ(Decompress(packed), plain);
-    EXPECT_FALSE(Decompress(packed.substr(0, packed.size() - 1)));
-    EXPECT_FALSE(Decompress(packed, 1000));
+    // The limit is as far as it unpacks: the plain length passes, a byte less does not, wherever it falls in a chunk.
+    EXPECT_EQ(Decompress(packed, plain.size()), plain);
+    EXPECT_EQ(Decompress(packed, plain.size() + 70000), plain);
+    for (const std::size_t limit : {plain.size() - 1, std::size_t{65536}, std::size_t{1000}, std::size_t{0}})
+        EXPECT_FALSE(Decompress(packed, limit)) << limit;
+    EXPECT_EQ(Decompress(Compress(""), 0), "");
+    EXPECT_FALSE(Decompress(packed.substr(0, packed.size() - 1), plain.size()));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/resource/Archive.h"
+#include "framework/resource/ResourceComponent.h"
 #include "framework/resource/ResourceList.h"
 #include "startup/launch/GameEntryMain.h"
 #include "startup/launch/HotUpdateLoadingForm.h"
@@ -16,6 +17,7 @@
 #include "startup/update/FileUtils.h"
 #include "startup/update/TolvSettingsUtils.h"
 #include "tests/startup/Device.h"
+#include "tests/support/Bombs.h"
 
 #include <malloc.h>
 
@@ -68,28 +70,44 @@ protected:
     }
 
     // Publishes a resource list with one more pack, named so, that holds "Texts/news"; answers the pack as it is
-    // offered, at `packAddress`.
-    std::string PublishPack(const std::string& name) {
+    // offered, at `packAddress`. In place of the packed pack or list, other bytes may be served and listed.
+    std::string PublishPack(const std::string& name, std::optional<std::string> servedPack = {},
+                            std::optional<std::string> servedList = {}) {
         const auto length = [](const std::string& bytes) { return static_cast<int>(bytes.size()); };
         auto list = framework::ResourceList::Parse(
             base::ReadFile(base::ContentFolder() / "package" / framework::ResourceList::kLocalName).value());
         const std::string pack = framework::WriteArchive({{"Texts/news", "hello"}});
-        const std::string zippedPack = base::Compress(pack);
+        const std::string zippedPack = servedPack.value_or(base::Compress(pack));
         list.Packs.push_back(
             {name, "BaseAssets", length(pack), HashCodeOf(pack), length(zippedPack), HashCodeOf(zippedPack)});
         list.Version ^= 1;
         const std::string text = list.Write();
-        const std::string zipped = base::Compress(text);
+        const std::string zipped = servedList.value_or(base::Compress(text));
         const std::string packFile = base::Replace(list.Packs.back().RemoteName(), "../", "");
         server.Offer(packFile, zippedPack);
         packAddress = ContentServer::Address(packFile);
+        listAddress = ContentServer::Address(list.RemoteName(HashCodeOf(text)));
         server.Offer(list.RemoteName(HashCodeOf(text)), zipped);
         server.Offer("ResourceVersion.txt", base::WriteJson({{"InternalResourceVersion", list.Version},
                                                              {"VersionListLength", length(text)},
                                                              {"VersionListHashCode", HashCodeOf(text)},
                                                              {"VersionListZipLength", length(zipped)},
                                                              {"VersionListZipHashCode", HashCodeOf(zipped)}}));
+        published = list;
         return zippedPack;
+    }
+
+    // Publishes a module list whose merged module is stored as `stored`, listed with the members in `length`, and holds
+    // B.dll from its third byte to its fifth.
+    void PublishMergedModule(const std::string& stored, const std::string& length) {
+        const std::string record = fmt::format(
+            R"({{"name": "Merged.dll", "pathRoot": "AOT", "groupName": "BaseAssets", "hashCode": -7, {}"compressedHashCode": {}, "compressedLength": 0}},)",
+            length, HashCodeOf(stored));
+        const std::string original = ContentServer::Original(kModuleList);
+        const std::string separator = AssemblyFileData::GetSeparator();
+        server.Offer(kModuleList, "[" + record + original.substr(1, original.find(separator) - 1) + separator +
+                                      R"([{"Name": "B.dll", "StartPosition": 2, "EndPosition": 4}])");
+        server.Offer("HotCodeAssemblies/AOT/Merged.dll.-7.bytes", stored);
     }
 
     static void AcceptUpdate(Device& device) {
@@ -124,6 +142,8 @@ protected:
     std::string tableBytes;
     std::string tableList;
     std::string packAddress;
+    std::string listAddress;
+    framework::ResourceList published;
 };
 
 TEST_F(Update, AChangedTuningValueIsAnnouncedDownloadedAndRead) {
@@ -292,6 +312,40 @@ TEST_F(Update, APackLongerThanListedIsCutThereAndTriedFourTimes) {
     EXPECT_EQ(server.CountOf(packAddress), 4);
 }
 
+// A download that unpacks past its listed length fails as a damaged one does, having unpacked no further than that, and
+// nothing installed changes. The version list and a pack are each served as 300 KiB, under the right CRC, that unpack
+// to 300 MiB of zeros.
+TEST_F(Update, ADownloadThatUnpacksPastItsListedLengthFailsHavingUnpackedNoFurther) {
+    const std::string bomb = tests::CompressedZeros(std::int64_t{300} << 20);
+    for (const bool pack : {false, true}) {
+        SCOPED_TRACE(pack ? "a pack" : "the version list");
+        pack ? PublishPack("news", bomb) : PublishPack("news", std::nullopt, bomb);
+        Device device(&server);
+        if (pack)
+            AcceptUpdate(device);
+        else
+            device.Launch(kUpdatable);
+        const std::string& address = pack ? packAddress : listAddress;
+        ASSERT_TRUE(device.RunUntil([&] { return server.CountOf(address) == 1; }));
+        tests::ResetPeakResident();
+        const std::int64_t before = tests::PeakResident();
+        EXPECT_TRUE(
+            device.RunUntilLogged(pack ? "Update resources complete with errors." : "Update latest version list from"));
+        std::cout << "peak resident " << (before >> 20) << " MiB, then " << (tests::PeakResident() >> 20) << " MiB\n";
+        EXPECT_LT(tests::PeakResident() - before, std::int64_t{64} << 20);
+        EXPECT_TRUE(device.Logged("The download does not have the listed length and CRC."));
+        EXPECT_EQ(server.CountOf(address), pack ? 4 : 1);
+
+        const std::filesystem::path written = GameEntryMain::Resource()->ReadWritePath();
+        EXPECT_FALSE(std::filesystem::exists(written / published.Packs.back().LocalName()));
+        EXPECT_FALSE(std::filesystem::exists(written / framework::ResourceList::kLocalName));
+        if (!pack) {
+            EXPECT_FALSE(std::filesystem::exists(written / "ResourceList.wanted.json"));
+            EXPECT_EQ(device.Procedure(), "ProcedureCheckVersion");
+        }
+    }
+}
+
 TEST_F(Update, ANewPackOfAssetsIsDownloadedAndUsed) {
     Device device(&server);
     const std::string zippedPack = PublishPack("news");
@@ -315,16 +369,7 @@ TEST_F(Update, AnAssetListWithAHostileNameIsRefused) {
 }
 
 TEST_F(Update, ModuleFilesAreSynchronisedAndCutByRange) {
-    const std::string stored = base::Compress("0123456789");
-    const std::string record = fmt::format(
-        R"({{"name": "Merged.dll", "pathRoot": "AOT", "groupName": "BaseAssets", "hashCode": -7, "compressedHashCode": {}, "compressedLength": 0}},)",
-        HashCodeOf(stored));
-    const std::string original = ContentServer::Original(kModuleList);
-    const std::string separator = AssemblyFileData::GetSeparator();
-    server.Offer(kModuleList, "[" + record + original.substr(1, original.find(separator) - 1) + separator +
-                                  R"([{"Name": "B.dll", "StartPosition": 2, "EndPosition": 4}])");
-    server.Offer("HotCodeAssemblies/AOT/Merged.dll.-7.bytes", stored);
-
+    PublishMergedModule(base::Compress("0123456789"), "");
     Device device(&server);
     device.Launch(kUpdatable);
     // A module listed without its length counts 1 byte, and is fetched whole.
@@ -342,6 +387,21 @@ TEST_F(Update, ModuleFilesAreSynchronisedAndCutByRange) {
     EXPECT_THAT(supplementary, testing::ElementsAre(testing::Pair("B.dll", "234")));
     EXPECT_THAT(modules, testing::ElementsAre(testing::Pair("HotfixFramework.Runtime.dll", HasSubstr("hand-over")),
                                               testing::Key("HotfixBusiness.dll")));
+}
+
+// A stored module unpacks no further than its listed length: one that goes on is damaged, and is not loaded.
+TEST_F(Update, AModuleThatUnpacksPastItsListedLengthIsNotLoaded) {
+    PublishMergedModule(base::Compress("0123456789"), R"("length": 9, )");
+    Device device(&server);
+    AcceptUpdate(device);
+    ASSERT_TRUE(device.RunUntilPlaying());
+
+    bool loaded = false;
+    TolvSettingsUtils::SetHotCodeAOTMetaAssemblies({"B.dll"});
+    device.expectedExceptions = 1;
+    GameEntryMain::Assemblies()->LoadMetadataForAOTAssembly([&](const AssemblyBytes&) { loaded = true; });
+    EXPECT_TRUE(device.RunUntilLogged("Assembly 'Merged.dll' is damaged."));
+    EXPECT_FALSE(loaded);
 }
 
 TEST_F(Update, AFaultyModuleListStopsTheLaunch) {

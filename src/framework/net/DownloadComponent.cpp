@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "engine/net/Http.h"
 #include "engine/time/Time.h"
+#include "engine/work/Background.h"
 #include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceList.h"
 
@@ -72,10 +73,17 @@ bool DownloadComponent::Advance(Job& job) {
     }
     if (!job.transfer->done) return false;
 
+    if (job.check && !job.checking && response.Ok()) {
+        job.bytes = std::make_shared<std::string>(std::move(response.body));
+        job.checking = engine::Background::Run([check = job.check, bytes = job.bytes] { check(*bytes); });
+        return false;
+    }
+    if (job.checking && !job.checking->done) return false;
+
     try {
         if (!response.Ok()) throw std::runtime_error(response.error);
-        if (job.check) job.check(response.body);
-        base::WriteFile(job.info.DownloadPath, response.body);
+        if (job.checking && !job.checking->error.empty()) throw std::runtime_error(job.checking->error);
+        base::WriteFile(job.info.DownloadPath, job.bytes ? *job.bytes : response.body);
         events.Fire(DownloadSuccessEventArgs{job.info});
     } catch (const std::exception& error) {
         events.Fire(DownloadFailureEventArgs{job.info, error.what()});

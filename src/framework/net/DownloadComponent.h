@@ -1,5 +1,8 @@
 // Downloads addresses to files, a few at a time. A file is replaced in one step, and only by a whole download that has
 // passed its check, so a failure or a kill leaves the old copy as it was. Folders are made as needed.
+//
+// The check may unpack a large file, so it runs away from the main thread (engine/work/Background.h), and the download
+// ends in a later frame.
 #pragma once
 
 #include "framework/FrameworkComponent.h"
@@ -10,14 +13,16 @@
 #include <list>
 
 namespace engine {
+struct BackgroundJob;
 struct HttpTransfer;
-}
+} // namespace engine
 
 namespace framework {
 
 class DownloadComponent : public FrameworkComponent {
 public:
-    // Sees the bytes before they are written and may change them. Throwing fails the download with that message.
+    // Sees the bytes before they are written and may change them. Throwing fails the download with that message. It
+    // runs on a thread of its own: it may use the bytes and what it holds by value, and nothing else, and logs nothing.
     using Check = std::function<void(std::string& bytes)>;
 
     // More than any file that ships, for a download whose length nobody lists; a few of them at once still fit in a
@@ -43,6 +48,8 @@ private:
         Check check;
         std::int64_t maxLength;
         std::shared_ptr<engine::HttpTransfer> transfer = {};
+        std::shared_ptr<std::string> bytes = {}; // Once the transfer is over, while they are checked.
+        std::shared_ptr<const engine::BackgroundJob> checking = {};
     };
 
     // Answers whether the job is over.

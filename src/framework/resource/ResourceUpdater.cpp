@@ -46,10 +46,12 @@ bool Matches(std::optional<std::string_view> bytes, int length, int hashCode) {
     return bytes && std::ssize(*bytes) == length && HashCodeOf(*bytes) == hashCode;
 }
 
-// Turns what was downloaded into the file that `info` describes, or throws.
+// Turns what was downloaded into the file that `info` describes, or throws. A stream that goes on past the listed
+// length is cut there, so what a server sends can cost no more memory than what it lists.
 void Unzip(std::string& bytes, const PackInfo& info) {
     std::optional<std::string> plain;
-    if (Matches(bytes, info.ZipLength, info.ZipHashCode)) plain = base::Decompress(bytes);
+    if (Matches(bytes, info.ZipLength, info.ZipHashCode))
+        plain = base::Decompress(bytes, static_cast<std::size_t>(std::max(info.Length, 0)));
     if (!Matches(plain, info.Length, info.HashCode))
         throw std::runtime_error("The download does not have the listed length and CRC.");
     bytes = *std::move(plain);

@@ -125,8 +125,8 @@ bool AssembliesManager::ListsAgree() const {
 }
 
 void AssembliesManager::LoadModule(const AssemblyInfo& info, base::Action<const std::string&> onLoaded) {
-    const auto decompress = [name = info.Name, onLoaded](const std::string& stored) {
-        const std::optional<std::string> bytes = base::Decompress(stored);
+    const auto decompress = [name = info.Name, longest = info.LongestModule(), onLoaded](const std::string& stored) {
+        const std::optional<std::string> bytes = base::Decompress(stored, longest);
         if (!bytes) throw std::runtime_error("Assembly '" + name + "' is damaged.");
         onLoaded(*bytes);
     };

@@ -16,6 +16,11 @@ int64_t AssemblyInfo::LongestDownload() const {
     return CompressedLength > 0 ? DownloadLength() : framework::DownloadComponent::kUnlistedLength;
 }
 
+// Stored modules are unpacked no further than their listed length, or than an unlisted download may be long.
+std::size_t AssemblyInfo::LongestModule() const {
+    return static_cast<std::size_t>(Length > 0 ? Length : framework::DownloadComponent::kUnlistedLength);
+}
+
 std::string AssemblyInfo::HashedPath() const {
     return FileUtils::Combine({PathRoot, Name + "." + std::to_string(HashCode) + Extension});
 }

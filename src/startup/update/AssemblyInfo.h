@@ -29,6 +29,8 @@ struct AssemblyInfo : VersionedFile {
     std::string StoredCrc() const override { return std::to_string(CompressedHashCode); }
     int64_t DownloadLength() const override;
     int64_t LongestDownload() const override;
+    // As far as the stored module is unpacked.
+    std::size_t LongestModule() const;
     std::string HashedPath() const override;
     std::string PlainPath() const override;
 };
