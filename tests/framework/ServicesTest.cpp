@@ -12,6 +12,8 @@
 #include "framework/sound/SoundComponent.h"
 #include "tests/framework/FrameworkTest.h"
 
+#include <atomic>
+
 namespace framework {
 namespace {
 
@@ -88,6 +90,19 @@ TEST_F(FrameworkTest, ADownloadReplacesItsFileOnlyAfterPassingItsCheck) {
     downloads.AddDownload(file, "https://host/file", {}, expect("new"));
     Step(3);
     EXPECT_EQ(Trace(), "ok:3");
+    EXPECT_EQ(base::ReadFile(file), "new");
+
+    // The check runs away from the main thread; a download removed meanwhile fires nothing and writes nothing.
+    std::atomic<bool> checking = false;
+    const int removed = downloads.AddDownload(file, "https://host/file", {}, [&](std::string& bytes) {
+        checking = true;
+        bytes = "changed";
+    });
+    Step(2);
+    EXPECT_TRUE(downloads.RemoveDownload(removed));
+    Step(3);
+    EXPECT_TRUE(checking);
+    EXPECT_EQ(Trace(), "");
     EXPECT_EQ(base::ReadFile(file), "new");
 }
 
