@@ -20,8 +20,9 @@ using testing::Pointee;
 struct BattleInterfaceJourney : tests::JourneyTest {
     using JourneyTest::JourneyTest;
 
-    // Watches the tutorial's hand for one stroke, and does as it does.
-    void FollowTheHand() {
+    // Watches the tutorial's hand for one stroke, and does as it does. Said to, checks that the hand is gone as soon as
+    // the stroke is done.
+    void FollowTheHand(bool handGoes = false) {
         driver.Wait(1.2f);
         std::vector<Vec2> path;
         for (int frame = 0; frame < 75; ++frame) {
@@ -31,7 +32,15 @@ struct BattleInterfaceJourney : tests::JourneyTest {
         }
         ASSERT_FALSE(path.empty());
         const auto [from, to] = std::ranges::minmax(path, {}, [](Vec2 point) { return point.y; });
-        from == to ? driver.Tap(from) : driver.Drag(from, to);
+        if (from == to) return driver.Tap(from);
+        if (!handGoes) return driver.Drag(from, to);
+        driver.Press(from);
+        for (int step = 1; step <= 10; ++step)
+            driver.MoveTo(from + (to - from) * (static_cast<float>(step) / 10));
+        driver.Release(to);
+        driver.Step();
+        EXPECT_FALSE(drive::Driver::Find("m_Rect_Hand")) << "the hand points from an empty shelf";
+        driver.Wait(0.6f);
     }
 
     static auto AtLevel(int level) { return Each(Pointee(testing::Field(&config::WeaponMergeConfig::Level, level))); }
@@ -41,7 +50,7 @@ struct BattleInterfaceJourney : tests::JourneyTest {
         Play("login \n until form UIGuideBattleStoreForm 90 \n wait 0.6");
         Play("tap Offers/Piece \n until form UIBattleStoreDetailForm 1 \n tap Close");
         for (int weapon = 0; weapon < 3; ++weapon)
-            FollowTheHand();
+            FollowTheHand(weapon == 2);
         ASSERT_THAT(RoleData().CurrentMergeList, testing::AllOf(testing::SizeIs(3), AtLevel(1)));
 
         FollowTheHand();

@@ -358,7 +358,9 @@ TEST_F(CharacterJourney, TheElfGuideLeadsThroughADrawToAWeapon) {
     EnterHall();
     Play("open UISpriteGuideForm \n tap GuideTab \n until form UIElfForm");
     EXPECT_FALSE(Driver::CanTap("WeaponTile"));
-    Play("tap m_Btn_Lotto \n until form UILottoWeaponForm \n tap m_Btn_One");
+    Play("tap m_Btn_Lotto \n until form UILottoWeaponForm \n tap m_Btn_One \n until form UIAwardForm \n wait 1");
+    // What the draw brought reads clear of the lottery behind it, its prompt included.
+    EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
     TakeAward();
     EXPECT_EQ(Owned(kTicket), 0);
     EXPECT_FALSE(Driver::CanTap("m_Btn_One"));

@@ -173,7 +173,8 @@ protected:
         std::string text;
         for (const screens::GuideStep* tip : guide.GetNode()->GetComponentsInChildren<screens::GuideStep>())
             for (const engine::Label* label : tip->GetNode()->GetComponentsInChildren<engine::Label>())
-                text += label->Text();
+                // The tip's way out is no part of what it says.
+                if (!engine::Input::FindHandler<engine::IPointerClickHandler>(label->GetNode())) text += label->Text();
         return text;
     }
 
@@ -326,6 +327,15 @@ TEST_F(GuideJourney, AGuideWaitsUntilThePlayerIsBackWhereItsHandPoints) {
     // Back in the gear screen the elf's entry is in the bottom bar again.
     Play("tap m_Btn_Exit \n wait 1");
     EXPECT_TRUE(Driver::CanTap("Skip"));
+    // The way out covers none of the bars' controls, the avatar among them. Its tip keeps clear of the rest.
+    const Rect skip = Screen::RectOf(Driver::Find("Skip"));
+    const Node* bars = ui::UIExtension::GetUI<ui::UIBaseForm>(EUIFormId::UITopBarForm)->GetNode();
+    for (const engine::DrawList::Item& item : engine::DrawList::Gather().Items()) {
+        Node* node = item.graphic->GetNode();
+        if (item.alpha > 0 && IsUnder(node, bars) &&
+            engine::Input::FindHandler<engine::IPointerClickHandler>(node) == node)
+            EXPECT_FALSE(Screen::RectOf(node).Overlaps(skip)) << node->Path();
+    }
     FollowGuide(EUIFormId::UISpriteGuideForm);
     EXPECT_TRUE(std::ranges::any_of(Stored().weapon, [](const auto& weapon) { return weapon.level == 2; }));
 }

@@ -1,10 +1,17 @@
 // The hall, its bars and its announcements, by taps.
+#include "base/Files.h"
 #include "battle/rules/data/BattleInterfaceData.h"
 #include "config/content/ProgressTables.h"
+#include "config/global/FunctionTables.h"
+#include "config/loading/GameTables.h"
 #include "engine/net/InProcessTransport.h"
 #include "engine/net/Network.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/window/Screen.h"
+#include "tools/drive/Sight.h"
+#include "ui/widgets/FunctionShowButton.h"
+
 #include "screens/hall/NoticeService.h"
 #include "screens/hall/UIMainBattleForm.h"
 #include "shell/procedures/BusinessProcedureBase.h"
@@ -17,6 +24,7 @@
 #include "tests/client/JourneyTest.h"
 #include "tests/client/TableSwap.h"
 #include "ui/UIExtension.h"
+#include <regex>
 
 namespace {
 
@@ -162,6 +170,12 @@ TEST_F(HallJourney, TheCountersFitTheWidestAmounts) {
         for (const char* part : {"ResIconImg", "AddGo"})
             EXPECT_FALSE(number.WorldRect().Overlaps(find(part)->WorldRect())) << part;
     }
+    // Each plus keeps clear of the next counter's icon, so that the two read as two.
+    for (const auto& [plus, icon] : {std::pair{"AddGo#0", "ResIconImg#1"}, {"AddGo#1", "ResIconImg#2"}}) {
+        const float room = engine::Screen::RectOf(drive::Driver::Find(icon)).x -
+                           engine::Screen::RectOf(drive::Driver::Find(plus)).Max().x;
+        EXPECT_GE(room, 10) << plus;
+    }
 }
 
 // The club's bar counts its two currencies beside gold and diamonds, all four whole on the screen with the widest
@@ -250,7 +264,12 @@ TEST_F(HallJourney, ANewFeatureIsAnnouncedAndPaysItsRewardOnce) {
 
     // The banners first, and the bundle of the chapter once they are done.
     Play("set chapter 3");
-    driver.Until([] { return Shows("Challenges"); }, "the banner of the challenges");
+    driver.Until(
+        [] {
+            const engine::Node* name = IsOpen("UIFunctionUnlockForm") ? drive::Driver::Find("m_TxtM_Desc") : nullptr;
+            return name && name->GetComponent<engine::Label>()->Text() == "Trials";
+        },
+        "the banner of the challenges");
     driver.Until([] { return !Shows("UIChapterChallengeForm/Lock"); }, "the lock to go");
     Play("until form UIPopupGiftForm \n wait 0.5");
     EXPECT_FALSE(IsOpen("UIFunctionUnlockForm"));
@@ -327,6 +346,50 @@ TEST_F(HallJourney, ANoticeFileWithStrayQuotesIsRepairedAndABrokenOneIsNot) {
         {" \n", "(none)"}};
     for (const auto& [file, expected] : cases)
         EXPECT_EQ(title(file), expected) << file;
+}
+
+// A feature is called and drawn the same on its entry in the hall, in the bottom bar or in the town as on the banner
+// that announces it and flies to that entry. Pictures are compared by the glyph that they are drawn from.
+TEST_F(HallJourney, AFeatureHasOneNameAndOneIconWhereverItShows) {
+    std::map<std::string, std::string> glyphs;
+    for (const auto& entry : std::filesystem::directory_iterator("content/art")) {
+        const std::string art = base::ReadFile(entry.path()).value_or("");
+        const std::regex emoji(R"re(<Emoji name="([^"]+)" glyph="([^"]+)")re");
+        for (auto match = std::sregex_iterator(art.begin(), art.end(), emoji); match != std::sregex_iterator(); ++match)
+            glyphs[(*match)[1]] = (*match)[2];
+    }
+    const auto look = [&](const std::string& sprite) { return glyphs.contains(sprite) ? glyphs[sprite] : sprite; };
+
+    EnterHall(12);
+    Play("open UIMapForm");
+    int checked = 0;
+    for (const drive::OpenForm& form : drive::OpenForms()) {
+        for (const ui::FunctionShowButton* entry : form.node->GetComponentsInChildren<ui::FunctionShowButton>(true)) {
+            const config::FunctionShowConfig* feature =
+                config::Tb().TbFunctionShow->GetOrDefault(base::EnumDescription(entry->m_FunctionShowFunc));
+            if (!feature) continue;
+            SCOPED_TRACE(entry->GetNode()->Path());
+            const auto* label = entry->GetNode()->GetComponentInChildren<engine::Label>(true);
+            const engine::Node* icon = entry->GetNode()->FindDescendant("Icon");
+            ASSERT_TRUE(label && icon);
+            EXPECT_EQ(label->Text(), feature->Name);
+            EXPECT_EQ(look(icon->GetComponent<engine::Image>()->ShownSprite()), look(feature->UnlockIcon));
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 16);
+}
+
+// A locked challenge says why at the size of a label, and whole.
+TEST_F(HallJourney, ALockedChallengeSaysWhyInTextThatReads) {
+    EnterHall(4);
+    Play("open UIChapterChallengeForm");
+    const engine::Node* lock = drive::Driver::Find("Unlocked by Completing the Previous Difficulty");
+    ASSERT_NE(lock, nullptr);
+    auto& label = *lock->GetComponent<engine::Label>();
+    EXPECT_GE(label.style.size, 23);
+    EXPECT_FALSE(label.Overflows());
+    EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
 }
 
 } // namespace

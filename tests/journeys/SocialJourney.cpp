@@ -3,6 +3,7 @@
 #include "shell/data/DataUtil.h"
 #include "tests/client/JourneyTest.h"
 #include "tests/journeys/TwoPlayers.h"
+#include "tools/drive/Sight.h"
 
 namespace {
 
@@ -213,6 +214,17 @@ TEST_F(LoneJourney, TheBossIsSweptAndItsRewardsClaimed) {
     shell::DataUtil::SkipUI(10008);
     driver.Wait(0.5f);
     EXPECT_TRUE(Shows("m_ItemList_AllianceDonate"));
+}
+
+// The boss's life reads short, as amounts do elsewhere, and the page's labels are whole.
+TEST_F(LoneJourney, TheBossPageReadsWhole) {
+    EnterHall(4);
+    Play("tap UIAllianceForm \n tap Join#1 \n tap Boss");
+    EXPECT_EQ(TextOf("m_TxtM_BossHp"), "2M/2M");
+    std::vector<std::string> onThePage;
+    for (std::string& blemish : drive::Blemishes())
+        if (blemish.find("UIAllianceBossForm") != std::string::npos) onThePage.push_back(std::move(blemish));
+    EXPECT_THAT(onThePage, testing::IsEmpty());
 }
 
 TEST_F(LoneJourney, AWorldWithoutClubsSaysSo) {

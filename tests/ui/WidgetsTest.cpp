@@ -5,6 +5,7 @@
 #include "server/routing/MainSceneData.h"
 #include "shell/data/DataUtil.h"
 #include "tests/client/ScreenTest.h"
+#include "tools/drive/Sight.h"
 #include "ui/Controls.h"
 #include "ui/display/SmallDisplays.h"
 #include "ui/display/UIFrameAnimation.h"
@@ -294,3 +295,34 @@ TEST_F(WidgetsTest, SteppersWrapOrStopAtTheirEnds) {
 }
 
 } // namespace
+
+// What the every-form check finds of text drawn too small or over other text, on a small stage of its own.
+TEST_F(WidgetsTest, TheBlemishCheckFindsTextShrunkByItsParentAndTextOverText) {
+    struct Case {
+        std::string_view xml;
+        std::string_view found;
+    };
+    for (const auto& [xml, found] : std::initializer_list<Case>{
+             {R"(<Node scale="0.8"><Label text="Small" font="24" shrink="0" size="200 40"/></Node>)",
+              "may be 19 px high"},
+             {R"(<Node><Label text="Behind" size="300 50"/><Label text="In front" size="300 50" at="0 10"/></Node>)",
+              "lies over"},
+         }) {
+        SCOPED_TRACE(xml);
+        engine::Node& stage = Build(xml);
+        driver.Wait(0.1f);
+        EXPECT_THAT(drive::Blemishes(), testing::Contains(testing::HasSubstr(found)));
+        stage.SetActive(false);
+    }
+    // Set apart, or with a panel between, neither is found.
+    for (
+        const std::string_view xml :
+        {R"(<Node><Label text="Label" font="23" size="200 40"/><Label text="Other" size="200 40" at="0 120"/></Node>)",
+         R"(<Node><Label text="Behind" size="300 50"/><Panel size="320 80"/><Label text="In front" size="300 50" at="0 10"/></Node>)"}) {
+        SCOPED_TRACE(xml);
+        engine::Node& stage = Build(xml);
+        driver.Wait(0.1f);
+        EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
+        stage.SetActive(false);
+    }
+}

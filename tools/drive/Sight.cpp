@@ -360,6 +360,72 @@ void CheckSwelling(Faces& faces, const std::set<const Node*>& controls, std::vec
     }
 }
 
+// How large the node is drawn on the screen against its own size, as its parents rest: a button swollen under the
+// pointer or a motion halfway through its swing counts at the scale that it comes back to.
+float RestingScaleOf(const Node& node) {
+    float scale = glm::length(Screen::TransformOf(&node).yAxis);
+    for (const Node* place = &node; place; place = place->Parent()) {
+        const float now = place->LocalScale().y;
+        float rest = now;
+        if (const auto* button = place->GetComponent<ui::UIButtonSuper>())
+            rest = button->RestingScale().y;
+        else if (const auto* motion = place->GetComponent<engine::Motion>(); motion && motion->Enabled())
+            rest = motion->RestingScale().y;
+        if (now != 0) scale *= std::abs(rest / now);
+    }
+    return scale;
+}
+
+// The smallest that the label's text may be drawn on the screen, once it has shrunk as far as its style lets it.
+float SmallestShownSize(const engine::Label& label) {
+    const float least = label.style.minSize > 0 ? std::min(label.style.minSize, label.style.size) : label.style.size;
+    return least * RestingScaleOf(*label.GetNode());
+}
+
+// Texts whose ink shares less than this each way only graze, as a number set against its unit does.
+constexpr float kTextGraze = 6;
+
+// A text is not drawn over another, unless something that hides the one behind lies between them there. A form in
+// front of another dims it but does not hide it.
+void CheckTextOverText(const DrawList& list, std::vector<std::string>& found) {
+    struct Drawn {
+        engine::Label* label = nullptr;
+        Rect rect;
+        bool hides = false;
+    };
+    std::vector<Drawn> drawing;
+    for (const DrawList::Item& item : list.Items()) {
+        if (!item.onScreenCanvas || !IsVisible(item)) continue;
+        if (auto* label = dynamic_cast<engine::Label*>(item.graphic)) {
+            const Rect ink =
+                label->Text().empty() ? Rect{} : Screen::TransformOf(label->GetNode()).Bounds(label->InkedRect());
+            if (!ink.IsEmpty()) drawing.push_back({label, Inset(ink.Intersection(item.clip), kEdgeRoom)});
+        } else if (!item.graphic->ShownSprite().empty() && item.graphic->color.a * item.alpha >= 0.99f) {
+            drawing.push_back({nullptr, ScreenRectOf(*item.graphic).Intersection(item.clip), true});
+        }
+    }
+    for (std::size_t back = 0; back < drawing.size(); ++back) {
+        if (!drawing[back].label || drawing[back].rect.IsEmpty()) continue;
+        for (std::size_t front = back + 1; front < drawing.size(); ++front) {
+            const Drawn& text = drawing[front];
+            if (!text.label || !text.rect.Overlaps(drawing[back].rect)) continue;
+            const Node *behind = drawing[back].label->GetNode(), *over = text.label->GetNode();
+            const Rect both = text.rect.Intersection(drawing[back].rect);
+            if (behind->IsChildOf(over) || over->IsChildOf(behind) || std::min(both.width, both.height) < kTextGraze)
+                continue;
+            const auto hidden = [&](std::size_t between) {
+                return drawing[between].hides && Within(both, drawing[between].rect, 0);
+            };
+            bool covered = false;
+            for (std::size_t between = back + 1; between < front && !covered; ++between)
+                covered = hidden(between);
+            if (!covered)
+                found.push_back(
+                    base::Format("{0} lies over {1}: {2}", over->Path(), behind->Path(), drawing[back].label->Text()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<OpenForm> OpenForms() {
@@ -462,9 +528,9 @@ std::vector<std::string> Blemishes() {
             continue;
         }
         if (label->Text().empty()) continue;
-        const float least =
-            label->style.minSize > 0 ? std::min(label->style.minSize, label->style.size) : label->style.size;
-        if (least < kSmallestText) found.push_back(base::Format("{0} may be {1} px high", node->Path(), least));
+        const float least = SmallestShownSize(*label);
+        if (least < kSmallestText - 0.5f)
+            found.push_back(base::Format("{0} may be {1} px high", node->Path(), base::RoundToInt(least)));
         const Rect ink = Screen::TransformOf(node).Bounds(label->InkedRect());
         if (ink.IsEmpty()) continue;
         texts.push_back({node, ink.Intersection(item.clip), dots.size() + texts.size() + surfaces.size()});
@@ -483,6 +549,7 @@ std::vector<std::string> Blemishes() {
         CheckCells(*flow, found);
     Faces faces(std::move(painted));
     CheckSwelling(faces, tappable, found);
+    CheckTextOverText(list, found);
     for (const auto& [control, size] : controls)
         if (base::RoundToInt(std::min(size.x, size.y)) < kSmallestControl)
             found.push_back(

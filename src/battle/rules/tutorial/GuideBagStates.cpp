@@ -72,7 +72,13 @@ void GuideBagStateBase::OnEnter(GuideFsm& /*fsm*/) {
 }
 
 void GuideBagStateBase::OnUpdate(GuideFsm& fsm, float /*elapseSeconds*/, float /*realElapseSeconds*/) {
-    if (!_storeForm || !GetForm2() || engine::Time::Realtime() - _lastRefreshTime < kBeatSeconds) return;
+    if (!_storeForm || !GetForm2()) return;
+    // The hand goes with the last offer, at once: it would point from an empty shelf. The step moves on at the beat.
+    if (_hinting && _storeForm->GetStoreLeftCount() == 0) {
+        HideAllGuide();
+        _hinting = false;
+    }
+    if (engine::Time::Realtime() - _lastRefreshTime < kBeatSeconds) return;
     _lastRefreshTime = engine::Time::Realtime();
     if (_storeForm->GetStoreLeftCount() == 0) return ChangeToNextGuide(fsm);
 
@@ -80,10 +86,14 @@ void GuideBagStateBase::OnUpdate(GuideFsm& fsm, float /*elapseSeconds*/, float /
     const Target target = FindTarget(*_storeForm);
     if (!offer || !target.cell) return;
     RoleData().FreezeBagExceptThis(target.index, BattleBagFreezeState::None, BattleBagFreezeState::CannotBuy);
-    if (UIGuideBattleStoreForm* overlay = Overlay()) overlay->GuideBottomToTopSlide(offer, target.cell);
+    if (UIGuideBattleStoreForm* overlay = Overlay()) {
+        overlay->GuideBottomToTopSlide(offer, target.cell);
+        _hinting = true;
+    }
 }
 
 void GuideBagStateBase::OnLeave(GuideFsm& /*fsm*/, bool /*isShutdown*/) {
+    _hinting = false;
     HideAllGuide();
     RoleData().UnfreezeBag();
 }

@@ -52,6 +52,8 @@ protected:
 private:
     base::Ref<UIBattleStoreBagForm2> _storeForm;
     double _lastRefreshTime = 0;
+    // A slide is shown.
+    bool _hinting = false;
 };
 
 class GuideBagBuyWeaponState : public GuideBagStateBase {

@@ -11,6 +11,7 @@
 #include "server/reddot/RedDotTypes.h"
 #include "shell/data/DataUtil.h"
 #include "shell/procedures/BusinessProcedureBase.h"
+#include "shell/util/Util.h"
 #include "startup/util/StringUtils.h"
 #include "ui/Controls.h"
 #include "ui/item/Creator.h"
@@ -49,7 +50,7 @@ void UIAllianceBossForm::Refresh() {
     ui::SetText(m_TxtM_FightCount, base::Format("Today's remaining challenge attempts: {0}", AttemptsLeft()));
     ui::SetText(m_TxtM_damage, ClubData().GetPrivateBossDamage());
     ui::SetText(m_TxtM_totaldamage, total);
-    ui::SetText(m_TxtM_BossHp, base::Format("{0}/{1}", left, life));
+    ui::SetText(m_TxtM_BossHp, base::Format("{0}/{1}", shell::Util::FormatInt(left), shell::Util::FormatInt(life)));
     m_Slider_Hp->SetValue(static_cast<float>(left) / static_cast<float>(life));
     ui::SetShown(m_Btn_Mopping, AttemptsUsed() != 0);
 
