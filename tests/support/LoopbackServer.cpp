@@ -35,6 +35,7 @@ struct LoopbackServer::State {
     tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
     std::string certificate; // Empty unless secure.
     std::map<std::string, Handler> handlers;
+    Handler fallback;
     std::map<std::string, Reply> refusals; // Of upgrades, by path.
     std::filesystem::path folder;
     std::vector<engine::HttpRequest> requests;
@@ -50,6 +51,7 @@ struct LoopbackServer::State {
         requests.push_back(request);
         const std::string path = PathOf(request.url);
         if (const auto found = handlers.find(path); found != handlers.end()) return Handler(found->second)(request);
+        if (fallback) return fallback(request);
         if (folder.empty() || !std::filesystem::is_regular_file(folder.string() + path)) return {404};
         std::ifstream file(folder.string() + path, std::ios::binary);
         return {200, {std::istreambuf_iterator<char>(file), {}}};
@@ -116,6 +118,7 @@ private:
         }
         if (reply.fault == Trickle) {
             m_chunk = reply.body;
+            m_pauseLength = reply.pause;
             return m_socket.Write(m_reply, Then(&Connection::SendByte));
         }
         if (request.method != "HEAD")
@@ -128,7 +131,7 @@ private:
     // The next byte of what is left in m_chunk, after a pause.
     void SendByte() {
         if (m_chunk.empty()) return Drop();
-        m_pause.expires_after(std::chrono::milliseconds(100));
+        m_pause.expires_after(m_pauseLength);
         m_pause.async_wait([self = shared_from_this()](boost::system::error_code error) {
             if (error) return self->Drop();
             self->m_reply = self->m_chunk.substr(0, 1);
@@ -172,6 +175,7 @@ private:
     std::string m_reply;
     std::string m_chunk;
     asio::steady_timer m_pause;
+    std::chrono::milliseconds m_pauseLength{};
     std::deque<std::string> m_outgoing;
 };
 
@@ -236,6 +240,10 @@ void LoopbackServer::On(const std::string& path, Handler handler) {
 
 void LoopbackServer::On(const std::string& path, Reply reply) {
     On(path, [reply](const engine::HttpRequest&) { return reply; });
+}
+
+void LoopbackServer::OnEveryOther(Handler handler) {
+    m_state->fallback = std::move(handler);
 }
 
 void LoopbackServer::RefuseUpgrades(const std::string& path, Reply reply) {

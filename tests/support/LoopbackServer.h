@@ -5,6 +5,7 @@
 #include "engine/net/HttpMessage.h"
 #include "tests/support/Certificates.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,13 +23,14 @@ public:
         CutBody,       // The head and half the body are sent, then the connection is closed.
         Stall,         // The head and half the body are sent, then nothing more.
         Endless,       // A chunked body that repeats the body given, or a filler, for as long as the client reads.
-        Trickle,       // The head, then the body a byte every 100 ms, then the connection is closed.
+        Trickle,       // The head, then the body a byte at a time, a pause before each, then the connection is closed.
     };
     struct Reply {
         int status = 200;
         std::string body = {};
         engine::HttpFields headers = {};
         Fault fault = Fault::None;
+        std::chrono::milliseconds pause{100}; // Before each byte of a trickle.
     };
     // The request's url is its path and query: "/api/login?x=1".
     using Handler = std::function<Reply(const engine::HttpRequest&)>;
@@ -44,9 +46,11 @@ public:
     std::string SocketUrl(std::string_view path = "/") const;
     const std::string& CertificatePem() const;
 
-    // A request goes to the handler of its path, else to the served folder, else gets a 404.
+    // A request goes to the handler of its path, else to the handler of every other path, else to the served folder,
+    // else gets a 404.
     void On(const std::string& path, Handler handler);
     void On(const std::string& path, Reply reply);
+    void OnEveryOther(Handler handler);
     void Forget(const std::string& path);
     void ServeFolder(std::filesystem::path folder);
 

@@ -1,0 +1,126 @@
+// The client program, as it ships, against a server whose login reply trickles in two bytes a second: well above any
+// stall limit, and minutes for the whole reply. Everything else goes on to the local server and back as it is.
+#include "app/LocalServer.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/TemporaryFolder.h"
+#include "base/Text.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/Peer.h"
+
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <chrono>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using tests::LoopbackServer;
+
+// The request sent on to the server at that port, and its answer.
+LoopbackServer::Reply Forward(unsigned short port, const engine::HttpRequest& request) {
+    std::string bytes = request.method + " " + request.url + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    for (const auto& [name, value] : request.headers)
+        if (const std::string lower = base::ToLower(name);
+            lower != "host" && lower != "connection" && lower != "content-length" && lower != "transfer-encoding")
+            bytes += name + ": " + value + "\r\n";
+    bytes += "Content-Length: " + std::to_string(request.body.size()) + "\r\n\r\n" + request.body;
+    tests::Peer peer(port);
+    if (!peer.Send(bytes)) return {502};
+    const std::optional<tests::Peer::Answer> answer = peer.Read(10'000ms);
+    return answer ? LoopbackServer::Reply{answer->status, answer->body} : LoopbackServer::Reply{504};
+}
+
+constexpr std::string_view kTip = "Request timed out. Your current network connection seems poor~";
+
+TEST(TricklingReplyEndurance, ALoginReplyThatTricklesInIsLetGoAndThePlayerIsToldAsOfALostOne) {
+    const base::TemporaryFolder folder;
+    const std::filesystem::path home = folder.Path() / "home", script = folder.Path() / "script",
+                                answers = folder.Path() / "answers";
+    const app::LocalServer local(home);
+    const unsigned short port = tests::Peer::PortOf(local.Address());
+    LoopbackServer server;
+    std::mutex mutex;
+    std::optional<Clock::time_point> asked;
+    std::size_t replyBytes = 0;
+    server.OnEveryOther([&](const engine::HttpRequest& request) {
+        LoopbackServer::Reply reply = Forward(port, request);
+        if (!request.url.ends_with("/channels_login")) return reply;
+        const std::scoped_lock lock(mutex);
+        asked = asked.value_or(Clock::now());
+        replyBytes = reply.body.size();
+        reply.fault = LoopbackServer::Fault::Trickle;
+        reply.pause = 500ms;
+        return reply;
+    });
+    std::atomic<bool> serving = true;
+    std::thread serve([&] {
+        while (serving)
+            server.Poll();
+    });
+
+    // The screen is read every second for 50 s after the tap.
+    std::string commands = "until form UILoginForm 60\ntap m_Btn_start\n";
+    for (int second = 0; second < 50; ++second)
+        commands += "wait 1\ntree\n";
+    base::WriteFile(script, commands + "state\n");
+    const std::string program = (base::ExecutableFolder() / "vorlek-drive").string();
+    std::vector<std::string> arguments = {program, "--home", home.string(), "--server", server.Url(""), "--realtime"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, script.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, answers.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    // The tip is seen when the first answer that shows it comes.
+    const Clock::time_point deadline = Clock::now() + 180s;
+    std::optional<Clock::time_point> told;
+    const auto look = [&] {
+        if (!told && base::ReadFile(answers).value_or("").find(kTip) != std::string::npos) told = Clock::now();
+    };
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        look();
+        if (Clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    look();
+    serving = false;
+    serve.join();
+
+    ASSERT_TRUE(asked) << "The login never reached the server";
+    const std::vector<std::string> lines = base::Tokens(base::ReadFile(answers).value_or(""), "\n");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(lines.size(), 103u);
+    EXPECT_GT(replyBytes, 90u); // Longer than the 45 s bound would take at two bytes a second.
+    ASSERT_TRUE(told) << "The tip was never shown";
+    const double seconds = std::chrono::duration<double>(*told - *asked).count();
+    std::cout << fmt::format(
+        "the tip {:.1f} s after the login was asked; its reply of {} bytes would have taken {} s\n", seconds,
+        replyBytes, replyBytes / 2);
+    EXPECT_LT(seconds, 45);
+    EXPECT_THAT(base::ParseJson(lines.back()).at("forms").dump(), testing::HasSubstr("UILoginForm"));
+    EXPECT_THAT(base::ReadFile(home / "logs/client.log").value_or(""), testing::HasSubstr("Timeout was reached"));
+}
+
+} // namespace
