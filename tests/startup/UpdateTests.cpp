@@ -316,6 +316,12 @@ TEST_F(Update, APackLongerThanListedIsCutThereAndTriedFourTimes) {
 // nothing installed changes. The version list and a pack are each served as 300 KiB, under the right CRC, that unpack
 // to 300 MiB of zeros.
 TEST_F(Update, ADownloadThatUnpacksPastItsListedLengthFailsHavingUnpackedNoFurther) {
+    // What the frames of a few tries may touch. A sanitized build keeps freed blocks aside and so touches new ones.
+#if __has_feature(address_sanitizer)
+    constexpr std::int64_t kFewFrames = std::int64_t{128} << 20;
+#else
+    constexpr std::int64_t kFewFrames = std::int64_t{64} << 20;
+#endif
     const std::string bomb = tests::CompressedZeros(std::int64_t{300} << 20);
     for (const bool pack : {false, true}) {
         SCOPED_TRACE(pack ? "a pack" : "the version list");
@@ -332,7 +338,7 @@ TEST_F(Update, ADownloadThatUnpacksPastItsListedLengthFailsHavingUnpackedNoFurth
         EXPECT_TRUE(
             device.RunUntilLogged(pack ? "Update resources complete with errors." : "Update latest version list from"));
         std::cout << "peak resident " << (before >> 20) << " MiB, then " << (tests::PeakResident() >> 20) << " MiB\n";
-        EXPECT_LT(tests::PeakResident() - before, std::int64_t{64} << 20);
+        EXPECT_LT(tests::PeakResident() - before, kFewFrames);
         EXPECT_TRUE(device.Logged("The download does not have the listed length and CRC."));
         EXPECT_EQ(server.CountOf(address), pack ? 4 : 1);
 
