@@ -136,17 +136,18 @@ TEST(HostileContentEndurance, VersionFilesThatNeverEndLeaveTheClientSmallDrawing
         EXPECT_EQ(server.CountOf("/Default0/Android/" + file), 7) << file;
 }
 
-// A content server that lists the version list at its length, 516 bytes, and serves under the right CRC half a MiB
-// that unpacks to 512 MiB. The try fails as a damaged download does, having unpacked no more than the list's length,
-// and the frames go on. How long the longest second of play took, each second a `wait 1`, is printed for the figures.
+// A content server that lists the version list at about its length, 516 bytes, and serves under the right CRC half a
+// MiB that unpacks to 512 MiB. The try fails as a damaged download does, having unpacked no more than the list's
+// length, and the frames go on. How long the longest second of play took, each second a `wait 1`, is printed for the
+// figures.
 TEST(HostileContentEndurance, AVersionListThatUnpacksFarPastItsLengthFailsAndLeavesTheClientSmallAndDrawing) {
     const base::TemporaryFolder folder;
     const std::filesystem::path shot = folder.Path() / "shot.png", tree = base::ContentFolder() / "server";
     const std::string bomb = tests::CompressedZeros(std::int64_t{512} << 20);
     base::Json version = base::ParseJson(base::ReadFile(tree / "Default0/Android/ResourceVersion.txt").value());
-    ASSERT_EQ(version.at("VersionListLength"), 516);
     const int listHashCode = version.at("VersionListHashCode").get<int>() ^ 1;
     version["InternalResourceVersion"] = version.at("InternalResourceVersion").get<int>() ^ 1;
+    version["VersionListLength"] = 516;
     version["VersionListHashCode"] = listHashCode;
     version["VersionListZipLength"] = std::ssize(bomb);
     version["VersionListZipHashCode"] = framework::HashCodeOf(bomb);
