@@ -97,8 +97,12 @@ TEST_F(ChatJourney, EachRowShowsItsOwnMessagesSideAndSpeakerAsRowsAreUsedAgain) 
     const int self = server::Player().id;
     for (int i = 0; i < 60; ++i)
         tests::HearChat(tests::ChatFrame(std::to_string(i), i % 3 == 0 ? self : 900 + i));
-    Play("tap m_Input_MsgInput \n type mine \n tap m_Btn_sendMsg \n wait 1");
+    EXPECT_TRUE(LooksGrey("m_Btn_sendMsg")) << "until something is typed";
+    Play("tap m_Input_MsgInput \n type mine");
+    EXPECT_FALSE(LooksGrey("m_Btn_sendMsg"));
+    Play("tap m_Btn_sendMsg \n wait 1");
     EXPECT_EQ(base::Deref(Driver::Find("m_Input_MsgInput")).GetComponent<engine::InputField>()->Text(), "");
+    EXPECT_TRUE(LooksGrey("m_Btn_sendMsg"));
     Play("tap m_Btn_sendMsg \n wait 1");
     EXPECT_EQ(List().ItemCount(), 3 + 60 + 1) << "an empty input sends nothing";
     Play("tap m_Input_MsgInput \n type oh shit \n tap m_Btn_sendMsg");

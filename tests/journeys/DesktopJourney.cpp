@@ -68,6 +68,12 @@ TEST_F(DesktopJourney, TheServerListOpensOnTheServerThePlayerIsOn) {
     EXPECT_EQ(TextOf("m_TxtM_Chosen"), "Next login: Ember Dunes");
     const auto* marked = base::Deref(drive::Driver::Find("SelectedMark")).GetComponentInParent<ui::ServerItem>();
     EXPECT_EQ(base::Deref(marked).Data().name, "Ember Dunes");
+    // Choose is grey on the server already chosen, and lights up on another.
+    EXPECT_TRUE(LooksGrey("m_Btn_Ensure"));
+    Play("tap \"Whisper Woods\"");
+    EXPECT_FALSE(LooksGrey("m_Btn_Ensure"));
+    Play("tap \"Ember Dunes\"");
+    EXPECT_TRUE(LooksGrey("m_Btn_Ensure"));
     // Choosing again at once keeps the player where they are.
     Play("tap m_Btn_Ensure");
     EXPECT_EQ(TextOf("m_TxtM_Chosen"), "Next login: Ember Dunes");

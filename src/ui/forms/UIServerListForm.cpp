@@ -61,7 +61,10 @@ std::size_t UIServerListForm::CurrentPosition() const {
 void UIServerListForm::ShowGroup(int group) {
     const std::size_t first = group * kGroupSize, current = CurrentPosition();
     const auto rest = std::span(_serverListData->servers).subspan(first);
-    const auto select = [this](int row) { SelectServer = m_ItemList_Server->GetData(row)->GetData<server::Servers>(); };
+    const auto select = [this](int row) {
+        SelectServer = m_ItemList_Server->GetData(row)->GetData<server::Servers>();
+        ShowChoice();
+    };
     const int selected = current >= first && current < first + kGroupSize ? static_cast<int>(current - first) : 0;
     m_ItemList_Server->Show(rest.first(std::min<std::size_t>(rest.size(), kGroupSize)), {this, select}, selected);
 }
@@ -69,6 +72,9 @@ void UIServerListForm::ShowGroup(int group) {
 void UIServerListForm::ShowChoice() {
     const auto chosen = StoredChoice();
     m_TxtM_Chosen->SetText(chosen ? "Next login: " + InEnglish(chosen->name) : "");
+    // Choosing the server that is already chosen would change nothing.
+    const bool chosenAgain = chosen && SelectServer && SelectServer->area == chosen->area;
+    if (auto* face = m_Btn_Ensure->GetComponent<engine::Image>()) face->grey = chosenAgain;
 }
 
 void UIServerListForm::Btn_EnsureEvent() {

@@ -12,6 +12,7 @@
 #include "server/chat/CustomWsManager.h"
 #include "server/records/Main.h"
 #include "server/routing/MainSceneData.h"
+#include "shell/data/DataUtil.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "startup/runtime/EventName.h"
 #include "startup/runtime/Logger.h"
@@ -102,12 +103,14 @@ void EmojiItem::Select(bool selected) {
 void UIChatroomForm::OnInit(const base::Any& userData) {
     UIFixBaseForm::OnInit(userData);
     PrepareInput(m_Input_MsgInput);
+    m_Input_MsgInput->onValueChanged.Add({this, &UIChatroomForm::OnMsgChanged});
 }
 
 void UIChatroomForm::OnOpen(const base::Any& userData) {
     UIFixBaseForm::OnOpen(userData);
     Init();
     Refresh();
+    OnMsgChanged(m_Input_MsgInput->Text());
 }
 
 void UIChatroomForm::OnRegisterEvent() {
@@ -196,6 +199,11 @@ void UIChatroomForm::OnSendMsg() {
         GetCrossWorldSpeakData({message}, false);
     };
     Chat().SendChatMsg(text, {this, onSent});
+}
+
+// An empty message is not sent, so Send stays grey until something is typed.
+void UIChatroomForm::OnMsgChanged(const std::string& text) {
+    shell::DataUtil::SetUIGray(m_Btn_sendMsg->GetNode(), text.empty());
 }
 
 void UIChatroomForm::Btn_sendMsgEvent() {

@@ -82,6 +82,7 @@ private:
     base::Task<> MoveChatList();
     void HandleMsg(const base::Any& sender);
     void OnSendMsg();
+    void OnMsgChanged(const std::string& text);
 
     bool _isEmojiOpen = false;
     server::Records<server::ProtoChatData> _crossWorldChatDataList;
