@@ -6,13 +6,12 @@
 #include "base/Text.h"
 #include "framework/resource/ResourceList.h"
 #include "tests/endurance/LongForm.h"
+#include "tests/endurance/SpawnDrive.h"
 #include "tests/support/Bombs.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <atomic>
@@ -63,26 +62,11 @@ Watched WatchDrive(LoopbackServer& server, const std::filesystem::path& folder, 
             server.Poll();
     });
 
-    const std::string program = (base::ExecutableFolder() / "vorlek-drive").string();
-    const std::string address = server.Url("");
-    std::vector<std::string> arguments = {program, "--home",     home.string(), "--server",
-                                          address, "--realtime", "--resources", "updatable"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, answers.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
     Watched watched;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-        ADD_FAILURE() << "cannot start " << program;
-        child = 0;
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t child = tests::SpawnDrive(
+        {"--home", home.string(), "--server", server.Url(""), "--realtime", "--resources", "updatable"}, input,
+        answers);
+    if (!child) ADD_FAILURE() << "vorlek-drive did not start";
 
     // Watched until it ends, or killed once it has grown past the bound or run well past its time.
     const Clock::time_point start = Clock::now(), deadline = start + std::chrono::seconds(seconds * 4 + 30);

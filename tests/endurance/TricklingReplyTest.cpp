@@ -5,13 +5,12 @@
 #include "base/Json.h"
 #include "base/TemporaryFolder.h"
 #include "base/Text.h"
+#include "tests/endurance/SpawnDrive.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Peer.h"
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <atomic>
@@ -73,20 +72,9 @@ TEST(TricklingReplyEndurance, ALoginReplyThatTricklesInIsLetGoAndThePlayerIsTold
     for (int second = 0; second < 50; ++second)
         commands += "wait 1\ntree\n";
     base::WriteFile(script, commands + "state\n");
-    const std::string program = (base::ExecutableFolder() / "vorlek-drive").string();
-    std::vector<std::string> arguments = {program, "--home", home.string(), "--server", server.Url(""), "--realtime"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, script.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, answers.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t child =
+        tests::SpawnDrive({"--home", home.string(), "--server", server.Url(""), "--realtime"}, script, answers);
+    ASSERT_NE(child, 0);
 
     // The tip is seen when the first answer that shows it comes.
     const Clock::time_point deadline = Clock::now() + 180s;
