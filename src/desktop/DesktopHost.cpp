@@ -115,12 +115,13 @@ base::Task<> DesktopHost::ShowAd(ZRRewardedAdData ad) {
            {{"success", true}, {"rewarded", finished}, {"adId", ad.adId}, {"placementId", ad.placementId}});
 }
 
-// A desktop has no share sheet, so the invitation goes to the clipboard, and it is shared only if it got there.
+// A desktop has no share sheet, so the invitation goes to the clipboard, and it is shared only if it got there. The
+// answer says so, and the player is told to paste it.
 void DesktopHost::shareContent(const std::string& shareData) {
     const auto share = Read<ZRShareDataParam>(shareData);
     std::string text = share.desc;
     if (share.linkUrl && !share.linkUrl->empty()) text += (text.empty() ? "" : "\n") + *share.linkUrl;
-    Answer("ZRShareResult", {{"success", !text.empty() && engine::Device::SetClipboard(text)}});
+    Answer("ZRShareResult", {{"success", !text.empty() && engine::Device::SetClipboard(text)}, {"copied", true}});
 }
 
 void DesktopHost::showCustomServiceCenter(const std::string& /*roleData*/) {

@@ -195,6 +195,10 @@ void OpenCommonDialog(const std::string& message, DialogAction confirmCallback, 
     OpenCommonDialog(params);
 }
 
+void OpenNotice(const std::string& message) {
+    OpenCommonDialog(message, {}, {}, false, 0, {}, true, false, "OK");
+}
+
 void OpenSelectItemDialog(int totalCount, int itemId, int consumeItemId, int singleConsume,
                           base::Action<int> confirmCallback, const std::string& description, bool selectMaxCount,
                           const std::string& iconUrl, const std::string& title,

@@ -95,6 +95,9 @@ void OpenCommonDialog(const std::string& message, DialogAction confirmCallback =
                       const std::string& cancelText = "Cancel", DialogAction maskCloseCallBack = {},
                       bool isCanBgClose = true);
 
+// A notice that asks nothing: the message and one button, which closes it.
+void OpenNotice(const std::string& message);
+
 void OpenSelectItemDialog(int totalCount, int itemId, int consumeItemId, int singleConsume,
                           base::Action<int> confirmCallback = {}, const std::string& description = {},
                           bool selectMaxCount = false, const std::string& iconUrl = {},

@@ -15,12 +15,14 @@ struct DesktopJourney : tests::JourneyTest {
     tests::DeviceDouble& device = tests::DeviceDouble::Install();
 };
 
-// A share and a copy both go to the clipboard, and each is reported done only if the text got there.
+// A share and a copy both go to the clipboard, and each is reported done only if the text got there. A desktop has no
+// share sheet, so the player is told to paste the invitation.
 TEST_F(DesktopJourney, WhatGoesToTheClipboardIsReportedDoneOnlyWhenItGotThere) {
     const struct {
         std::string form, button, shown, prefix, done, failed;
     } cases[] = {
-        {"UIInviteForm", "m_Btn_Invite", "m_TxtM_InviteCode", "Invite code: ", "Share succeeded", "Share failed"},
+        {"UIInviteForm", "m_Btn_Invite", "m_TxtM_InviteCode", "Invite code: ", "Copied: paste it to share",
+         "Share failed"},
         {"UISettingPlayerInfoForm", "m_Btn_IDCopy", "m_TxtM_ID", "", "Copy successful", "Copy failed"},
     };
     for (const auto& [form, button, shown, prefix, done, failed] : cases) {

@@ -60,14 +60,17 @@ TEST_F(Payment, APaidOrderDeliversOnceEvenWhileTheGameIsPaused) {
 }
 
 TEST_F(Payment, ACancelledOrFailedOrderDeliversNothing) {
+    // Each is a notice, with nothing to choose: one button.
     BuyAndTap("CancelPayment");
     EXPECT_TRUE(Shows("Payment cancelled"));
     EXPECT_FALSE(Driver::HasForm("UICheckPayResultForm"));
+    EXPECT_FALSE(Driver::CanTap("m_Btn_Cancel"));
     driver.Tap("m_Btn_Sure");
 
     answers["test_payment"] = {.status = 500};
     BuyAndTap("Pay");
     EXPECT_TRUE(Shows("Payment failed"));
+    EXPECT_FALSE(Driver::CanTap("m_Btn_Cancel"));
     driver.Tap("m_Btn_Sure");
     driver.Tap("TapArea");
     EXPECT_TRUE(Driver::HasForm("UICheckPayResultForm"));

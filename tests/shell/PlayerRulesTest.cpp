@@ -50,13 +50,27 @@ struct PlayerRules : tests::PlayerTest {
     static void SetGameClock(DateTime time) {
         MoveClock(base::ToInt64((time - TimeUtils::BeiJingDateTime()).TotalSeconds()));
     }
+    // The smallest pack of diamonds, through the question that comes first.
+    void BuyPack(base::Action<> bought = {}) {
+        DataUtil::RechargeOrderExt(1, 6, bought);
+        Play("until form UIDialogForm \n wait 0.3 \n tap Pay \n until form UIAwardForm");
+    }
 };
 
-TEST_F(PlayerRules, ADirectOrderDeliversAndItsPasswordIsNeverLogged) {
+// A direct order asks first, as the host's payment sheet does: one tap never pays.
+TEST_F(PlayerRules, ADirectOrderIsAskedForAndDeliversAndItsPasswordIsNeverLogged) {
     const int before = Owned(kDiamonds);
-    int successes = 0;
-    DataUtil::RechargeOrderExt(1, 6, [&] { ++successes; });
-    driver.UntilForm("UIAwardForm");
+    int successes = 0, failures = 0;
+    DataUtil::RechargeOrderExt(1, 6, [&] { ++successes; }, [&] { ++failures; });
+    Play("until form UIDialogForm \n wait 1");
+    EXPECT_EQ(TextOf("m_TxtM_Tilte"), "Test Payment");
+    EXPECT_EQ(TextOf("m_TxtM_Content"), "Pinch of Diamonds\nUSD 0.99\nThis is a test. No money is charged.");
+    EXPECT_TRUE(Posted("recharge_order").empty());
+    Play("tap Cancel \n wait 1");
+    EXPECT_TRUE(Posted("recharge_order").empty());
+    EXPECT_EQ(std::tuple(successes, failures, Owned(kDiamonds)), std::tuple(0, 1, before));
+
+    BuyPack([&] { ++successes; });
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(Owned(kDiamonds), before + 120);
     EXPECT_EQ(TimesLogged(GameConfig::Secret("order_password")), 0);
@@ -66,8 +80,7 @@ TEST_F(PlayerRules, ADirectOrderDeliversAndItsPasswordIsNeverLogged) {
 TEST_F(PlayerRules, APurchaseThatTheStateDoesNotShowYetFetchesItFirst) {
     const int before = Owned(kDiamonds);
     amendments["recharge_order"] = [](base::Json& reply) { reply.erase("incremental"); };
-    DataUtil::RechargeOrderExt(1, 6);
-    driver.UntilForm("UIAwardForm");
+    BuyPack();
     EXPECT_EQ(Owned(kDiamonds), before + 120);
 }
 
@@ -77,8 +90,7 @@ TEST_F(PlayerRules, NothingOfOnePlayerRemainsForTheNext) {
     ASSERT_EQ(offers(), 0u);
     ReachChapter(3);
     ReachChapter(3);
-    DataUtil::RechargeOrderExt(1, 6);
-    driver.UntilForm("UIAwardForm");
+    BuyPack();
     ui::UIExtension::CloseUI(ui::EUIFormId::UIAwardForm);
     EXPECT_EQ(offers(), 1u);
     ui::UIExtension::OpenUI(ui::EUIFormId::UIHelpForm, nullptr, false, ui::EUIFormId::UILoginForm);

@@ -54,7 +54,9 @@ void ZRPushTokenResult(AndroidSDK& /*sdk*/, std::string_view name, const std::st
 }
 
 void ZRShareResult(AndroidSDK& /*sdk*/, std::string_view /*name*/, const std::string& json) {
-    ui::UIExtension::OpenTips(ToDto<ZRCommonResultData>(json).success ? "Share succeeded" : "Share failed");
+    const auto result = ToDto<ZRShareResultData>(json);
+    if (!result.success) return ui::UIExtension::OpenTips("Share failed");
+    ui::UIExtension::OpenTips(result.copied ? "Copied: paste it to share" : "Share succeeded");
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace platform {
 
 using base::Format;
 using startup::Logger;
-using ui::UIExtension::OpenCommonDialog;
+using ui::UIExtension::OpenNotice;
 
 void AndroidSDK::SDKPay(int storeId, PaySuccess paySuccess, base::Action<> cancel) {
     SDKBase::SDKPay(storeId, paySuccess, cancel);
@@ -24,7 +24,7 @@ void AndroidSDK::SDKPay(int storeId, PaySuccess paySuccess, base::Action<> cance
     if (!EnsureBridge()) return;
     if (!_isInitSuccess) {
         Logger::Error("ZR SDK is not initialized, pay ignored");
-        return OpenCommonDialog("Payment failed");
+        return OpenNotice("Payment failed");
     }
     Pay(storeId, std::move(paySuccess), std::move(cancel));
 }
@@ -51,7 +51,7 @@ std::optional<ZRPayData> AndroidSDK::BuildZRPayData(int storeId, const std::stri
     if (!row) return std::nullopt;
     const std::optional<ZRRoleDataParam> role = BuildZRRoleData(ZRRoleTypeEnterGame);
     if (!role) {
-        OpenCommonDialog("Payment failed");
+        OpenNotice("Payment failed");
         return std::nullopt;
     }
     productName = row->Describe.empty() ? "Recharge" : row->Describe;

@@ -104,6 +104,12 @@ struct ZRRoleSubmitResultData : ZRCommonResultData {
     VORLEK_FIELDS(success, code, message, type, serverID, roleID)
 };
 
+struct ZRShareResultData : ZRCommonResultData {
+    // A host without a share sheet put the invitation on the clipboard instead.
+    bool copied = false;
+    VORLEK_FIELDS(success, code, message, copied)
+};
+
 struct ZRActionResultData : ZRCommonResultData {
     std::string action;
     VORLEK_FIELDS(success, action)

@@ -25,6 +25,7 @@ namespace Game = shell::CustomGameEntry;
 using base::Json;
 using startup::Logger;
 using ui::UIExtension::OpenCommonDialog;
+using ui::UIExtension::OpenNotice;
 using ui::UIExtension::OpenTips;
 
 constexpr int kRetryMilliseconds = 2000;
@@ -84,7 +85,7 @@ void SDKBase::RequestOrderId(base::Action<const std::string&> onSuccess, base::A
     const auto onRefusal = [=](const Json& reply) {
         request->End();
         Logger::Info("RequestOrderId failed:" + base::WriteJson(base::MaskSecrets(reply)));
-        OpenCommonDialog("Request order failed");
+        OpenNotice("Request order failed");
         onFail();
     };
     Game::WebApi()->pre_recharge_order(Game::LoginManager()->openid, Game::GameConfig()->CurrentChannelName(),
@@ -100,7 +101,7 @@ const config::StoreConfig* SDKBase::FindProduct(int storeId) {
 std::optional<SDKBase::Price> SDKBase::PriceOf(const config::StoreConfig& row) {
     const auto [minorUnits, currency] = shell::StorePriceUtil::TryGetPaymentMinorUnitsByRmb(row.Rmb);
     if (minorUnits) return Price{*minorUnits, currency};
-    OpenCommonDialog(base::Format("Payment configuration error. Error code:{0}", row.Id));
+    OpenNotice(base::Format("Payment configuration error. Error code:{0}", row.Id));
     return std::nullopt;
 }
 
@@ -141,11 +142,11 @@ void SDKBase::SDKPayResult(const std::string& code) {
     } else if (code == PayResultCode::Cancelled) {
         SDKPayCancelCallback();
         CloseCheckForm();
-        OpenCommonDialog("Payment cancelled");
+        OpenNotice("Payment cancelled");
     } else if (code == PayResultCode::Failed || code == PayResultCode::FailedUnreported) {
         // The form stays and goes on asking: a payment that was reported as failed may still arrive.
         if (code == PayResultCode::Failed) SDKPayCancelCallback();
-        OpenCommonDialog("Payment failed");
+        OpenNotice("Payment failed");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "server/routing/MainServerData.h"
 #include "shell/data/DataUtil.h"
 #include "shell/data/RechargeStoreSyncState.h"
+#include "shell/data/StorePriceUtil.h"
 #include "shell/managers/AntiAddictionManager.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "shell/registry/GameConfig.h"
@@ -66,6 +67,22 @@ std::string NewOrderNumber() {
     return std::to_string(numbers.Range(0, std::numeric_limits<int>::max()));
 }
 
+// A direct order has no payment screen of a host's in front of it, so the game asks the same question itself: the
+// product, its price, Cancel or Pay.
+void AskToPay(int storeId, base::Action<> pay, base::Action<> cancel) {
+    const config::StoreConfig* row = config::Tb().TbStore->GetOrDefault(storeId);
+    const auto dialog = std::make_shared<ui::DialogParams>();
+    dialog->Title = "Test Payment";
+    const std::string product = row && !row->Describe.empty() ? row->Describe : "Recharge";
+    const std::string price = row ? StorePriceUtil::FormatPriceByRmb(row->Rmb) + "\n" : "";
+    dialog->Message = product + "\n" + price + "This is a test. No money is charged.";
+    dialog->ConfirmText = "Pay";
+    dialog->CancelText = "Cancel";
+    dialog->OnClickConfirm = [pay] { pay(); };
+    dialog->OnClickCancel = [cancel] { cancel(); };
+    ui::UIExtension::OpenCommonDialog(dialog);
+}
+
 } // namespace
 
 void PurchaseMarketGoodsExt(const Option<const config::MarketConfig*>& goods, int count, JsonCallback success,
@@ -102,9 +119,15 @@ void RechargeOrderExt(int storeId, int money, JsonCallback success, JsonCallback
             failure({{"error", "sdk pay cancel"}});
         });
     } else {
-        const std::string order = NewOrderNumber();
-        CustomGameEntry::WebApi()->recharge_order(GameConfig::Secret("order_password"), storeId, order, money, order,
-                                                  onPaid, LogThen(failure));
+        const auto pay = [=] {
+            const std::string order = NewOrderNumber();
+            CustomGameEntry::WebApi()->recharge_order(GameConfig::Secret("order_password"), storeId, order, money,
+                                                      order, onPaid, LogThen(failure));
+        };
+        AskToPay(storeId, pay, [failure] {
+            Logger::Debug("qd webapi failed, pay cancel");
+            failure({{"error", "pay cancel"}});
+        });
     }
 }
 
