@@ -38,9 +38,11 @@ bool ShowBadge(Kind kind, engine::Node* badge) {
 
 // Closes whatever covers the hall, so that a banner waiting for it can come, and answers the hall's serial id.
 int ShowHall() {
-    for (const ui::EUIGroupName group : {ui::EUIGroupName::PopUI, ui::EUIGroupName::Dialog})
-        for (framework::UIForm* form : ui::UIExtension::GetAllUIFormsByGroupName(group))
-            ui::UIExtension::CloseUIForm(dynamic_cast<ui::UIBaseForm*>(form->Logic()));
+    // Away from the hall, as in a run, what is open stays.
+    if (ui::UIExtension::HasUIForm(EUIFormId::UIMainBattleForm))
+        for (const ui::EUIGroupName group : {ui::EUIGroupName::PopUI, ui::EUIGroupName::Dialog})
+            for (framework::UIForm* form : ui::UIExtension::GetAllUIFormsByGroupName(group))
+                ui::UIExtension::CloseUIForm(dynamic_cast<ui::UIBaseForm*>(form->Logic()));
     // A screen over the hall gives way to it; a hall that is not open at all opens.
     if (const int opening = OpenUI(EUIFormId::UIMainBattleForm)) return opening;
     const ui::UIBaseForm* hall = ui::UIExtension::GetUI(EUIFormId::UIMainBattleForm);
