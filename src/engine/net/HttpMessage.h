@@ -29,7 +29,7 @@ struct HttpRequest {
     // answer still comes in: somebody waits on a small answer.
     int timeoutSeconds = 30;
     // Only the first of those: the request fails once nothing has moved for `timeoutSeconds`, so a large download on a
-    // slow line is never cut short. For downloads of listed files.
+    // slow line is never cut short. For downloads of files, which may be large.
     bool onlyStalls = false;
     // A longer body fails the request, as soon as its length says so or its bytes go past it; 0 allows no byte at all.
     std::int64_t maxBodyBytes = kSmallAnswerBytes;
