@@ -265,6 +265,21 @@ TEST_F(LoneJourney, AMailSaysExpiredOnceLessThanADayIsLeft) {
     EXPECT_TRUE(Shows("Expires After 1 Days"));
 }
 
+TEST_F(LoneJourney, TheMailsButtonsAreGreyWhileTheyHaveNothingToDo) {
+    EnterHall();
+    Play("tap m_Btn_Fold \n tap UIMailForm");
+    EXPECT_FALSE(LooksGrey("m_Btn_Get"));
+    EXPECT_TRUE(LooksGrey("m_Btn_Delete")) << "nothing has been read";
+    Play("tap m_Btn_Get");
+    TakeAward();
+    EXPECT_TRUE(LooksGrey("m_Btn_Get"));
+    EXPECT_FALSE(LooksGrey("m_Btn_Delete"));
+    Play("tap m_Btn_Delete");
+    EXPECT_TRUE(Shows("EmptyObject"));
+    EXPECT_TRUE(LooksGrey("m_Btn_Get"));
+    EXPECT_TRUE(LooksGrey("m_Btn_Delete"));
+}
+
 TEST_F(LoneJourney, TheVipLoungeChecksAtEveryOpening) {
     EnterHall();
     for (const int spent : {2000, 2000, 2001}) {

@@ -4,6 +4,7 @@
 #include "screens/social/SocialUtil.h"
 #include "screens/social/mail/UIMailDetailForm.h"
 #include "server/commands/WebApi.h"
+#include "shell/data/DataUtil.h"
 #include "shell/time/TimeUtils.h"
 #include "shell/util/Util.h"
 #include "startup/runtime/Logger.h"
@@ -70,6 +71,12 @@ void UIMailForm::RefreshUI() {
     _mailItemList->Show(std::vector<UIMailItemData>(mails.begin(), mails.end()), {this, &UIMailForm::OnSelectItem}, -1,
                         false);
     ui::SetShown(EmptyObject, mails.empty());
+    // Each of the two buttons is grey while it has nothing to do: no mail waits to be claimed, or none has been read.
+    const auto any = [&mails](bool read) {
+        return std::ranges::any_of(mails, [read](const auto& mail) { return (mail->bool_read == 1) == read; });
+    };
+    shell::DataUtil::SetUIGray(m_Btn_Get->GetNode(), !any(false));
+    shell::DataUtil::SetUIGray(m_Btn_Delete->GetNode(), !any(true));
 }
 
 void UIMailForm::OnSelectItem(int index) {
