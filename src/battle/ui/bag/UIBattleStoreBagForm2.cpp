@@ -223,7 +223,7 @@ base::Task<> UIBattleStoreBagForm2::ShowGuaranteed(Guarantee guarantee) {
     };
     const auto pieces = m_StoreItemList->GetAllItems();
     if (const auto found = std::ranges::find_if(pieces, isGuaranteed); found != pieces.end()) {
-        constexpr float kSpring = 0.25f, kSeconds = 0.4f;
+        constexpr float kSpring = 0.25f, kSeconds = 0.6f;
         engine::Tween::PunchScale((*found)->GetNode(), base::Vec3(kSpring), kSeconds).SetUnscaled();
     }
 }
