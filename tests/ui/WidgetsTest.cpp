@@ -296,8 +296,9 @@ TEST_F(WidgetsTest, SteppersWrapOrStopAtTheirEnds) {
 
 } // namespace
 
-// What the every-form check finds of text drawn too small or over other text, on a small stage of its own.
-TEST_F(WidgetsTest, TheBlemishCheckFindsTextShrunkByItsParentAndTextOverText) {
+// What the every-form check finds of text drawn too small or over other text, and of controls that take presses in
+// one place, on a small stage of its own.
+TEST_F(WidgetsTest, TheBlemishCheckFindsTextShrunkByItsParentTextOverTextAndSharedPresses) {
     struct Case {
         std::string_view xml;
         std::string_view found;
@@ -307,6 +308,8 @@ TEST_F(WidgetsTest, TheBlemishCheckFindsTextShrunkByItsParentAndTextOverText) {
               "may be 19 px high"},
              {R"(<Node><Label text="Behind" size="300 50"/><Label text="In front" size="300 50" at="0 10"/></Node>)",
               "lies over"},
+             {R"(<Node><Button text="One" size="200 90"/><Button text="Two" size="200 90" at="150 0"/></Node>)",
+              "shares presses"},
          }) {
         SCOPED_TRACE(xml);
         engine::Node& stage = Build(xml);

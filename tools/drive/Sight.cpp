@@ -385,6 +385,67 @@ float SmallestShownSize(const engine::Label& label) {
 // Texts whose ink shares less than this each way only graze, as a number set against its unit does.
 constexpr float kTextGraze = 6;
 
+// Whether a motion moves the node within its control, as a chest that wobbles: where it reaches then is not where it
+// rests.
+bool Swings(const Node& node, const Node& control) {
+    for (const Node* place = &node; place && place != &control; place = place->Parent())
+        if (const auto* motion = place->GetComponent<engine::Motion>(); motion && motion->Enabled()) return true;
+    return false;
+}
+
+// Whether the node lies in a box, a panel or bubble that holds it and not the other, as a talent's box with its button
+// does over the tiles beside the talent.
+bool InBoxOver(const Node& node, const Node& other) {
+    for (const Node* place = node.Parent(); place && !other.IsChildOf(place); place = place->Parent())
+        if (const auto* image = place->GetComponent<engine::Image>(); image && IsSurface(image->ShownSprite()))
+            return true;
+    return false;
+}
+
+// Two controls of one form take no press in the same place, unless one holds the other or is a box opened over the
+// other; otherwise a finger there cannot tell which it gets. What scrolls passes under what does not.
+void CheckSharedPresses(const DrawList& list, std::vector<std::string>& found) {
+    struct Control {
+        const Node* node = nullptr;
+        std::vector<Rect> hits;
+        bool box = false;
+    };
+    std::vector<Control> controls;
+    for (const DrawList::Item& item : list.Items()) {
+        if (!item.onScreenCanvas || !item.takesHits || !IsVisible(item)) continue;
+        const Node* control = ControlOf(item.graphic->GetNode());
+        if (!control || IsScrolledPartlyOut(*control, item.clip) || Swings(*item.graphic->GetNode(), *control))
+            continue;
+        const Rect rect = Inset(ScreenRectOf(*item.graphic).Intersection(item.clip), 1);
+        // A mask over the whole screen that closes what it is under is no control beside others.
+        if (rect.IsEmpty() || rect.width * rect.height > kWholeScreen.width * kWholeScreen.height / 2) continue;
+        auto known = std::ranges::find(controls, control, &Control::node);
+        if (known == controls.end()) known = controls.insert(controls.end(), {control});
+        known->hits.push_back(rect);
+        known->box = known->box || IsSurface(item.graphic->ShownSprite());
+    }
+    // Where the two take presses both, from the top left.
+    const auto shared = [](const Control& a, const Control& b) -> std::optional<Vec2> {
+        for (const Rect& one : a.hits)
+            for (const Rect& other : b.hits)
+                if (one.Overlaps(other)) {
+                    const Vec2 at = one.Intersection(other).Center();
+                    return Vec2(at.x, Screen::kHeight - at.y);
+                }
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const Control &a = controls[i], &b = controls[j];
+            if (a.node->IsChildOf(b.node) || b.node->IsChildOf(a.node) || a.box || b.box) continue;
+            if (InBoxOver(*a.node, *b.node) || InBoxOver(*b.node, *a.node)) continue;
+            if (FormOf(*a.node) != FormOf(*b.node) || ScrolledWith(*a.node) != ScrolledWith(*b.node)) continue;
+            if (const std::optional<Vec2> at = shared(a, b))
+                found.push_back(base::Format("{0} shares presses with {1} at {2}, {3}", a.node->Path(), b.node->Path(),
+                                             base::RoundToInt(at->x), base::RoundToInt(at->y)));
+        }
+}
+
 // A text is not drawn over another, unless something that hides the one behind lies between them there. A form in
 // front of another dims it but does not hide it.
 void CheckTextOverText(const DrawList& list, std::vector<std::string>& found) {
@@ -552,6 +613,7 @@ std::vector<std::string> Blemishes() {
     Faces faces(std::move(painted));
     CheckSwelling(faces, tappable, found);
     CheckTextOverText(list, found);
+    CheckSharedPresses(list, found);
     for (const auto& [control, size] : controls)
         if (base::RoundToInt(std::min(size.x, size.y)) < kSmallestControl)
             found.push_back(

@@ -108,7 +108,8 @@ void UINoticeForm::BuildLayout() {
     AddImage(StretchToParent("Icon", close, {12, 21}, {-12, -9}), base::kWhite)->raycastTarget = false;
     ui::SetSpriteByName(close->Find("Icon")->GetComponent<Image>(), "ui_close");
     AddButton(close, {this, &UINoticeForm::OnMaskClose});
-    BuildBody(StretchToParent("Body", main, {0, 84}, {0, -104}));
+    // Clear of the footer, whose check box takes presses a little above and below itself.
+    BuildBody(StretchToParent("Body", main, {0, 94}, {0, -104}));
     BuildFooter(CreateStretch("Footer", main, {0, 0}, {1, 0}, {0, 10}, {0, 94}));
 }
 
