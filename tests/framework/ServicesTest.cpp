@@ -118,13 +118,15 @@ TEST_F(FrameworkTest, OnlyAVersionFileIsHeldToADeadline) {
     engine::Network::Install(std::move(transport));
     auto& downloads = Get<DownloadComponent>();
     const std::string file = home.Path() / "file";
-    downloads.AddDownload(file, "https://host/version", {}, {}, engine::kSmallAnswerBytes);
+    downloads.AddSmallDownload(file, "https://host/version");
+    downloads.AddDownload(file, "https://host/listed-at-the-small-bound", {}, {}, engine::kSmallAnswerBytes);
     downloads.AddDownload(file, "https://host/listed", {}, {}, 1);
     downloads.AddDownload(file, "https://host/unlisted");
     Step(3);
-    EXPECT_EQ(onlyStalls,
-              (std::map<std::string, bool>{
-                  {"https://host/version", false}, {"https://host/listed", true}, {"https://host/unlisted", true}}));
+    EXPECT_EQ(onlyStalls, (std::map<std::string, bool>{{"https://host/version", false},
+                                                       {"https://host/listed-at-the-small-bound", true},
+                                                       {"https://host/listed", true},
+                                                       {"https://host/unlisted", true}}));
 }
 
 TEST_F(FrameworkTest, SoundsCompeteForAgentsAndFade) {

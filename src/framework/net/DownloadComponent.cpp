@@ -21,7 +21,17 @@ int DownloadComponent::AddDownload(std::string downloadPath, std::string downloa
                                    std::int64_t maxLength) {
     m_jobs.push_back({{++m_lastSerialId, std::move(downloadPath), std::move(downloadUri), 0, std::move(userData)},
                       std::move(check),
-                      std::max<std::int64_t>(maxLength, 0)});
+                      std::max<std::int64_t>(maxLength, 0),
+                      false});
+    return m_lastSerialId;
+}
+
+int DownloadComponent::AddSmallDownload(std::string downloadPath, std::string downloadUri, base::Any userData,
+                                        Check check) {
+    m_jobs.push_back({{++m_lastSerialId, std::move(downloadPath), std::move(downloadUri), 0, std::move(userData)},
+                      std::move(check),
+                      engine::kSmallAnswerBytes,
+                      true});
     return m_lastSerialId;
 }
 
@@ -58,10 +68,8 @@ void DownloadComponent::Update() {
 bool DownloadComponent::Advance(Job& job) {
     auto& events = Registry::Get<EventComponent>();
     if (!job.transfer) {
-        // A version file is a small answer, with its deadline; any other download goes on for as long as bytes come.
-        job.transfer = engine::Http::Start({.url = job.info.DownloadUri,
-                                            .onlyStalls = job.maxLength != engine::kSmallAnswerBytes,
-                                            .maxBodyBytes = job.maxLength});
+        job.transfer = engine::Http::Start(
+            {.url = job.info.DownloadUri, .onlyStalls = !job.deadline, .maxBodyBytes = job.maxLength});
         events.Fire(DownloadStartEventArgs{job.info});
         return false;
     }

@@ -30,10 +30,12 @@ public:
     static constexpr std::int64_t kUnlistedLength = std::int64_t{64} << 20;
 
     // Answers the serial id, from 1 up. A download that goes past `maxLength` bytes fails as soon as it does: pass the
-    // listed length of a listed file, and the small bound of engine/net for a version file. A version file also fails
-    // once the request's timeout has passed in all, as a small answer does; other downloads fail only on a stall.
+    // listed length of a listed file. It fails on a stall only, so a large file on a slow line is never cut short.
     int AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData = {}, Check check = {},
                     std::int64_t maxLength = kUnlistedLength);
+    // The same for a file that nobody lists, such as a version file, which somebody waits on: it is held to the small
+    // bound of engine/net, and also fails once the request's timeout has passed in all, as any small answer does.
+    int AddSmallDownload(std::string downloadPath, std::string downloadUri, base::Any userData = {}, Check check = {});
     // No further event is fired for it. False if it is over already.
     bool RemoveDownload(int serialId);
     // Bytes a second, over the last second.
@@ -47,6 +49,7 @@ private:
         DownloadEventArgs info;
         Check check;
         std::int64_t maxLength;
+        bool deadline;
         std::shared_ptr<engine::HttpTransfer> transfer = {};
         std::shared_ptr<std::string> bytes = {}; // Once the transfer is over, while they are checked.
         std::shared_ptr<const engine::BackgroundJob> checking = {};

@@ -31,9 +31,8 @@ std::string VersionFileOf(ResourcesType part) {
 
 void DownloadVersionFile(ResourcesType part) {
     const std::string file = VersionFileOf(part);
-    GameEntryMain::Download()->AddDownload(FileUtils::Combine({GameEntryMain::Resource()->ReadWritePath(), file}),
-                                           TolvSettingsUtils::GetResDownLoadPath(file), CheckData{part}, {},
-                                           engine::kSmallAnswerBytes);
+    GameEntryMain::Download()->AddSmallDownload(FileUtils::Combine({GameEntryMain::Resource()->ReadWritePath(), file}),
+                                                TolvSettingsUtils::GetResDownLoadPath(file), CheckData{part});
 }
 
 std::optional<VersionInfo> ReadVersionInfo(const std::string& path) {
