@@ -60,9 +60,12 @@ TEST_F(ActivityJourney, OpeningAScreenSpendsAndClaimsNothing) {
 TEST_F(ActivityJourney, ThePatrolIsClaimedOnceAndQuickPatrolsComeBackAtMidnight) {
     EnterHall();
     Play("sleep 2 \n tap UIPatrolForm");
+    EXPECT_FALSE(LooksGrey("m_Btn_Get"));
     EXPECT_EQ(Gain(kMoney, "tap m_Btn_Get"), 2 * 360);
+    EXPECT_TRUE(LooksGrey("m_Btn_Get"));
     Play("tap m_Btn_Get");
     EXPECT_FALSE(IsOpen("UIAwardForm"));
+    EXPECT_THAT(Toasts(), testing::Contains("This is not ready yet."));
 
     for (int free = 0; free < 3; ++free)
         EXPECT_EQ(Gain(kEnergy, "tap m_Btn_start"), -15);

@@ -76,9 +76,13 @@ void UIPatrolForm::RefreshUI() {
 
     const int cap = Attributes().idle_expand + Basic(BasicName::MAX_IDLE_REWARDS_TIME);
     SetText(m_TxtM_maxTmp, Format("Max: {0}h", shell::TimeUtils::SecondToHour(cap)));
-    CreateDefaultItemList(Block<IdleServerData>().GetData(), m_ItemList_Award);
+    const auto found = Block<IdleServerData>().GetData();
+    CreateDefaultItemList(found, m_ItemList_Award);
     CheckIsVip();
     SetShown(m_Trans_RedDotGo, DataUtil::CheckRedDot(ERedDotSingleType::IdleAwards));
+    // Grey while nothing has been found, yet still asked for: the patrol goes on finding things, and otherwise the
+    // server says why nothing came.
+    DataUtil::SetUIGray(m_Btn_Get->GetNode(), found.empty());
 }
 
 void UIPatrolForm::CheckIsVip() {
