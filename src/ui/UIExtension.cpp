@@ -167,8 +167,8 @@ void OpenTips(const std::string& content, bool isError, TipsType tipsType) {
 
 void OpenTipsForNavigateToRecharge() {
     OpenCommonDialog(
-        "您的钻石不足，是否前往充值？", [] { OpenUI(EUIFormId::UIStoreForm); }, {}, false, 0, {}, true, true,
-        "前往充值", "取消");
+        "Not enough diamonds. Go to the store to top up?", [] { OpenUI(EUIFormId::UIStoreForm); }, {}, false, 0, {},
+        true, true, "Top Up", "Cancel");
 }
 
 void OpenCommonDialog(std::shared_ptr<DialogParams> params) {

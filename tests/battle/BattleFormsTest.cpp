@@ -265,8 +265,10 @@ TEST_F(BattleFormsTest, ThePauseMenuRanksDamageAndResumesOnlyThroughItsButtons) 
 }
 
 TEST_F(BattleFormsTest, AWatchedAdRevivesOnce) {
+    RoleData().RunData.CurrentMeters.SetValue(360);
     Die();
     EXPECT_TRUE(Driver::Find("Remaining Attempts x1"));
+    EXPECT_TRUE(Driver::Find("Current Progress: 36%"));
     EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
     EXPECT_EQ(Time::Scale(), 0);
     Play("tap m_Btn_Submit \n wait 3.2 \n tap FinishAd \n wait 1");

@@ -243,6 +243,17 @@ TEST_F(DrawingTest, TextWrapsShrinksAndIsCutShort) {
                 ElementsAre("merge the bag"));
     EXPECT_THAT(Lines("merge the bag", {.size = 30, .ellipsis = true}, {135, 30}), ElementsAre("merge..."));
 
+    // A line ends inside a word only where the word alone is wider than the box, and that is told; a word that fits at
+    // a smaller size shrinks instead.
+    const auto breaks = [](std::string_view text, const TextStyle& style, Vec2 box) {
+        return TextLayout::Fit(ShapeText(text, style), text.size(), style, box).wordBreaks;
+    };
+    EXPECT_THAT(breaks("abc", wrapped, {1, 0}), ElementsAre(1, 2));
+    EXPECT_THAT(breaks("merge the bag", wrapped, {180, 0}), testing::IsEmpty());
+    EXPECT_THAT(breaks("你好，世界", wrapped, {70, 0}), testing::IsEmpty());
+    EXPECT_THAT(Lines("Technology", {.size = 30, .minSize = 10, .wrap = true}, {100, 80}), ElementsAre("Technology"));
+    EXPECT_THAT(breaks("Technology", {.size = 30, .minSize = 10, .wrap = true}, {100, 80}), testing::IsEmpty());
+
     TextBlock block;
     block.Set("héllo\nyou", {.align = TextAlign::Left});
     const Rect box{0, 0, 300, 100};

@@ -9,6 +9,7 @@
 #include "tests/client/RealMouse.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tools/drive/RunBot.h"
+#include "tools/drive/Sight.h"
 
 namespace {
 
@@ -100,7 +101,10 @@ TEST_F(BattleInterfaceJourney, AdsRefreshTheShopOnlyWhenWatchedAndGivingUpThereS
     Play("tap m_Btn_AdvanceRefreshWeapon \n wait 3.2 \n tap FinishAd");
     EXPECT_EQ(RoleData().StoreAdRefreshWeaponTimes, 1);
 
-    Play("tap m_Btn_Pause \n tap m_Btn_Home \n tap Cancel");
+    Play("tap m_Btn_Pause \n tap m_Btn_Home");
+    EXPECT_TRUE(Shows("Exit and Settle?"));
+    EXPECT_THAT(drive::Blemishes(), testing::Not(testing::Contains(testing::HasSubstr("is not English"))));
+    Play("tap Cancel");
     EXPECT_TRUE(IsOpen("UIPauseMenuForm"));
     Play("tap m_Btn_Home \n tap Confirm");
     TakeAward();

@@ -1,4 +1,5 @@
 #include "backend/social/Club.h"
+#include "base/Text.h"
 #include "engine/text/RichText.h"
 #include "shell/data/DataUtil.h"
 #include "tests/client/JourneyTest.h"
@@ -23,6 +24,20 @@ struct SocialJourney : tests::TwoPlayers {
                      tap m_Btn_SearchAlliance
                      tap Join)");
     }
+    // Ann sets the notice and then asks to make Bob a deputy, which leaves her confirmation dialog open.
+    void AskToMakeBobDeputy() {
+        // Ann hears of Bob with the next reply that she gets.
+        Play(ann, R"(tap m_Btn_Setting
+                     tap m_Input_NoticeInput
+                     type Hoot at dawn
+                     tap m_Btn_EnsureNotice
+                     tap m_Btn_Close
+                     tap [Member]
+                     tap m_Btn_ShowAllPosition
+                     tap Deputy
+                     tap m_Btn_HideScrollView
+                     tap m_Btn_Ensure)");
+    }
 };
 
 TEST_F(SocialJourney, AClubIsFoundedJoinedAndRun) {
@@ -34,19 +49,8 @@ TEST_F(SocialJourney, AClubIsFoundedJoinedAndRun) {
     EXPECT_TRUE(Shows("m_Trans_Notmanager"));
     Play(bob, "tap m_Btn_Close");
 
-    // Ann hears of Bob with the next reply that she gets.
-    Play(ann, R"(tap m_Btn_Setting
-                 tap m_Input_NoticeInput
-                 type Hoot at dawn
-                 tap m_Btn_EnsureNotice
-                 tap m_Btn_Close
-                 tap [Member]
-                 tap m_Btn_ShowAllPosition
-                 tap Deputy
-                 tap m_Btn_HideScrollView
-                 tap m_Btn_Ensure
-                 tap m_Btn_Sure
-                 tap m_Btn_Close)");
+    AskToMakeBobDeputy();
+    Play(ann, "tap m_Btn_Sure \n tap m_Btn_Close");
     EXPECT_TRUE(Shows("[Deputy]"));
 
     // A deputy may open the settings, but the name is the captain's to change.
@@ -90,6 +94,34 @@ TEST_F(SocialJourney, MembersDonateResearchShopAndFightTogether) {
     EXPECT_EQ(TextOf("m_TxtM_Fund"), "Club Funds: 350/500");
     Play(ann, "tap Boss");
     EXPECT_EQ(TextOf("m_TxtM_totaldamage"), std::to_string(fought.boss_damage));
+}
+
+TEST_F(SocialJourney, TheClubBreaksNoWordAndWritesItsQuestionsAndTipsInEnglish) {
+    const auto misspoken = [] {
+        std::vector<std::string> found;
+        for (std::string& blemish : drive::Blemishes())
+            if (base::Contains(blemish, "across lines") || base::Contains(blemish, "is not English"))
+                found.push_back(blemish);
+        return found;
+    };
+    FoundAndJoin();
+    for (const char* page : {"Technology", "Shop", "Donate", "Boss", "Lobby"}) {
+        Play(bob, std::string("tap ") + page);
+        EXPECT_THAT(misspoken(), testing::IsEmpty()) << page;
+    }
+
+    AskToMakeBobDeputy();
+    EXPECT_TRUE(Shows("Are you sure you want to change this member's position?"));
+    EXPECT_THAT(misspoken(), testing::IsEmpty());
+
+    Play(ann, "tap m_Btn_Cancel");
+    Play(bob, "tap m_Btn_ExitAlliance \n tap m_Btn_Sure");
+    EXPECT_TRUE(Shows("You have left the club!"));
+    EXPECT_THAT(misspoken(), testing::IsEmpty());
+    // Bob's search box still holds what he looked for; Ann's is empty.
+    Play(ann, "tap m_Btn_Close \n tap m_Btn_ExitAlliance \n tap m_Btn_Sure \n wait 3 \n tap m_Btn_SearchAlliance");
+    EXPECT_TRUE(Shows("Please enter a club name!"));
+    EXPECT_THAT(misspoken(), testing::IsEmpty());
 }
 
 TEST_F(SocialJourney, ChatGoesBothWaysAndOutlivesADroppedConnection) {

@@ -3,6 +3,7 @@
 #include "config/content/ItemTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/time/Time.h"
+#include "server/commands/WebApi.h"
 #include "server/records/LoginRecords.h"
 #include "server/routing/ItemServerData.h"
 #include "server/routing/MainSceneData.h"
@@ -18,6 +19,7 @@
 #include "startup/update/TableConfigComponent.h"
 #include "tests/client/JourneyTest.h"
 #include "tests/client/PlayerTest.h"
+#include "tools/drive/Sight.h"
 #include "ui/UIExtension.h"
 
 namespace shell {
@@ -123,6 +125,18 @@ TEST_F(LoginRoad, ARefusedFirstRunOffersAnotherTryAndCode69StartsIt) {
     Answer("chapter_start", Refusal(69));
     driver.Tap("m_Btn_Sure");
     EXPECT_EQ(tutorialEntries, 1);
+}
+
+TEST_F(LoginRoad, AReplyThatTheLoginIsNoLongerValidOffersToLogInAgain) {
+    LogIn();
+    Answer("hero_wear", {{"status", false}, {"code", "error_88"}});
+    server::Api().hero_wear(1);
+    Play("until form UIDialogForm\nwait 1");
+    EXPECT_TRUE(Shows("You have been disconnected. Would you like to reconnect?"));
+    EXPECT_EQ(drive::NotEnglish(drive::VisibleText()), "");
+    answers.clear();
+    driver.Tap("m_Btn_Sure");
+    driver.UntilProcedure("ProcedureLogin");
 }
 
 using StartRoad = tests::JourneyTest;

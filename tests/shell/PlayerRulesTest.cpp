@@ -23,6 +23,7 @@
 #include "startup/runtime/MessengerComponent.h"
 #include "startup/runtime/MessengerInfo.h"
 #include "tests/client/PlayerTest.h"
+#include "tools/drive/Sight.h"
 #include "ui/UIExtension.h"
 
 namespace shell {
@@ -135,6 +136,11 @@ TEST_F(PlayerRules, MinorsMaySpendOnlySoMuch) {
         server::Snapshot().recharge->monthly_recharge_accumulated = each.spent;
         EXPECT_EQ(Game::AntiAddictionManager()->CheckIsCanPay(each.money), each.allowed)
             << each.age << " pays " << each.money;
+        driver.Wait(0.5f);
+        // The refusal says why, in English.
+        EXPECT_EQ(drive::NotEnglish(drive::VisibleText()), "") << each.age << " pays " << each.money;
+        if (ui::UIExtension::HasUIForm(ui::EUIFormId::UIDialogForm))
+            ui::UIExtension::CloseUI(ui::EUIFormId::UIDialogForm);
     }
 }
 
@@ -155,6 +161,7 @@ TEST_F(PlayerRules, AMinorPlaysOneHourOnDaysOffAndIsThenSentAway) {
     ui::UIExtension::OpenCommonDialog("Something else");
     driver.Wait(12);
     EXPECT_TRUE(GameEntry::Base()->IsGamePaused());
+    EXPECT_TRUE(Shows("Play time is over for today. The game will now close."));
     driver.Tap("m_Btn_Sure");
     EXPECT_TRUE(driver.GetClient().GetEngine().QuitRequested());
 }
@@ -194,7 +201,7 @@ TEST_F(PlayerRules, AShortageAndAnOpenFeatureLeadSomewhereAndALockedOneSaysWhy) 
     EXPECT_TRUE(DataUtil::CheckIsShortage(kDiamonds, Owned(kDiamonds) + 1));
     driver.Wait(0.5f);
     EXPECT_TRUE(driver.HasForm("UIStrengthStoreForm") && driver.HasForm("UIStoreForm"));
-    EXPECT_TRUE(Shows("Insufficient！"));
+    EXPECT_TRUE(Shows("Insufficient!"));
 }
 
 TEST_F(PlayerRules, ADoubledRewardLeavesTheBattleWhenItsPopupClosesOrAtOnceIfItIsEmpty) {

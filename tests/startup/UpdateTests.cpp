@@ -155,7 +155,7 @@ TEST_F(Update, AChangedTuningValueIsAnnouncedDownloadedAndRead) {
     ASSERT_TRUE(device.RunUntilPlaying());
 
     const HotUpdateLoadingForm& loading = *UIInitRootForm::Instance()->hotUpdateLoadingForm;
-    EXPECT_THAT(loading.m_TxtM_Tips->Text(), StartsWith("2.95 KB/3.00 KB  "));
+    EXPECT_THAT(loading.m_TxtM_Tips->Text(), testing::MatchesRegex(R"(2\.95 KB / 3\.00 KB, [0-9.]+ (Bytes|KB|MB)/s)"));
     EXPECT_FLOAT_EQ(loading.m_Img_ProgressValue->fillAmount, static_cast<float>(tableBytes.size()) / 3072);
     EXPECT_EQ(Tuned(), 42);
     EXPECT_EQ(server.Requests().size(), 4u) << "the three version files and the one table";

@@ -56,5 +56,25 @@ TEST(RunTogether, LetsNumbersUnitsAndShortNamesBe) {
         EXPECT_EQ(RunTogether(text), "") << text;
 }
 
+TEST(NotEnglish, FindsFullWidthMarksDoubledQuestionsAndChinese) {
+    const std::pair<const char*, const char*> cases[]{
+        {"Exit and Settle?？", "?？"},
+        {"Really??", "??"},
+        {"Current Progress：36%", "："},
+        {"Please enter a club name！", "！"},
+        {"Reward（x2）", "（"},
+        {"8.96 MB/8.96 MB  当前下载速度每秒35.83 MB", "当前下载速度每秒"},
+        {"Exit and Settle?", ""},
+        {"Current Progress: 36%", ""},
+        {"Why? Because!", ""},
+        {"????", ""},
+        {"8.96 MB / 8.96 MB, 35.83 MB/s", ""},
+        {"Dragon 🐉 … “quoted” – 2×", ""},
+        {"", ""},
+    };
+    for (const auto& [text, mark] : cases)
+        EXPECT_EQ(NotEnglish(text), mark) << text;
+}
+
 } // namespace
 } // namespace drive

@@ -166,7 +166,7 @@ TEST_F(CommonFormsTest, NoMoreChestsAreSharedOutThanThePlayerOwns) {
     driver.Tap("m_Btn_Ensure");
     EXPECT_THAT(Toasts(), ElementsAre("Please Select the Item to Obtain"));
     Play("tap Minus\n tap Plus\n tap Plus\n tap Plus#2\n tap Plus#2");
-    EXPECT_THAT(Toasts(), ElementsAre("You Have Insufficient Chests！"));
+    EXPECT_THAT(Toasts(), ElementsAre("You Have Insufficient Chests!"));
     EXPECT_EQ(TextOf("m_TxtM_Count"), "<color=yellow>3</color>/3");
     EXPECT_EQ(TextOf("_numText#2"), "1");
 }

@@ -1,6 +1,7 @@
 #include "tools/drive/Sight.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Registry.h"
 #include "engine/render/DrawList.h"
@@ -16,6 +17,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/window/Screen.h"
 #include "framework/fsm/ProcedureComponent.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "startup/launch/GameEntry.h"
@@ -169,6 +171,32 @@ std::string Plain(const engine::Label& label) {
     return plain;
 }
 
+// What a reader sees of the label, with a sprite as a blank, in UTF-8.
+std::string Shown(const engine::Label& label) {
+    std::u32string shown;
+    for (const engine::StyledCharacter& character : engine::ReadText(label.Text(), label.style.richText, 1))
+        shown += character.sprite.empty() ? character.code : U' ';
+    return base::ToUtf8(shown);
+}
+
+// The word round a byte offset of the text, with a slash where a line ends inside it.
+std::string BrokenWord(std::string_view text, std::size_t at) {
+    const auto inWord = [&](std::size_t i) {
+        return text[i] != ' ' && text[i] != '\n' && text[i] != '<' && text[i] != '>';
+    };
+    std::size_t from = std::min(at, text.size()), to = from;
+    while (from > 0 && inWord(from - 1))
+        --from;
+    while (to < text.size() && inWord(to))
+        ++to;
+    return base::Format("{0}/{1}", text.substr(from, at - from), text.substr(at, to - at));
+}
+
+bool InEnglish() {
+    const auto* localization = framework::Registry::Find<framework::LocalizationComponent>();
+    return !localization || framework::WordSpace(localization->Language) == " ";
+}
+
 // What a player typed, such as a name, stands as they wrote it: a label that reads no markup shows such a text, and so
 // does a text box.
 bool IsTyped(const engine::Label& label) {
@@ -188,6 +216,12 @@ void CheckText(engine::Label& label, const Rect& ink, const Rect& clip, std::vec
     if (label.Overflows()) say(label.style.ellipsis ? "is cut short" : "runs over its box");
     if (const std::string join = IsTyped(label) ? "" : RunTogether(Plain(label)); !join.empty())
         say(base::Format("runs {0} together", join));
+    // A long name or message may break where it must.
+    if (!IsTyped(label))
+        for (const std::size_t at : label.WordBreaks())
+            say(base::Format("breaks {0} across lines", BrokenWord(label.Text(), at)));
+    if (const std::string mark = IsTyped(label) || !InEnglish() ? "" : NotEnglish(Shown(label)); !mark.empty())
+        say(base::Format("is not English: {0}", mark));
     // A picture keeps a pixel to spare round its ink.
     if (!Within(ink, clip, 1) && !IsScrolledPartlyOut(*node, clip)) say("is clipped");
     Node* control = ControlOf(node);
@@ -236,6 +270,28 @@ std::string RunTogether(std::string_view text) {
             while (to < text.size() && (digit(text[to]) || text[to] == '.' || text[to] == '%'))
                 ++to;
             return around(i) + std::string(text.substr(i + 1, to - i - 1));
+        }
+    }
+    return {};
+}
+
+std::string NotEnglish(std::string_view text) {
+    const std::u32string codes = base::ToUtf32(text);
+    const auto chinese = [](char32_t c) {
+        return (c >= 0x2E80 && c < 0x3000) || (c >= 0x3040 && c < 0xA000) || (c >= 0xF900 && c < 0xFB00);
+    };
+    const auto fullWidth = [](char32_t c) { return (c >= 0x3000 && c < 0x3040) || (c >= 0xFF00 && c < 0xFFF0); };
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (fullWidth(codes[i])) return base::ToUtf8(codes.substr(i, 1));
+        // "????" alone stands for what is not known yet.
+        const bool afterWord = i > 0 && codes[i - 1] != '?' && codes[i - 1] != ' ';
+        if (codes[i] == '?' && afterWord && i + 1 < codes.size() && (codes[i + 1] == '?' || codes[i + 1] == U'？'))
+            return base::ToUtf8(codes.substr(i, 2));
+        if (chinese(codes[i])) {
+            std::size_t to = i;
+            while (to < codes.size() && chinese(codes[to]))
+                ++to;
+            return base::ToUtf8(codes.substr(i, to - i));
         }
     }
     return {};

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,8 @@ public:
     base::Vec2 Measure(float maxWidth = 0);
     // Whether it still runs over a box of that size, or is cut short, after wrapping and shrinking.
     bool Overflows(base::Vec2 box);
+    // The byte offsets at which a word is broken across lines in a box of that size, after shrinking.
+    const std::vector<std::size_t>& WordBreaks(base::Vec2 box);
     // `color` is that of the glyphs outside colour tags; its alpha fades the whole.
     void Draw(Painter& painter, const base::Rect& box, base::Color color);
     // Where glyphs, outline and shadow are painted when it is drawn in that box, y up as the box is. Empty if nothing

@@ -67,13 +67,14 @@ public:
     }
 
     bool Fits() const { return !TooWide(m_layout.size.x) && !TooTall(m_layout.size.y); }
-    bool SplitsWord() const { return m_splitsWord; }
+    bool SplitsWord() const { return !m_layout.wordBreaks.empty(); }
 
     void CutShort() {
         std::vector<TextLayout::Line>& lines = m_layout.lines;
         const std::size_t count = lines.size();
         while (lines.size() > 1 && TooTall(lines.back().top + lines.back().height))
             lines.pop_back();
+        std::erase_if(m_layout.wordBreaks, [&](std::size_t at) { return at >= lines.back().end; });
         m_layout.size = {0, lines.back().top + lines.back().height};
         for (TextLayout::Line& line : lines) {
             if (TooWide(line.width) || (&line == &lines.back() && lines.size() < count)) AddEllipsis(line);
@@ -103,8 +104,9 @@ private:
             if (i > start && CanBreakBetween(glyphs[i - 1], glyphs[i])) lastBreak = i;
             width += glyphs[i].advance * m_layout.fontSize;
             if (!m_style.wrap || i == start || glyphs[i].IsBlank() || !TooWide(width)) continue;
-            m_splitsWord |= lastBreak == start;
-            return lastBreak == start ? i : lastBreak;
+            if (lastBreak > start) return lastBreak;
+            m_layout.wordBreaks.push_back(glyphs[i].offset);
+            return i;
         }
         return glyphs.size();
     }
@@ -140,7 +142,6 @@ private:
     const TextStyle& m_style;
     base::Vec2 m_box;
     TextLayout m_layout;
-    bool m_splitsWord = false;
 };
 
 } // namespace

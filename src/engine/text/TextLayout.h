@@ -48,6 +48,8 @@ struct TextLayout {
     float fontSize = 0;
     base::Vec2 size{0, 0};
     bool overflows = false;
+    // Where in the text a line ends inside a word, as it does only for a word wider than the box at the smallest size.
+    std::vector<std::size_t> wordBreaks;
 };
 
 } // namespace engine

@@ -27,6 +27,8 @@ public:
     TextBlock& Block();
     // Whether the text runs over the node's rectangle, or is cut short to fit it.
     bool Overflows() { return !m_text.empty() && Block().Overflows(GetNode()->Size()); }
+    // The byte offsets of the text at which a word is broken across lines, as only one too long for the box is.
+    const std::vector<std::size_t>& WordBreaks() { return Block().WordBreaks(GetNode()->Size()); }
     // Where the glyphs are painted, in the node's space. Empty if nothing shows.
     base::Rect InkedRect() { return m_text.empty() ? base::Rect{} : Block().InkIn(GetNode()->LocalRect()); }
 

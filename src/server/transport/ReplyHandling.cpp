@@ -38,7 +38,7 @@ std::optional<std::int64_t> IdMember(const Json& reply, std::string_view key) {
 
 void OfferReconnect() {
     shell::Util::ToastByCode(kDisconnectedCode, true);
-    ui::UIExtension::OpenCommonDialog(" You have been disconnected. Would you like to reconnect?？",
+    ui::UIExtension::OpenCommonDialog(" You have been disconnected. Would you like to reconnect?",
                                       [] { shell::CustomGameEntry::LoginManager()->LoginOut(false); });
 }
 

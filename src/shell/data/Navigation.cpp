@@ -97,7 +97,7 @@ bool OpenSourceOf(int itemId) {
 void SkipUI(int itemId) {
     OpenSourceOf(itemId);
     const config::ItemConfig* row = config::Tb().TbItem->GetOrDefault(itemId);
-    OpenTips(row ? framework::JoinWords(row->Name, "Insufficient！") : "Insufficient resources");
+    OpenTips(row ? framework::JoinWords(row->Name, "Insufficient!") : "Insufficient resources");
 }
 
 void SetJumpToAllianceDonate(base::Action<> jump) {

@@ -22,7 +22,7 @@ using startup::GameEntry;
 // The play window, in hours of the game clock.
 constexpr int kStartTime = 20;
 constexpr int kEndTime = 21;
-constexpr auto kSimplaTipText = "无需翻译。";
+constexpr auto kSimplaTipText = "Play time is over for today. The game will now close.";
 constexpr auto kDetailTipText = "Current";
 
 enum AgeGroup { kUnknown = 0, kUnder8 = 1, kUnder16 = 2, kUnder18 = 3, kAdult = 4 };
@@ -31,13 +31,13 @@ enum AgeGroup { kUnknown = 0, kUnder8 = 1, kUnder16 = 2, kUnder18 = 3, kAdult = 
 const char* Refusal(int age, std::int64_t money, std::int64_t spent) {
     switch (age) {
     case kUnknown:
-    case kUnder8: return "8无需翻译";
+    case kUnder8: return "Purchases are not open to players under 8, or whose age is not known.";
     case kUnder16:
-        if (money > 50) return "8-16周岁未成年人单次充值不得超过50元";
-        return money + spent > 200 ? "8-16周岁未成年人月累计充值不得超过200元" : nullptr;
+        if (money > 50) return "Players aged 8 to 16 may spend at most 50 yuan at a time.";
+        return money + spent > 200 ? "Players aged 8 to 16 may spend at most 200 yuan a month." : nullptr;
     case kUnder18:
-        if (money > 100) return "16-18周岁未成年人单次充值不得超过100元";
-        return money + spent > 400 ? "16-18周岁未成年人月累计充值不得超过400元" : nullptr;
+        if (money > 100) return "Players aged 16 to 18 may spend at most 100 yuan at a time.";
+        return money + spent > 400 ? "Players aged 16 to 18 may spend at most 400 yuan a month." : nullptr;
     default: return nullptr;
     }
 }

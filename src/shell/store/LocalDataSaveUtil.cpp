@@ -60,7 +60,7 @@ std::optional<std::string> detail::RoleKey(std::string_view dataName, Access acc
     const auto complaint = [&](const char* colon) {
         return fmt::format("{} Unable to {} Data{}{}", reason, verb, colon, dataName);
     };
-    ui::UIExtension::OpenTips(complaint("："));
+    ui::UIExtension::OpenTips(complaint(": "));
     base::LogLine(base::LogLevel::Error, complaint(login->IsLogin() ? ":" : "："));
     return std::nullopt;
 }

@@ -41,8 +41,8 @@ void UpdateProgress::Show() {
     }
 
     using FileUtils::GetByteLengthString;
-    const std::string tips = GetByteLengthString(downloaded) + "/" + GetByteLengthString(total) + "  当前下载速度每秒" +
-                             GetByteLengthString(base::ToInt64(speed));
+    const std::string tips = GetByteLengthString(downloaded) + " / " + GetByteLengthString(total) + ", " +
+                             GetByteLengthString(base::ToInt64(speed)) + "/s";
     base::Deref(UIInitRootForm::Instance())
         .OnRefreshLoadingProgress(static_cast<float>(downloaded), static_cast<float>(total), tips);
 }

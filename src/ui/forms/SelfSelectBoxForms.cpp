@@ -39,7 +39,7 @@ void SelfSelectBoxItem::ShowByData() {
 
 void SelfSelectBoxItem::OnPlusBtn() {
     const auto& form = base::Deref(GetComponentInParent<UISelfSelectBoxForm>());
-    if (form.TotalSelectNum >= form.ItemCount) return UIExtension::OpenTips("You Have Insufficient Chests！");
+    if (form.TotalSelectNum >= form.ItemCount) return UIExtension::OpenTips("You Have Insufficient Chests!");
     SetCount(_data->SelectNum + 1);
 }
 

@@ -1,13 +1,18 @@
 #include "ui/tabs/PaymentTab.h"
 
+#include "base/Text.h"
 #include "engine/layout/Prefab.h"
 #include "engine/render/Canvas.h"
+#include "engine/widgets/Flow.h"
+#include "engine/widgets/Label.h"
 #include "framework/resource/ResourceComponent.h"
 #include "startup/runtime/AssetUtility.h"
 #include "startup/runtime/Logger.h"
 #include "ui/Controls.h"
 #include "ui/form/UIFixBaseForm.h"
 #include "ui/widgets/RedDotItem.h"
+
+#include <cmath>
 
 namespace ui {
 
@@ -64,6 +69,38 @@ void PaymentTab::ApplyTableDatas() {
             {tab.icon, tab.selectIcon, tab.name, tab.prefabName, tab.m_RedDotRefresh, tab.m_RedDotSingleType, this});
     Bar().Show(buttons, {this, &PaymentTab::OnSelectItem}, 0);
     SetShown(&Bar(), tabDatas.size() > 1);
+    FitTabsToNames();
+}
+
+// The tabs share the bar equally, but for one whose name has a word too long for its share: that one is made as wide as
+// the word needs, and the others share what is left. A name may still wrap between its words.
+void PaymentTab::FitTabsToNames() {
+    const auto* flow = Bar().GetComponent<engine::LineLayout>();
+    std::vector<std::pair<engine::LayoutItem*, float>> tabs;
+    for (PaymentTabBottomItem* tab : Bar().GetComponentsInChildren<PaymentTabBottomItem>())
+        if (auto* item = tab->GetComponent<engine::LayoutItem>(); item && tab->GetNode()->Parent() == Bar().GetNode())
+            tabs.emplace_back(item, tab->WidthForName());
+    if (!flow || tabs.empty()) return;
+    float room =
+        Bar().GetNode()->Size().x - flow->padding.Total().x - flow->spacing * static_cast<float>(tabs.size() - 1);
+    // Not laid out yet: it is fitted when it gets its size.
+    if (room <= 0) return;
+
+    std::vector<bool> wide(tabs.size());
+    for (bool widened = true; widened;) {
+        widened = false;
+        const auto sharing = static_cast<float>(std::ranges::count(wide, false));
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            if (wide[i] || sharing <= 1 || tabs[i].second <= room / sharing) continue;
+            wide[i] = widened = true;
+            room -= tabs[i].second;
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        tabs[i].first->flex.x = wide[i] ? 0 : 1;
+        tabs[i].first->preferredSize.x = wide[i] ? tabs[i].second : 0;
+    }
 }
 
 void PaymentTab::OnSelectItem(int index) {
@@ -135,6 +172,20 @@ void PaymentTabBottomItem::ShowByData() {
         TxtName->SetText(_data.Name);
     else
         Logger::Error<PaymentTab>("PaymentTabBottomItemData Name is null");
+}
+
+float PaymentTabBottomItem::WidthForName() {
+    if (!TxtName) return 0;
+    const engine::Node& label = *TxtName->GetNode();
+    // The margins of a name that stretches across its tab.
+    const float margins = label.AnchorMax().x > label.AnchorMin().x ? -label.SizeDelta().x : 0;
+    float widest = 0;
+    for (const std::string& word : base::Tokens(TxtName->Text())) {
+        engine::TextBlock block;
+        block.Set(word, TxtName->style);
+        widest = std::max(widest, block.Measure().x);
+    }
+    return std::ceil(widest + margins);
 }
 
 void PaymentTabBottomItem::Select(bool selected) {

@@ -67,9 +67,11 @@ protected:
     void OnCreate() override;
     void OnEnable() override { RefreshCurrentPrefabContainer(); }
     void OnDisable() override;
+    void OnRectChanged() override { FitTabsToNames(); }
 
 private:
     CommonItemList& Bar() const;
+    void FitTabsToNames();
     void ApplyTableDatas();
     void OnSelectItem(int index);
     void LoadPrefab(const TabData& tab, int index);
@@ -104,6 +106,8 @@ public:
 
     void ShowByData() override;
     void Select(bool selected) override;
+    // The width the tab needs to show the longest word of its name whole, at the name's full size.
+    float WidthForName();
 };
 
 } // namespace ui

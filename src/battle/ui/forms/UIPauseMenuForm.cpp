@@ -128,7 +128,7 @@ void UIPauseMenuForm::Btn_HomeEvent() {
         Close();
         shell::CustomGameEntry::Get<BattleLogicManager>()->ProcessEnd(false);
     };
-    ui::UIExtension::OpenCommonDialog("Exit and Settle?？", {Showing(), giveUp});
+    ui::UIExtension::OpenCommonDialog("Exit and Settle?", {Showing(), giveUp});
 }
 
 } // namespace battle

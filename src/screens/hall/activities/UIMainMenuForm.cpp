@@ -60,13 +60,12 @@ void UIMainMenuForm::Btn_startEvent() {
 }
 
 void UIMainMenuForm::Btn_TipsEvent() {
-    OpenTips("This is a Prompt Box！");
+    OpenTips("This is a Prompt Box!");
 }
 
 void UIMainMenuForm::Btn_NoticeEvent() {
     ui::UIExtension::OpenCommonDialog(
-        "This is a popup!  ", [] { OpenTips("Clicked Confirm Button！"); },
-        [] { OpenTips("Clicked Cancel Button！"); });
+        "This is a popup!  ", [] { OpenTips("Clicked Confirm Button!"); }, [] { OpenTips("Clicked Cancel Button!"); });
 }
 
 void UIRunesForm::Btn_exitEvent() {

@@ -82,7 +82,7 @@ void UIAllianceBaseForm::Btn_SettingEvent() {
 
 void UIAllianceBaseForm::Btn_ApplyLoadEvent() {
     const auto onApplied = [this] {
-        UIExtension::OpenTips("You are already the club leader！");
+        UIExtension::OpenTips("You are already the club leader!");
         Refresh();
     };
     server::Api().apply_for_captain({this, onApplied});
@@ -91,7 +91,7 @@ void UIAllianceBaseForm::Btn_ApplyLoadEvent() {
 void UIAllianceBaseForm::Btn_ExitAllianceEvent() {
     UIExtension::OpenCommonDialog("Do you wish to leave the club?", [] {
         server::Api().exit_alliance([] {
-            UIExtension::OpenTips("You have left the club！");
+            UIExtension::OpenTips("You have left the club!");
             UIAllianceForm::Rebuild();
         });
     });

@@ -101,8 +101,8 @@ void UIAllianceMemberForm::Btn_EnsureEvent() {
     const auto appoint = [member = _memberData.value().user_id, position] {
         server::Api().set_position(member, position, [] { UIExtension::OpenTips("Appointment successful"); });
     };
-    UIExtension::OpenCommonDialog(transfers ? "Are you sure you want to transfer the position?？"
-                                            : "Are you sure you want to change this member's position?？",
+    UIExtension::OpenCommonDialog(transfers ? "Are you sure you want to transfer the position?"
+                                            : "Are you sure you want to change this member's position?",
                                   appoint);
 }
 

@@ -59,7 +59,7 @@ void UIAllianceSearchForm::Btn_CreateAllianceEvent() {
 
 void UIAllianceSearchForm::Btn_SearchAllianceEvent() {
     const std::string& name = m_Input_NameInput->Text();
-    if (name.empty()) return UIExtension::OpenTips("Please enter a club name！");
+    if (name.empty()) return UIExtension::OpenTips("Please enter a club name!");
     _data.reset();
     server::Api().query_alliance_by_name(name, {this, &UIAllianceSearchForm::RefreshList});
 }
