@@ -290,6 +290,7 @@ struct RefusedReviveTest : BattleFormsTest, testing::WithParamInterface<const ch
 
 TEST_P(RefusedReviveTest, LosesTheRun) {
     Die();
+    EXPECT_TRUE(Driver::Find("Current Progress: 0%")); // Not "Current Progress: %", with the number left out.
     Play(GetParam());
     Play("until form UIAwardForm 5");
     EXPECT_FALSE(Driver::HasForm("UIBattleForm"));

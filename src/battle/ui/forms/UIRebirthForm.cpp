@@ -40,7 +40,8 @@ void UIRebirthForm::RefreshUI(const UIRebirthFormData& data) {
     m_Txtm_desc->SetText(revive ? "Defeat Enemies With Great Momentum After Reviving" : "Watch Ad to Double Rewards");
     m_Txtm_submit->SetText(revive ? "Revive" : "Double");
     m_Txtm_cancel->SetText(revive ? "Give Up Revive" : "Give Up Doubling");
-    m_Txtm_progress->SetText(base::Format("Current Progress: {0:##}%", data.Progress * 100));
+    // "0", not "#": a hero who falls at the start reads 0%, not a bare percent sign.
+    m_Txtm_progress->SetText(base::Format("Current Progress: {0:0}%", data.Progress * 100));
     m_Txtm_times->SetText(framework::JoinWords("Remaining Attempts", base::Format("x{0}", data.LeftTimes)));
     m_Img_fill->GetNode()->SetLocalScale({data.Progress, 1, 1});
 }
