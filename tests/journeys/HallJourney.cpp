@@ -47,8 +47,11 @@ TEST_F(HallJourney, PagesThroughReachedChaptersAndOpensTheirBoxes) {
     EXPECT_FALSE(Shows("m_RightBtn"));
 
     // The last box of this chapter is still ahead, so it only shows what it holds.
-    Play("tap ChapterBox#2 \n until form UIAwardFloatForm \n dismiss \n tap m_GetRewardBtn");
+    Play("tap ChapterBox#2 \n until form UIAwardFloatForm \n dismiss");
+    EXPECT_FALSE(LooksGrey("m_GetRewardBtn"));
+    Play("tap m_GetRewardBtn");
     EXPECT_EQ(TextOf("m_ContentTmp"), "Chapter 4");
+    EXPECT_TRUE(LooksGrey("m_GetRewardBtn")) << "it has brought the player where it leads";
     Play("tap ChapterBox#2");
     TakeAward();
     EXPECT_THAT(Stored().user_chapter.chapter_box, Contains(43));

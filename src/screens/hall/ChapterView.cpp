@@ -125,6 +125,8 @@ void ChapterView::ShowView() {
 void ChapterView::ShowBoxProgress() {
     if (!_currentChapterConfig) return;
     ui::SetShown(m_GetRewardBtn, _unGetRewardChapter < _serverChapter);
+    // On the chapter that it leads to, the button has nowhere to go.
+    shell::DataUtil::SetUIGray(m_GetRewardBtn->GetNode(), _currentChapterConfig->Id == _unGetRewardChapter);
     m_ProgressSlider->SetValue(Progress().GetChapterRewardProgress(_currentChapterConfig->Id));
     const auto* boxes = Tb().TbChapterBox->GetChapterBox(_currentChapterConfig->Id);
     m_BoxList->Show(boxes ? *boxes : config::RowList<config::ChapterBoxConfig>(), {}, -1, false);
