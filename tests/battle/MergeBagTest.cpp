@@ -222,6 +222,7 @@ TEST_F(MergeBagTest, RefreshesCostMoreEachTimeAndAdsAreLimited) {
     Play("tap m_Btn_AdvanceRefreshWeapon");
     EXPECT_THAT(Offers(), testing::Contains(testing::EndsWith("2")));
     EXPECT_THAT(Toasts(), Contains("A level 2 weapon on the shelf"));
+    EXPECT_THAT(drive::Blemishes(), Not(Contains(HasSubstr("together")))); // "Refresh (0/1)", spaced.
 
     Play("tap m_Btn_Start");
     EXPECT_FALSE(GetForm2());

@@ -17,6 +17,7 @@ TEST(RunTogether, FindsAWordRunIntoANumberOrAnotherWord) {
         {"Remaining Attemptsx1", "Attemptsx1"},
         {"[Day7]", "Day7"},
         {"3 Day(s)Left", "Day(s)Left"},
+        {"Refresh(1/1)", "Refresh(1"},
         {"Blade Damage+4%", "Damage+4%"},
         {"Cooldown Cut-8.5% now", "Cut-8.5%"},
         {"2.Buzzing Orchard", "2.Buzzing"},

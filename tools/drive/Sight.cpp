@@ -264,6 +264,8 @@ std::string RunTogether(std::string_view text) {
         if (lower(c) && upper(next)) return around(i);
         // "Day(s)Left".
         if (c == ')' && (letter(next) || digit(next))) return around(i);
+        // "Refresh(1/1)", but not "Day(s)".
+        if (letter(c) && next == '(' && i + 2 < text.size() && digit(text[i + 2])) return around(i);
         // "Damage+4%", but not "HP+5" or "x-1".
         if ((next == '+' || next == '-') && letters >= 3 && lowers > 0 && i + 2 < text.size() && digit(text[i + 2])) {
             std::size_t to = i + 2;

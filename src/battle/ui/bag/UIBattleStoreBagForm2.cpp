@@ -17,6 +17,7 @@
 #include "config/loading/GameTables.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/Slider.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "platform/sdk/SDKManager.h"
 #include "server/routing/MainServerData.h"
 #include "shell/constants/BasicName.h"
@@ -95,9 +96,9 @@ base::Task<> UIBattleStoreBagForm2::RefreshStoreDisplay() {
     const bool affordable = run.SilverCoin.Value() >= run.StoreRefreshCost();
     SetGray(*m_Btn_Refresh, !affordable);
     ShowShelfText();
-    m_TxtM_AdvanceRefreshWeapon->SetText(base::Format("Refresh({0}/{1})",
-                                                      run.StoreAdRefreshWeaponMaxTimes - run.StoreAdRefreshWeaponTimes,
-                                                      run.StoreAdRefreshWeaponMaxTimes));
+    m_TxtM_AdvanceRefreshWeapon->SetText(framework::JoinWords(
+        "Refresh", base::Format("({0}/{1})", run.StoreAdRefreshWeaponMaxTimes - run.StoreAdRefreshWeaponTimes,
+                                run.StoreAdRefreshWeaponMaxTimes)));
     m_TxtM_AdvanceRefreshGrid->SetText(
         base::Format("({0})", run.StoreAdRefreshGridMaxTimes - run.StoreAdRefreshGridTimes));
 
