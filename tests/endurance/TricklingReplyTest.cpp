@@ -67,10 +67,10 @@ TEST(TricklingReplyEndurance, ALoginReplyThatTricklesInIsLetGoAndThePlayerIsTold
             server.Poll();
     });
 
-    // The screen is read every second for 50 s after the tap.
+    // The screen is read five times a second for 50 s after the tap: the tip rises and is gone within 0.8 s.
     std::string commands = "until form UILoginForm 60\ntap m_Btn_start\n";
-    for (int second = 0; second < 50; ++second)
-        commands += "wait 1\ntree\n";
+    for (int look = 0; look < 250; ++look)
+        commands += "wait 0.2\ntree\n";
     base::WriteFile(script, commands + "state\n");
     const pid_t child =
         tests::SpawnDrive({"--home", home.string(), "--server", server.Url(""), "--realtime"}, script, answers);
@@ -99,7 +99,7 @@ TEST(TricklingReplyEndurance, ALoginReplyThatTricklesInIsLetGoAndThePlayerIsTold
     ASSERT_TRUE(asked) << "The login never reached the server";
     const std::vector<std::string> lines = base::Tokens(base::ReadFile(answers).value_or(""), "\n");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_EQ(lines.size(), 103u);
+    ASSERT_EQ(lines.size(), 503u);
     EXPECT_GT(replyBytes, 90u); // Longer than the 45 s bound would take at two bytes a second.
     ASSERT_TRUE(told) << "The tip was never shown";
     const double seconds = std::chrono::duration<double>(*told - *asked).count();
