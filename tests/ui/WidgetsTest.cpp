@@ -296,8 +296,8 @@ TEST_F(WidgetsTest, SteppersWrapOrStopAtTheirEnds) {
 
 } // namespace
 
-// What the every-form check finds of text drawn too small or over other text, and of controls that take presses in
-// one place, on a small stage of its own.
+// What the every-form check finds of text drawn too small, over other text, broken inside a word or not in English,
+// and of controls that take presses in one place, on a small stage of its own.
 TEST_F(WidgetsTest, TheBlemishCheckFindsTextShrunkByItsParentTextOverTextAndSharedPresses) {
     struct Case {
         std::string_view xml;
@@ -310,6 +310,8 @@ TEST_F(WidgetsTest, TheBlemishCheckFindsTextShrunkByItsParentTextOverTextAndShar
               "lies over"},
              {R"(<Node><Button text="One" size="200 90"/><Button text="Two" size="200 90" at="150 0"/></Node>)",
               "shares presses"},
+             {R"(<Label text="Technology" font="30" shrink="30" wrap="true" size="80 140"/>)", "breaks Tech"},
+             {R"(<Label text="Exit and Settle?？" size="400 50"/>)", "is not English: ?？"},
          }) {
         SCOPED_TRACE(xml);
         engine::Node& stage = Build(xml);
@@ -321,7 +323,9 @@ TEST_F(WidgetsTest, TheBlemishCheckFindsTextShrunkByItsParentTextOverTextAndShar
     for (
         const std::string_view xml :
         {R"(<Node><Label text="Label" font="23" size="200 40"/><Label text="Other" size="200 40" at="0 120"/></Node>)",
-         R"(<Node><Label text="Behind" size="300 50"/><Panel size="320 80"/><Label text="In front" size="300 50" at="0 10"/></Node>)"}) {
+         R"(<Node><Label text="Behind" size="300 50"/><Panel size="320 80"/><Label text="In front" size="300 50" at="0 10"/></Node>)",
+         // What a player typed stands as they wrote it.
+         R"(<Label text="小竹？？" rich="false" size="300 50"/>)"}) {
         SCOPED_TRACE(xml);
         engine::Node& stage = Build(xml);
         driver.Wait(0.1f);
