@@ -73,11 +73,20 @@ struct EveryOpenerJourney : tests::JourneyTest {
         if (drive::Driver::CanTap("FinishAd")) WatchAd();
     }
 
-    // Things that are still popping in get a moment to reach their size.
+    // Things that are still popping in get a moment to reach their size. The mail list cuts its previews short on
+    // purpose; the rest of it is looked at as any form is.
     std::vector<std::string> Blemishes() {
-        for (int look = 0; look < 4 && !drive::Blemishes().empty(); ++look)
+        const auto found = [] {
+            std::vector<std::string> blemishes = drive::Blemishes();
+            std::erase_if(blemishes, [](const std::string& blemish) {
+                return blemish.find("/UIMailForm/") != std::string::npos &&
+                       blemish.find("/content is cut short: ") != std::string::npos;
+            });
+            return blemishes;
+        };
+        for (int look = 0; look < 4 && !found().empty(); ++look)
             driver.Wait(0.25f);
-        return drive::Blemishes();
+        return found();
     }
 
     std::vector<std::string> hall;
@@ -125,8 +134,7 @@ TEST_F(EveryOpenerJourney, ReachesEveryFormThatATapCanOpen) {
                 reached[name] = further;
                 waiting.push_back({name, further});
                 opened = true;
-                // The mail list cuts its previews short on purpose.
-                if (name != "UIMailForm") EXPECT_THAT(Blemishes(), testing::IsEmpty()) << name << " as a tap opens it";
+                EXPECT_THAT(Blemishes(), testing::IsEmpty()) << name << " as a tap opens it";
             }
             const auto isNew = [&](const Vec2& point) {
                 return std::ranges::none_of(points, [&](const Vec2& old) { return glm::distance(old, point) < 4; });

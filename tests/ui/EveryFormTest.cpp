@@ -117,6 +117,10 @@ std::vector<engine::Node*> NodesWith() {
     return found;
 }
 
+bool IsAMailPreviewCutShort(const std::string& blemish) {
+    return blemish.find("/content is cut short: ") != std::string::npos;
+}
+
 struct EveryFormTest : tests::ScreenTest {
     void Show(EUIFormId id) {
         UIExtension::OpenUI(id, FormData(SampleFor(id)));
@@ -198,8 +202,10 @@ TEST_F(EveryFormTest, OpensWithoutABadBindingAMissingAssetABlemishOrAnException)
         const auto missing = engine::Assets::Missing();
 
         EXPECT_NO_THROW(Show(id));
-        // The mail list cuts its previews short on purpose.
-        if (id != UIMailForm) EXPECT_THAT(Blemishes(), testing::IsEmpty());
+        std::vector<std::string> blemishes = Blemishes();
+        // The mail list cuts its previews short on purpose; the rest of it is looked at as any form is.
+        if (id == UIMailForm) std::erase_if(blemishes, IsAMailPreviewCutShort);
+        EXPECT_THAT(blemishes, testing::IsEmpty());
         if (shots) driver.Screenshot(std::filesystem::path(shots) / (base::EnumName(id) + ".png"));
         CloseAllForms();
         EXPECT_NO_THROW(Show(id));
