@@ -115,6 +115,20 @@ TEST_F(CommonFormsTest, ManyRewardsScrollAndTheCloseActionRunsOnce) {
     EXPECT_EQ(closes, 2);
 }
 
+TEST_F(CommonFormsTest, TappingTheTapToContinuePromptItselfClosesARewardPopup) {
+    // The prompt is where a player taps first; its backing must not keep the tap from the popup.
+    for (const Id id : {Id::UIAwardForm, Id::UIUpgradeForm}) {
+        bool closed = false;
+        if (id == Id::UIAwardForm)
+            Open(id, ui::AwardData::Create({{10001, 5}}, [&] { closed = true; }));
+        else
+            Open(id, ui::UpgradeData::Create({{10002, 20}}, 3, [&] { closed = true; }));
+        driver.Tap(engine::Screen::RectOf(driver.Find("Tap to continue")).Center());
+        EXPECT_TRUE(closed) << base::EnumName(id);
+        EXPECT_FALSE(IsOpen(id)) << base::EnumName(id);
+    }
+}
+
 TEST_F(CommonFormsTest, ADoublingThatTheServerRefusesStillLeavesTheBattle) {
     bool closed = false;
     Open(Id::UIAwardForm, ui::AwardData::Create({{10001, 5}}, [&] { closed = true; }, ui::ETitleType::Win));
