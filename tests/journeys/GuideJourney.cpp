@@ -330,7 +330,9 @@ TEST_F(GuideJourney, AGuideWaitsUntilThePlayerIsBackWhereItsHandPoints) {
     // The way out covers none of the bars' controls, the avatar among them. Its tip keeps clear of the rest.
     const Rect skip = Screen::RectOf(Driver::Find("Skip"));
     const Node* bars = ui::UIExtension::GetUI<ui::UIBaseForm>(EUIFormId::UITopBarForm)->GetNode();
-    for (const engine::DrawList::Item& item : engine::DrawList::Gather().Items()) {
+    const engine::DrawList drawn =
+        engine::DrawList::Gather(); // Held: a loop over a temporary's items would outlive it.
+    for (const engine::DrawList::Item& item : drawn.Items()) {
         Node* node = item.graphic->GetNode();
         if (item.alpha > 0 && IsUnder(node, bars) &&
             engine::Input::FindHandler<engine::IPointerClickHandler>(node) == node)
