@@ -116,7 +116,8 @@ TEST_F(SocialJourney, TheClubBreaksNoWordAndWritesItsQuestionsAndTipsInEnglish) 
 
     Play(ann, "tap m_Btn_Cancel");
     Play(bob, "tap m_Btn_ExitAlliance \n tap m_Btn_Sure");
-    EXPECT_TRUE(Shows("You have left the club!"));
+    // The tip comes with the server's answer, which a slow build may not have had within the tap.
+    Await(bob, "You have left the club!");
     EXPECT_THAT(misspoken(), testing::IsEmpty());
     // Bob's search box still holds what he looked for; Ann's is empty.
     Play(ann, "tap m_Btn_Close \n tap m_Btn_ExitAlliance \n tap m_Btn_Sure \n wait 3 \n tap m_Btn_SearchAlliance");
