@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace drive {
 namespace {
 
+using Case = std::pair<const char*, const char*>; // A text, and what the check finds in it.
+
+template <class Check>
+void ExpectFinds(Check check, std::span<const Case> cases) {
+    for (const auto& [text, found] : cases)
+        EXPECT_EQ(check(text), found) << text;
+}
+
 TEST(RunTogether, FindsAWordRunIntoANumberOrAnotherWord) {
-    const std::pair<const char*, const char*> joined[]{
+    const Case joined[]{
         {"680Diamonds", "680Diamonds"},
         {"Lasts 10Day(s)", "10Day(s)"},
         {"0Level › 1Level", "0Level"},
@@ -22,8 +32,7 @@ TEST(RunTogether, FindsAWordRunIntoANumberOrAnotherWord) {
         {"Cooldown Cut-8.5% now", "Cut-8.5%"},
         {"2.Buzzing Orchard", "2.Buzzing"},
     };
-    for (const auto& [text, join] : joined)
-        EXPECT_EQ(RunTogether(text), join) << text;
+    ExpectFinds(RunTogether, joined);
 }
 
 TEST(RunTogether, LetsNumbersUnitsAndShortNamesBe) {
@@ -58,7 +67,7 @@ TEST(RunTogether, LetsNumbersUnitsAndShortNamesBe) {
 }
 
 TEST(NotEnglish, FindsFullWidthMarksDoubledQuestionsAndChinese) {
-    const std::pair<const char*, const char*> cases[]{
+    const Case cases[]{
         {"Exit and Settle?？", "?？"},
         {"Really??", "??"},
         {"Current Progress：36%", "："},
@@ -73,8 +82,7 @@ TEST(NotEnglish, FindsFullWidthMarksDoubledQuestionsAndChinese) {
         {"Dragon 🐉 … “quoted” – 2×", ""},
         {"", ""},
     };
-    for (const auto& [text, mark] : cases)
-        EXPECT_EQ(NotEnglish(text), mark) << text;
+    ExpectFinds(NotEnglish, cases);
 }
 
 } // namespace
