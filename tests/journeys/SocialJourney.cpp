@@ -115,9 +115,8 @@ TEST_F(SocialJourney, TheClubBreaksNoWordAndWritesItsQuestionsAndTipsInEnglish) 
     EXPECT_THAT(misspoken(), testing::IsEmpty());
 
     Play(ann, "tap m_Btn_Cancel");
-    Play(bob, "tap m_Btn_ExitAlliance \n tap m_Btn_Sure");
-    // The tip comes with the server's answer, which a slow build may not have had within the tap.
-    Await(bob, "You have left the club!");
+    Play(bob, "tap m_Btn_ExitAlliance");
+    PlayUntil(bob, "tap m_Btn_Sure", "You have left the club!");
     EXPECT_THAT(misspoken(), testing::IsEmpty());
     // Bob's search box still holds what he looked for; Ann's is empty.
     Play(ann, "tap m_Btn_Close \n tap m_Btn_ExitAlliance \n tap m_Btn_Sure \n wait 3 \n tap m_Btn_SearchAlliance");

@@ -106,6 +106,12 @@ void TwoPlayers::Await(Seat& seat, std::string_view query) {
     TurnOf(seat).Until([&] { return Shows(query); }, query, kPatienceSeconds);
 }
 
+void TwoPlayers::PlayUntil(Seat& seat, std::string_view command, std::string_view query) {
+    base::Json reply = drive::Execute(TurnOf(seat), command);
+    if (reply["ok"] != true) throw std::runtime_error(std::string(command) + ": " + base::JsonText(reply["error"]));
+    Await(seat, query);
+}
+
 void TwoPlayers::TakeAward(Seat& seat) {
     Play(seat, "until form UIAwardForm 10 \n wait 0.4 \n tap 375 1274");
 }

@@ -31,6 +31,9 @@ protected:
     void Play(Seat& seat, std::string_view script);
     // Runs that client until it shows such a node or text.
     void Await(Seat& seat, std::string_view query);
+    // Runs one command, then that client until it shows such a node or text, without waiting for the server's answers
+    // first: a toast that comes with an answer is gone within a second, while the answers that follow may take longer.
+    void PlayUntil(Seat& seat, std::string_view command, std::string_view query);
     void TakeAward(Seat& seat);
     // Cuts every connection, and listens again at the same address.
     void DropConnections();
