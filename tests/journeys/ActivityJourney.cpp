@@ -203,6 +203,22 @@ TEST_F(ActivityJourney, AChallengeIsPlayedReturnsToItsListAndPaysOnce) {
     EXPECT_TRUE(Shows("Fierce"));
 }
 
+// Back from a trial's run, the trials page stands as it does when opened from the hall: under the bar of counters
+// alone, with its own buttons, and Back leads to the hall with its bars.
+TEST_F(ActivityJourney, BackFromATrialRunItsPageCanBeLeft) {
+    EnterHall(4);
+    Play("tap UIChapterChallengeForm \n tap Fight \n tap m_Btn_Get \n until procedure ProcedureBattle \n play");
+    Play("until form UIChapterChallengeForm \n dismiss");
+    EXPECT_FALSE(Shows("m_Trans_Head"));
+    EXPECT_FALSE(Shows("m_Trans_Bottom"));
+    for (const char* button : {"m_Btn_top", "m_Btn_Exit"})
+        EXPECT_TRUE(drive::Driver::CanTap(button)) << button;
+    Play("tap m_Btn_top \n tap m_Btn_Exit \n wait 0.5");
+    EXPECT_FALSE(IsOpen("UIChapterChallengeForm"));
+    EXPECT_TRUE(Shows("m_Trans_Head"));
+    EXPECT_TRUE(drive::Driver::CanTap("UIChapterChallengeForm"));
+}
+
 TEST_F(ActivityJourney, TheMainMenuLeadsToTheRunesAndTheShop) {
     EnterHall();
     const base::Json before = Belongings();

@@ -1,8 +1,11 @@
 // The catalogue, the opener with its queue, and the life cycle that every form inherits.
 #include "engine/render/Canvas.h"
 #include "engine/time/Time.h"
+#include "framework/ui/UIComponent.h"
+#include "screens/hall/UITopBarForm.h"
 #include "tests/client/ScreenTest.h"
 #include "ui/catalogue/Constant.h"
+#include "ui/form/UIRoot.h"
 #include "ui/forms/TipForms.h"
 
 namespace {
@@ -122,6 +125,28 @@ TEST_F(OpeningTest, AThirdPanelReplacesTheSecondAndTheTopBarFollows) {
     EXPECT_FALSE(IsOpen(Id::UIHelpForm));
     EXPECT_THAT(served, ElementsAre(Id::UILoginForm));
     SetTopBarAction({});
+}
+
+// A screen that comes to the front while the bar is still on its way has its own rule once the bar is there, as the
+// hall's reopened screens do after a run; one that asked for a bar whose loading was given up has no say over the next.
+TEST_F(OpeningTest, TheTopBarTakesTheRuleOfTheLastScreenThatAskedWhileItLoaded) {
+    screens::UITopBarForm::SetTopBarAction();
+    OpenTopBar(Id::UIMainBattleForm);
+    OpenTopBar(Id::UIChapterChallengeForm);
+    driver.Wait(0.3f);
+    EXPECT_FALSE(Shown("m_Trans_Head"));
+    EXPECT_FALSE(Shown("m_Trans_Bottom"));
+    EXPECT_TRUE(Shown("Counter#2"));
+
+    CloseAllForms();
+    OpenTopBar(Id::UIMainBattleForm);
+    OpenTopBar(Id::UIChapterChallengeForm);
+    UIManager().CloseAllLoadingUIForms();
+    OpenTopBar(Id::UIMainBattleForm);
+    driver.Wait(0.3f);
+    EXPECT_TRUE(Shown("m_Trans_Head"));
+    EXPECT_TRUE(Shown("m_Trans_Bottom"));
+    screens::UITopBarForm::ClearTopBarAction();
 }
 
 TEST_F(OpeningTest, APopupOvershootsWhileTheGameIsPausedAndItsMaskClosesIt) {

@@ -5,6 +5,7 @@
 #include "config/content/LevelTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/widgets/Slider.h"
+#include "framework/ui/UIComponent.h"
 #include "playerdata/growth/AvatarServerData.h"
 #include "screens/hall/ResItem.h"
 #include "screens/hall/TopBarRule.h"
@@ -14,7 +15,10 @@
 #include "shell/constants/Enums.h"
 #include "startup/launch/GameEntry.h"
 #include "ui/Controls.h"
+#include "ui/form/UIRoot.h"
 #include "ui/widgets/FormButtons.h"
+
+#include <optional>
 
 namespace screens {
 namespace {
@@ -30,6 +34,13 @@ constexpr base::Vec2 kRaisedRedDotShift{14, 40};
 // give up some of their width so that the widest gold and diamonds stay whole beside them. The rest are as wide as the
 // layout's counter.
 constexpr float kCounterWidth = 190, kStaminaCounterWidth = 226, kClubCounterWidth = 170;
+
+// A loading form takes no second request, so a form that comes to the front while the bar is still on its way would
+// be left under the rule of the one that sent for it: the hall, when the hall reopens a screen over itself. The last
+// such form is kept here, and the bar takes its rule when it opens.
+struct UnservedRequest {
+    std::optional<ui::EUIFormId> form;
+};
 
 float CounterWidth(int itemId) {
     if (itemId == static_cast<int>(shell::EResourceId::Energy)) return kStaminaCounterWidth;
@@ -56,13 +67,17 @@ void BottomItem::RefreshSelectedState(ui::EUIFormId selected) {
 
 void UITopBarForm::SetTopBarAction() {
     ui::UIExtension::SetTopBarAction([](ui::EUIFormId form) {
-        if (form != ui::EUIFormId::UITopBarForm)
-            ui::UIExtension::OpenUI(ui::EUIFormId::UITopBarForm, ui::FormData(form));
+        using namespace ui::UIExtension;
+        if (form == ui::EUIFormId::UITopBarForm) return;
+        const bool loading = UIManager().IsLoadingUIForm(GetAssetNameByUiFormId(ui::EUIFormId::UITopBarForm));
+        base::Static<UnservedRequest>().form = loading ? std::optional(form) : std::nullopt;
+        OpenUI(ui::EUIFormId::UITopBarForm, ui::FormData(form));
     });
 }
 
 void UITopBarForm::ClearTopBarAction() {
     ui::UIExtension::SetTopBarAction({});
+    base::Static<UnservedRequest>().form.reset();
 }
 
 void UITopBarForm::SetSelectedInBottom(ui::EUIFormId form) {
@@ -84,6 +99,10 @@ void UITopBarForm::OnInit(const base::Any& userData) {
 void UITopBarForm::OnOpen(const base::Any& userData) {
     UIFixBaseForm::OnOpen(userData);
     SetUserData(userData);
+    if (const auto later = std::exchange(base::Static<UnservedRequest>().form, std::nullopt)) {
+        _cuEuiFormId = *later;
+        SetRuleType();
+    }
     // The form marked its tab while the bar was still on its way.
     if (_bottomItemsDic.contains(_cuEuiFormId)) SetSelectedInBottom(_cuEuiFormId);
 }
