@@ -2,6 +2,8 @@
 #include "engine/asset/Assets.h"
 #include "engine/layout/Prefab.h"
 #include "engine/render/Canvas.h"
+#include "engine/widgets/Label.h"
+#include "engine/window/Screen.h"
 #include "tests/client/JourneyTest.h"
 #include "ui/UIExtension.h"
 #include "ui/form/UIFixBaseForm.h"
@@ -193,7 +195,7 @@ TEST_F(ActivityJourney, AChallengeIsPlayedReturnsToItsListAndPaysOnce) {
     });
     EnterHall(3);
     Play("tap UIChapterChallengeForm");
-    EXPECT_TRUE(Shows("Please Complete Chapter 4 First"));
+    EXPECT_TRUE(Shows("Please Complete Chapter 3 First"));
     Play("tap Fight \n tap m_Btn_Get \n until procedure ProcedureBattle");
     ASSERT_EQ(Play("play")["won"], true);
     Play("until form UIChapterChallengeForm \n dismiss");
@@ -217,6 +219,54 @@ TEST_F(ActivityJourney, BackFromATrialRunItsPageCanBeLeft) {
     EXPECT_FALSE(IsOpen("UIChapterChallengeForm"));
     EXPECT_TRUE(Shows("m_Trans_Head"));
     EXPECT_TRUE(drive::Driver::CanTap("UIChapterChallengeForm"));
+}
+
+// The trials open with the clearing of chapter 2, as the hall's locked button says, and from then on each chapter's
+// trials wait for the clearing of that chapter, and say so.
+TEST_F(ActivityJourney, EachTrialsLockNamesTheChapterWhoseClearingOpensIt) {
+    EnterHall(2);
+    Play("tap UIChapterChallengeForm");
+    EXPECT_THAT(Toasts(), testing::Contains("Clear chapter 2 to unlock"));
+    Play("set chapter 3 \n until form UIFunctionUnlockForm \n dismiss");
+    driver.Until([] { return !Shows("UIChapterChallengeForm/Lock"); }, "the lock to go");
+    Play("dismiss \n tap UIChapterChallengeForm");
+    ASSERT_TRUE(IsOpen("UIChapterChallengeForm"));
+
+    // Under the title of each chapter in sight, its locks.
+    std::map<int, std::set<std::string>> locks;
+    const auto look = [&] {
+        const auto nth = [](const char* name, int i) { return drive::Driver::Find(name + ("#" + std::to_string(i))); };
+        for (int i = 0; const engine::Node* lock = nth("LockText", i); ++i) {
+            // Screen points grow upwards: the chapter's title is the nearest above the lock.
+            const float y = engine::Screen::RectOf(lock).y;
+            int chapter = 0;
+            float nearest = std::numeric_limits<float>::max();
+            for (int j = 0; const engine::Node* title = nth("TitleText", j); ++j)
+                if (const float bottom = engine::Screen::RectOf(title).y; bottom > y && bottom < nearest) {
+                    nearest = bottom;
+                    chapter = std::stoi(title->GetComponent<engine::Label>()->Text());
+                }
+            const std::string& text = lock->GetComponent<engine::Label>()->Text();
+            if (chapter > 0 && !text.empty()) locks[chapter].insert(text);
+        }
+    };
+    Play("tap m_Btn_top");
+    for (int drags = 0; drags < 40 && !locks.contains(12); ++drags) {
+        look();
+        // Up the screen by less than a chapter's rows; the finger rests, so the list does not glide.
+        driver.Press({375, 500});
+        for (const float y : {550, 600, 650, 700, 700, 700, 700, 700})
+            driver.MoveTo({375, y});
+        driver.Release({375, 700});
+        driver.Wait(0.3f);
+    }
+    look();
+
+    EXPECT_EQ(locks[1], std::set<std::string>{"Unlocked by Completing the Previous Difficulty"});
+    EXPECT_EQ(locks[2], std::set<std::string>{"Unlocked by Completing the Previous Difficulty"});
+    for (int chapter = 3; chapter <= 12; ++chapter)
+        EXPECT_EQ(locks[chapter], std::set<std::string>{fmt::format("Please Complete Chapter {} First", chapter)})
+            << chapter;
 }
 
 TEST_F(ActivityJourney, TheMainMenuLeadsToTheRunesAndTheShop) {

@@ -35,8 +35,9 @@ void ChapterChallengeItem::RefreshStatus() {
 
     std::string lock;
     if (status == NotMeetPreChapterRequirement) lock = "Unlocked by Completing the Previous Difficulty";
+    // The requirement is the chapter to reach, which clearing the one before it opens.
     if (status == None || status == NotMeetChapterRequirement)
-        lock = Format("Please Complete Chapter {0} First", itemData->ChapterRequirement);
+        lock = Format("Please Complete Chapter {0} First", std::max(1, itemData->ChapterRequirement - 1));
     SetText(m_LockText, lock);
 
     const bool grey = !lock.empty();
