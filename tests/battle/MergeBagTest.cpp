@@ -24,8 +24,10 @@ using namespace battle::UIBattleStoreBagUtil;
 using base::Vec2;
 using drive::Driver;
 using engine::Screen;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -42,12 +44,24 @@ std::string MarksOf(const ui::CommonItemList& cells) {
     return marks;
 }
 
-TEST(StoreRowTest, SpreadsOffersAndClosesRanksWhenTheyDoNotFit) {
-    EXPECT_THAT(BattleStoreItemList2::Spread({1, 2, 1}, 1080), ElementsAre(-160, 5, 170));
-    EXPECT_THAT(BattleStoreItemList2::Spread({}, 1080), IsEmpty());
-    const std::vector<float> crowded = BattleStoreItemList2::Spread({3, 3, 3, 3}, 1080);
-    EXPECT_NEAR(crowded[0], -540 + 1.5f * 89.09f, 0.1f);
-    EXPECT_NEAR(crowded[1] - crowded[0], 3 * 89.09f, 0.1f);
+// Upright pieces of 1, 2 and 1 columns, and four of three columns, which are too wide for the row together.
+TEST(StoreRowTest, SpreadsOffersAndShrinksThemWhenTheyDoNotFit) {
+    using Spreading = BattleStoreItemList2::Spreading;
+    const auto spread = [](std::vector<Vec2> boxes, Vec2 room = {1080, 340}) {
+        return BattleStoreItemList2::Spread(boxes, room);
+    };
+    const auto places = &Spreading::places;
+    EXPECT_THAT(spread({{100, 210}, {210, 100}, {100, 210}}),
+                AllOf(Field(places, ElementsAre(-160, 5, 170)), Field(&Spreading::scale, 1)));
+    EXPECT_THAT(spread({}), Field(places, IsEmpty()));
+
+    const Spreading crowded = spread({{320, 100}, {320, 100}, {320, 100}, {320, 100}});
+    EXPECT_NEAR(crowded.scale, 1080 / 1310.0f, 1e-4f);
+    ASSERT_EQ(crowded.places.size(), 4u);
+    EXPECT_NEAR(crowded.places[0], -540 + 165 * crowded.scale, 0.1f);
+    EXPECT_NEAR(crowded.places[1] - crowded.places[0], 330 * crowded.scale, 0.1f);
+    // A piece too tall for the row.
+    EXPECT_NEAR(spread({{100, 430}}, {1080, 340}).scale, 340 / 430.0f, 1e-4f);
 }
 
 TEST_F(MergeBagTest, PlacesMovesAndPushesOutWeapons) {

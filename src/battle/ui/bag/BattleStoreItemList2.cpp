@@ -1,21 +1,27 @@
 #include "battle/ui/bag/BattleStoreItemList2.h"
 
+#include "base/Math.h"
 #include "config/content/WeaponTables.h"
 #include "config/loading/GameTables.h"
-
-#include <numeric>
 
 namespace battle {
 namespace {
 
-constexpr float kColumnWidth = 100;
-constexpr float kColumnGap = 10;
+constexpr float kGap = 10;
 
 // How a piece stands in the row. A new offer grows out of the middle.
 struct Pose {
     base::Vec2 position{0, 0};
     float scale = 0.4f;
 };
+
+// The upright box round the piece as it is turned on the row.
+base::Vec2 BoxOf(const engine::Node& piece) {
+    const float turn = piece.LocalRotation() * base::kDegToRad;
+    const float cos = std::abs(std::cos(turn)), sin = std::abs(std::sin(turn));
+    const base::Vec2 size = piece.Size();
+    return {size.x * cos + size.y * sin, size.x * sin + size.y * cos};
+}
 
 } // namespace
 
@@ -66,10 +72,10 @@ BattleStoreWeaponItem* BattleStoreItemList2::MerginWeapon(int index, base::Actio
 base::Task<> BattleStoreItemList2::LayoutItems(bool isLayoutWithAnimation, base::Action<> callback) {
     std::vector<BattleStoreWeaponItem*> pieces = GetAllItems();
     std::erase_if(pieces, [](const BattleStoreWeaponItem* piece) { return piece->Data()->IsHideByAlpha; });
-    std::vector<int> columns;
+    std::vector<base::Vec2> boxes;
     for (const BattleStoreWeaponItem* piece : pieces)
-        columns.push_back(piece->Data()->ShapeConfig.GetRowsAndCols().second);
-    const std::vector<float> places = Spread(columns, GetNode()->Size().x);
+        boxes.push_back(BoxOf(*piece->GetNode()));
+    const auto [places, scale] = Spread(boxes, GetNode()->Size());
 
     const engine::Sequence layout = engine::Sequence::Create(this);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -81,10 +87,10 @@ base::Task<> BattleStoreItemList2::LayoutItems(bool isLayoutWithAnimation, base:
         }
         if (isLayoutWithAnimation) {
             layout.Insert(0, engine::Tween::AnchoredMove(node, {places[i], 0}, kBagAnimationDuration))
-                .Insert(0, engine::Tween::Scale(node, 1, kBagAnimationDuration));
+                .Insert(0, engine::Tween::Scale(node, scale, kBagAnimationDuration));
         } else {
             node->SetAnchoredPosition({places[i], 0});
-            node->SetLocalScale(1);
+            node->SetLocalScale(scale);
         }
     }
     std::exchange(m_layout, layout).Kill();
@@ -92,23 +98,24 @@ base::Task<> BattleStoreItemList2::LayoutItems(bool isLayoutWithAnimation, base:
     callback();
 }
 
-std::vector<float> BattleStoreItemList2::Spread(const std::vector<int>& columns, float width) {
-    const auto count = static_cast<float>(std::accumulate(columns.begin(), columns.end(), 0));
-    float total = count * kColumnWidth + (count - 1) * kColumnGap;
-    float step = kColumnWidth + kColumnGap;
-    if (total > width && count > 1) {
-        step = kColumnWidth + (width - count * kColumnWidth) / (count - 1);
-        total = width;
+BattleStoreItemList2::Spreading BattleStoreItemList2::Spread(const std::vector<base::Vec2>& boxes, base::Vec2 room) {
+    if (boxes.empty()) return {};
+    float total = kGap * static_cast<float>(boxes.size() - 1), tallest = 0;
+    for (const base::Vec2& box : boxes) {
+        total += box.x;
+        tallest = std::max(tallest, box.y);
     }
+    const float scale = std::min({1.0f, room.x / total, room.y / tallest});
 
-    std::vector<float> places;
-    float x = -total / 2;
-    for (const int pieceColumns : columns) {
-        const float half = step * static_cast<float>(pieceColumns) * 0.5f;
-        places.push_back(x + half);
-        x += 2 * half;
+    // Each piece stands in the middle of its box and half a gap on either side.
+    Spreading spreading{.scale = scale};
+    float x = -total * scale / 2;
+    for (const base::Vec2& box : boxes) {
+        const float slot = (box.x + kGap) * scale;
+        spreading.places.push_back(x + slot / 2);
+        x += slot;
     }
-    return places;
+    return spreading;
 }
 
 } // namespace battle

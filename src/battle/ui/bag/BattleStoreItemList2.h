@@ -1,5 +1,6 @@
 // The row of offers under the merge bag, which also takes back whatever does not fit. It lays its pieces out side by
-// side and holds no rules. The layout may scale it down, so that the tallest piece fits on the shelf.
+// side, each whole and apart from the next however it is tilted, and holds no rules. The layout may scale it down, so
+// that the tallest piece fits on the shelf.
 #pragma once
 
 #include "battle/ui/bag/PieceHolder.h"
@@ -23,8 +24,13 @@ public:
     // Hidden pieces take no room. A later layout takes over from an earlier one.
     base::Task<> LayoutItems(bool isLayoutWithAnimation, base::Action<> callback = {});
 
-    // The x of each piece's centre, given their columns. They close ranks, and even overlap, to stay within the width.
-    static std::vector<float> Spread(const std::vector<int>& columns, float width);
+    // Where the pieces stand, given the box that each takes on the row, as wide and tall as it is turned: the x of
+    // each centre, and how much all are shrunk so that the row stays within the width and height.
+    struct Spreading {
+        std::vector<float> places;
+        float scale = 1;
+    };
+    static Spreading Spread(const std::vector<base::Vec2>& boxes, base::Vec2 room);
 
 private:
     const ui::CommonItemList& Rows() const override { return *this; }
