@@ -315,6 +315,45 @@ TEST_F(MergeBagTest, TellsBeforeDoneWhichNewCellsItKeeps) {
     EXPECT_THAT(Grid(), ElementsAre(" . . .", " . . . . .", " . . ."));
 }
 
+// While it rests, a piece of new cells that Done would give back looks it, as far as the bag is from it: moving the bag
+// next to it takes the mark away, and moving the bag off again brings it back.
+TEST_F(MergeBagTest, MarksNewCellsThatDoneWouldGiveBackWhileTheyRest) {
+    const auto laid = [](bool isBag) -> Piece& {
+        for (Piece* piece : GetAddCellLayer2().GetAllItems())
+            if (piece->Data()->IsUnlockLayer == isBag) return *piece;
+        throw std::runtime_error("not laid");
+    };
+    // Each filled cell shows the red mark, and only those.
+    const auto looksApart = [](const Piece& piece) {
+        bool marked = true;
+        for (const BattleStoreCellItem* cell : piece.GetAllCells()) {
+            const bool shown = cell->m_ImgCross->GetNode()->ActiveInHierarchy();
+            EXPECT_EQ(shown, shown && cell->Data().isUnlock());
+            marked = marked && shown == cell->Data().isUnlock() &&
+                     (!shown || cell->m_ImgCross->color == base::Color::Rgb(0xF03A4B));
+        }
+        return marked;
+    };
+
+    Offer({"#1"});
+    Put(OfferAt(0), 1, 4);
+    EXPECT_TRUE(looksApart(laid(false)));
+    EXPECT_FALSE(looksApart(laid(true)));
+    Put(laid(true), 0, 1);
+    EXPECT_FALSE(looksApart(laid(false)));
+    Put(laid(true), 1, 0);
+    EXPECT_TRUE(looksApart(laid(false)));
+
+    // In the hand it is only the piece being moved, and it is marked again where it comes to rest.
+    const Vec2 grip = GripOf(laid(false));
+    driver.Press(grip);
+    driver.MoveTo(grip + Vec2{30, 0});
+    EXPECT_FALSE(looksApart(*GetDragLayer().m_BattleStoreWeaponItem));
+    driver.Release(grip);
+    Settle();
+    EXPECT_TRUE(looksApart(laid(false)));
+}
+
 // The largest change of a colour channel within the node's rectangle, short of rounded corners.
 int ChangeWithin(const engine::Node* node, const engine::Bitmap& before, const engine::Bitmap& after) {
     constexpr int kCorner = 25;

@@ -5,6 +5,9 @@
 namespace battle {
 namespace {
 
+// The red of danger, on a piece of new cells that will go back.
+constexpr base::Color kApart = base::Color::Rgb(0xF03A4B);
+
 base::Color TintOf(BattleStoreCellCrossStatus status) {
     switch (status) {
     case BattleStoreCellCrossStatus::Success: return base::Color::Rgb(0x83C944);
@@ -41,8 +44,10 @@ void BattleStoreCellItem::ShowByData() {
 }
 
 void BattleStoreCellItem::SetCross() {
-    m_ImgCross->color = TintOf(_data.CrossStatus);
-    ui::SetShown(m_ImgCross, _data.CrossStatus != BattleStoreCellCrossStatus::None);
+    const bool marked = _data.CrossStatus != BattleStoreCellCrossStatus::None;
+    const bool apart = !marked && _data.IsApart && _data.isUnlock();
+    m_ImgCross->color = apart ? kApart : TintOf(_data.CrossStatus);
+    ui::SetShown(m_ImgCross, marked || apart);
 }
 
 BattleStoreCellItem* FindCell(const ui::CommonItemList& cells, BagPos pos) {

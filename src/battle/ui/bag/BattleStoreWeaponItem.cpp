@@ -96,6 +96,12 @@ void BattleStoreWeaponItem::SetCross(const BattleStoreBagCrossInfo& crossInfo) {
     ApplyCells();
 }
 
+void BattleStoreWeaponItem::SetApart(bool apart) {
+    for (BattleStoreCellItemData& cell : _cellItemDatas)
+        cell.IsApart = apart;
+    ApplyCells();
+}
+
 void BattleStoreWeaponItem::SetPosition(base::Vec2 position) {
     engine::Tween::KillAllOf(GetNode());
     GetNode()->SetPosition({position, GetNode()->Position().z});

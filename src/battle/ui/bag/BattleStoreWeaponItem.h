@@ -34,6 +34,8 @@ public:
     void ApplyCells();
     // Each cell takes the mark of the bag cell that it lies on.
     void SetCross(const BattleStoreBagCrossInfo& crossInfo);
+    // Marks a piece of new cells that lies clear of the bag, until it is drawn anew.
+    void SetApart(bool apart);
 
     base::Vec2 Position() const { return GetNode()->Position(); }
     // Also ends a glide.

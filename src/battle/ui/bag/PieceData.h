@@ -63,6 +63,8 @@ struct BattleStoreCellItemData {
     bool IsStoreCellForGrid = false;
     bool isCanDrag = true;
     BattleStoreCellCrossStatus CrossStatus = BattleStoreCellCrossStatus::None;
+    // Its piece of new cells lies clear of the bag, and Done gives it back. Shown where no other mark is.
+    bool IsApart = false;
 
     bool isUnlock() const { return BattleStoreCellStatus == battle::BattleStoreCellStatus::Unlock; }
     BagPos Pos() const { return {Row, Col}; }

@@ -45,6 +45,7 @@ base::Task<> UIBattleStoreBagAddCellLayer::ApplyDatas(bool isAddAnimation) {
     _tempDisableItems.clear();
     m_ItemList->Show(_dataList);
     LayoutItems();
+    ShowDetachedItems();
     // Whether the empty shelf may say that all is laid depends on where every piece rests.
     if (UIBattleStoreBagForm2* form = GetForm2()) form->ShowShelfText();
     return isAddAnimation ? DoAddItemAnimation() : base::Task<>();
@@ -136,6 +137,12 @@ std::vector<BattleStoreWeaponItem*> UIBattleStoreBagAddCellLayer::GetDetachedIte
         return piece->Data()->IsUnlockLayer || GetIsTouchRegion(GetUnlockListRowAndColForWeaponItem(*piece));
     });
     return detached;
+}
+
+void UIBattleStoreBagAddCellLayer::ShowDetachedItems() {
+    const std::vector<BattleStoreWeaponItem*> detached = GetDetachedItems();
+    for (BattleStoreWeaponItem* piece : GetAllItems())
+        piece->SetApart(std::ranges::find(detached, piece) != detached.end());
 }
 
 std::vector<BattleStoreWeaponItem*> UIBattleStoreBagAddCellLayer::CheckDisableWeaponItems() {

@@ -45,6 +45,8 @@ public:
     // The pieces that share no edge with the unlocked region itself; a chain of pieces does not count. Done gives
     // them back to the shelf.
     std::vector<BattleStoreWeaponItem*> GetDetachedItems() const;
+    // Marks those in red where they rest, and clears the mark of the others.
+    void ShowDetachedItems();
     // Those, remembered for the submit.
     std::vector<BattleStoreWeaponItem*> CheckDisableWeaponItems();
     // All but those.

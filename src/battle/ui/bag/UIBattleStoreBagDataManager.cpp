@@ -59,14 +59,16 @@ bool Manager::DragInfo::GetIsCross(int row, int col) const {
 
 // --- Drag-cell mode
 
-void Manager::SubmitDragCellMode() {
+int Manager::SubmitDragCellMode() {
     UIBattleStoreBagAddCellLayer& layer = GetAddCellLayer2();
     // A piece that is still gliding counts where it will rest.
     layer.LayoutItems();
-    for (const BattleStoreWeaponItem* piece : layer.CheckDisableWeaponItems())
+    const std::vector<BattleStoreWeaponItem*> detached = layer.CheckDisableWeaponItems();
+    for (const BattleStoreWeaponItem* piece : detached)
         GetStoreItemList2().AddItemByPosition(piece->Position(), piece->Data()->MovedTo(WeaponItemFrom::Store));
     RefreshBattleRoleDataByAddCell();
     _isDrageCellMode = false;
+    return static_cast<int>(detached.size());
 }
 
 void Manager::RefreshBattleRoleDataByAddCell() {

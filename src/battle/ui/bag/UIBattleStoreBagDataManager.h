@@ -24,8 +24,8 @@ public:
     // --- Drag-cell mode: cell pieces are being laid out, and the grid is not written until they are submitted.
     bool GetIsDrageCellMode() const { return _isDrageCellMode; }
     void SetDragCellMode(bool on) { _isDrageCellMode = on; }
-    // Pieces that do not touch the bag go back to the store row.
-    void SubmitDragCellMode();
+    // Pieces that do not touch the bag go back to the store row; answers how many did.
+    int SubmitDragCellMode();
     void RefreshBattleRoleDataByAddCell();
 
     // --- The dragged piece

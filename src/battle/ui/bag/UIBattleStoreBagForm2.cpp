@@ -241,7 +241,9 @@ void UIBattleStoreBagForm2::Btn_StartEvent() {
 
 void UIBattleStoreBagForm2::Btn_SubmitDragEvent() {
     if (IsPieceInHand() || !BattleStoreBagDataManager->GetIsDrageCellMode()) return;
-    BattleStoreBagDataManager->SubmitDragCellMode();
+    // Laid clear of the bag, they were not bought: the player is told where they are.
+    if (BattleStoreBagDataManager->SubmitDragCellMode() > 0)
+        OpenTips("Cells not touching the bag went back to the shelf");
     m_StoreItemList->Refresh();
     RefreshAll();
     m_AddCellLayer->Clear();
