@@ -1,9 +1,15 @@
 // The battle's screens as a player meets them, from the login to the hall.
 #include "backend/Server.h"
 #include "battle/rules/data/BattleRoleData.h"
+#include "battle/ui/bag/BagLayers.h"
+#include "battle/ui/bag/BattleStoreCellItem.h"
+#include "battle/ui/bag/BattleStoreItemList2.h"
+#include "battle/ui/bag/UIBattleStoreBagAddCellLayer.h"
 #include "config/content/WeaponTables.h"
+#include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
+#include "engine/window/Display.h"
 #include "engine/window/Screen.h"
 #include "tests/client/JourneyTest.h"
 #include "tests/client/RealMouse.h"
@@ -15,6 +21,9 @@ namespace {
 
 using base::Vec2;
 using battle::RoleData;
+using battle::UIBattleStoreBagUtil::GetStoreItemList2;
+using engine::Screen;
+using Piece = battle::BattleStoreWeaponItem;
 using testing::Each;
 using testing::Pointee;
 
@@ -41,6 +50,16 @@ struct BattleInterfaceJourney : tests::JourneyTest {
         driver.Release(to);
         driver.Step();
         EXPECT_FALSE(drive::Driver::Find("m_Rect_Hand")) << "the hand points from an empty shelf";
+        driver.Wait(0.6f);
+    }
+
+    // Holds the piece by a cell and moves that cell onto the point, as a finger does.
+    void Drag(const Piece& piece, Vec2 to) {
+        const Vec2 from = Screen::RectOf(piece.GetFirstVisibleUnlockCell()->GetNode()).Center();
+        driver.Press(from);
+        for (int step = 1; step <= 10; ++step)
+            driver.MoveTo(from + (to - from) * (static_cast<float>(step) / 10));
+        driver.Release(to);
         driver.Wait(0.6f);
     }
 
@@ -73,6 +92,99 @@ struct BattleInterfaceJourney : tests::JourneyTest {
 
 TEST_F(BattleInterfaceJourney, ANewPlayerWhoFollowsTheHandWinsTheTutorial) {
     PlayTheTutorial();
+}
+
+// Every offer on the shelf lies whole on it, and none reaches over another, though they are tilted.
+void ExpectTheOffersApart() {
+    const base::Rect shelf = Screen::RectOf(drive::Driver::Find("Shelf"));
+    std::vector<base::Rect> offers;
+    for (const Piece* piece : GetStoreItemList2().GetAllItems()) {
+        const base::Rect offer = Screen::RectOf(piece->GetNode());
+        EXPECT_EQ(offer.Intersection(shelf), offer) << "an offer reaches off the shelf";
+        for (const base::Rect& other : offers)
+            EXPECT_FALSE(offer.Overlaps(other)) << "an offer lies over another";
+        offers.push_back(offer);
+    }
+}
+
+std::uint32_t PixelAt(Vec2 point) {
+    return engine::Engine::Get().GetDisplay().Capture().At(static_cast<int>(point.x),
+                                                           Screen::kHeight - static_cast<int>(point.y));
+}
+
+// As a red mark is: far more red than green.
+bool LooksRed(const battle::BattleStoreCellItem& cell) {
+    const std::uint32_t pixel = PixelAt(Screen::RectOf(cell.GetNode()).Center());
+    return (pixel >> 16 & 0xFF) > 200 && (pixel >> 8 & 0xFF) < 150;
+}
+
+int BagCells() {
+    int cells = 0;
+    for (const auto& row : RoleData().CurrentBagMergeList2)
+        cells += static_cast<int>(
+            std::ranges::count(row, battle::BattleStoreCellStatus::Unlock, &battle::BattleStoreCellObjcet::Status));
+    return cells;
+}
+
+// The first shop of the tutorial takes a weapon only where it fits, and the hand shows where. A weapon dropped where
+// it does not fit goes back to the shelf, and the shop says where it wanted it.
+TEST_F(BattleInterfaceJourney, TheFirstShopSaysWhereToPutAWeaponThatDoesNotFit) {
+    Play("login \n until form UIGuideBattleStoreForm 90 \n wait 1.5");
+    ASSERT_EQ(GetStoreItemList2().GetItemCount(), 3);
+    ExpectTheOffersApart();
+
+    // The sword is two cells tall: laid from the bottom row of the bag, it hangs out below.
+    const Piece& sword = base::Deref(GetStoreItemList2().GetPiece(0));
+    const auto& bottom = base::Deref(battle::UIBattleStoreBagUtil::GetUnlockLayer2().GetItem(2, 2));
+    Drag(sword, Screen::RectOf(bottom.GetNode()).Center());
+    EXPECT_TRUE(Shows("Drop it where the hand points!"));
+    EXPECT_THAT(RoleData().CurrentMergeList, testing::IsEmpty());
+    EXPECT_EQ(GetStoreItemList2().GetItemCount(), 3);
+    ExpectTheOffersApart();
+
+    FollowTheHand();
+    EXPECT_THAT(RoleData().CurrentMergeList, testing::SizeIs(1));
+}
+
+// New cells count only against the bag. Laid apart from it, they look it while they rest, and Done says that they went
+// back to the shelf.
+TEST_F(BattleInterfaceJourney, NewCellsLaidApartFromTheBagLookItAndDoneSaysTheyWentBack) {
+    EnterHall();
+    Play("tap m_Btn_start \n until form UIBattleStoreBag2Form 90 \n wait 0.3 \n tap m_Btn_AdvanceRefreshGrid");
+    WatchAd();
+    driver.Wait(1);
+    ExpectTheOffersApart();
+    const auto cellOffer = [] {
+        for (const Piece* piece : GetStoreItemList2().GetAllItems())
+            if (!piece->Data()->IsHasWeapon()) return piece;
+        throw std::runtime_error("no new cells on the shelf");
+    };
+    const int cells = BagCells();
+    const int added = cellOffer()->Data()->ShapeConfig.GetVisiableCount();
+    // Where the first cell of the piece lies on the background, which spreads right of the bag and under it.
+    const auto layAt = [&](int row, int col) {
+        const auto& spot = base::Deref(battle::UIBattleStoreBagUtil::GetBagBgLayer().GetItem(row, col));
+        Drag(*cellOffer(), Screen::RectOf(spot.GetNode()).Center());
+        const auto laid = battle::UIBattleStoreBagUtil::GetAddCellLayer2().GetAllItems();
+        EXPECT_EQ(laid.size(), 2u) << "the piece was not laid";
+        return laid.back()->GetUnlockCells();
+    };
+
+    // A column clear of the bag.
+    for (const auto* cell : layAt(0, 4))
+        EXPECT_TRUE(LooksRed(*cell)) << "a piece clear of the bag looks laid";
+    Play("tap m_Btn_SubmitDrag");
+    EXPECT_TRUE(Shows("Cells not touching the bag went back to the shelf"));
+    EXPECT_EQ(BagCells(), cells);
+    ExpectTheOffersApart();
+    driver.Wait(3);
+
+    // Against the bag.
+    for (const auto* cell : layAt(0, 3))
+        EXPECT_FALSE(LooksRed(*cell)) << "a piece against the bag looks as if it will go back";
+    Play("tap m_Btn_SubmitDrag");
+    EXPECT_FALSE(Shows("Cells not touching the bag went back to the shelf"));
+    EXPECT_EQ(BagCells(), cells + added);
 }
 
 // The same with the real mouse, over a window that is wider than it is tall, so that the game is letterboxed in it.

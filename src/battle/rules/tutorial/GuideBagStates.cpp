@@ -89,6 +89,7 @@ void GuideBagStateBase::OnUpdate(GuideFsm& fsm, float /*elapseSeconds*/, float /
     if (UIGuideBattleStoreForm* overlay = Overlay()) {
         overlay->GuideBottomToTopSlide(offer, target.cell);
         _hinting = true;
+        _storeForm->SetGuided(true);
     }
 }
 
@@ -96,6 +97,7 @@ void GuideBagStateBase::OnLeave(GuideFsm& /*fsm*/, bool /*isShutdown*/) {
     _hinting = false;
     HideAllGuide();
     RoleData().UnfreezeBag();
+    if (UIBattleStoreBagForm2* bag = GetForm2()) bag->SetGuided(false);
 }
 
 GuideBagStateBase::Target GuideBagBuyWeaponState::FindTarget(const UIBattleStoreBagForm2& bag) const {

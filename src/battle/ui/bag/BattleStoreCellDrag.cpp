@@ -108,7 +108,12 @@ base::Task<> BattleStoreCellItem::Drop(PieceDataPtr piece) {
         piece->IsHasWeapon() ? EBattleStoreCrossRelation::WeaponToUnlock : EBattleStoreCrossRelation::CellToBag);
     if (!cross) return SetWeaponAlphaVisible(piece, true);
     if (const auto target = cross->GetIsCanMergin()) return Merge(piece, *cross, *target);
-    if (!cross->Fits()) return piece->IsUnlockLayer ? ResetToUnlockPos(piece) : InsertToStoreByDrag(piece);
+    if (!cross->Fits()) {
+        if (piece->IsUnlockLayer) return ResetToUnlockPos(piece);
+        if (piece->From == From::Store && piece->IsHasWeapon() && GetForm2()->IsGuided())
+            ui::UIExtension::OpenTips("Drop it where the hand points!");
+        return InsertToStoreByDrag(piece);
+    }
     return piece->IsHasWeapon() ? InsertToWeaponLayer(piece) : InsertToAddCellLayer(piece);
 }
 

@@ -64,6 +64,7 @@ void UIBattleStoreBagForm2::OnOpen(const base::Any& userData) {
 
     // The last run may have ended in the middle of a drag, or of drag-cell mode.
     DragController::Get() = {};
+    m_isGuided = false;
     m_AddCellLayer->Clear();
     m_DragLayer->OnPointUp();
 

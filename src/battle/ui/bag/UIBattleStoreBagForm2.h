@@ -58,6 +58,9 @@ public:
     void ShowShelfText();
     // Null for the current run.
     void CheckButtonInteractable(const BattleRoleData* battleRoleData = nullptr);
+    // While the tutorial's hand shows where the offers go, an offer dropped where it does not fit says so.
+    void SetGuided(bool guided) { m_isGuided = guided; }
+    bool IsGuided() const { return m_isGuided; }
 
     // --- What the tutorial points at
     ui::UIButtonSuper* GetRefreshButton() const;
@@ -83,6 +86,7 @@ private:
     void PlayAdFailCallback();
 
     bool isGuideUser = false;
+    bool m_isGuided = false;
 };
 
 } // namespace battle
