@@ -51,7 +51,12 @@ void UIDouYinAwardForm::RefreshUI() {
     GetData();
     RefreshButtonLocal();
     const auto [row, record] = GetTask(_selected);
-    if (!row) return;
+    // A tab without a task is an action that only the video platform can start, so here its button is grey and says
+    // why when tapped, and there is nothing to claim. Where the platform offers it, the task's state decides.
+    if (!row) {
+        DataUtil::SetUIGray(m_Btn_Go->GetNode(), true);
+        return SetUsable(m_Btn_GetAward, false);
+    }
     RefreshButton(*row, record);
     CreateDefaultItemList(GetTaskItems(*row), m_Itemlist_AwardItems, true);
 }
@@ -124,7 +129,9 @@ void UIDouYinAwardForm::Btn_ShareEvent() {
 }
 
 // The actions themselves are the platform's.
-void UIDouYinAwardForm::Btn_GoEvent() {}
+void UIDouYinAwardForm::Btn_GoEvent() {
+    if (!GetTaskConfig(_selected)) ShowTips("Only a video platform can do this.");
+}
 void UIDouYinAwardForm::Btn_DoneEvent() {}
 void UIDouYinAwardForm::Btn_DoneTodayEvent() {}
 

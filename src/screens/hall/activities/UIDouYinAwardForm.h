@@ -1,5 +1,6 @@
 // Rewards for four things that a video platform's players can do: its sidebar, a desktop shortcut, subscribing and
-// sharing. This build's platform offers none of them, so no tab has a task and nothing can be claimed.
+// sharing. This build's platform offers none of them, so no tab has a task, nothing can be claimed, and the action
+// button is grey and says why when tapped.
 #pragma once
 
 #include "ui/form/UIFixBaseForm.h"
