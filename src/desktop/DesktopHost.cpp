@@ -1,7 +1,7 @@
 #include "desktop/DesktopHost.h"
 
 #include "base/Bytes.h"
-#include "desktop/HostSheets.h"
+#include "desktop/AdCountdown.h"
 #include "engine/Engine.h"
 #include "engine/layout/Registry.h"
 #include "engine/net/Http.h"
@@ -15,6 +15,7 @@
 #include "shell/registry/GameConfig.h"
 #include "shell/store/LocalDataSaveUtil.h"
 #include "ui/Controls.h"
+#include "ui/forms/Sheets.h"
 
 namespace desktop {
 namespace {
@@ -43,13 +44,13 @@ base::Task<engine::HttpResponse> ReportPayment(const ZRPayData& payment) {
 }
 
 void Tell(std::string headline, std::string detail) {
-    HostSheet::Ask("HostNotice", std::move(headline), std::move(detail));
+    ui::Sheet::Ask("HostNotice", std::move(headline), std::move(detail));
 }
 
 } // namespace
 
 void RegisterDesktop() {
-    engine::RegisterComponents<HostSheet, AdCountdown>();
+    engine::RegisterComponents<AdCountdown>();
 }
 
 DesktopHost* DesktopHost::Install(std::function<void()> restart) {
@@ -96,7 +97,8 @@ base::Task<> DesktopHost::TakePayment(ZRPayData payment) {
     ZRPayResultData result;
     result.cpOrderID = payment.cpOrderID;
     result.status = "cancel";
-    if (co_await HostSheet::Ask("HostPayment", payment.productName, payment.localFormattedPrice)) {
+    // The same question as the game asks before an order of its own, so that a payment looks alike under every SDK.
+    if (co_await ui::AskTestPayment(payment.productName, payment.localFormattedPrice)) {
         const engine::HttpResponse reply = co_await ReportPayment(payment);
         result.success = reply.Ok() && base::MemberOr(base::TryParseJson(reply.body).value_or(Json()), "status", false);
         result.status = result.success ? "success" : "failed";
@@ -110,7 +112,7 @@ void DesktopHost::showRewardedAd(const std::string& adData) {
 
 base::Task<> DesktopHost::ShowAd(ZRRewardedAdData ad) {
     const bool finished =
-        co_await HostSheet::Ask("HostAd", "Your ad could be here", "Watch to the end to get your reward.");
+        co_await ui::Sheet::Ask("HostAd", "Your ad could be here", "Watch to the end to get your reward.");
     Answer("ZRAdResult",
            {{"success", true}, {"rewarded", finished}, {"adId", ad.adId}, {"placementId", ad.placementId}});
 }

@@ -17,7 +17,7 @@ struct ZRRewardedAdData;
 
 namespace desktop {
 
-// Makes the host's sheets known to layouts.
+// Makes the placeholder ad's bar known to layouts.
 void RegisterDesktop();
 
 class DesktopHost : public engine::Component, public platform::ZRSDKBridge {

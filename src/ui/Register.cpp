@@ -17,6 +17,7 @@
 #include "ui/forms/DropAwardForms.h"
 #include "ui/forms/LoadingForms.h"
 #include "ui/forms/SelfSelectBoxForms.h"
+#include "ui/forms/Sheets.h"
 #include "ui/forms/TipForms.h"
 #include "ui/forms/UIDialogForm.h"
 #include "ui/forms/UIItemDetailForm.h"
@@ -54,7 +55,7 @@ void RegisterUI() {
     RegisterComponents<HealthBar, ShootText, ShootTextItem, RadarMap>();
     RegisterComponents<ComponentAutoBindTool, AutoBindTest, Foo, DontDestorySceneObject>();
 
-    RegisterComponents<UIDialogForm, UITipsForm, UIBubbleTipForm, UIHelpForm, UIAdviceDetailForm>();
+    RegisterComponents<UIDialogForm, UITipsForm, UIBubbleTipForm, UIHelpForm, UIAdviceDetailForm, Sheet>();
     RegisterComponents<UIAwardForm, UIUpgradeForm, UIAwardFloatForm, UIGetAwardForm>();
     RegisterComponents<UIDropAwardAnimationForm, UIDropAwardItem, UIDropAwardForm>();
     RegisterComponents<UILoginForm, UILoadingForm, UILoadingOneForm, UIServerListForm, ServerItem, ServerRankItem>();

@@ -186,5 +186,38 @@ TEST_F(Payment, OnlyAFinishedAdIsRewarded) {
     EXPECT_EQ(std::tuple(successes, failures), std::tuple(2, 1));
 }
 
+// Under either SDK the player is asked on the one sheet, which names the product and its price; only Pay pays.
+struct EitherSdk : PlayerTest, testing::WithParamInterface<app::Sdk> {
+    EitherSdk() : PlayerTest(GetParam()) {}
+};
+
+TEST_P(EitherSdk, AsksOnTheSameSheetBeforeAnOrderIsPaid) {
+    LogIn();
+    const int before = Owned(kDiamonds);
+    int successes = 0, failures = 0;
+    const auto buy = [&] {
+        shell::DataUtil::RechargeOrderExt(Payment::kPack, 6, [&] { ++successes; }, [&] { ++failures; });
+        driver.Until([] { return Driver::CanTap("CancelPayment"); }, "the payment sheet");
+        driver.Wait(0.3f);
+    };
+    buy();
+    EXPECT_FALSE(Driver::HasForm("UIDialogForm"));
+    EXPECT_EQ(TextOf("m_Txt_Headline"), "Pinch of Diamonds");
+    EXPECT_EQ(TextOf("m_Txt_Detail"), "USD 0.99");
+    EXPECT_TRUE(Shows("This is a test. No money is charged."));
+    driver.Tap("CancelPayment");
+    driver.Wait(1);
+    EXPECT_EQ(std::tuple(successes, failures, Owned(kDiamonds)), std::tuple(0, 1, before));
+    if (Driver::CanTap("m_Btn_Sure")) driver.Tap("m_Btn_Sure");
+
+    buy();
+    driver.Tap("Pay");
+    driver.UntilForm("UIAwardForm", 10);
+    EXPECT_EQ(std::tuple(successes, failures, Owned(kDiamonds)), std::tuple(1, 1, before + 2 * Payment::kPackDiamonds));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EitherSdk, testing::Values(app::Sdk::Publisher, app::Sdk::Plain),
+                         [](const auto& sdk) { return sdk.param == app::Sdk::Plain ? "Plain" : "Publisher"; });
+
 } // namespace
 } // namespace tests

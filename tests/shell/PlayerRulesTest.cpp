@@ -54,20 +54,22 @@ struct PlayerRules : tests::PlayerTest {
     // The smallest pack of diamonds, through the question that comes first.
     void BuyPack(base::Action<> bought = {}) {
         DataUtil::RechargeOrderExt(1, 6, bought);
-        Play("until form UIDialogForm \n wait 0.3 \n tap Pay \n until form UIAwardForm");
+        driver.Until([] { return drive::Driver::CanTap("Pay"); }, "the test payment");
+        Play("wait 0.3 \n tap Pay \n until form UIAwardForm");
     }
 };
 
-// A direct order asks first, as the host's payment sheet does: one tap never pays.
+// A direct order asks first, on the host's payment sheet: one tap never pays.
 TEST_F(PlayerRules, ADirectOrderIsAskedForAndDeliversAndItsPasswordIsNeverLogged) {
     const int before = Owned(kDiamonds);
     int successes = 0, failures = 0;
     DataUtil::RechargeOrderExt(1, 6, [&] { ++successes; }, [&] { ++failures; });
-    Play("until form UIDialogForm \n wait 1");
-    EXPECT_EQ(TextOf("m_TxtM_Tilte"), "Test Payment");
-    EXPECT_EQ(TextOf("m_TxtM_Content"), "Pinch of Diamonds\nUSD 0.99\nThis is a test. No money is charged.");
+    driver.Until([] { return drive::Driver::CanTap("CancelPayment"); }, "the test payment");
+    driver.Wait(0.3f);
+    EXPECT_EQ(TextOf("m_Txt_Headline"), "Pinch of Diamonds");
+    EXPECT_EQ(TextOf("m_Txt_Detail"), "USD 0.99");
     EXPECT_TRUE(Posted("recharge_order").empty());
-    Play("tap Cancel \n wait 1");
+    Play("tap CancelPayment \n wait 1");
     EXPECT_TRUE(Posted("recharge_order").empty());
     EXPECT_EQ(std::tuple(successes, failures, Owned(kDiamonds)), std::tuple(0, 1, before));
 

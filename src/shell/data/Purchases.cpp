@@ -21,6 +21,7 @@
 #include "shell/util/Util.h"
 #include "startup/runtime/Logger.h"
 #include "ui/UIExtension.h"
+#include "ui/forms/Sheets.h"
 
 namespace shell::DataUtil {
 namespace {
@@ -67,20 +68,16 @@ std::string NewOrderNumber() {
     return std::to_string(numbers.Range(0, std::numeric_limits<int>::max()));
 }
 
-// A direct order has no payment screen of a host's in front of it, so the game asks the same question itself: the
-// product, its price, Cancel or Pay.
-void AskToPay(int storeId, base::Action<> pay, base::Action<> cancel) {
+// A direct order has no payment screen of a host's in front of it, so the game asks the host's question itself, on
+// the same sheet: the product, its price, Cancel or Pay.
+base::Task<> AskToPay(int storeId, base::Action<> pay, base::Action<> cancel) {
     const config::StoreConfig* row = config::Tb().TbStore->GetOrDefault(storeId);
-    const auto dialog = std::make_shared<ui::DialogParams>();
-    dialog->Title = "Test Payment";
-    const std::string product = row && !row->Describe.empty() ? row->Describe : "Recharge";
-    const std::string price = row ? StorePriceUtil::FormatPriceByRmb(row->Rmb) + "\n" : "";
-    dialog->Message = product + "\n" + price + "This is a test. No money is charged.";
-    dialog->ConfirmText = "Pay";
-    dialog->CancelText = "Cancel";
-    dialog->OnClickConfirm = [pay] { pay(); };
-    dialog->OnClickCancel = [cancel] { cancel(); };
-    ui::UIExtension::OpenCommonDialog(dialog);
+    std::string product = row && !row->Describe.empty() ? row->Describe : "Recharge";
+    std::string price = row ? StorePriceUtil::FormatPriceByRmb(row->Rmb) : "";
+    if (co_await ui::AskTestPayment(std::move(product), std::move(price)))
+        pay();
+    else
+        cancel();
 }
 
 } // namespace
