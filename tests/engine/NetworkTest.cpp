@@ -10,6 +10,7 @@
 
 #include "base/Bytes.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <openssl/pem.h>
@@ -613,6 +614,101 @@ TEST_F(NetworkTest, SocketTalksClosesAndConnectsAgain) {
     server.Broadcast("unheard");
     Until(server, [&] { return server.OpenSockets() == 0; });
     EXPECT_EQ(heard.back(), "last");
+}
+
+// A chat server's flood: `count` messages of `size` bytes, numbered, queued at once, and then sent as fast as the
+// socket takes them, on a thread of the server's own, while the test polls the client.
+std::string Flooded(int serial, std::size_t size) {
+    std::string text = fmt::format("{:06} ", serial);
+    text.resize(size, 'x');
+    return text;
+}
+
+struct FloodCase {
+    bool secure;
+    std::size_t size;
+};
+constexpr FloodCase kFloods[] = {{false, 40}, {true, 40}, {false, 4096}, {true, 4096}};
+
+// What the socket has read and the game has not taken yet is bounded, in messages and in bytes: past it the socket is
+// not read, and the server waits. Once the game takes them, every message arrives, in order. Plain and over TLS.
+TEST_F(NetworkTest, ASocketReadsNoFurtherThanItsBoundWhileTheGameTakesNothing) {
+    for (const auto [secure, size] : kFloods) {
+        SCOPED_TRACE(fmt::format("{} {}", secure ? "wss" : "ws", size));
+        LoopbackServer server(secure);
+        auto transport = MakeSocketTransport(server.CertificatePem());
+        const auto channel = std::make_shared<SocketChannel>(server.SocketUrl("/chat"));
+        transport->Open(channel);
+        for (int frame = 0; frame < 20000 && server.OpenSockets() == 0; ++frame) {
+            server.Poll();
+            transport->Poll();
+        }
+        ASSERT_EQ(server.OpenSockets(), 1);
+        const std::size_t bound = std::min(SocketChannel::kHeldMessages, SocketChannel::kHeldBytes / size + 2);
+        const int count = static_cast<int>(4 * bound);
+        for (int serial = 0; serial < count; ++serial)
+            server.Broadcast(Flooded(serial, size));
+
+        std::jthread serving([&](const std::stop_token& stop) {
+            while (!stop.stop_requested())
+                server.Poll();
+        });
+        std::size_t most = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            transport->Poll();
+            most = std::max(most, channel->Held());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_LE(most, bound);
+        EXPECT_GE(most, bound / 2) << "the socket was hardly read";
+
+        int next = 0;
+        const auto start = std::chrono::steady_clock::now();
+        while (next < count && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+            while (const auto report = channel->Take()) {
+                if (report->signal != SocketChannel::Signal::Message) continue;
+                ASSERT_EQ(report->text, Flooded(next, size));
+                ++next;
+            }
+            transport->Poll();
+        }
+        EXPECT_EQ(next, count);
+        transport.reset(); // Its closing handshake, while the server is still served.
+    }
+}
+
+// However fast the messages come, a frame raises no more of them than its bound, and the rest come in the frames
+// after, every one of them and in order.
+TEST_F(NetworkTest, AFloodOfMessagesIsRaisedAFrameAtATime) {
+    for (const auto [secure, size] : kFloods) {
+        SCOPED_TRACE(fmt::format("{} {}", secure ? "wss" : "ws", size));
+        heard.clear();
+        LoopbackServer server(secure);
+        Network::Install(MakeSocketTransport(server.CertificatePem()));
+        const auto socket = Connect(server.SocketUrl("/chat"));
+        Until(server, [&] { return server.OpenSockets() == 1 && heard.size() == 1; });
+        constexpr std::size_t kCount = 5000;
+        for (int serial = 0; serial < static_cast<int>(kCount); ++serial)
+            server.Broadcast(Flooded(serial, size));
+
+        std::jthread serving([&](const std::stop_token& stop) {
+            while (!stop.stop_requested())
+                server.Poll();
+        });
+        std::size_t most = 0;
+        const auto start = std::chrono::steady_clock::now();
+        while (heard.size() < kCount + 1 && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+            const std::size_t before = heard.size();
+            Step();
+            most = std::max(most, heard.size() - before);
+        }
+        serving.request_stop();
+        serving.join();
+        EXPECT_LE(most, std::min(WebSocket::kMessagesPerFrame, WebSocket::kBytesPerFrame / size + 1));
+        ASSERT_EQ(heard.size(), kCount + 1);
+        for (std::size_t serial = 0; serial < kCount; ++serial)
+            ASSERT_EQ(heard[serial + 1], Flooded(static_cast<int>(serial), size));
+    }
 }
 
 } // namespace

@@ -5,7 +5,7 @@ namespace engine {
 using enum SocketChannel::Signal;
 
 void InProcessTransport::Push(const Channel& channel, std::string text) {
-    channel->reports.push_back({Message, std::move(text)});
+    channel->Add(Message, std::move(text));
 }
 
 void InProcessTransport::Start(std::shared_ptr<HttpTransfer> transfer) {
@@ -32,11 +32,13 @@ void InProcessTransport::Poll() {
 
     for (const Channel& channel : std::exchange(m_connecting, {})) {
         // Reported first, because the server may greet the newcomer at once.
-        channel->reports.push_back({Opened});
+        channel->Add(Opened);
         if (onConnect && onConnect(channel))
             m_open.push_back(channel);
-        else
-            channel->reports = {{Failed, "The connection was refused"}};
+        else {
+            channel->Clear();
+            channel->Add(Failed, "The connection was refused");
+        }
     }
 
     for (const Channel& channel : std::exchange(m_open, {})) {
@@ -46,7 +48,7 @@ void InProcessTransport::Poll() {
             m_open.push_back(channel);
             continue;
         }
-        channel->reports.push_back({Closed});
+        channel->Add(Closed);
         if (onClose) onClose(channel);
     }
 }

@@ -18,6 +18,10 @@ using enum SocketChannel::Signal;
 
 // How long a client that quits waits for its servers to answer its sockets' closing, at most.
 constexpr std::chrono::milliseconds kLeavingTime{1000};
+// The most socket work that one frame's poll does, in time and in completions: a server that sends as fast as the
+// socket takes it keeps completions ready, and what is left over waits for the next frame.
+constexpr std::chrono::microseconds kPollTime{4000};
+constexpr int kPollCompletions = 4096;
 
 // One channel's connection: carries out what its WebSocket asks for and reports what happens.
 class Session : public std::enable_shared_from_this<Session> {
@@ -42,14 +46,19 @@ public:
     void Start() {
         m_link.Open(Then([this] {
             m_open = true;
-            m_channel->reports.push_back({Opened});
+            m_channel->Add(Opened);
             Read();
         }));
     }
 
     // Acts on what the WebSocket has asked for since the last call. Returns false once the connection is over.
     bool Pump() {
-        if (m_over || m_busy) return !m_over;
+        if (m_over) return false;
+        if (m_held && !m_channel->IsFull() && !m_channel->closeWanted) {
+            m_held = false;
+            Read();
+        }
+        if (m_busy) return true;
         if (m_open && !m_channel->outgoing.empty())
             Write();
         else if (m_open && m_channel->closeWanted) {
@@ -68,9 +77,15 @@ public:
     }
 
 private:
+    // Not while what was read already is more than the WebSocket has taken: the socket's buffers fill, and TCP slows
+    // the server down. Pump reads again once the WebSocket has taken some.
     void Read() {
+        if (m_channel->IsFull()) {
+            m_held = true;
+            return;
+        }
         m_link.Read(Then([this](std::string message) {
-            m_channel->reports.push_back({Message, std::move(message)});
+            m_channel->Add(Message, std::move(message));
             Read();
         }));
     }
@@ -87,7 +102,7 @@ private:
 
     void End(SocketChannel::Report report) {
         m_over = true;
-        m_channel->reports.push_back(std::move(report));
+        m_channel->Add(report.signal, std::move(report.text));
         m_link.Stop();
     }
 
@@ -95,6 +110,7 @@ private:
     WebSocketLink m_link;
     std::string m_sending;
     bool m_open = false;
+    bool m_held = false; // Not reading, until the WebSocket takes what waits.
     bool m_busy = false; // A write or the closing handshake is under way.
     bool m_leaving = false;
     bool m_over = false;
@@ -132,7 +148,9 @@ public:
         m_http.Poll();
         std::erase_if(m_sessions, [](const auto& session) { return !session->Pump(); });
         m_io.restart();
-        m_io.poll();
+        const auto deadline = std::chrono::steady_clock::now() + kPollTime;
+        for (int done = 0; done < kPollCompletions && std::chrono::steady_clock::now() < deadline; ++done)
+            if (m_io.poll_one() == 0) break;
     }
 
     // Loopback counts, since that is where the local server is.

@@ -19,4 +19,22 @@ void HttpTransfer::Fail(std::string error) {
     response = {.status = 0, .result = HttpResult::ConnectionError, .error = std::move(error)};
 }
 
+void SocketChannel::Add(Signal signal, std::string text) {
+    heldBytes += text.size();
+    reports.push_back({signal, std::move(text)});
+}
+
+std::optional<SocketChannel::Report> SocketChannel::Take() {
+    if (reports.empty()) return std::nullopt;
+    Report report = std::move(reports.front());
+    reports.pop_front();
+    heldBytes -= report.text.size();
+    return report;
+}
+
+void SocketChannel::Clear() {
+    reports.clear();
+    heldBytes = 0;
+}
+
 } // namespace engine

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -21,7 +22,9 @@ struct HttpTransfer {
     void Fail(std::string error);
 };
 
-// One WebSocket connection as two queues, shared by its WebSocket and the transport.
+// One WebSocket connection as two queues, shared by its WebSocket and the transport. What the socket has read waits
+// in `reports` until its WebSocket takes it, and the transport reads no further while that is Full: TCP then slows the
+// server down, and nothing that was read is lost. A server in the same process is not slowed, and may fill it past.
 struct SocketChannel {
     enum class Signal {
         Opened,
@@ -34,10 +37,27 @@ struct SocketChannel {
         std::string text = {}; // The message or the error.
     };
 
+    explicit SocketChannel(std::string address) : url(std::move(address)) {}
+
+    // Enough for several frames of what a WebSocket delivers in one.
+    static constexpr std::size_t kHeldMessages = 2048;
+    static constexpr std::size_t kHeldBytes = 1 << 20;
+
     std::string url;
     std::deque<std::string> outgoing = {};
     bool closeWanted = false;
-    std::deque<Report> reports = {}; // Closed or Failed is the last.
+
+    // Closed or Failed is the last.
+    void Add(Signal signal, std::string text = {});
+    std::optional<Report> Take();
+    void Clear();
+    bool IsEmpty() const { return reports.empty(); }
+    bool IsFull() const { return reports.size() >= kHeldMessages || heldBytes >= kHeldBytes; }
+    std::size_t Held() const { return reports.size(); }
+
+private:
+    std::deque<Report> reports = {};
+    std::size_t heldBytes = 0;
 };
 
 class Transport {

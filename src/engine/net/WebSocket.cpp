@@ -20,7 +20,7 @@ void WebSocket::Connect() {
     m_state = WebSocketState::Connecting;
     m_channel = std::make_shared<SocketChannel>(m_address);
     if (const auto refusal = RefusalOf(m_address, "ws"))
-        m_channel->reports.push_back({Signal::Failed, *refusal});
+        m_channel->Add(Signal::Failed, *refusal);
     else
         Network::GetTransport().Open(m_channel);
 }
@@ -40,7 +40,11 @@ void WebSocket::Close() {
 void WebSocket::Deliver() {
     if (!m_channel) return;
     const base::Owner life(this);
-    for (const auto& [signal, text] : std::exchange(m_channel->reports, {})) {
+    std::size_t messages = 0, bytes = 0;
+    while (messages < kMessagesPerFrame && bytes < kBytesPerFrame) {
+        std::optional<SocketChannel::Report> report = m_channel->Take();
+        if (!report) return;
+        const auto& [signal, text] = *report;
         if (signal == Signal::Closed || signal == Signal::Failed) {
             m_state = WebSocketState::Closed;
             m_channel = nullptr;
@@ -48,7 +52,13 @@ void WebSocket::Deliver() {
         }
         if (m_state == WebSocketState::Closing) continue;
         m_state = WebSocketState::Open;
-        signal == Signal::Opened ? OnOpen.Invoke() : OnMessage.Invoke(text);
+        if (signal == Signal::Opened) {
+            OnOpen.Invoke();
+        } else {
+            ++messages;
+            bytes += text.size();
+            OnMessage.Invoke(text);
+        }
         if (life.IsDead()) return;
     }
 }

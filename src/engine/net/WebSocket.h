@@ -1,7 +1,8 @@
 // A WebSocket client for text frames. Its events are raised in the engine's network phase; a handler may connect
 // again or destroy the socket. Destroying it closes the connection. Plain "ws://" is for loopback only. A message
 // longer than kLongestMessage is refused as the protocol says (1009): the connection ends in an error, and nothing of
-// the message is kept.
+// the message is kept. At most kMessagesPerFrame messages, and kBytesPerFrame once one has passed, are raised in a
+// frame; the rest wait for the frames after, in order, and a server that sends faster than that is slowed down.
 #pragma once
 
 #include "base/Delegate.h"
@@ -20,6 +21,8 @@ VORLEK_ENUM(WebSocketState, Connecting, Open, Closing, Closed);
 class WebSocket : public base::Object {
 public:
     static constexpr std::size_t kLongestMessage = 64 * 1024;
+    static constexpr std::size_t kMessagesPerFrame = 128;
+    static constexpr std::size_t kBytesPerFrame = 128 * 1024;
 
     explicit WebSocket(std::string address);
     ~WebSocket() override;
