@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "base/TemporaryFolder.h"
 #include "base/Text.h"
+#include "tests/endurance/Forward.h"
 #include "tests/endurance/SpawnDrive.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Peer.h"
@@ -25,20 +26,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using tests::LoopbackServer;
 
-// The request sent on to the server at that port, and its answer.
-LoopbackServer::Reply Forward(unsigned short port, const engine::HttpRequest& request) {
-    std::string bytes = request.method + " " + request.url + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
-    for (const auto& [name, value] : request.headers)
-        if (const std::string lower = base::ToLower(name);
-            lower != "host" && lower != "connection" && lower != "content-length" && lower != "transfer-encoding")
-            bytes += name + ": " + value + "\r\n";
-    bytes += "Content-Length: " + std::to_string(request.body.size()) + "\r\n\r\n" + request.body;
-    tests::Peer peer(port);
-    if (!peer.Send(bytes)) return {502};
-    const std::optional<tests::Peer::Answer> answer = peer.Read(10'000ms);
-    return answer ? LoopbackServer::Reply{answer->status, answer->body} : LoopbackServer::Reply{504};
-}
-
 constexpr std::string_view kTip = "Request timed out. Your current network connection seems poor~";
 
 TEST(TricklingReplyEndurance, ALoginReplyThatTricklesInIsLetGoAndThePlayerIsToldAsOfALostOne) {
@@ -52,7 +39,7 @@ TEST(TricklingReplyEndurance, ALoginReplyThatTricklesInIsLetGoAndThePlayerIsTold
     std::optional<Clock::time_point> asked;
     std::size_t replyBytes = 0;
     server.OnEveryOther([&](const engine::HttpRequest& request) {
-        LoopbackServer::Reply reply = Forward(port, request);
+        LoopbackServer::Reply reply = tests::Forward(port, request);
         if (!request.url.ends_with("/channels_login")) return reply;
         const std::scoped_lock lock(mutex);
         asked = asked.value_or(Clock::now());

@@ -87,6 +87,25 @@ TEST_F(ChatJourney, AFloodOfMessagesLeavesTheHallAnsweringAndShowsTheNewest) {
     limit = ownLimit;
 }
 
+// A flood that goes on does not fill the memory: the oldest messages go, the newest stay, and the newest is in sight.
+TEST_F(ChatJourney, AFloodPastWhatTheChatKeepsLeavesTheNewestInOrder) {
+    EnterHall();
+    Play("tap UIChatroomForm \n wait 1");
+    constexpr auto kKept = screens::UIChatroomForm::kKeptMessages;
+    constexpr int kFlood = 2 * static_cast<int>(kKept) + 1;
+    for (int i = 0; i < kFlood; ++i) {
+        Hear("flood " + std::to_string(i));
+        if (i % 1000 == 0) Play("wait 0.02");
+    }
+    Play("wait 1");
+    EXPECT_GE(List().ItemCount(), static_cast<int>(kKept));
+    EXPECT_LE(List().ItemCount(), static_cast<int>(kKept + kKept / 2));
+    const std::vector<std::string> shown = ShownChatMessages();
+    ASSERT_GE(shown.size(), 3u);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], "flood " + std::to_string(kFlood - std::ssize(shown) + static_cast<std::ptrdiff_t>(i)));
+}
+
 // Rows are made for what is in sight and used again as the list moves on, so each must show its own message whatever
 // it showed before: the player's own on the right, the others' on the left, a head of 0 as the default one, and the
 // button that opens the speaker's profile on the side that shows.

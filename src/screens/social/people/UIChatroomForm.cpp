@@ -156,6 +156,11 @@ void UIChatroomForm::RefreshChatList() {
 
 void UIChatroomForm::AddToChatList(const Message& message) {
     _crossWorldChatDataList.push_back(message);
+    if (_crossWorldChatDataList.size() > kKeptMessages + kKeptMessages / 2) {
+        _crossWorldChatDataList.erase(_crossWorldChatDataList.begin(),
+                                      _crossWorldChatDataList.end() - static_cast<std::ptrdiff_t>(kKeptMessages));
+        return RefreshChatList();
+    }
     if (!_chatListShown) return RefreshChatList();
     m_ItemList_Chat->AddInPlace(1);
     ui::SetShown(m_Trans_ChatEmpty, false);

@@ -1,6 +1,7 @@
 // World chat: the recent history, what is said while the screen is open, and a panel of emoji. The messages are kept
 // as they came, and only the rows in sight are drawn, so that a message costs the same however many came before it: a
-// flood of them must not freeze the game.
+// flood of them must not freeze the game. Nor fill its memory: past kKeptMessages and half as many again, the oldest
+// go, and the newest kKeptMessages stay.
 #pragma once
 
 #include "server/records/ProtoChatData.h"
@@ -67,6 +68,9 @@ protected:
     void OnOpenComplete() override { MoveChatList(); }
     void OnRegisterEvent() override;
 
+public:
+    static constexpr std::size_t kKeptMessages = 10'000;
+
 private:
     using Message = std::shared_ptr<server::ProtoChatData>;
 
@@ -76,7 +80,8 @@ private:
     // A history comes newest first, and replaces what is shown.
     void GetCrossWorldSpeakData(const server::Records<server::ProtoChatData>& messages, bool isHistory);
     void RefreshChatList();
-    // One more message below the others; the rows in sight stay as they are.
+    // One more message below the others; the rows in sight stay as they are, unless the oldest go, when the list is
+    // shown again from the newest.
     void AddToChatList(const std::shared_ptr<server::ProtoChatData>& message);
     void DrawChatItem(ChatItem& row, int index) const;
     base::Task<> MoveChatList();
