@@ -62,11 +62,13 @@ std::int64_t StatusOf(pid_t process, std::string_view field) {
     return 0;
 }
 
-// The sanitizers hold some 330 MiB of their own, which says nothing of the client.
+// The sanitizers hold some 330 MiB of their own, which says nothing of the client, and make each frame slower.
 #if __has_feature(address_sanitizer)
 constexpr std::int64_t kSanitizers = std::int64_t{400} << 20;
+constexpr double kSlowerFrames = 1.5;
 #else
 constexpr std::int64_t kSanitizers = 0;
+constexpr double kSlowerFrames = 0;
 #endif
 
 // Whether `socket` is ready for that before the stop.
@@ -298,7 +300,7 @@ TEST(ChatFloodServerEndurance, AChatServerSendingAsFastAsTheSocketTakesNeitherFr
         EXPECT_FALSE(line.starts_with("{\"ok\":false")) << line;
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(waits) + 4);
     EXPECT_GT(sent, 20 * (floodTime / 1s)) << "the flood hardly began";
-    EXPECT_LE(longest, 1.5);
+    EXPECT_LE(longest, 1.5 + kSlowerFrames) << "the game froze under the flood";
     EXPECT_LE(peak, bound);
     EXPECT_EQ(base::ParseJson(lines.back()).at("forms").back(), "UIChatroomForm");
     EXPECT_NE(lines[lines.size() - 2].find(fmt::format("\"flood {}\"", sent - 1)), std::string::npos)
