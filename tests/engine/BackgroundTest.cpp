@@ -1,14 +1,17 @@
 #include "engine/work/Background.h"
 
-#include "tests/support/EngineTest.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/Button.h"
+#include "tests/engine/LayoutFixture.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 namespace engine {
 namespace {
 
-using BackgroundTest = tests::EngineTest;
+using BackgroundTest = tests::LayoutFixture;
 
 // Under a simulated clock, work ends in the next frame however long it takes, so that a run repeats; what it threw
 // comes back as text, and what it held goes on the main thread.
@@ -35,6 +38,28 @@ TEST_F(BackgroundTest, WorkEndsInTheNextFrameSaysWhatItThrewAndIsDroppedOnTheMai
     EXPECT_EQ(droppedOn, std::this_thread::get_id());
     EXPECT_TRUE(broken->done);
     EXPECT_EQ(broken->error, "broken");
+}
+
+// A tap's events come before the frame's network phase, so work that it begins, and that is done before that phase
+// comes, still ends in the next frame and not in the tap's own.
+TEST_F(BackgroundTest, WorkBegunEarlyInAFrameAndDoneAtOnceEndsInTheNextFrame) {
+    Build(R"(<Node><Button name="Start"/></Node>)");
+    std::shared_ptr<const BackgroundJob> job;
+    int begunIn = 0;
+    Get<Button>("Start").onClick.Add([&] {
+        std::atomic<bool> ran = false;
+        job = Background::Run([&ran] { ran = true; });
+        begunIn = Time::FrameCount();
+        while (!ran)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // For the worker to say that it is done.
+    });
+    Tap(Find("Start"));
+    ASSERT_TRUE(job);
+    EXPECT_EQ(Time::FrameCount(), begunIn);
+    EXPECT_FALSE(job->done);
+    Step();
+    EXPECT_TRUE(job->done);
 }
 
 } // namespace

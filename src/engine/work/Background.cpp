@@ -29,9 +29,11 @@ struct State : base::Object {
 
     void Poll() {
         const bool repeatable = Engine::Get().Options().simulatedUtcMilliseconds.has_value();
+        // Work begun earlier in this frame, as by a tap, whose events come before this phase, waits for the next
+        // frame even if it is done already: under a simulated clock its end must not hang on the worker's speed.
         std::erase_if(jobs, [&](const std::unique_ptr<Running>& running) {
-            const bool due = repeatable && running->frame < Time::FrameCount();
-            if (!due && !running->finished.load(std::memory_order_acquire)) return false;
+            if (running->frame >= Time::FrameCount()) return false;
+            if (!repeatable && !running->finished.load(std::memory_order_acquire)) return false;
             running->thread.join();
             running->job->error = std::move(running->error);
             running->job->done = true;

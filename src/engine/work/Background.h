@@ -1,7 +1,7 @@
 // Work too long for a frame, such as unpacking a large download, runs on a thread of its own, and the main thread sees
-// it end in the network phase of a later frame. Under a simulated clock that is always the next frame, which waits for
-// it however long it takes, so that a scripted run repeats frame for frame; in real time it is the first frame after
-// the work is done, and the frames go on being drawn meanwhile.
+// it end in the network phase of a later frame, never the one it began in, however quick it is. Under a simulated clock
+// that is always the next frame, which waits for it however long it takes, so that a scripted run repeats frame for
+// frame; in real time it is the first later frame that finds the work done, and the frames go on being drawn meanwhile.
 //
 // The work may use only what it holds and what nobody changes before it ends. Its thread has no Context of the game's,
 // so it logs nothing and reaches no engine or framework state. It is destroyed on the main thread.
