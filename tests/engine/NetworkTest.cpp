@@ -94,8 +94,9 @@ TEST_F(NetworkTest, TellsFailuresApartAndFollowsNoRedirect) {
 }
 
 // An answer that comes a byte at a time never stalls, ten bytes a second being well above the stall rule. A small one
-// fails once its timeout has passed in all; a download that only stalls may fail goes on to its end, past its timeout.
-// libcurl measures the speed once a second, so a stall limit of a second alone could be taken for a stall.
+// fails once its timeout has passed in all; a download without a deadline, which only a stall may fail, goes on to its
+// end, past its timeout. libcurl measures the speed once a second, so a stall limit of a second alone could be taken
+// for a stall.
 TEST_F(NetworkTest, ASmallAnswerHasADeadlineAndADownloadOnlyAStallLimit) {
     LoopbackServer server;
     const std::string body(30, '~');
@@ -105,7 +106,7 @@ TEST_F(NetworkTest, ASmallAnswerHasADeadlineAndADownloadOnlyAStallLimit) {
     EXPECT_EQ(small.result, HttpResult::ConnectionError);
     EXPECT_THAT(small.error, HasSubstr("Timeout"));
     const HttpResponse download =
-        Fetch(server, {.url = server.Url("/trickle"), .timeoutSeconds = 2, .onlyStalls = true});
+        Fetch(server, {.url = server.Url("/trickle"), .timeoutSeconds = 2, .hasDeadline = false});
     EXPECT_EQ(download.body, body) << download.error;
 }
 

@@ -106,27 +106,31 @@ TEST_F(FrameworkTest, ADownloadReplacesItsFileOnlyAfterPassingItsCheck) {
     EXPECT_EQ(base::ReadFile(file), "new");
 }
 
-// A version file is a small answer, which fails once its timeout has passed in all; a listed file, or one whose length
-// nobody lists, may take long on a slow line and fails only on a stall.
-TEST_F(FrameworkTest, OnlyAVersionFileIsHeldToADeadline) {
+// A version file, and a file listed under 64 KiB such as the resource list, is held to a deadline, as a small answer
+// is; a file listed at 64 KiB or more, or one whose length nobody lists, may take long on a slow line and fails only on
+// a stall.
+TEST_F(FrameworkTest, AVersionFileAndASmallListedFileAreHeldToADeadline) {
     auto transport = std::make_unique<engine::InProcessTransport>();
-    std::map<std::string, bool> onlyStalls;
+    std::map<std::string, bool> hasDeadline;
     transport->onRequest = [&](const engine::HttpRequest& request) {
-        onlyStalls[request.url] = request.onlyStalls;
+        hasDeadline[request.url] = request.hasDeadline;
         return engine::HttpResponse{200, "v"};
     };
     engine::Network::Install(std::move(transport));
     auto& downloads = Get<DownloadComponent>();
     const std::string file = home.Path() / "file";
-    downloads.AddSmallDownload(file, "https://host/version");
-    downloads.AddDownload(file, "https://host/listed-at-the-small-bound", {}, {}, engine::kSmallAnswerBytes);
-    downloads.AddDownload(file, "https://host/listed", {}, {}, 1);
+    const std::int64_t small = DownloadComponent::kSmallListedLength;
+    downloads.AddUnlistedDownloadWithDeadline(file, "https://host/version");
+    for (const std::int64_t length : {std::int64_t{1}, small - 1, small, engine::kSmallAnswerBytes})
+        downloads.AddDownload(file, fmt::format("https://host/listed-{}", length), {}, {}, length);
     downloads.AddDownload(file, "https://host/unlisted");
-    Step(3);
-    EXPECT_EQ(onlyStalls, (std::map<std::string, bool>{{"https://host/version", false},
-                                                       {"https://host/listed-at-the-small-bound", true},
-                                                       {"https://host/listed", true},
-                                                       {"https://host/unlisted", true}}));
+    Step(6);
+    EXPECT_EQ(hasDeadline, (std::map<std::string, bool>{{"https://host/version", true},
+                                                        {"https://host/listed-1", true},
+                                                        {"https://host/listed-65535", true},
+                                                        {"https://host/listed-65536", false},
+                                                        {"https://host/listed-4194304", false},
+                                                        {"https://host/unlisted", false}}));
 }
 
 TEST_F(FrameworkTest, SoundsCompeteForAgentsAndFade) {

@@ -103,7 +103,7 @@ void CurlClient::Start(std::shared_ptr<HttpTransfer> transfer) {
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     set(CURLOPT_LOW_SPEED_TIME, long{request.timeoutSeconds});
     // A small answer that trickles in would otherwise never fail, a byte a second being enough to go on.
-    if (!request.onlyStalls) set(CURLOPT_TIMEOUT, long{request.timeoutSeconds});
+    if (request.hasDeadline) set(CURLOPT_TIMEOUT, long{request.timeoutSeconds});
     set(CURLOPT_WRITEFUNCTION, Job::OnBody);
     set(CURLOPT_WRITEDATA, job.get());
     set(CURLOPT_HEADERFUNCTION, OnHeader);

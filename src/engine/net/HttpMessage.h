@@ -25,12 +25,11 @@ struct HttpRequest {
     std::string method = "GET";
     HttpFields headers = {};
     std::string body = {};
-    // The request fails once nothing has moved for this long, and once this long has passed in all, however slowly its
-    // answer still comes in: somebody waits on a small answer.
+    // The request fails once nothing has moved for this long.
     int timeoutSeconds = 30;
-    // Only the first of those: the request fails once nothing has moved for `timeoutSeconds`, so a large download on a
-    // slow line is never cut short. For downloads of files, which may be large.
-    bool onlyStalls = false;
+    // It also fails once `timeoutSeconds` have passed in all, however slowly its answer still comes in: somebody waits
+    // on a small answer. Cleared for a download of a file that may be large, so that a slow line never cuts it short.
+    bool hasDeadline = true;
     // A longer body fails the request, as soon as its length says so or its bytes go past it; 0 allows no byte at all.
     std::int64_t maxBodyBytes = kSmallAnswerBytes;
     // "file://" addresses are refused unless this is set. Never set it for an address that came from a server.

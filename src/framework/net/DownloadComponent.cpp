@@ -19,15 +19,16 @@ constexpr double kSpeedWindowSeconds = 1;
 
 int DownloadComponent::AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData, Check check,
                                    std::int64_t maxLength) {
+    maxLength = std::max<std::int64_t>(maxLength, 0);
     m_jobs.push_back({{++m_lastSerialId, std::move(downloadPath), std::move(downloadUri), 0, std::move(userData)},
                       std::move(check),
-                      std::max<std::int64_t>(maxLength, 0),
-                      false});
+                      maxLength,
+                      maxLength < kSmallListedLength});
     return m_lastSerialId;
 }
 
-int DownloadComponent::AddSmallDownload(std::string downloadPath, std::string downloadUri, base::Any userData,
-                                        Check check) {
+int DownloadComponent::AddUnlistedDownloadWithDeadline(std::string downloadPath, std::string downloadUri,
+                                                       base::Any userData, Check check) {
     m_jobs.push_back({{++m_lastSerialId, std::move(downloadPath), std::move(downloadUri), 0, std::move(userData)},
                       std::move(check),
                       engine::kSmallAnswerBytes,
@@ -69,7 +70,7 @@ bool DownloadComponent::Advance(Job& job) {
     auto& events = Registry::Get<EventComponent>();
     if (!job.transfer) {
         job.transfer = engine::Http::Start(
-            {.url = job.info.DownloadUri, .onlyStalls = !job.deadline, .maxBodyBytes = job.maxLength});
+            {.url = job.info.DownloadUri, .hasDeadline = job.hasDeadline, .maxBodyBytes = job.maxLength});
         events.Fire(DownloadStartEventArgs{job.info});
         return false;
     }

@@ -29,13 +29,20 @@ public:
     // phone's memory.
     static constexpr std::int64_t kUnlistedLength = std::int64_t{64} << 20;
 
+    // A file listed shorter than this comes in 30 seconds even at 2.2 KB a second, so it has the deadline of a small
+    // answer: a peer that trickles it in does not hold the launch for minutes.
+    static constexpr std::int64_t kSmallListedLength = std::int64_t{64} << 10;
+
     // Answers the serial id, from 1 up. A download that goes past `maxLength` bytes fails as soon as it does: pass the
-    // listed length of a listed file. It fails on a stall only, so a large file on a slow line is never cut short.
+    // listed length of a listed file. A file listed shorter than `kSmallListedLength` also fails once the request's
+    // timeout has passed in all; a longer or unlisted one fails on a stall only, so a large file on a slow line is
+    // never cut short.
     int AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData = {}, Check check = {},
                     std::int64_t maxLength = kUnlistedLength);
-    // The same for a file that nobody lists, such as a version file, which somebody waits on: it is held to the small
-    // bound of engine/net, and also fails once the request's timeout has passed in all, as any small answer does.
-    int AddSmallDownload(std::string downloadPath, std::string downloadUri, base::Any userData = {}, Check check = {});
+    // The same for a file that nobody lists but somebody waits on, such as a version file: it is held to the small
+    // bound of engine/net, 4 MiB, and has the deadline of a small answer.
+    int AddUnlistedDownloadWithDeadline(std::string downloadPath, std::string downloadUri, base::Any userData = {},
+                                        Check check = {});
     // No further event is fired for it. False if it is over already.
     bool RemoveDownload(int serialId);
     // Bytes a second, over the last second.
@@ -49,7 +56,7 @@ private:
         DownloadEventArgs info;
         Check check;
         std::int64_t maxLength;
-        bool deadline;
+        bool hasDeadline; // As the request's.
         std::shared_ptr<engine::HttpTransfer> transfer = {};
         std::shared_ptr<std::string> bytes = {}; // Once the transfer is over, while they are checked.
         std::shared_ptr<const engine::BackgroundJob> checking = {};

@@ -170,8 +170,8 @@ void GameConfig::SetCurrentCurrencyType(CurrencyType currency) {
 void GameConfig::DownLoadResourcesVersion() {
     using startup::GameEntry;
     const std::string& fileName = startup::TolvSettingsUtils::Global().ResourceVersionFileName;
-    GameEntry::Download()->AddSmallDownload(GameEntry::Resource()->ReadWritePath() + "/" + fileName,
-                                            startup::TolvSettingsUtils::GetResDownLoadPath(fileName));
+    GameEntry::Download()->AddUnlistedDownloadWithDeadline(GameEntry::Resource()->ReadWritePath() + "/" + fileName,
+                                                           startup::TolvSettingsUtils::GetResDownLoadPath(fileName));
 }
 
 void GameConfig::OnDownloadSuccess(const framework::DownloadSuccessEventArgs& download) {

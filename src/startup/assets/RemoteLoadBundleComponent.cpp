@@ -48,7 +48,8 @@ void RemoteLoadBundleComponent::OnStart() {
 void RemoteLoadBundleComponent::InitDownloadAssetInfo(const std::string& url) {
     // A version list, and small: held to a small answer's bound and deadline, as the launch's version files are.
     const std::string address = url + BundleVersionList;
-    GameEntry::Download()->AddSmallDownload(LocalPathOf(address), address, DownloadInfo{BundleVersionList});
+    GameEntry::Download()->AddUnlistedDownloadWithDeadline(LocalPathOf(address), address,
+                                                           DownloadInfo{BundleVersionList});
 }
 
 void RemoteLoadBundleComponent::ShowAsset(const std::string& url, EntityDataPtr userData, SuccessAction successAction,

@@ -31,8 +31,9 @@ std::string VersionFileOf(ResourcesType part) {
 
 void DownloadVersionFile(ResourcesType part) {
     const std::string file = VersionFileOf(part);
-    GameEntryMain::Download()->AddSmallDownload(FileUtils::Combine({GameEntryMain::Resource()->ReadWritePath(), file}),
-                                                TolvSettingsUtils::GetResDownLoadPath(file), CheckData{part});
+    GameEntryMain::Download()->AddUnlistedDownloadWithDeadline(
+        FileUtils::Combine({GameEntryMain::Resource()->ReadWritePath(), file}),
+        TolvSettingsUtils::GetResDownLoadPath(file), CheckData{part});
 }
 
 std::optional<VersionInfo> ReadVersionInfo(const std::string& path) {
