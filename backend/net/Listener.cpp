@@ -134,8 +134,8 @@ public:
     }
 
     /// Closes the connection, which is in the line of idle ones but no longer, unless its next request has begun to
-    /// come. Its slot is given back once its wait has heard of it.
-    bool CloseIdle() {
+    /// come, and answers whether it did. Its slot is given back once its wait has heard of it.
+    bool CloseIfStillIdle() {
         m_idlePlace.reset();
         beast::error_code error;
         if (m_socket.available(error) > 0) return false;
@@ -265,7 +265,7 @@ void IdleConnections::MakeRoom() {
     while (m_wanted && !m_line.empty()) {
         HttpConnection* longest = m_line.front();
         m_line.pop_front();
-        m_wanted = !longest->CloseIdle();
+        m_wanted = !longest->CloseIfStillIdle();
     }
 }
 

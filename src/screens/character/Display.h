@@ -20,7 +20,6 @@ namespace screens {
 
 using config::Tb;
 using shell::QualityPrefix;
-using shell::Util::LevelText;
 using startup::Logger;
 using ui::EUIFormId;
 using ui::SetShown;

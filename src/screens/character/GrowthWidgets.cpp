@@ -10,7 +10,7 @@ void MilestoneLine::ShowMilestone(EGrowthTab kind, int target, const std::string
     SetShown(m_AttrLv, !isStar);
     SetShown(m_StarIcon, isStar);
     SetShown(m_StarLv, isStar);
-    SetText(m_AttrLv, LevelText(target));
+    SetText(m_AttrLv, shell::Util::LevelText(target));
     SetText(m_StarLv, base::Format("x{0}", target));
     SetText(m_AttrDes, bonus);
     SetShown(m_LockGo, !isReached);

@@ -86,7 +86,7 @@ void UIElfWeaponInfoForm::ShowTopLeftArea() {
         SetText(m_TxtM_weaponTypeName, label->Name);
         ui::SetSpriteByName(m_Img_weaponType, label->Icon);
     }
-    SetText(m_TxtM_weaponLv, LevelText(_weaponData->Level()));
+    SetText(m_TxtM_weaponLv, shell::Util::LevelText(_weaponData->Level()));
     ui::UtilExtensionsSetSprite::SetSpriteInUISprites(m_Img_topBg, ui::EAtlasCollection::UIElfForm,
                                                       row->GetWeaponQualityTopBg());
 }

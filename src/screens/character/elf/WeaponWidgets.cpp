@@ -92,7 +92,7 @@ void WeaponItem::Init(const WeaponAttrLineItemData& data) {
 void WeaponItem::ShowTile(const std::string& icon, int quality, int level, bool isUnlocked, bool isMarked) {
     ui::SetSpriteByName(m_WeaponIcon, icon);
     SetQualitySprite(m_WeaponQualityImg, QualityPrefix::ItemBg, quality);
-    SetText(m_LvCount, LevelText(level));
+    SetText(m_LvCount, shell::Util::LevelText(level));
     SetShown(m_LockGo, !isUnlocked);
     SetShown(m_UpGo, isMarked);
 }

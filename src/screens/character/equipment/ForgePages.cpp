@@ -113,8 +113,8 @@ std::vector<int> EquipmentStrengthContainer::RedDotItems(const server::Equipment
 void EquipmentStrengthContainer::RefreshItemInfo(const config::EquipmentConfig& row) {
     const EquipmentCellPtr cell = _selectEquipment->GetEquipmentCell();
     const int level = cell ? cell->strengthen_level : 0;
-    SetText(m_Text_CurrentLevel, LevelText(level));
-    SetText(m_Text_NextLevel, LevelText(level + 1));
+    SetText(m_Text_CurrentLevel, shell::Util::LevelText(level));
+    SetText(m_Text_NextLevel, shell::Util::LevelText(level + 1));
 
     const config::StrengthenConfig* current = _selectEquipment->GetStrengthenConfig();
     const config::StrengthenConfig* next = _selectEquipment->GetNextStrengthenConfig();

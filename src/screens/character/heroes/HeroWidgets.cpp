@@ -35,7 +35,7 @@ void HeroCardItem::Show() {
     SetShown(m_UnActiveTf, !Heroes().IsHeroUnLock(id));
     SetShown(m_WearTf, Heroes().IsHeroEquip(id));
     ShowStars(m_StarComp, owned ? owned->star : 0);
-    SetText(m_LvTmp, owned ? LevelText(owned->level) : "");
+    SetText(m_LvTmp, owned ? shell::Util::LevelText(owned->level) : "");
     SetShown(m_RedPointTf, Heroes().IsHeroUpgrade(id) || Heroes().IsHeroBreak(id));
 }
 

@@ -91,7 +91,7 @@ void UIHeroForm::ShowBottom() {
     SetShown(m_Trans_LevelUp, _curTabId == ETabType::LevelUp);
     SetShown(m_Trans_StarUp, _curTabId == ETabType::StarUp);
     SetText(m_TxtM_grade, Record().grade);
-    SetText(m_TxtM_heroLv, LevelText(Record().level));
+    SetText(m_TxtM_heroLv, shell::Util::LevelText(Record().level));
     SetShown(m_Trans_Max, Heroes().IsHeroMax(_heroConfig->Id));
     m_HeroSelfItem->Show(_heroConfig->Id);
 }

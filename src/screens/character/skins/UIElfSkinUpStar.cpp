@@ -11,7 +11,7 @@ namespace {
 
 void ShowSkill(const config::AvatarConfig& skin, engine::Image* icon, engine::Label* level, engine::Label* effect) {
     ui::SetSpriteByName(icon, skin.SkillIcon);
-    SetText(level, LevelText(skin.SkillLevel));
+    SetText(level, shell::Util::LevelText(skin.SkillLevel));
     SetText(effect, skin.SkillDescribe);
 }
 
