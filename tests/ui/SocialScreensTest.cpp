@@ -1,5 +1,7 @@
 // What the social screens do with records that play against the local server never brings.
+#include "engine/widgets/InputField.h"
 #include "playerdata/social/MailServerData.h"
+#include "screens/social/club/UIAllianceCreateForm.h"
 #include "screens/social/mail/UIMailDetailForm.h"
 #include "tests/client/ScreenTest.h"
 
@@ -20,6 +22,23 @@ TEST_F(SocialScreensTest, AMailThatHasGoneClosesItsLetter) {
         driver.Wait(0.5f);
         EXPECT_EQ(IsOpen(UIMailDetailForm), stays) << which.mailId << (which.isPublicMail ? " public" : "");
         if (stays) EXPECT_EQ(TextOf("m_TxtM_Title"), "Still here");
+        CloseAllForms();
+    }
+}
+
+// The longest name that founding takes is one UTF-16 unit short of the setting of 12, and the field holds no more, so
+// that whatever fits in it is taken. An emoji is two units, and is never cut in half.
+TEST_F(SocialScreensTest, TheClubNameFieldHoldsNoMoreThanFoundingTakes) {
+    for (const auto& [typed, kept] : {std::pair<std::string, std::string>("Frog Pond 🐸", "Frog Pond "),
+                                      {"Frog 🐸 Pond", "Frog 🐸 Pon"},
+                                      {"Frog Pond Co", "Frog Pond C"},
+                                      {"Frog 🐸 Po", "Frog 🐸 Po"}}) {
+        auto& form = Open<screens::UIAllianceCreateForm>(UIAllianceCreateForm);
+        form.m_Input_NameInput->SetText("");
+        Play("tap m_Input_NameInput \n type " + typed);
+        EXPECT_EQ(form.m_Input_NameInput->Text(), kept) << typed;
+        Play("tap m_Btn_Create");
+        EXPECT_THAT(Toasts(), testing::Not(testing::Contains("Club name length too long"))) << typed;
         CloseAllForms();
     }
 }

@@ -20,7 +20,8 @@ void UIAllianceCreateForm::OnInit(const base::Any& userData) {
 
 void UIAllianceCreateForm::OnOpen(const base::Any& userData) {
     UIFixBaseForm::OnOpen(userData);
-    m_Input_NameInput->characterLimit = Basic(BasicName::ALLIANCE_NAME_MAX_LEN);
+    // Creating refuses a name as long as the setting, so the field stops one unit short of it: what fits is taken.
+    m_Input_NameInput->characterLimit = Basic(BasicName::ALLIANCE_NAME_MAX_LEN) - 1;
     ui::SetText(m_TxtM_Amount, Basic(BasicName::CREATE_ALLIANCE_JADE));
 }
 
