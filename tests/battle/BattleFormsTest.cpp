@@ -1,4 +1,5 @@
 // The battle screen and the forms that pause a run, played by taps.
+#include "base/Text.h"
 #include "battle/entities/managers/PlayerManager.h"
 #include "battle/entities/managers/PropManagers.h"
 #include "battle/rules/data/BattleRoleData.h"
@@ -217,6 +218,35 @@ INSTANTIATE_TEST_SUITE_P(, RouletteWeightsTest,
                          testing::Values(std::tuple{"[[3,1]]", 3, false}, std::tuple{"[[2,0],[4],[1,5]]", 1, false},
                                          std::tuple{"null", 1, false}, std::tuple{"", 1, true},
                                          std::tuple{"[[1,", 1, true}));
+
+// The prompt under the cards won comes lower the more there are, over whatever the run shows there, and reads clear
+// of it.
+struct RoulettePromptTest : BattleFormsTest, testing::WithParamInterface<int> {};
+
+TEST_P(RoulettePromptTest, ReadsClearOfTheRunBehind) {
+    std::ifstream file("content/tables/TbBasic.csv");
+    std::string basic, line;
+    while (std::getline(file, line))
+        basic += (line.find(",battle_lottery_card_amount_weight,") == std::string::npos
+                      ? line
+                      : base::Format("19,battle_lottery_card_amount_weight,,,,\"[[{0},1]]\"", GetParam())) +
+                 "\n";
+    const tests::TableSwap swap(&config::Tables::TbBasic, basic);
+    RoleData().CurrentCard.clear();
+    Battle().EnterLottery();
+    Play("until form UIBattleLotteryForm \n wait 0.3 \n tap m_Btn_Skip \n wait 2");
+    WriteLinesBehind("Within 20 draws: a Legendary Weapon");
+    std::vector<std::string> behind;
+    for (std::string& blemish : drive::Blemishes())
+        if (base::Contains(blemish, "UIBattleLotteryForm") && base::Contains(blemish, "Legendary Weapon"))
+            behind.push_back(std::move(blemish));
+    EXPECT_THAT(behind, testing::IsEmpty());
+    driver.Tap(engine::Screen::RectOf(driver.Find("Tap to continue")).Center());
+    driver.Wait(0.6f);
+    EXPECT_EQ(RoleData().CurrentCard.size(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoulettePromptTest, testing::Values(1, 3, 5));
 
 TEST_F(BattleFormsTest, CardsWonJustBeforeALogoutDoNotReachTheNextRun) {
     Battle().EnterLottery();

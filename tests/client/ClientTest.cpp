@@ -1,11 +1,15 @@
 #include "tests/client/ClientTest.h"
 
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/asset/Assets.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "engine/layout/Prefab.h"
 #include "engine/widgets/Label.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "tools/drive/Commands.h"
+#include "ui/UIExtension.h"
 #include "ui/form/UIRoot.h"
 #include "ui/forms/TipForms.h"
 
@@ -39,6 +43,16 @@ std::vector<std::string> ClientTest::Toasts() {
         if (const auto* toast = dynamic_cast<ui::UITipsForm*>(form->Logic()))
             texts.push_back(toast->m_TxtM_Content->Text());
     return texts;
+}
+
+void ClientTest::WriteLinesBehind(std::string_view text) {
+    std::string lines;
+    for (int top = 40; top < 1300; top += 40)
+        lines += base::Format(R"(<Label text="{0}" font="30" at="top 0 -{1}"/>)", text, top);
+    const auto prefab = engine::Prefab::Parse("<Node fill=\"0\">" + lines + "</Node>", "lines.xml",
+                                              engine::LayoutLibrary::FromFolder("content"));
+    prefab->Instantiate(ui::UIExtension::GetUIGroupRootTransform(ui::EUIGroupName::Dialog));
+    driver.Step();
 }
 
 } // namespace tests

@@ -22,6 +22,8 @@ protected:
     static std::string TextOf(std::string_view query);
     // What the toasts on the screen say, oldest first.
     static std::vector<std::string> Toasts();
+    // Writes `text` on lines down the whole screen, under every popup, as a screen that a popup opens over may have it.
+    void WriteLinesBehind(std::string_view text);
 
     drive::Driver driver;
     int expectedExceptions = 0;

@@ -1,4 +1,5 @@
 // The forms that every screen shares, played by tapping them.
+#include "base/Text.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Slider.h"
@@ -116,16 +117,40 @@ TEST_F(CommonFormsTest, ManyRewardsScrollAndTheCloseActionRunsOnce) {
 }
 
 TEST_F(CommonFormsTest, TappingTheTapToContinuePromptItselfClosesARewardPopup) {
-    // The prompt is where a player taps first; its backing must not keep the tap from the popup.
-    for (const Id id : {Id::UIAwardForm, Id::UIUpgradeForm}) {
+    // The prompt is where a player taps first; the panel that it is on must not keep the tap from the popup.
+    for (const auto& [id, rewards] : {std::pair(Id::UIAwardForm, 1), {Id::UIAwardForm, 17}, {Id::UIUpgradeForm, 1}}) {
         bool closed = false;
         if (id == Id::UIAwardForm)
-            Open(id, ui::AwardData::Create({{10001, 5}}, [&] { closed = true; }));
+            Open(id, ui::AwardData::Create(ui::ItemPairs(rewards, {10001, 5}), [&] { closed = true; }));
         else
             Open(id, ui::UpgradeData::Create({{10002, 20}}, 3, [&] { closed = true; }));
         driver.Tap(engine::Screen::RectOf(driver.Find("Tap to continue")).Center());
-        EXPECT_TRUE(closed) << base::EnumName(id);
-        EXPECT_FALSE(IsOpen(id)) << base::EnumName(id);
+        EXPECT_TRUE(closed) << base::EnumName(id) << rewards;
+        EXPECT_FALSE(IsOpen(id)) << base::EnumName(id) << rewards;
+    }
+}
+
+// A reward popup opens over any screen, so the prompt may come on any line of text behind it. What is left of that line
+// beside the prompt must not read as part of it, as "Within 2[Tap to continue]Weapon" did.
+TEST_F(CommonFormsTest, TheTapToContinuePromptReadsClearOfTheTextBehind) {
+    WriteLinesBehind("Within 20 draws: a Legendary Weapon");
+    // What the popup does to the lines behind it.
+    const auto readingOn = [] {
+        std::vector<std::string> found;
+        for (std::string& blemish : drive::Blemishes())
+            if (base::Contains(blemish, "Legendary Weapon")) found.push_back(std::move(blemish));
+        return found;
+    };
+    const std::pair<Id, base::Any> popups[] = {
+        {Id::UIAwardForm, ui::AwardData::Create({{10001, 5}})},
+        {Id::UIAwardForm, ui::AwardData::Create({{10001, 5}}, {}, ui::ETitleType::Win)},
+        {Id::UIAwardForm, ui::AwardData::Create(ui::ItemPairs(17, {10001, 5}))},
+        {Id::UIUpgradeForm, ui::UpgradeData::Create({{10002, 20}}, 3)},
+    };
+    for (const auto& [id, data] : popups) {
+        Open(id, data);
+        EXPECT_THAT(readingOn(), IsEmpty()) << base::EnumName(id);
+        CloseAllForms();
     }
 }
 

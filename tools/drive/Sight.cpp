@@ -504,25 +504,86 @@ void CheckSharedPresses(const DrawList& list, std::vector<std::string>& found) {
         }
 }
 
+// What CheckTextOverText looks at: a text's ink, or something that hides what is drawn before it.
+struct Drawn {
+    engine::Label* label = nullptr;
+    Rect rect;
+    bool hides = false;
+    const Node* form = nullptr;
+    // A panel, card or bubble, which frames what it holds.
+    bool box = false;
+};
+
+// A text whose ink comes this close to what is left of a text behind, beside its backing, reads on into it.
+constexpr float kReadsOn = 64;
+
+// A backing of a line of text alone, such as a pill under a prompt, hides only part of a text of a form behind, on the
+// same line, so that what is left of that beside the backing reads on into the text in front: "Within 2[Tap to
+// continue]Weapon". A box frames what it holds, a control its caption, and a box the bar that is part of it.
+void CheckTextBesideBacking(const std::vector<Drawn>& drawing, std::vector<std::string>& found) {
+    // A backing that is part of something larger of its form.
+    const auto attached = [&](std::size_t backing) {
+        const Rect& rect = drawing[backing].rect;
+        for (const Drawn& other : drawing)
+            if (&other != &drawing[backing] && other.hides && other.form == drawing[backing].form &&
+                other.rect.Overlaps(rect) && !Within(other.rect, rect, 0))
+                return true;
+        return false;
+    };
+    for (std::size_t front = 0; front < drawing.size(); ++front) {
+        const Drawn& text = drawing[front];
+        if (!text.label || text.rect.IsEmpty() || ControlOf(text.label->GetNode())) continue;
+        for (std::size_t back = 0; back < front; ++back) {
+            const Drawn& behind = drawing[back];
+            if (!behind.label || behind.rect.IsEmpty() || behind.form == text.form) continue;
+            const float shared =
+                std::min(text.rect.Max().y, behind.rect.Max().y) - std::max(text.rect.y, behind.rect.y);
+            if (shared < std::min(text.rect.height, behind.rect.height) / 2) continue;
+            // Whether that part of the text behind is still to be seen.
+            const auto seen = [&](float from, float to) {
+                const Rect part = Rect::FromCorners({from, behind.rect.y}, {to, behind.rect.Max().y});
+                if (part.width < kTextGraze) return false;
+                for (std::size_t between = back + 1; between < front; ++between)
+                    if (drawing[between].hides && Within(part, drawing[between].rect, 0)) return false;
+                return true;
+            };
+            for (std::size_t between = back + 1; between < front; ++between) {
+                const Rect& backing = drawing[between].rect;
+                if (!drawing[between].hides || drawing[between].box || drawing[between].form != text.form ||
+                    !Within(text.rect, backing, 0) || backing.height > 3 * text.rect.height ||
+                    !backing.Overlaps(behind.rect) || Within(behind.rect, backing, 0) || attached(between))
+                    continue;
+                const bool left = text.rect.x - backing.x < kReadsOn && seen(behind.rect.x, backing.x);
+                const bool right =
+                    backing.Max().x - text.rect.Max().x < kReadsOn && seen(backing.Max().x, behind.rect.Max().x);
+                if (left || right) {
+                    found.push_back(base::Format("{0} reads on into {1} beside its backing: {2}",
+                                                 text.label->GetNode()->Path(), behind.label->GetNode()->Path(),
+                                                 behind.label->Text()));
+                    break;
+                }
+            }
+        }
+    }
+}
+
 // A text is not drawn over another, unless something that hides the one behind lies between them there. A form in
 // front of another dims it but does not hide it.
 void CheckTextOverText(const DrawList& list, std::vector<std::string>& found) {
-    struct Drawn {
-        engine::Label* label = nullptr;
-        Rect rect;
-        bool hides = false;
-    };
     std::vector<Drawn> drawing;
     for (const DrawList::Item& item : list.Items()) {
         if (!item.onScreenCanvas || !IsVisible(item)) continue;
+        const Node* form = FormOf(*item.graphic->GetNode());
         if (auto* label = dynamic_cast<engine::Label*>(item.graphic)) {
             const Rect ink =
                 label->Text().empty() ? Rect{} : Screen::TransformOf(label->GetNode()).Bounds(label->InkedRect());
-            if (!ink.IsEmpty()) drawing.push_back({label, Inset(ink.Intersection(item.clip), kEdgeRoom)});
+            if (!ink.IsEmpty()) drawing.push_back({label, Inset(ink.Intersection(item.clip), kEdgeRoom), false, form});
         } else if (!item.graphic->ShownSprite().empty() && item.graphic->color.a * item.alpha >= 0.99f) {
-            drawing.push_back({nullptr, ScreenRectOf(*item.graphic).Intersection(item.clip), true});
+            drawing.push_back({nullptr, ScreenRectOf(*item.graphic).Intersection(item.clip), true, form,
+                               IsSurface(item.graphic->ShownSprite())});
         }
     }
+    CheckTextBesideBacking(drawing, found);
     for (std::size_t back = 0; back < drawing.size(); ++back) {
         if (!drawing[back].label || drawing[back].rect.IsEmpty()) continue;
         for (std::size_t front = back + 1; front < drawing.size(); ++front) {
