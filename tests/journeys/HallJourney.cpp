@@ -317,6 +317,14 @@ TEST_F(HallJourney, TheNoticesShowAtLaunchUntilThePlayerSaysNo) {
     EXPECT_TRUE(Shows("Checkmark"));
 }
 
+// The welcome notice tells a new player where the talents are, by the names that the hall gives the way there.
+TEST_F(HallJourney, TheWelcomeNoticeLeadsToTheTalents) {
+    Play("set chapter 3 \n login \n until form UINoticeForm \n wait 0.5");
+    EXPECT_THAT(TextOf("ContentInfo"), testing::HasSubstr("To learn talents, tap Blade under Gear and open Empower."));
+    Play("tap Btn_Close \n dismiss \n tap Gear \n tap Blade \n tap Empower");
+    EXPECT_TRUE(Shows("TalentContainer"));
+}
+
 // The settings' music and sound switches are the player's mute, and the next launch keeps to them.
 TEST_F(HallJourney, MusicAndSoundStayOffAfterARelaunch) {
     using Settings = shell::GameConfig::SettingData;
