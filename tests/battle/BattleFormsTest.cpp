@@ -192,12 +192,8 @@ TEST_F(BattleFormsTest, TheRouletteHandsOverTheCardsUnderItsFrames) {
     }
 }
 
-// The weights in the tables decide how many cards are won. With none, the card under the head of the trail is still
-// won; only a value that cannot be read is reported.
-struct RouletteWeightsTest : BattleFormsTest, testing::WithParamInterface<std::tuple<std::string, int, bool>> {};
-
-TEST_P(RouletteWeightsTest, DecideHowManyCardsAreWon) {
-    const auto& [weights, cards, complains] = GetParam();
+// The settings table with the roulette's weights for how many cards are won in place of those of the content.
+std::string BasicWithCardWeights(const std::string& weights) {
     std::ifstream file("content/tables/TbBasic.csv");
     std::string basic, line;
     while (std::getline(file, line))
@@ -205,7 +201,16 @@ TEST_P(RouletteWeightsTest, DecideHowManyCardsAreWon) {
                       ? line
                       : "19,battle_lottery_card_amount_weight,,,,\"" + weights + "\"") +
                  "\n";
-    const tests::TableSwap swap(&config::Tables::TbBasic, basic);
+    return basic;
+}
+
+// The weights in the tables decide how many cards are won. With none, the card under the head of the trail is still
+// won; only a value that cannot be read is reported.
+struct RouletteWeightsTest : BattleFormsTest, testing::WithParamInterface<std::tuple<std::string, int, bool>> {};
+
+TEST_P(RouletteWeightsTest, DecideHowManyCardsAreWon) {
+    const auto& [weights, cards, complains] = GetParam();
+    const tests::TableSwap swap(&config::Tables::TbBasic, BasicWithCardWeights(weights));
     RoleData().CurrentCard.clear();
     Battle().EnterLottery();
     Play("until form UIBattleLotteryForm \n wait 0.3");
@@ -224,14 +229,7 @@ INSTANTIATE_TEST_SUITE_P(, RouletteWeightsTest,
 struct RoulettePromptTest : BattleFormsTest, testing::WithParamInterface<int> {};
 
 TEST_P(RoulettePromptTest, ReadsClearOfTheRunBehind) {
-    std::ifstream file("content/tables/TbBasic.csv");
-    std::string basic, line;
-    while (std::getline(file, line))
-        basic += (line.find(",battle_lottery_card_amount_weight,") == std::string::npos
-                      ? line
-                      : base::Format("19,battle_lottery_card_amount_weight,,,,\"[[{0},1]]\"", GetParam())) +
-                 "\n";
-    const tests::TableSwap swap(&config::Tables::TbBasic, basic);
+    const tests::TableSwap swap(&config::Tables::TbBasic, BasicWithCardWeights(base::Format("[[{0},1]]", GetParam())));
     RoleData().CurrentCard.clear();
     Battle().EnterLottery();
     Play("until form UIBattleLotteryForm \n wait 0.3 \n tap m_Btn_Skip \n wait 2");
