@@ -43,10 +43,11 @@ base::Json ChapterStatement(Command& command) {
 
     CountKills(command);
     GainPassExp(command, Pass::Runs, static_cast<double>(distance) / length);
+    // Clearing the last chapter, too, takes the player on, past the table: what waits for its clearing asks for the
+    // chapter after it. The last chapter stays the one to play.
     if (chapter == player.main.chapter) {
-        const bool advances = won && command.tables.TbChapter->GetOrDefault(chapter + 1);
-        player.user_chapter.distance = advances ? 0 : std::max(player.user_chapter.distance, distance);
-        player.main.chapter += advances;
+        player.user_chapter.distance = won ? 0 : std::max(player.user_chapter.distance, distance);
+        player.main.chapter += won;
     }
 
     // The chapter's goods go by the share of the track that was run. Even a fall at the start brings a coin.

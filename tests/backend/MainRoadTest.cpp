@@ -1,4 +1,5 @@
 #include "backend/Calendar.h"
+#include "config/content/ChapterTables.h"
 #include "config/content/MarketTables.h"
 #include "config/content/ProgressTables.h"
 #include "config/content/StoreTables.h"
@@ -11,6 +12,9 @@ struct MainRoadTest : ServerTest {
     static Json Result(int chapter, bool won, int distance = 0) {
         return {{"chapter", chapter}, {"distance", distance}, {"status", won}, {"kill_monster", 9},
                 {"kill_warden", 0},   {"kill_boss", 0},       {"money", 0}};
+    }
+    static Json Trial(int id) {
+        return {{"challenge_id", id}, {"status", true}, {"kill_monster", 9}, {"kill_warden", 0}, {"kill_boss", 0}};
     }
 };
 
@@ -43,6 +47,31 @@ TEST_F(MainRoadTest, ARunIsPaidForSettledAndDoubledOnce) {
     Do("chapter_statement", Result(2, false, box.Requirement));
     Do("chapter_box_award", {{"award_id", box.Id}});
     ExpectRefusal(Code::AlreadyClaimed, "chapter_box_award", {{"award_id", box.Id}});
+}
+
+// The last chapter's trials and the funds' last steps ask for the chapter after it, which its clearing must reach.
+TEST_F(MainRoadTest, ClearingTheLastChapterTakesThePlayerPastIt) {
+    const int last = Tables().TbChapter->MaxChapterConfig().Id;
+    const config::ChapterChallengeConfig& trial =
+        *Tables().TbChapterChallenge->ChapterAndDifDic.at(last).begin()->second;
+    Edit([&](Command& command) { command.player.main.chapter = last; });
+    ExpectRefusal(Code::Locked, "challenge_succeed", Trial(trial.Id));
+
+    Do("chapter_start");
+    Do("chapter_statement", Result(last, false, 10));
+    EXPECT_EQ(Stored().main.chapter, last);
+    Do("chapter_start");
+    EXPECT_EQ(Send("chapter_statement", Result(last, true))["incremental"]["main_to"]["chapter"], last + 1);
+    EXPECT_EQ(Stored().user_chapter.distance, 0);
+    Do("challenge_succeed", Trial(trial.Id));
+
+    // The last chapter is still the one to play, and playing it again moves nothing.
+    Do("chapter_start");
+    Do("chapter_statement", Result(last, true));
+    EXPECT_EQ(Stored().main.chapter, last + 1);
+    ExpectRefusal(Code::NotFound, "chapter_statement", Result(last + 1, true));
+    for (const config::ChapterBoxConfig* box : *Tables().TbChapterBox->GetChapterBox(last))
+        Do("chapter_box_award", {{"award_id", box->Id}});
 }
 
 TEST_F(MainRoadTest, StaminaRefillsWithTimeUpToItsLimit) {
