@@ -62,10 +62,12 @@ std::int64_t StatusOf(pid_t process, std::string_view field) {
     return 0;
 }
 
-// The sanitizers hold some 330 MiB of their own, which says nothing of the client, and make each frame slower.
+// The sanitizers hold some 330 MiB of their own, which says nothing of the client, and under a flood the blocks freed
+// and held aside fill their quarantine, 256 MiB more. Their frames are slower, too: a `wait 1` is sixty frames, each a
+// sixtieth of a second at least, and with new rows in sight every frame a sanitized one takes about twice that.
 #if __has_feature(address_sanitizer)
-constexpr std::int64_t kSanitizers = std::int64_t{400} << 20;
-constexpr double kSlowerFrames = 1.5;
+constexpr std::int64_t kSanitizers = std::int64_t{656} << 20;
+constexpr double kSlowerFrames = 3.5;
 #else
 constexpr std::int64_t kSanitizers = 0;
 constexpr double kSlowerFrames = 0;
