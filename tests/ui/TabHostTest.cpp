@@ -1,6 +1,9 @@
 #include "engine/asset/Assets.h"
 #include "engine/layout/Prefab.h"
 #include "engine/layout/Registry.h"
+#include "engine/text/TextLayout.h"
+#include "engine/widgets/Label.h"
+#include "engine/window/Screen.h"
 #include "tests/client/ScreenTest.h"
 #include "ui/form/UIFixBaseForm.h"
 #include "ui/list/CommonItemList.h"
@@ -79,6 +82,51 @@ TEST_F(TabHostTest, TheSelectedTabsPageIsShownWhicheverLoadsLast) {
     bar.Select(1);
     TakeCalls();
     EXPECT_TRUE(Shown("B") && !Shown("A"));
+}
+
+// Every tab lies within the bar and shows its whole name, no word broken: at the name's smallest size or larger where
+// the bar has room for that, and smaller where it has not. A Chinese name may break between any two characters.
+struct TabBarTest : tests::ScreenTest {
+    PaymentTab* host = Build("<Node><TabHost/></Node>").GetComponentInChildren<PaymentTab>();
+    CommonItemList& bar = *host->GetComponentInChildren<CommonItemList>();
+};
+
+TEST_F(TabBarTest, EachTabLiesWithinTheBarAndShowsItsNameWhole) {
+    struct Case {
+        std::vector<std::string> names;
+        bool room; // for every name at its smallest size
+    };
+    for (const auto& [names, room] : std::initializer_list<Case>{
+             {{"Pneumonoultramicroscopicsilicovolcanoconiosissupercalifragilistic", "Shop"}, false},
+             {{"Daily", "Weekly", "Monthly", "Deals", "Shop", "Club", "Boss", "Gear", "Skins", "Talents"}, false},
+             {{"Counterrevolutionaries", "Incomprehensibilities", "Shop"}, true},
+             {{"Lobby", "Members", "Technology", "Shop", "Donate", "Boss"}, true},
+             {{"Clearance", "Combat Power", "Weapon", "Technology", "Shop", "Donate"}, false},
+             {{"Clearance", "Shop", "Club"}, true},
+             {{"公会科技研究", "每日首领挑战", "排行榜奖励", "商店"}, true},
+             {{"公会科技研究所的每日首领挑战", "商店"}, true},
+         }) {
+        std::vector<PaymentTab::TabData> tabs;
+        for (const std::string& name : names)
+            tabs.push_back({.name = name});
+        host->ApplyItems(tabs);
+        driver.Wait(0.2f);
+
+        const base::Rect barRect = engine::Screen::RectOf(bar.GetNode());
+        const auto items = bar.GetComponentsInChildren<PaymentTabBottomItem>();
+        ASSERT_EQ(items.size(), names.size());
+        for (PaymentTabBottomItem* tab : items) {
+            engine::Label& label = *tab->TxtName;
+            SCOPED_TRACE(label.Text());
+            const base::Rect rect = engine::Screen::RectOf(tab->GetNode());
+            EXPECT_GE(rect.width, 1);
+            EXPECT_GE(rect.x, barRect.x - 0.5f);
+            EXPECT_LE(rect.Max().x, barRect.Max().x + 0.5f);
+            EXPECT_FALSE(label.Overflows());
+            EXPECT_THAT(label.WordBreaks(), testing::IsEmpty());
+            if (room) EXPECT_GE(label.Layout().fontSize, tab->SmallestNameSize() - 0.01f);
+        }
+    }
 }
 
 } // namespace

@@ -96,6 +96,10 @@ const std::vector<std::size_t>& TextBlock::WordBreaks(Vec2 box) {
     return m_state->LayOut(box).wordBreaks;
 }
 
+const TextLayout& TextBlock::Layout(Vec2 box) {
+    return m_state->LayOut(box);
+}
+
 void TextBlock::Draw(Painter& painter, const Rect& box, base::Color color) {
     State& state = *m_state;
     if (state.text.empty() || !(color.a > 0) || !(state.style.size * painter.PixelScale() >= 1)) return;

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Painter;
+struct TextLayout;
 
 class TextBlock {
 public:
@@ -26,6 +27,8 @@ public:
     bool Overflows(base::Vec2 box);
     // The byte offsets at which a word is broken across lines in a box of that size, after shrinking.
     const std::vector<std::size_t>& WordBreaks(base::Vec2 box);
+    // Its lines, and the size it is set at, in a box of that size.
+    const TextLayout& Layout(base::Vec2 box);
     // `color` is that of the glyphs outside colour tags; its alpha fades the whole.
     void Draw(Painter& painter, const base::Rect& box, base::Color color);
     // Where glyphs, outline and shadow are painted when it is drawn in that box, y up as the box is. Empty if nothing

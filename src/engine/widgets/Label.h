@@ -29,6 +29,8 @@ public:
     bool Overflows() { return !m_text.empty() && Block().Overflows(GetNode()->Size()); }
     // The byte offsets of the text at which a word is broken across lines, as only one too long for the box is.
     const std::vector<std::size_t>& WordBreaks() { return Block().WordBreaks(GetNode()->Size()); }
+    // How the text is set in the node's rectangle: its lines and its size.
+    const TextLayout& Layout() { return Block().Layout(GetNode()->Size()); }
     // Where the glyphs are painted, in the node's space. Empty if nothing shows.
     base::Rect InkedRect() { return m_text.empty() ? base::Rect{} : Block().InkIn(GetNode()->LocalRect()); }
 

@@ -1,6 +1,5 @@
 #include "ui/tabs/PaymentTab.h"
 
-#include "base/Text.h"
 #include "engine/layout/Prefab.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/Flow.h"
@@ -12,7 +11,9 @@
 #include "ui/form/UIFixBaseForm.h"
 #include "ui/widgets/RedDotItem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace ui {
 
@@ -72,34 +73,57 @@ void PaymentTab::ApplyTableDatas() {
     FitTabsToNames();
 }
 
-// The tabs share the bar equally, but for one whose name has a word too long for its share: that one is made as wide as
-// the word needs, and the others share what is left. A name may still wrap between its words.
+namespace {
+
+// The level at which each width is raised to it, or with `cut` cut to it, where it lies on the wrong side, so that the
+// widths come to `room` in all.
+float LevelFor(std::vector<float> widths, float room, bool cut) {
+    std::ranges::sort(widths);
+    // A cut leaves the narrowest as they are, a rise the widest.
+    if (!cut) std::ranges::reverse(widths);
+    for (std::size_t kept = 0;; ++kept) {
+        const float level = room / static_cast<float>(widths.size() - kept);
+        if (kept + 1 == widths.size() || (cut ? level <= widths[kept] : level >= widths[kept])) return level;
+        room -= widths[kept];
+    }
+}
+
+float Sum(const std::vector<float>& widths) {
+    return std::accumulate(widths.begin(), widths.end(), 0.0f);
+}
+
+} // namespace
+
+// The tabs share the bar equally, but for one whose name needs more room than its share to show whole at its full size:
+// that one gets what it needs, and the others share the rest. Where not all fit so, each name may shrink as far as its
+// style lets it; and where even that is too wide, the widest tabs are narrowed alike and their names shrink further,
+// so that every tab stays within the bar.
 void PaymentTab::FitTabsToNames() {
     const auto* flow = Bar().GetComponent<engine::LineLayout>();
-    std::vector<std::pair<engine::LayoutItem*, float>> tabs;
+    std::vector<std::pair<engine::LayoutItem*, PaymentTabBottomItem*>> tabs;
     for (PaymentTabBottomItem* tab : Bar().GetComponentsInChildren<PaymentTabBottomItem>())
         if (auto* item = tab->GetComponent<engine::LayoutItem>(); item && tab->GetNode()->Parent() == Bar().GetNode())
-            tabs.emplace_back(item, tab->WidthForName());
+            tabs.emplace_back(item, tab);
     if (!flow || tabs.empty()) return;
-    float room =
+    const float room =
         Bar().GetNode()->Size().x - flow->padding.Total().x - flow->spacing * static_cast<float>(tabs.size() - 1);
     // Not laid out yet: it is fitted when it gets its size.
     if (room <= 0) return;
 
-    std::vector<bool> wide(tabs.size());
-    for (bool widened = true; widened;) {
-        widened = false;
-        const auto sharing = static_cast<float>(std::ranges::count(wide, false));
-        for (std::size_t i = 0; i < tabs.size(); ++i) {
-            if (wide[i] || sharing <= 1 || tabs[i].second <= room / sharing) continue;
-            wide[i] = widened = true;
-            room -= tabs[i].second;
-            break;
-        }
+    std::vector<float> full, least;
+    for (const auto& [item, tab] : tabs) {
+        full.push_back(tab->WidthForName(tab->NameSize()));
+        least.push_back(tab->WidthForName(tab->SmallestNameSize()));
     }
+    const std::vector<float>& needs = Sum(full) <= room ? full : least;
+    const bool cut = Sum(needs) > room;
+    const float level = LevelFor(needs, room, cut);
     for (std::size_t i = 0; i < tabs.size(); ++i) {
-        tabs[i].first->flex.x = wide[i] ? 0 : 1;
-        tabs[i].first->preferredSize.x = wide[i] ? tabs[i].second : 0;
+        const auto& [item, tab] = tabs[i];
+        const float width = cut ? std::min(needs[i], level) : std::max(needs[i], level);
+        item->flex.x = 0;
+        item->preferredSize.x = width;
+        tab->ShrinkNameTo(width < needs[i] ? tab->NarrowedNameShare(width, needs[i]) : 1);
     }
 }
 
@@ -174,18 +198,54 @@ void PaymentTabBottomItem::ShowByData() {
         Logger::Error<PaymentTab>("PaymentTabBottomItemData Name is null");
 }
 
-float PaymentTabBottomItem::WidthForName() {
+float PaymentTabBottomItem::NameSize() const {
+    return TxtName ? TxtName->style.size : 0;
+}
+
+float PaymentTabBottomItem::SmallestNameSize() {
+    if (!TxtName) return 0;
+    const float least = m_layoutMinSize.value_or(TxtName->style.minSize);
+    return least > 0 ? std::min(least, TxtName->style.size) : TxtName->style.size;
+}
+
+float PaymentTabBottomItem::NameMargins() const {
     if (!TxtName) return 0;
     const engine::Node& label = *TxtName->GetNode();
-    // The margins of a name that stretches across its tab.
-    const float margins = label.AnchorMax().x > label.AnchorMin().x ? -label.SizeDelta().x : 0;
-    float widest = 0;
-    for (const std::string& word : base::Tokens(TxtName->Text())) {
-        engine::TextBlock block;
-        block.Set(word, TxtName->style);
-        widest = std::max(widest, block.Measure().x);
-    }
-    return std::ceil(widest + margins);
+    // A name that stretches across its tab keeps these from its sides.
+    return label.AnchorMax().x > label.AnchorMin().x ? -label.SizeDelta().x : 0;
+}
+
+float PaymentTabBottomItem::WidthForName(float size) {
+    if (!TxtName || TxtName->Text().empty()) return NameMargins();
+    engine::TextStyle style = TxtName->style;
+    style.size = size;
+    style.minSize = 0;
+    style.ellipsis = false;
+    engine::TextBlock block;
+    block.Set(TxtName->Text(), style);
+    const float height = TxtName->GetNode()->Size().y;
+    const auto fits = [&](float width) {
+        return !block.Overflows({width, height}) && block.WordBreaks({width, height}).empty();
+    };
+    // On one line; and if it may wrap, the narrowest that it still fits, found by halving.
+    float wide = std::ceil(block.Measure().x) + 1;
+    if (style.wrap && fits(wide))
+        for (float narrow = 0; wide - narrow > 0.5f;) {
+            const float middle = (wide + narrow) / 2;
+            (fits(middle) ? wide : narrow) = middle;
+        }
+    return std::ceil(wide + NameMargins());
+}
+
+float PaymentTabBottomItem::NarrowedNameShare(float width, float need) const {
+    const float margins = NameMargins();
+    return std::clamp((width - margins) / std::max(need - margins, 1.0f), 0.05f, 1.0f);
+}
+
+void PaymentTabBottomItem::ShrinkNameTo(float share) {
+    if (!TxtName) return;
+    if (!m_layoutMinSize) m_layoutMinSize = TxtName->style.minSize;
+    TxtName->style.minSize = share < 1 ? SmallestNameSize() * share : *m_layoutMinSize;
 }
 
 void PaymentTabBottomItem::Select(bool selected) {

@@ -10,6 +10,7 @@
 #include "ui/tabs/IPaymentTabPrefab.h"
 
 #include <map>
+#include <optional>
 
 namespace ui {
 
@@ -106,8 +107,23 @@ public:
 
     void ShowByData() override;
     void Select(bool selected) override;
-    // The width the tab needs to show the longest word of its name whole, at the name's full size.
-    float WidthForName();
+
+    // The size that the name is set at, and the least that it may shrink to as the layout gives it.
+    float NameSize() const;
+    float SmallestNameSize();
+    // The narrowest that the tab may be to show its name at `size` within the name's box, with no word broken.
+    float WidthForName(float size);
+    // The share of its smallest size that the name shrinks to where the tab is narrowed from the width it needs.
+    float NarrowedNameShare(float width, float need) const;
+    // Lets the name shrink below its smallest size, to this share of it, where the bar cannot give the tab the width
+    // that the name needs; 1 undoes that.
+    void ShrinkNameTo(float share);
+
+private:
+    // The room round the name, on both sides together.
+    float NameMargins() const;
+
+    std::optional<float> m_layoutMinSize;
 };
 
 } // namespace ui
