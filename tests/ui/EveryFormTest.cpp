@@ -1,13 +1,16 @@
 // Opens every form of the catalogue that has a layout, twice, since the second time reuses the instance. A new screen
 // joins by existing; one that needs user data adds a case to SampleFor. Every red dot is lit, each scroll view is paged
-// through to its end, and each tile of a talent tree is tapped to show its box, so that what the check looks for is
-// seen wherever it lies. With VORLEK_SHOTS naming a folder, each form's picture is left there.
+// through to its end, each tab of a tab host is chosen and each tile of a talent tree is tapped to show its box, so
+// that what the check looks for is seen wherever it lies. With VORLEK_SHOTS naming a folder, each form's picture is
+// left there.
 #include "config/content/HeroTables.h"
 #include "config/content/ItemTables.h"
 #include "config/content/WeaponTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/asset/Assets.h"
 #include "engine/widgets/ScrollView.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "playerdata/shop/PaidItemServerData.h"
 #include "screens/character/elf/WeaponData.h"
 #include "screens/character/equipment/UIEquipmentDetailForm.h"
 #include "screens/character/skins/UIElfSkinUpStar.h"
@@ -22,6 +25,7 @@
 #include "server/records/UserInfo.h"
 #include "server/reddot/RedDotManager.h"
 #include "server/routing/MainSceneData.h"
+#include "startup/launch/GameEntry.h"
 #include "tests/client/ScreenTest.h"
 #include "tools/drive/Sight.h"
 #include "ui/form/UIRoot.h"
@@ -29,6 +33,7 @@
 #include "ui/item/Creator.h"
 #include "ui/params/BubbleTipData.h"
 #include "ui/params/SelectItemFormData.h"
+#include "ui/tabs/PaymentTab.h"
 #include "ui/widgets/FormButtons.h"
 
 #include <ranges>
@@ -78,6 +83,11 @@ base::Any SampleFor(EUIFormId id) {
     case UIRoleSeeForm: return 90001;
     case UIRankAwardForm: return std::make_shared<screens::UserRankItemData>(playerdata::ERankType::Chapter);
     case UIVipCommunityForm: server::Snapshot().recharge->recharge_accumulated = 2001; return {};
+    case UIFirstRechargeForm:
+        // Once the first pack is bought, all are offered side by side.
+        server::Block<playerdata::PaidItemServerData>().DispatchData_FirstRecharge({std::make_shared<server::PaidItem>(
+            server::PaidItem{.item_type = "first_recharge", .purchase_date = "2025-03-05", .item_id = 1})});
+        return {};
     case UIEquipmentCompareForm:
     case UIEquipmentDecomposeForm: return std::make_shared<server::Item>(server::Item{.amount = 1, .item_id = 101104});
     case UIEquipmentDisplayForm: return 105207;
@@ -115,6 +125,19 @@ std::vector<engine::Node*> NodesWith() {
     for (const drive::OpenForm& form : drive::OpenForms() | std::views::reverse)
         CollectNodesWith<Part>(*form.node, found);
     return found;
+}
+
+// The forms that are opened here.
+std::vector<EUIFormId> FormsWithALayout() {
+    std::vector<EUIFormId> forms;
+    for (const EUIFormId id : base::EnumValues<EUIFormId>())
+        if (!kInRun.contains(id) && engine::Assets::Has(UIExtension::GetAssetNameByUiFormId(id))) forms.push_back(id);
+    return forms;
+}
+
+bool IsAboutWrapping(const std::string& blemish) {
+    return blemish.find(" alone on its last line") != std::string::npos ||
+           blemish.find(" wraps where ") != std::string::npos;
 }
 
 bool IsAMailPreviewCutShort(const std::string& blemish) {
@@ -179,6 +202,21 @@ struct EveryFormTest : tests::ScreenTest {
         }
     }
 
+    // Each further tab of each tab host, as the first is, and then the first again.
+    void LookThroughTabs() {
+        for (engine::Node* node : NodesWith<PaymentTab>()) {
+            auto& host = *node->GetComponent<PaymentTab>();
+            for (std::size_t tab = 1; tab < host.tabDatas.size(); ++tab) {
+                host.OnSelect(static_cast<int>(tab));
+                driver.Wait(0.6f);
+                LookAtThePage();
+                LookThroughScrolls();
+            }
+            host.OnSelect(0);
+            driver.Wait(0.6f);
+        }
+    }
+
     std::vector<std::string> Blemishes() {
         found.clear();
         for (const server::ERedDotSingleType dot : base::EnumValues<server::ERedDotSingleType>())
@@ -186,6 +224,7 @@ struct EveryFormTest : tests::ScreenTest {
         driver.Wait(0.1f);
         LookAtThePage();
         LookThroughScrolls();
+        LookThroughTabs();
         return found;
     }
 
@@ -195,8 +234,7 @@ struct EveryFormTest : tests::ScreenTest {
 TEST_F(EveryFormTest, OpensWithoutABadBindingAMissingAssetABlemishOrAnException) {
     const char* shots = std::getenv("VORLEK_SHOTS");
     int opened = 0;
-    for (const EUIFormId id : base::EnumValues<EUIFormId>()) {
-        if (kInRun.contains(id) || !engine::Assets::Has(UIExtension::GetAssetNameByUiFormId(id))) continue;
+    for (const EUIFormId id : FormsWithALayout()) {
         SCOPED_TRACE(base::EnumName(id));
         const int exceptions = driver.Exceptions();
         const auto missing = engine::Assets::Missing();
@@ -216,6 +254,19 @@ TEST_F(EveryFormTest, OpensWithoutABadBindingAMissingAssetABlemishOrAnException)
         ++opened;
     }
     EXPECT_EQ(opened + kInRun.size(), 104u); // Seven more are pages of tab hosts.
+}
+
+// Chinese breaks a line between any two characters, and counts each as a word; the texts wrap as well there.
+TEST_F(EveryFormTest, InChineseLeavesNoWordAloneAndWrapsNoTextThatFitsElsewhere) {
+    startup::GameEntry::Localization()->Language = framework::Language::ChineseSimplified;
+    for (const EUIFormId id : FormsWithALayout()) {
+        SCOPED_TRACE(base::EnumName(id));
+        Show(id);
+        std::vector<std::string> blemishes = Blemishes();
+        std::erase_if(blemishes, [](const std::string& blemish) { return !IsAboutWrapping(blemish); });
+        EXPECT_THAT(blemishes, testing::IsEmpty());
+        CloseAllForms();
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The button, the lists, the item slot and the other widgets, each in a small layout of its own.
+#include "base/Text.h"
 #include "engine/layout/Registry.h"
 #include "engine/window/Screen.h"
 #include "server/reddot/RedDotManager.h"
@@ -330,6 +331,48 @@ TEST_F(WidgetsTest, TheBlemishCheckFindsTextShrunkByItsParentTextOverTextAndShar
         engine::Node& stage = Build(xml);
         driver.Wait(0.1f);
         EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
+        stage.SetActive(false);
+    }
+}
+
+// A caption that leaves a short last word alone, or that wraps where a text of the same kind shows it on one line, is
+// found; a balanced wrap, a paragraph, a line break of the text's own and what a player typed are not.
+TEST_F(WidgetsTest, TheBlemishCheckFindsAWordLeftAloneAndATextWrappedWhereItFitsElsewhere) {
+    const auto wrapping = [] {
+        std::vector<std::string> found;
+        for (std::string& blemish : drive::Blemishes())
+            if (base::Contains(blemish, "alone on its last line") || base::Contains(blemish, "wraps where"))
+                found.push_back(std::move(blemish));
+        return found;
+    };
+    for (const auto& [xml, found] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {R"(<Label text="Laser   Legendary 1 Star" font="21" wrap="true" size="216 54"/>)", "leaves Star alone"},
+             {R"(<Label text="公会科技研究所的首领" font="22" wrap="true" size="200 60"/>)", "leaves 领 alone"},
+             {R"(<Node><Label name="Value" text="Combat Power" font="22" wrap="true" size="100 60" at="0 -100"/>
+                       <Label name="Value" text="Combat Power" font="22" size="300 40" at="0 100"/></Node>)",
+              "Value wraps where"},
+         }) {
+        SCOPED_TRACE(xml);
+        engine::Node& stage = Build(xml);
+        driver.Wait(0.1f);
+        EXPECT_THAT(wrapping(), testing::ElementsAre(testing::HasSubstr(found)));
+        stage.SetActive(false);
+    }
+    for (
+        const std::string_view xml : {
+            R"(<Label text="Combat Power" font="22" wrap="true" size="100 60"/>)",
+            R"(<Label text="Pouch of Diamonds" font="22" wrap="true" size="208 60"/>)",
+            R"(<Label text="公会科技研究所的首领" font="22" wrap="true" size="120 90"/>)",
+            R"(<Label text="Enter a gift code, or the invite code of a friend." font="28" wrap="true" size="568 80"/>)",
+            R"(<Label text="Not ranked\nyet" font="22" wrap="true" size="216 60"/>)",
+            R"(<Label text="Laser   Legendary 1 Star" font="21" wrap="true" rich="false" size="216 54"/>)",
+            R"(<Node><Label name="Tab" text="Growth Fund" font="22" wrap="true" size="100 60" at="0 -100"/>
+                      <Label name="Title" text="Growth Fund" font="22" size="300 40" at="0 100"/></Node>)",
+        }) {
+        SCOPED_TRACE(xml);
+        engine::Node& stage = Build(xml);
+        driver.Wait(0.1f);
+        EXPECT_THAT(wrapping(), testing::IsEmpty());
         stage.SetActive(false);
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/Flow.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
@@ -206,6 +207,47 @@ bool IsTyped(const engine::Label& label) {
     return false;
 }
 
+// How a text lies in its lines.
+struct Wrapping {
+    std::size_t lines = 0;
+    // Whether the layout ended a line where the text does not.
+    bool wraps = false;
+    // The last line's word, where a line that the layout ended leaves it alone and short below a line of several, in a
+    // box as narrow as a caption's.
+    std::string lastAlone;
+};
+
+// A box narrower than this many times the size of its text holds a caption, which is read at a glance; in a wider one,
+// a text is read line by line, as a paragraph, and may end on a short line.
+constexpr float kCaptionWidth = 15;
+// A last word alone that is narrower than this share of the line above looks left behind.
+constexpr float kShortLine = 0.5f;
+
+// The words of a line: the runs that the layout keeps together, so that each Chinese character counts as one.
+std::size_t WordsOn(const engine::TextLayout::Line& line) {
+    std::size_t words = 0;
+    for (std::size_t i = 0; i < line.glyphs.size(); ++i)
+        if (!line.glyphs[i].IsBlank() && (i == 0 || engine::CanBreakBetween(line.glyphs[i - 1], line.glyphs[i])))
+            ++words;
+    return words;
+}
+
+Wrapping WrappingOf(engine::Label& label) {
+    const engine::TextLayout& layout = label.Layout();
+    const std::vector<engine::TextLayout::Line>& lines = layout.lines;
+    Wrapping wrapping{.lines = lines.size()};
+    // A line that the text ends itself is followed by one that starts past its end, beyond the line break.
+    const auto endedByLayout = [&](std::size_t line) { return lines[line].end == lines[line + 1].begin; };
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line)
+        wrapping.wraps = wrapping.wraps || endedByLayout(line);
+    if (lines.size() < 2 || label.GetNode()->Size().x >= kCaptionWidth * layout.fontSize) return wrapping;
+    const engine::TextLayout::Line &last = lines.back(), &above = lines[lines.size() - 2];
+    if (endedByLayout(lines.size() - 2) && WordsOn(last) == 1 && WordsOn(above) >= 2 &&
+        last.width < above.width * kShortLine)
+        wrapping.lastAlone = base::Trim(std::string_view(label.Text()).substr(last.begin, last.end - last.begin));
+    return wrapping;
+}
+
 // A text is cut short, runs over its box, runs words together, is clipped by a mask, or reaches a side of the button
 // that it is on.
 void CheckText(engine::Label& label, const Rect& ink, const Rect& clip, std::vector<std::string>& found) {
@@ -222,6 +264,8 @@ void CheckText(engine::Label& label, const Rect& ink, const Rect& clip, std::vec
             say(base::Format("breaks {0} across lines", BrokenWord(label.Text(), at)));
     if (const std::string mark = IsTyped(label) || !InEnglish() ? "" : NotEnglish(Shown(label)); !mark.empty())
         say(base::Format("is not English: {0}", mark));
+    if (const std::string alone = IsTyped(label) ? "" : WrappingOf(label).lastAlone; !alone.empty())
+        say(base::Format("leaves {0} alone on its last line", alone));
     // A picture keeps a pixel to spare round its ink.
     if (!Within(ink, clip, 1) && !IsScrolledPartlyOut(*node, clip)) say("is clipped");
     Node* control = ControlOf(node);
@@ -680,6 +724,7 @@ std::vector<std::string> Blemishes() {
     std::vector<std::string> found;
     std::vector<Seen> painted, texts, dots, surfaces;
     std::set<const Node*> flows, tappable;
+    std::vector<std::pair<engine::Label*, Wrapping>> shownTexts;
     // A control is as large as the largest of its parts that take hits.
     std::map<Node*, Vec2> controls;
     for (const DrawList::Item& item : list.Items()) {
@@ -718,6 +763,21 @@ std::vector<std::string> Blemishes() {
         texts.push_back({node, ink.Intersection(item.clip), dots.size() + texts.size() + surfaces.size()});
         painted.push_back({node, ink.Intersection(item.clip)});
         CheckText(*label, ink, item.clip, found);
+        if (!IsTyped(*label)) shownTexts.push_back({label, WrappingOf(*label)});
+    }
+    // A text that the layout wraps in one place, and that is shown on one line in another of the same kind, has too
+    // little room in the first.
+    for (const auto& [label, wrapping] : shownTexts) {
+        if (!wrapping.wraps) continue;
+        // The same text in the same part of the same form, as a player's name on the podium and in the list below.
+        const auto fits = [&](const auto& other) {
+            const Node &it = *label->GetNode(), &its = *other.first->GetNode();
+            return other.first->Text() == label->Text() && its.Name() == it.Name() && FormOf(its) == FormOf(it) &&
+                   other.second.lines == 1 && !other.first->Overflows();
+        };
+        if (const auto other = std::ranges::find_if(shownTexts, fits); other != shownTexts.end())
+            found.push_back(base::Format("{0} wraps where {1} shows it on one line: {2}", label->GetNode()->Path(),
+                                         other->first->GetNode()->Path(), label->Text()));
     }
     for (const Seen& dot : dots) {
         // The dot is round, and its sprite has room for its shadow.

@@ -36,8 +36,9 @@ base::Json VisibleNodes();
 // Every text on the screen, a line each.
 std::string VisibleText();
 // What on the screen is hard to read or to hit, a line each: a text that is cut short, tiny, runs words together,
-// breaks a word across lines, lies over another text or on a backing that leaves beside it part of a text behind, or,
-// in English, is not written as English is; a control too small for a finger or that takes presses where another does.
+// breaks a word across lines, leaves a short word alone on its last line, wraps where the same text of the same kind
+// fits on one line, lies over another text or on a backing that leaves beside it part of a text behind, or, in
+// English, is not written as English is; a control too small for a finger or that takes presses where another does.
 std::vector<std::string> Blemishes();
 // The word of `text` that runs a number and a word, or two words, together with no space, as "10Day(s)", "Level0" or
 // "LegendaryWeapon" do; empty if none does. Non-ASCII characters count as blanks, so Chinese is never flagged.

@@ -28,14 +28,6 @@ std::vector<Typeface> ChooseTypefaces(const std::vector<StyledCharacter>& charac
     return typefaces;
 }
 
-bool CanBreakBetween(const ShapedGlyph& before, const ShapedGlyph& after) {
-    const auto standsAlone = [](const ShapedGlyph& glyph) { return glyph.code >= 0x2E80 || glyph.IsPicture(); };
-    if (after.IsBlank() ||
-        std::u32string_view(U"，。、！？：；）》」』,.!?:;)").find(after.code) != std::u32string_view::npos)
-        return false;
-    return before.IsBlank() || before.code == '-' || standsAlone(before) || standsAlone(after);
-}
-
 float WidthOf(const std::vector<ShapedGlyph>& glyphs, float fontSize, bool withTrailingBlanks) {
     float width = 0, inked = 0;
     for (const ShapedGlyph& glyph : glyphs) {
@@ -145,6 +137,14 @@ private:
 };
 
 } // namespace
+
+bool CanBreakBetween(const ShapedGlyph& before, const ShapedGlyph& after) {
+    const auto standsAlone = [](const ShapedGlyph& glyph) { return glyph.code >= 0x2E80 || glyph.IsPicture(); };
+    if (after.IsBlank() ||
+        std::u32string_view(U"，。、！？：；）》」』,.!?:;)").find(after.code) != std::u32string_view::npos)
+        return false;
+    return before.IsBlank() || before.code == '-' || standsAlone(before) || standsAlone(after);
+}
 
 std::vector<ShapedGlyph> ShapeText(std::string_view text, const TextStyle& style) {
     const std::vector<StyledCharacter> characters = ReadText(text, style.richText, style.size);

@@ -27,6 +27,9 @@ struct ShapedGlyph {
 };
 
 std::vector<ShapedGlyph> ShapeText(std::string_view text, const TextStyle& style);
+// Whether a line may end between the two: after a blank or a hyphen, or beside a Chinese character or a picture, but
+// never before a blank or a closing mark.
+bool CanBreakBetween(const ShapedGlyph& before, const ShapedGlyph& after);
 
 // Measured from the block's top left corner, y down.
 struct TextLayout {

@@ -89,8 +89,9 @@ std::optional<std::string> UserRankItemData::Value(bool onPodium) const {
         const config::WeaponConfig* weapon = config::Tb().TbWeapon->GetOrDefault(RankWeaponData->weapon_id);
         if (!weapon) return std::nullopt;
         const config::QColorConfig* quality = config::Tb().QColor->GetOrDefault(RankWeaponData->quality);
-        return base::Format("{0}   {1} {2}", weapon->Name, quality ? quality->Name : "Normal",
-                            framework::JoinWords(RankWeaponData->star, "Star"));
+        // The podium is too narrow for both on one line: there the name stands above the quality.
+        return base::Format(onPodium ? "{0}\n{1} {2}" : "{0}   {1} {2}", weapon->Name,
+                            quality ? quality->Name : "Normal", framework::JoinWords(RankWeaponData->star, "Star"));
     }
     return RankAllianceData ? shell::Util::LevelText(RankAllianceData->alliance.level) : "";
 }
