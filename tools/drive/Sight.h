@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "base/Math.h"
 #include "engine/scene/Node.h"
+#include "tools/drive/Wording.h"
 
 namespace drive {
 
@@ -40,11 +41,5 @@ std::string VisibleText();
 // fits on one line, lies over another text or on a backing that leaves beside it part of a text behind, or, in
 // English, is not written as English is; a control too small for a finger or that takes presses where another does.
 std::vector<std::string> Blemishes();
-// The word of `text` that runs a number and a word, or two words, together with no space, as "10Day(s)", "Level0" or
-// "LegendaryWeapon" do; empty if none does. Non-ASCII characters count as blanks, so Chinese is never flagged.
-std::string RunTogether(std::string_view text);
-// What in `text` is not written as English is: a full-width punctuation mark such as "？" or "：", a doubled question
-// mark, or a run of Chinese characters; empty if nothing is.
-std::string NotEnglish(std::string_view text);
 
 } // namespace drive
