@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "engine/asset/Assets.h"
 #include "engine/layout/Prefab.h"
 #include "engine/layout/Registry.h"
@@ -100,12 +101,15 @@ TEST_F(TabBarTest, EachTabLiesWithinTheBarAndShowsItsNameWhole) {
              {{"Pneumonoultramicroscopicsilicovolcanoconiosissupercalifragilistic", "Shop"}, false},
              {{"Daily", "Weekly", "Monthly", "Deals", "Shop", "Club", "Boss", "Gear", "Skins", "Talents"}, false},
              {{"Counterrevolutionaries", "Incomprehensibilities", "Shop"}, true},
-             {{"Lobby", "Members", "Technology", "Shop", "Donate", "Boss"}, true},
+             {{"Electroencephalographically", "Counterrevolutionaries", "Shop"}, false},
+             {{"Lobby", "Members", "Technology", "Boss", "Donate", "Shop"}, true},
              {{"Clearance", "Combat Power", "Weapon", "Technology", "Shop", "Donate"}, false},
              {{"Clearance", "Shop", "Club"}, true},
              {{"公会科技研究", "每日首领挑战", "排行榜奖励", "商店"}, true},
              {{"公会科技研究所的每日首领挑战", "商店"}, true},
+             {{"公会科技研究所的每日首领挑战排行榜", "每日首领挑战", "排行榜奖励", "商店", "公会科技"}, true},
          }) {
+        SCOPED_TRACE(base::Join(names, " / "));
         std::vector<PaymentTab::TabData> tabs;
         for (const std::string& name : names)
             tabs.push_back({.name = name});
