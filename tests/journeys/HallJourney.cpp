@@ -1,6 +1,8 @@
 // The hall, its bars and its announcements, by taps.
 #include "base/Files.h"
+#include "base/Format.h"
 #include "battle/rules/data/BattleInterfaceData.h"
+#include "config/content/ChapterTables.h"
 #include "config/content/ProgressTables.h"
 #include "config/global/FunctionTables.h"
 #include "config/loading/GameTables.h"
@@ -323,6 +325,22 @@ TEST_F(HallJourney, TheWelcomeNoticeLeadsToTheTalents) {
     EXPECT_THAT(TextOf("ContentInfo"), testing::HasSubstr("To learn talents, tap Blade under Gear and open Empower."));
     Play("tap Btn_Close \n dismiss \n tap Gear \n tap Blade \n tap Empower");
     EXPECT_TRUE(Shows("TalentContainer"));
+}
+
+// Clearing the last chapter takes the player past the table of chapters. The hall and the Clearance board, podium and
+// own row alike, show the last chapter then, where the board read only the number past it.
+TEST_F(HallJourney, APlayerPastTheLastChapterStandsAtItInTheHallAndOnTheBoard) {
+    Edit([](backend::Command& command) {
+        command.player.main.chapter = command.tables.TbChapter->MaxChapterConfig().Id + 1;
+    });
+    EnterHall();
+    const config::ChapterConfig& last = config::Tb().TbChapter->MaxChapterConfig();
+    EXPECT_EQ(TextOf("m_ContentTmp"), base::Format("Chapter {0}", last.Id));
+    Play("tap m_Btn_Fold \n tap UIRankBaseForm");
+    const std::string reached = base::Format("{0}. {1}", last.Id, last.ChapterName);
+    EXPECT_EQ(TextOf("_chapterName"), reached);
+    EXPECT_TRUE(Shows(reached + "#1"));
+    EXPECT_FALSE(Shows(base::Format("{0}.", last.Id + 1)));
 }
 
 // The settings' music and sound switches are the player's mute, and the next launch keeps to them.

@@ -79,9 +79,10 @@ void UserRankItemData::ShowByNull() {
 
 std::optional<std::string> UserRankItemData::Value(bool onPodium) const {
     if (RankChapterData) {
-        const config::ChapterConfig* chapter = config::Tb().TbChapter->GetOrDefault(RankChapterData->chapter);
-        return framework::JoinWords(base::Format("{0}.", RankChapterData->chapter),
-                                    chapter ? chapter->ChapterName : "");
+        // Clearing the last chapter takes a player past the table; there, as in the hall, the last chapter is shown.
+        const int reached = std::min(RankChapterData->chapter, config::Tb().TbChapter->MaxChapterConfig().Id);
+        const config::ChapterConfig* chapter = config::Tb().TbChapter->GetOrDefault(reached);
+        return framework::JoinWords(base::Format("{0}.", reached), chapter ? chapter->ChapterName : "");
     }
     if (RankGradeData)
         return onPodium ? std::to_string(RankGradeData->grade) : shell::Util::FormatInt(RankGradeData->grade);
