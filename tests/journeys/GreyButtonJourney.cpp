@@ -5,13 +5,12 @@ namespace {
 
 using testing::ElementsAre;
 
-struct GreyButtonJourney : tests::JourneyTest {
-    GreyButtonJourney() { EnterHall(); }
-};
+using GreyButtonJourney = tests::JourneyTest;
 
 // The four actions of Follow Us are a video platform's, which this game has not: the action button is grey on every
 // tab and says why, nothing can be claimed, and the tabs still switch.
 TEST_F(GreyButtonJourney, FollowUsSaysThatOnlyAVideoPlatformCanAct) {
+    EnterHall();
     Play("tap m_Btn_Fold \n tap UIDouYinAwardForm");
     const struct {
         std::string tab, action;
@@ -30,6 +29,27 @@ TEST_F(GreyButtonJourney, FollowUsSaysThatOnlyAVideoPlatformCanAct) {
         Play("wait 3");
     }
     EXPECT_TRUE(IsOpen("UIDouYinAwardForm"));
+}
+
+// The steps of a quantity are grey where they would leave it as it is: at one, and at the most that can be had.
+TEST_F(GreyButtonJourney, TheQuantityStepsAreGreyAtTheEndsOfTheirRange) {
+    Give({{backend::kJade, 1000}});
+    EnterHall(3);
+    Play("sleep 30 \n dismiss \n tap Counter#2 \n tap buttonGo#1");
+    ASSERT_EQ(TextOf("m_TxtM_ItemCount"), "1");
+    EXPECT_TRUE(LooksGrey("m_Btn_Reduce"));
+    EXPECT_FALSE(LooksGrey("m_Btn_Add"));
+    std::string count = "1";
+    for (int taps = 0; taps < 20 && !LooksGrey("m_Btn_Add"); ++taps) {
+        Play("tap m_Btn_Add");
+        EXPECT_NE(std::exchange(count, TextOf("m_TxtM_ItemCount")), count) << "a bright step changes the count";
+    }
+    EXPECT_TRUE(LooksGrey("m_Btn_Add"));
+    EXPECT_FALSE(LooksGrey("m_Btn_Reduce"));
+    Play("tap m_Btn_Add");
+    EXPECT_EQ(TextOf("m_TxtM_ItemCount"), count);
+    Play("tap m_Btn_Reduce");
+    EXPECT_FALSE(LooksGrey("m_Btn_Add"));
 }
 
 } // namespace

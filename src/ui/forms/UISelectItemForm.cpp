@@ -52,6 +52,9 @@ void UISelectItemForm::RefreshItemSelectProgress(int count) {
     SetText(m_TxtM_Price, Price());
     // Without notifying: rounded up again, 7 of 13 would come back as 8.
     m_Slider_SelectItemCount->SetValue(static_cast<float>(_currentCount) / static_cast<float>(_totalCount), false);
+    // A step that would leave the count where it is shows that it can do nothing.
+    shell::DataUtil::SetUIGray(m_Btn_Reduce->GetNode(), _currentCount <= 1);
+    shell::DataUtil::SetUIGray(m_Btn_Add->GetNode(), _currentCount >= _totalCount);
     _selectItemDialogData->ValueChangeCallback(_currentCount, m_TxtM_Content->Text());
 }
 
