@@ -30,7 +30,8 @@ int JourneyTest::Owned(int itemId) {
 }
 
 bool JourneyTest::LooksGrey(std::string_view query) {
-    return base::Deref(base::Deref(drive::Driver::Find(query)).GetComponent<engine::Image>()).grey;
+    const auto& image = base::Deref(base::Deref(drive::Driver::Find(query)).GetComponent<engine::Image>());
+    return image.grey || image.stateGrey;
 }
 
 void JourneyTest::ScrollTo(std::string_view query) {

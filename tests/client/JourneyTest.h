@@ -28,7 +28,8 @@ protected:
     // Queries are those of Driver::Find.
     static bool Shows(std::string_view query) { return drive::Driver::Find(query) != nullptr; }
     static bool IsOpen(std::string_view form) { return drive::Driver::HasForm(form); }
-    // Whether its image is drawn grey, as that of a button that can do nothing now. Throws if it is not shown.
+    // Whether its image is drawn grey, as that of a button that can do nothing now or is switched off. Throws if it is
+    // not shown.
     static bool LooksGrey(std::string_view query);
     // Drags the list under the middle of the screen upwards until that can be tapped.
     void ScrollTo(std::string_view query);

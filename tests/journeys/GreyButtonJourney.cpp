@@ -1,5 +1,6 @@
 // Buttons that can do nothing now, found by tapping as a player does: each is grey, or says why when tapped.
 #include "tests/client/JourneyTest.h"
+#include "tools/drive/Sight.h"
 
 namespace {
 
@@ -50,6 +51,21 @@ TEST_F(GreyButtonJourney, TheQuantityStepsAreGreyAtTheEndsOfTheirRange) {
     EXPECT_EQ(TextOf("m_TxtM_ItemCount"), count);
     Play("tap m_Btn_Reduce");
     EXPECT_FALSE(LooksGrey("m_Btn_Add"));
+}
+
+// A switched-off button is drawn grey, and counts as grey: the board's like, once today's likes are given.
+TEST_F(GreyButtonJourney, ASwitchedOffButtonLooksGrey) {
+    EnterHall(5);
+    Play("tap m_Btn_Fold \n tap UIRankBaseForm");
+    ASSERT_FALSE(LooksGrey("_likeBtn"));
+    for (int like = 0; like < 10 && !LooksGrey("_likeBtn"); ++like) {
+        Play("tap _likeBtn");
+        TakeAward();
+    }
+    EXPECT_TRUE(LooksGrey("_likeBtn"));
+    EXPECT_TRUE(std::ranges::any_of(drive::VisibleNodes(), [](const base::Json& node) {
+        return node["path"].get<std::string>().ends_with("/_likeBtn") && node.value("grey", false);
+    })) << "the driver's tree marks it too";
 }
 
 } // namespace

@@ -639,7 +639,8 @@ base::Json VisibleNodes() {
                          {"text", item.graphic->ShownText()},
                          {"sprite", item.graphic->ShownSprite()},
                          {"tappable", TapPoint(item, list).has_value()}});
-        if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic); image && image->grey)
+        if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic);
+            image && (image->grey || image->stateGrey))
             nodes.back()["grey"] = true;
     }
     return nodes;
