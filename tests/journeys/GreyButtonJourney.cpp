@@ -68,4 +68,13 @@ TEST_F(GreyButtonJourney, ASwitchedOffButtonLooksGrey) {
     })) << "the driver's tree marks it too";
 }
 
+// A key's counter over the store would open the store again; it tells where keys come from instead.
+TEST_F(GreyButtonJourney, ACounterOverTheStoreSaysWhereItsItemComesFrom) {
+    EnterHall();
+    Play("tap UIStoreForm \n tap Counter#1");
+    EXPECT_TRUE(IsOpen("UIItemDetailForm"));
+    EXPECT_TRUE(Shows("Silver Key"));
+    EXPECT_TRUE(Shows("Where to get it"));
+}
+
 } // namespace

@@ -98,7 +98,10 @@ void ResItem::ShowCountdown(int seconds) {
 void ResItem::OnClickRes() {
     if (m_ResId == 0) return;
     if (_onClickAction) return _onClickAction();
-    if (!shell::DataUtil::OpenSourceOf(m_ResId)) ui::UIExtension::OpenUI(ui::EUIFormId::UIStoreForm);
+    if (shell::DataUtil::OpenSourceOf(m_ResId)) return;
+    // Over the store itself, opening it would change nothing: the item's detail says where it comes from.
+    if (ui::UIExtension::HasUIForm(ui::EUIFormId::UIStoreForm)) return shell::DataUtil::OpenItemDetail(m_ResId);
+    ui::UIExtension::OpenUI(ui::EUIFormId::UIStoreForm);
 }
 
 } // namespace screens
