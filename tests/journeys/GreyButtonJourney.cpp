@@ -77,4 +77,15 @@ TEST_F(GreyButtonJourney, ACounterOverTheStoreSaysWhereItsItemComesFrom) {
     EXPECT_TRUE(Shows("Where to get it"));
 }
 
+// The trials' button that scrolls to the top is grey while the list is there.
+TEST_F(GreyButtonJourney, TheTrialsScrollUpIsGreyAtTheTop) {
+    EnterHall(4);
+    Play("tap UIChapterChallengeForm \n tap m_Btn_top \n wait 1");
+    EXPECT_TRUE(LooksGrey("m_Btn_top"));
+    Play("drag 375 1000 375 300 \n wait 2");
+    EXPECT_FALSE(LooksGrey("m_Btn_top"));
+    Play("tap m_Btn_top \n wait 1");
+    EXPECT_TRUE(LooksGrey("m_Btn_top"));
+}
+
 } // namespace

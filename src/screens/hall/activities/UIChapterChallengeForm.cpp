@@ -4,6 +4,7 @@
 #include "config/content/ChapterTables.h"
 #include "config/content/EntityTables.h"
 #include "config/content/ProgressTables.h"
+#include "engine/widgets/ScrollView.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "screens/hall/activities/Support.h"
 #include "shell/procedures/BusinessProcedureBase.h"
@@ -75,9 +76,19 @@ void ChapterChallengeList::Init(const ChallengeRows& configs) {
     }
 }
 
+void UIChapterChallengeForm::OnInit(const base::Any& userData) {
+    UIFixBaseForm::OnInit(userData);
+    m_SRect_scrollReuse->GetComponent<engine::ScrollView>()->onValueChanged.Add(
+        {this, &UIChapterChallengeForm::ShowTop});
+}
+
 void UIChapterChallengeForm::OnOpen(const base::Any& userData) {
     UIFixBaseForm::OnOpen(userData);
     ShowView();
+}
+
+void UIChapterChallengeForm::ShowTop(base::Vec2) {
+    DataUtil::SetUIGray(m_Btn_top->GetNode(), m_SRect_scrollReuse->GetComponent<engine::ScrollView>()->Offset().y < 1);
 }
 
 void UIChapterChallengeForm::OnRegisterEvent() {
@@ -91,6 +102,7 @@ void UIChapterChallengeForm::ShowView() {
     const auto line = std::ranges::find_if(
         allItemDatas, [&](const ChapterChallentData& data) { return std::ranges::count(data.Configs, target) > 0; });
     m_SRect_scrollReuse->ScrollTo(line == allItemDatas.end() ? 0 : static_cast<int>(line - allItemDatas.begin()));
+    ShowTop();
 }
 
 void UIChapterChallengeForm::SpawnWithTitleGrid() {

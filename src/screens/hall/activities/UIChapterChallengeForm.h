@@ -65,11 +65,14 @@ public:
     VORLEK_PROPERTIES(m_GridColumnCount);
 
 protected:
+    void OnInit(const base::Any& userData) override;
     void OnOpen(const base::Any& userData) override;
     void OnRegisterEvent() override;
 
 private:
     void ShowView();
+    // The button that scrolls to the top is grey while the list is there.
+    void ShowTop(base::Vec2 = {});
     void SpawnWithTitleGrid();
     engine::Node* OnGetItemByIndex(int index);
 
