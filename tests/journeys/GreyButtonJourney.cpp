@@ -77,6 +77,18 @@ TEST_F(GreyButtonJourney, ACounterOverTheStoreSaysWhereItsItemComesFrom) {
     EXPECT_TRUE(Shows("Where to get it"));
 }
 
+// A day of the opening days that has not come yet is grey, and says when it comes; once come, it shows its tasks.
+TEST_F(GreyButtonJourney, AnOpeningDayThatHasNotComeSaysWhen) {
+    EnterHall();
+    Play("tap UIServiceOpeningActivityForm \n tap \"Day 3\"");
+    EXPECT_THAT(Toasts(), ElementsAre("Day 3 opens in 2 days."));
+    EXPECT_TRUE(LooksGrey("_CantSelectGo"));
+    Play("tap \"Day 2\"");
+    EXPECT_THAT(Toasts(), testing::Contains("Day 2 opens tomorrow."));
+    Play("tap m_Btn_Close \n sleep 24 \n dismiss \n tap UIServiceOpeningActivityForm \n tap \"Day 2\"");
+    EXPECT_THAT(Toasts(), testing::Not(testing::Contains("Day 2 opens tomorrow.")));
+}
+
 // The trials' button that scrolls to the top is grey while the list is there.
 TEST_F(GreyButtonJourney, TheTrialsScrollUpIsGreyAtTheTop) {
     EnterHall(4);

@@ -65,8 +65,15 @@ Reach ReachOf(Node& node, const DrawList& list) {
             const std::vector<engine::Graphic*> hits = list.HitsAt(point);
             if (hits.empty()) continue;
             Node* hit = hits.front()->GetNode();
-            // A caption takes no hits itself, and is reached through the control it is on.
-            if (hit->IsChildOf(&node) || (ControlOf(hit) && ControlOf(hit) == ControlOf(&node))) return {point};
+            // A caption takes no hits itself, and is reached through the control it is on, or through a control
+            // within that one which lies under its text, as a locked tab's lock does.
+            Node* const control = ControlOf(hit);
+            const Node* const wanted = ControlOf(&node);
+            const auto* label = node.GetComponent<engine::Label>();
+            const bool caption = wanted != &node && label && !label->raycastTarget;
+            if (hit->IsChildOf(&node) ||
+                (control && wanted && (control == wanted || (caption && control->IsChildOf(wanted)))))
+                return {point};
         }
     }
     return {.obstacle = "covered"};

@@ -70,8 +70,16 @@ void ServiceOpeningActivityTaskSwitchItem::ShowByData() {
     SetShown(_SelectGo, false);
     SetShown(_UnSelectGo, true);
     SetShown(_CantSelectGo, !_isOpen);
+    DataUtil::SetUIGray(_CantSelectGo, !_isOpen);
     GetClickButton()->SetInteractable(_isOpen);
     SetShown(_RedPointGo, _isOpen && DataUtil::CheckRedDot(sevenETypes.at(_data.DayValue - 1)));
+}
+
+void ServiceOpeningActivityTaskSwitchItem::OnClickLocked() {
+    const int days =
+        _data.DayValue - shell::TimeUtils::CalculateDaysFromNow(Block<playerdata::ServiceDateServerData>().ReadData());
+    ui::UIExtension::OpenTips(days <= 1 ? Format("Day {0} opens tomorrow.", _data.DayValue)
+                                        : Format("Day {0} opens in {1} days.", _data.DayValue, days));
 }
 
 void ServiceOpeningActivityTaskSwitchItem::Select(bool selected) {

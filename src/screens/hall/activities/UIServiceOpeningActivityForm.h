@@ -46,6 +46,8 @@ class ServiceOpeningActivityTaskSwitchItem : public ui::DataItem<ServiceOpeningA
 public:
     VORLEK_CONTROLS((engine::Label, TaskDateText), (engine::Node, _RedPointGo), (engine::Node, _SelectGo),
                     (engine::Node, _UnSelectGo), (engine::Node, _CantSelectGo));
+    // A day that has not come yet is grey, and says when it comes.
+    VORLEK_CLICKS(OnClickLocked);
 
     void ShowByData() override;
     void Select(bool selected) override;
