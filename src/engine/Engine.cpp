@@ -22,9 +22,10 @@ struct CurrentEngine {
     Engine* engine = nullptr;
 };
 
+// A picture that claims to be larger than the engine draws is none, as if it were missing; the rest of its pack loads.
 Asset LoadSprite(const std::string& path, const std::string& bytes) {
     SpritePtr sprite = Sprite::FromImage(bytes, std::filesystem::path(path).stem().string());
-    if (!sprite) throw std::runtime_error("Not a picture: " + path);
+    if (!sprite && !Sprite::Refuses(bytes)) throw std::runtime_error("Not a picture: " + path);
     return sprite;
 }
 

@@ -1,6 +1,12 @@
 #include "engine/render/Sprite.h"
+#include "engine/asset/Assets.h"
 #include "engine/render/Bitmap.h"
+#include "tests/support/Bombs.h"
 #include "tests/support/EngineTest.h"
+
+#include <zlib.h>
+
+#include <map>
 
 namespace engine {
 namespace {
@@ -19,6 +25,44 @@ protected:
     const SpriteInfo kInfo{.size = {10, 6}, .pivot = {0.25f, 1}, .border = {1, 2, 3, 1.5f}};
 
     static std::string BakedHeader(const std::string& baked) { return baked.substr(0, baked.find('\n') + 1); }
+
+    // A baked sprite whose head claims that size, with pixels that a zstd frame declares to be exactly that many.
+    static std::string Claiming(int width, int height) {
+        return fmt::format("sprite {} {} 100 100 0.5 0.5 0 0 0 0\n", width, height) +
+               tests::PackedBytes(std::int64_t{width} * height * 4);
+    }
+
+    static std::string Word(std::uint32_t value) {
+        return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                static_cast<char>(value)};
+    }
+    static std::string Chunk(const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+        return Word(static_cast<std::uint32_t>(data.size())) + body + Word(static_cast<std::uint32_t>(crc));
+    }
+    // The signature and the header of a PNG of that size: its first 33 bytes.
+    static std::string PngHead(int width, int height) {
+        // Eight bits a channel, with alpha.
+        return std::string("\x89PNG\r\n\x1a\n", 8) +
+               Chunk("IHDR", Word(width) + Word(height) + std::string("\x08\x06\0\0\0", 5));
+    }
+    // A whole PNG of that many clear pixels, its data a zlib stream of zeros (each row starts with its filter, none):
+    // some 1 KiB for each MiB it claims.
+    static std::string ClearPng(int width, int height) {
+        return PngHead(width, height) +
+               Chunk("IDAT", tests::CompressedZeros(std::int64_t{height} * (1 + std::int64_t{width} * 4))) +
+               Chunk("IEND", "");
+    }
+
+    // The start of a JPEG: its marker, a JFIF segment, then the start of a frame of three channels.
+    static std::string JpegHead(int width, int height) {
+        std::string bytes("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20);
+        bytes += std::string("\xFF\xC0\0\x11\x08", 5);
+        for (const int value : {height, width})
+            bytes += {static_cast<char>(value >> 8), static_cast<char>(value)};
+        return bytes + std::string("\x03\x01\x22\0\x02\x11\x01\x03\x11\x01", 10);
+    }
 };
 
 TEST_F(SpriteTest, ABakedSpriteKeepsEveryPixelAndItsMeasures) {
@@ -67,6 +111,104 @@ TEST_F(SpriteTest, DamagedPixelsUnpackToNothing) {
         EXPECT_TRUE(sprite->LoadPixels().Empty()) << what;
     }
     EXPECT_EQ(Sprite::FromImage(baked)->LoadPixels().pixels, large.pixels);
+}
+
+TEST_F(SpriteTest, TheSizeOfAPictureIsReadFromItsHeader) {
+    const Bitmap picture = Picture();
+    EXPECT_EQ(Bitmap::Measure(picture.EncodePng()), base::Vec2i(5, 3));
+    EXPECT_EQ(Bitmap::Measure(Bitmap(30, 20, 0xFF808080).EncodeJpeg()), base::Vec2i(30, 20));
+    EXPECT_EQ(PngHead(8192, 8192).size(), 33u);
+    EXPECT_EQ(Bitmap::Measure(PngHead(8192, 8192)), base::Vec2i(8192, 8192));
+    EXPECT_EQ(Bitmap::Measure(JpegHead(8192, 6000)), base::Vec2i(8192, 6000));
+    EXPECT_EQ(Bitmap::Measure("sprite 5 3"), std::nullopt);
+    EXPECT_EQ(Bitmap::Measure(PngHead(10, 10).substr(0, 20)), std::nullopt) << "cut short";
+}
+
+// 256 MiB of pixels in 8 KiB: refused from the head alone, so that nothing is unpacked, now or when it is drawn.
+TEST_F(SpriteTest, ASpriteWhoseHeadClaimsMoreThanTheEngineDrawsIsRefusedBeforeAnyPixelIsMade) {
+    const std::string huge = Claiming(8192, 8192);
+    EXPECT_LT(huge.size(), 16u << 10);
+    EXPECT_TRUE(Sprite::Refuses(huge));
+    tests::ResetPeakResident();
+    const std::int64_t before = tests::PeakResident();
+    const SpritePtr sprite = Sprite::FromImage(huge, "ground_meadow_1");
+    if (sprite) sprite->LoadPixels();
+    EXPECT_EQ(sprite, nullptr);
+    EXPECT_LT(tests::PeakResident() - before, std::int64_t{32} << 20);
+    EXPECT_EQ(Sprite::FromImage(huge, "ground_meadow_1"), nullptr) << "a second time";
+    EXPECT_TRUE(Logged("The picture \"ground_meadow_1\" claims 8192 x 8192 pixels, more than the engine draws"));
+    EXPECT_EQ(std::ranges::count_if(logLines,
+                                    [](const std::string& line) { return line.find("ground_meadow_1") != line.npos; }),
+              1)
+        << "logged once";
+    EXPECT_THAT(Assets::Missing(), testing::Contains("ground_meadow_1"));
+
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{4097, 10}, {10, 4097}, {2049, 2048}})
+        EXPECT_EQ(Sprite::FromImage(Claiming(width, height)), nullptr) << width << " x " << height;
+}
+
+TEST_F(SpriteTest, ASpriteAsLargeAsTheBoundStillLoads) {
+    const SpritePtr sprite = Sprite::FromImage(Claiming(2048, 2048), "broad");
+    ASSERT_NE(sprite, nullptr);
+    const Bitmap pixels = sprite->LoadPixels();
+    EXPECT_EQ(pixels.width, 2048);
+    EXPECT_EQ(pixels.height, 2048);
+    EXPECT_FALSE(Logged("broad"));
+}
+
+// A PNG whose header claims 8192 x 8192, whole and valid: 256 MiB of clear pixels in 256 KiB. It is not handed to
+// the decoder, whether it comes alone, as a file or a download does, or inside a sprite of an older packer.
+TEST_F(SpriteTest, APngWhoseHeaderClaimsMoreThanTheEngineDrawsIsNeverDecoded) {
+    const std::string png = ClearPng(8192, 8192);
+    const std::string baked = "sprite 100 100 100 100 0.5 0.5 0 0 0 0\n" + png;
+    tests::ResetPeakResident();
+    const std::int64_t before = tests::PeakResident();
+    EXPECT_EQ(Bitmap::Decode(png), std::nullopt);
+    EXPECT_EQ(Sprite::FromImage(png, "banner"), nullptr);
+    const SpritePtr older = Sprite::FromImage(baked, "backdrop");
+    if (older) older->LoadPixels();
+    EXPECT_EQ(older, nullptr);
+    EXPECT_LT(tests::PeakResident() - before, std::int64_t{32} << 20);
+    EXPECT_TRUE(Logged("The picture \"banner\" claims 8192 x 8192 pixels"));
+    EXPECT_TRUE(Logged("The picture \"backdrop\" claims 8192 x 8192 pixels"));
+
+    EXPECT_TRUE(Sprite::Refuses(JpegHead(8192, 6000)));
+    EXPECT_EQ(Bitmap::Decode(JpegHead(8192, 6000)), std::nullopt);
+    const std::optional<Bitmap> fine = Bitmap::Decode(ClearPng(300, 200));
+    ASSERT_TRUE(fine);
+    EXPECT_EQ(fine->width, 300);
+}
+
+TEST_F(SpriteTest, TheBakerRefusesWhatTheEngineWouldNotDraw) {
+    EXPECT_THROW(Sprite::Bake(kInfo, Bitmap(4097, 1)), std::length_error);
+    EXPECT_NO_THROW(Sprite::Bake(kInfo, Bitmap(4096, 1)));
+}
+
+// Loaded through the engine's loader, as a pack's sprites are: the refused one is none, as a missing one is, and the
+// rest load.
+TEST_F(SpriteTest, ARefusedSpriteOfAPackLoadsAsAMissingOneAndTheRestLoad) {
+    class Pack : public AssetSource {
+    public:
+        std::map<std::string, std::string> files;
+        bool Has(const std::string& path) const override { return files.contains(path); }
+        std::optional<std::string> Read(const std::string& path) const override {
+            return Has(path) ? std::optional(files.at(path)) : std::nullopt;
+        }
+    };
+    auto pack = std::make_shared<Pack>();
+    const std::string folder = "Assets/Art/";
+    pack->files[folder + "huge.png"] = Claiming(8192, 8192);
+    pack->files[folder + "badge.png"] = Sprite::Bake(kInfo, Picture());
+    Assets::SetSource(pack);
+
+    EXPECT_EQ(Assets::Load<Sprite>(folder + "huge.png"), nullptr);
+    EXPECT_EQ(Assets::Load<Sprite>(folder + "huge.png"), nullptr);
+    const SpritePtr badge = Assets::Load<Sprite>(folder + "badge.png");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->LoadPixels().pixels, Picture().pixels);
+    EXPECT_THAT(Assets::Missing(), testing::ElementsAre("huge"));
+    EXPECT_EQ(
+        std::ranges::count_if(logLines, [](const std::string& line) { return line.find("\"huge\"") != line.npos; }), 1);
 }
 
 } // namespace

@@ -81,8 +81,17 @@ TEST_F(ArtTest, ReportsFaultsByFileAndLine) {
              {R"(<Use name="a" sprite="b"/>)", "no sprite"},
              {R"(<Use name="a" sprite="a"/>)", "made from itself"},
              {R"(<Glow name="a"/><Glow name="a"/>)", "another sprite"},
+             {R"(<Glow name="a" size="1500" density="2"/>)", "3000 x 3000 pixels are more than the engine draws"},
          })
         EXPECT_THAT(Pack(line).Errors(), ElementsAre(testing::AllOf(HasSubstr("Item.xml:2:"), HasSubstr(message))));
+}
+
+// A painting larger than the engine draws fails the build, as the client would refuse it.
+TEST_F(ArtTest, APaintingLargerThanTheEngineDrawsIsAFault) {
+    Write("wide.png", engine::Bitmap(4097, 1, 0xFF00FF00).EncodePng());
+    EXPECT_THAT(Pack(R"(<Glow name="wide"/>)").Errors(),
+                ElementsAre(testing::AllOf(HasSubstr("wide.png"),
+                                           HasSubstr("4097 x 1 pixels are more than the engine draws"))));
 }
 
 // A task's row shows the points it earns, and claiming it shows the items it brings, experience first of all: the

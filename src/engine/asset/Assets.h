@@ -48,7 +48,8 @@ public:
 
 class Assets {
 public:
-    // Throws if the bytes are no such asset.
+    // Throws if the bytes are no such asset. Answers none for bytes that it refuses, and Load then answers none, as
+    // for a missing file.
     using Loader = std::function<Asset(const std::string& path, const std::string& bytes)>;
 
     // Forgets what was loaded from the previous source.

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -31,6 +32,46 @@ std::optional<Bitmap> Copy(const SurfacePtr& loaded) {
     for (int y = 0; y < bitmap.height; ++y)
         SDL_memcpy(&bitmap.At(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch, bitmap.width * 4);
     return bitmap;
+}
+
+int BigEndian(std::string_view bytes, std::size_t at, int length) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < length; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<int>::max()));
+}
+
+// The signature, then the first chunk, which must be the header: its length, its type, the width and the height.
+std::optional<base::Vec2i> MeasurePng(std::string_view bytes) {
+    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 24 || !bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    return base::Vec2i(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+}
+
+// The segments up to the first start of a frame, which holds the height and then the width.
+std::optional<base::Vec2i> MeasureJpeg(std::string_view bytes) {
+    if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF) return std::nullopt;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == 0xFF) { // Fill.
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) { // No length.
+            at += 2;
+            continue;
+        }
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > bytes.size()) return std::nullopt;
+            return base::Vec2i(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+        }
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt; // The end, or the scan: no frame before it.
+        at += 2 + static_cast<std::size_t>(BigEndian(bytes, at + 2, 2));
+    }
+    return std::nullopt;
 }
 
 Bitmap Stretched(const Bitmap& source, int width, int height) {
@@ -69,7 +110,19 @@ Bitmap::Bitmap(int width, int height, std::uint32_t fill)
     : width(std::max(width, 0)), height(std::max(height, 0)),
       pixels(static_cast<std::size_t>(this->width) * this->height, fill) {}
 
+bool Bitmap::Drawable(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide &&
+           width * height <= kLargestPixels;
+}
+
+std::optional<base::Vec2i> Bitmap::Measure(std::string_view bytes) {
+    if (std::optional<base::Vec2i> size = MeasurePng(bytes)) return size;
+    return MeasureJpeg(bytes);
+}
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    if (const std::optional<base::Vec2i> size = Measure(bytes); !size || !Drawable(size->x, size->y))
+        return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
     const SurfacePtr loaded = Own(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)

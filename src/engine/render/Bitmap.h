@@ -24,6 +24,14 @@ struct PixelRect {
 };
 
 struct Bitmap {
+    // The largest picture that the engine unpacks, whatever its source: a sprite of a pack, a PNG or JPEG file or
+    // download. The content's largest are the backdrops, 750 x 1334 (a million pixels, 3.8 MiB unpacked), and the
+    // widest is 800; this leaves three times the side and four times the pixels (16 MiB unpacked). docs/art.md has it.
+    static constexpr int kLargestSide = 4096;
+    static constexpr std::int64_t kLargestPixels = std::int64_t{2048} * 2048;
+    // Whether a picture of that size is one the engine would unpack and draw.
+    static bool Drawable(std::int64_t width, std::int64_t height);
+
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
@@ -31,7 +39,10 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, std::uint32_t fill = 0);
 
-    // PNG or JPEG. Nothing if the bytes are neither.
+    // The size that a PNG's or JPEG's header gives, read without decoding anything; nothing if the bytes have none.
+    static std::optional<base::Vec2i> Measure(std::string_view bytes);
+    // PNG or JPEG. Nothing if the bytes are neither, or if their header claims more than Drawable allows: that is
+    // known before any pixel is made.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     // As large as fits that size with its proportions kept; 0 x 0 takes the size the document gives itself.
     static std::optional<Bitmap> FromSvg(std::string_view document, int width, int height);

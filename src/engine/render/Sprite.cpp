@@ -1,14 +1,17 @@
 #include "engine/render/Sprite.h"
 
 #include "base/Context.h"
+#include "base/Log.h"
 #include "engine/asset/Assets.h"
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <fmt/core.h>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <zstd.h>
@@ -56,9 +59,41 @@ bool IsPacked(std::string_view bytes) {
 struct SpriteState {
     std::uint64_t lastId = 0;
     std::map<std::string, SpritePtr, std::less<>> added;
+    // The names of the pictures refused for their size, each logged once.
+    std::set<std::string, std::less<>> refused;
 };
 
+// The head of a baked sprite, read as far as its measures. False if it is none.
+bool ReadHead(std::string_view bytes, SpriteInfo& info, std::string_view& pixels) {
+    const std::size_t lineEnd = bytes.find('\n');
+    if (!bytes.starts_with(kBakedMark) || lineEnd == std::string_view::npos) return false;
+    std::istringstream line{std::string(bytes.substr(kBakedMark.size(), lineEnd - kBakedMark.size()))};
+    line >> info.pixelWidth >> info.pixelHeight >> info.size.x >> info.size.y >> info.pivot.x >> info.pivot.y >>
+        info.border.left >> info.border.bottom >> info.border.right >> info.border.top;
+    pixels = bytes.substr(lineEnd + 1);
+    return !line.fail();
+}
+
+// The size the bytes claim, from a baked sprite's head, or from the header of the PNG it holds or is, or of the JPEG
+// it is, whichever is larger. Nothing if they claim none.
+std::optional<base::Vec2i> Claimed(std::string_view bytes) {
+    SpriteInfo info;
+    std::string_view pixels;
+    if (!bytes.starts_with(kBakedMark)) return Bitmap::Measure(bytes);
+    if (!ReadHead(bytes, info, pixels)) return std::nullopt;
+    base::Vec2i size(info.pixelWidth, info.pixelHeight);
+    if (IsPacked(pixels)) return size;
+    const std::optional<base::Vec2i> png = Bitmap::Measure(pixels);
+    return png ? glm::max(size, *png) : size;
+}
+
 } // namespace
+
+bool Sprite::Refuses(std::string_view bytes) {
+    const std::optional<base::Vec2i> size = Claimed(bytes);
+    // A picture of no pixels is refused later, quietly, as any other unreadable one.
+    return size && !Bitmap::Drawable(std::max(size->x, 1), std::max(size->y, 1));
+}
 
 Sprite::Sprite(SpriteInfo info, std::function<Bitmap()> load)
     : m_info(std::move(info)), m_load(std::move(load)), m_id(++base::Static<SpriteState>().lastId) {}
@@ -72,19 +107,26 @@ SpritePtr Sprite::FromBitmap(Bitmap bitmap, std::string name) {
 }
 
 SpritePtr Sprite::FromImage(std::string_view bytes, std::string name) {
+    if (Refuses(bytes)) {
+        const base::Vec2i size = *Claimed(bytes);
+        if (base::Static<SpriteState>().refused.insert(name).second)
+            base::Log(base::LogLevel::Warning,
+                      "The picture {} claims {} x {} pixels, more than the engine draws ({} a side, {} in all): it is "
+                      "drawn as a missing one",
+                      name.empty() ? "without a name" : "\"" + name + "\"", size.x, size.y, Bitmap::kLargestSide,
+                      Bitmap::kLargestPixels);
+        if (!name.empty()) Assets::NoteMissing(name);
+        return nullptr;
+    }
     if (!bytes.starts_with(kBakedMark)) {
         std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
         return bitmap ? FromBitmap(std::move(*bitmap), std::move(name)) : nullptr;
     }
-    const std::size_t lineEnd = bytes.find('\n');
-    if (lineEnd == std::string_view::npos) return nullptr;
-    std::istringstream line{std::string(bytes.substr(kBakedMark.size(), lineEnd - kBakedMark.size()))};
     SpriteInfo info{.name = std::move(name)};
-    line >> info.pixelWidth >> info.pixelHeight >> info.size.x >> info.size.y >> info.pivot.x >> info.pivot.y >>
-        info.border.left >> info.border.bottom >> info.border.right >> info.border.top;
-    if (!line) return nullptr;
+    std::string_view head;
+    if (!ReadHead(bytes, info, head)) return nullptr;
     // What an older packer made holds a PNG, which still loads.
-    std::string pixels(bytes.substr(lineEnd + 1));
+    std::string pixels(head);
     if (!IsPacked(pixels))
         return std::make_shared<Sprite>(std::move(info),
                                         [png = std::move(pixels)] { return Bitmap::Decode(png).value_or(Bitmap()); });
@@ -94,6 +136,10 @@ SpritePtr Sprite::FromImage(std::string_view bytes, std::string name) {
 }
 
 std::string Sprite::Bake(const SpriteInfo& info, const Bitmap& pixels) {
+    if (!Bitmap::Drawable(pixels.width, pixels.height))
+        throw std::length_error(
+            fmt::format("A sprite of {} x {} pixels is more than the engine draws ({} a side, {} in all)", pixels.width,
+                        pixels.height, Bitmap::kLargestSide, Bitmap::kLargestPixels));
     const Border& border = info.border;
     return fmt::format("{}{} {} {} {} {} {} {} {} {} {}\n", kBakedMark, pixels.width, pixels.height, info.size.x,
                        info.size.y, info.pivot.x, info.pivot.y, border.left, border.bottom, border.right, border.top) +

@@ -38,10 +38,14 @@ public:
 
     Sprite(SpriteInfo info, std::function<Bitmap()> load);
     static SpritePtr FromBitmap(Bitmap bitmap, std::string name = {});
-    // From the bytes of a baked sprite, or of a PNG or JPEG file; null if they are none of these.
+    // From the bytes of a baked sprite, or of a PNG or JPEG file; null if they are none of these, or if Refuses them.
+    // A refused picture is logged, the first time for its name, and a named one is noted among the missing assets.
     static SpritePtr FromImage(std::string_view bytes, std::string name = {});
+    // Whether the bytes claim a picture larger than Bitmap::Drawable allows, in a baked sprite's head or in the
+    // header of the PNG or JPEG that they hold or are. Nothing is unpacked to tell.
+    static bool Refuses(std::string_view bytes);
     // The bytes of a baked sprite: a line with its size, pivot and border, then its pixels, compressed as they lie in
-    // memory. In place of those, what older packers made holds a PNG.
+    // memory. In place of those, what older packers made holds a PNG. Throws if the picture is not Drawable.
     static std::string Bake(const SpriteInfo& info, const Bitmap& pixels);
 
     const std::string& Name() const { return m_info.name; }

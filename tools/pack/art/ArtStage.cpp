@@ -3,6 +3,7 @@
 #include "tools/pack/Stages.h"
 #include "tools/pack/art/Baker.h"
 
+#include <fmt/core.h>
 #include <stdexcept>
 
 namespace pack {
@@ -18,7 +19,12 @@ struct PlannedSprite {
 };
 
 engine::Bitmap ReadPicture(const Source& source) {
-    std::optional<engine::Bitmap> picture = engine::Bitmap::Decode(source.Read());
+    using engine::Bitmap;
+    const std::string bytes = source.Read();
+    if (const std::optional<base::Vec2i> size = Bitmap::Measure(bytes); size && !Bitmap::Drawable(size->x, size->y))
+        throw SourceError(0, fmt::format("{} x {} pixels are more than the engine draws: {} a side and {} in all",
+                                         size->x, size->y, Bitmap::kLargestSide, Bitmap::kLargestPixels));
+    std::optional<Bitmap> picture = Bitmap::Decode(bytes);
     if (!picture) throw SourceError(0, "Not a PNG");
     return std::move(*picture);
 }

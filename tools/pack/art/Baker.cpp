@@ -140,7 +140,11 @@ engine::SpriteInfo Baker::Describe(const ArtElement& sprite) const {
 std::string Baker::Bake(const ArtElement& sprite) const {
     const engine::SpriteInfo info = Describe(sprite);
     const float density = DensityOf(sprite, info.size);
-    Bitmap bitmap = Framed(Draw(sprite, info.size, Vec2(density)), Pixels(info.size * density));
+    const base::Vec2i pixels = Pixels(info.size * density);
+    if (!Bitmap::Drawable(pixels.x, pixels.y))
+        sprite.Fail(fmt::format("{} x {} pixels are more than the engine draws: {} a side and {} in all", pixels.x,
+                                pixels.y, Bitmap::kLargestSide, Bitmap::kLargestPixels));
+    Bitmap bitmap = Framed(Draw(sprite, info.size, Vec2(density)), pixels);
     bitmap.BleedEdges();
     return engine::Sprite::Bake(info, bitmap);
 }
