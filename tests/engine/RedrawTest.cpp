@@ -126,6 +126,36 @@ TEST_F(RedrawTest, WhatChangesIsRedrawnAndNothingIsLeftBehind) {
     EXPECT_EQ(ChangedArea(), Screen::kWidth * Screen::kHeight) << "a new background is drawn whole";
 }
 
+// Pictures that claim as much as the engine draws, more of them than one frame may unpack: those put off come in the
+// frames after, on a surface that keeps its pixels as on one that draws every frame whole.
+TEST_F(RedrawTest, PicturesPutOffByABusyFrameAreDrawnInTheFramesAfter) {
+    constexpr int kSide = 2048;
+    std::vector<std::uint32_t> colors;
+    for (int i = 0; i < 8; ++i) {
+        const std::uint32_t color = 0xFF000000 | static_cast<std::uint32_t>(0x203040 + i * 0x141008);
+        colors.push_back(color & 0xFFFFFF);
+        SpriteRenderer* square = Square(0, {static_cast<float>(i % 4) - 1.5f, i < 4 ? 1.0f : -1.0f});
+        // Unpacked only when drawn, 16 MiB each.
+        square->sprite =
+            std::make_shared<Sprite>(SpriteInfo{.size = {40, 40}, .pixelWidth = kSide, .pixelHeight = kSide},
+                                     [=] { return Bitmap(kSide, kSide, color); });
+    }
+    const auto shown = [&] {
+        int count = 0;
+        for (const std::uint32_t color : colors)
+            count += std::ranges::any_of(kept.pixels, [&](std::uint32_t pixel) { return (pixel & 0xFFFFFF) == color; });
+        return count;
+    };
+
+    std::vector<int> shownEachFrame;
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(Differences(), 0) << frame;
+        shownEachFrame.push_back(shown());
+    }
+    EXPECT_LT(shownEachFrame.front(), 8);
+    EXPECT_EQ(shownEachFrame.back(), 8);
+}
+
 // Drawn on two surfaces in a frame, as by a window and a screenshot, a text that pops as a damage number does is
 // painted once, and both show the same.
 TEST_F(RedrawTest, AGrowingTextLooksTheSameOnEverySurface) {

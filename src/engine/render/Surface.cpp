@@ -166,9 +166,16 @@ bool operator==(const Affine& a, const Affine& b) {
     return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
 }
 
+// What the textures and, apart from them, the unpacked sprites may hold for a viewport of that many pixels.
+std::size_t TextureBudget(const PixelRect& viewport) {
+    return kCachedScreens * 4 *
+           static_cast<std::size_t>(std::max(viewport.width * viewport.height, Screen::kWidth * Screen::kHeight));
+}
+
 } // namespace
 
-Surface::Surface(SDL_Renderer* renderer) : m_renderer(renderer), m_textures(std::make_unique<TextureCache>(renderer)) {
+Surface::Surface(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_textures(std::make_unique<TextureCache>(renderer, TextureBudget({}))) {
     SDL_RendererInfo info;
     m_software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -177,7 +184,7 @@ Surface::Surface(Bitmap& target)
     : m_target(SDL_CreateRGBSurfaceWithFormatFrom(target.pixels.data(), target.width, target.height, 32,
                                                   target.width * 4, SDL_PIXELFORMAT_RGB888)),
       m_renderer(SDL_CreateSoftwareRenderer(m_target)), m_viewport{0, 0, target.width, target.height},
-      m_textures(std::make_unique<TextureCache>(m_renderer)) {}
+      m_textures(std::make_unique<TextureCache>(m_renderer, TextureBudget(m_viewport))) {}
 
 Surface::~Surface() {
     m_textures.reset();
@@ -362,8 +369,9 @@ void Surface::EndFrame() {
     std::swap(m_last, m_frame);
     for (Operation& operation : m_last.operations)
         operation.sprite.reset();
-    m_textures->EndFrame(kCachedScreens * 4 *
-                         std::max(m_viewport.width * m_viewport.height, Screen::kWidth * Screen::kHeight));
+    // What was put off is drawn in the next frame, which would otherwise find nothing changed there.
+    if (m_textures->Deferred()) m_redrawAll = true;
+    m_textures->EndFrame(TextureBudget(m_viewport));
 }
 
 // A picture that the surface turns itself, or draws so as it flashes, has pixels that depend a little on where its

@@ -79,6 +79,10 @@ void Judge(TextureCache::Texture& texture, const Bitmap& bitmap) {
     texture.opaque = all >> 26 == 0x3F;
 }
 
+std::size_t PixelBytes(std::int64_t width, std::int64_t height) {
+    return static_cast<std::size_t>(std::max<std::int64_t>(width, 0) * std::max<std::int64_t>(height, 0) * 4);
+}
+
 } // namespace
 
 std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
@@ -90,9 +94,38 @@ std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
     return hash;
 }
 
+bool TextureCache::Defers(const Sprite& sprite, const Recipe& recipe) {
+    std::size_t work = PixelBytes(recipe.width, recipe.height);
+    if (!m_sources.contains(sprite.Id())) work += PixelBytes(sprite.Info().pixelWidth, sprite.Info().pixelHeight);
+    if (m_frameWork > 0 && m_frameWork + work > kFrameWork * m_budget) return m_deferred = true;
+    m_frameWork += work;
+    return false;
+}
+
+void TextureCache::MakeRoomForSource(std::uint64_t keep, std::size_t more) {
+    while (m_sourceBytes + more > m_budget) {
+        auto oldest = m_sources.end();
+        for (auto source = m_sources.begin(); source != m_sources.end(); ++source)
+            if (source->first != keep &&
+                (oldest == m_sources.end() || source->second.lastUsedAt < oldest->second.lastUsedAt ||
+                 (source->second.lastUsedAt == oldest->second.lastUsedAt &&
+                  source->second.lastUsed < oldest->second.lastUsed)))
+                oldest = source;
+        if (oldest == m_sources.end()) return;
+        m_sourceBytes -= oldest->second.pixels.pixels.size() * 4;
+        m_sources.erase(oldest);
+    }
+}
+
 Bitmap TextureCache::Prepare(const Sprite& sprite, const Recipe& recipe) {
     const auto [source, isNew] = m_sources.try_emplace(sprite.Id());
-    if (isNew) source->second.pixels = sprite.LoadPixels();
+    if (isNew) {
+        // Made before it is unpacked, from the size that the sprite claims, which is within Bitmap::Drawable.
+        MakeRoomForSource(sprite.Id(), PixelBytes(sprite.Info().pixelWidth, sprite.Info().pixelHeight));
+        source->second.pixels = sprite.LoadPixels();
+        m_sourceBytes += source->second.pixels.pixels.size() * 4;
+        MakeRoomForSource(sprite.Id(), 0);
+    }
     source->second.lastUsed = m_frame;
     source->second.lastUsedAt = Now();
 
@@ -116,7 +149,13 @@ Bitmap TextureCache::Prepare(const Sprite& sprite, const Recipe& recipe) {
 const TextureCache::Texture& TextureCache::Get(const Sprite& sprite, const Recipe& recipe, Form form) {
     if (recipe.burn)
         if (const Texture* burning = GetBurning(sprite, recipe, form)) return *burning;
-    const auto [entry, isNew] = m_textures.try_emplace({sprite.Id(), recipe});
+    const Key key{sprite.Id(), recipe};
+    auto entry = m_textures.find(key);
+    const bool isNew = entry == m_textures.end();
+    if (isNew) {
+        if (Defers(sprite, recipe)) return m_later;
+        entry = m_textures.try_emplace(key).first;
+    }
     Texture& texture = entry->second;
     texture.lastUsed = m_frame;
     if (isNew) {
@@ -132,9 +171,10 @@ const TextureCache::Texture& TextureCache::Get(const Sprite& sprite, const Recip
         return texture;
     }
     if (texture.blank) return texture;
-    if (form == Form::Pixels && texture.pixels.Empty())
+    if (form == Form::Pixels && texture.pixels.Empty()) {
+        if (Defers(sprite, recipe)) return m_later;
         Keep(texture, form, Prepare(sprite, recipe));
-    else if (form == Form::Texture && !texture.handle && !texture.pixels.Empty())
+    } else if (form == Form::Texture && !texture.handle && !texture.pixels.Empty())
         MakeHandle(texture, texture.pixels);
     return texture;
 }
@@ -142,6 +182,7 @@ const TextureCache::Texture& TextureCache::Get(const Sprite& sprite, const Recip
 const TextureCache::Texture* TextureCache::GetBurning(const Sprite& sprite, const Recipe& recipe, Form form) {
     Recipe clean = recipe;
     clean.burn = 0;
+    if (!m_burning.contains({sprite.Id(), clean}) && Defers(sprite, recipe)) return &m_later;
     const auto [entry, isNew] = m_burning.try_emplace({sprite.Id(), clean});
     Burning& burning = entry->second;
     if (!isNew && burning.lastUsed == m_frame && burning.step != recipe.burn) return nullptr;
@@ -205,9 +246,16 @@ void TextureCache::MakeHandle(Texture& texture, const Bitmap& bitmap) {
 
 void TextureCache::EndFrame(std::size_t budget) {
     const double now = Now();
+    m_budget = budget;
+    m_frameWork = 0;
+    m_deferred = false;
     std::erase_if(m_sources, [&](const auto& source) {
-        return m_frame - source.second.lastUsed > kSourceFrames || now - source.second.lastUsedAt > kSourceSeconds;
+        if (m_frame - source.second.lastUsed <= kSourceFrames && now - source.second.lastUsedAt <= kSourceSeconds)
+            return false;
+        m_sourceBytes -= source.second.pixels.pixels.size() * 4;
+        return true;
     });
+    MakeRoomForSource(0, 0);
     std::erase_if(m_burning, [&](const auto& entry) {
         const Burning& burning = entry.second;
         if (m_frame - burning.lastUsed <= kBurningFrames) return false;
