@@ -140,6 +140,16 @@ TEST_F(ActivityJourney, OneSignInADayFillsTheChestsAndDaySevenStartsTheCycleAnew
     EXPECT_EQ(Owned(11018), 2);
 }
 
+// A tap on the reward popup's prompt lands on the popup's mask, which lies under the prompt's text, and closes it.
+TEST_F(ActivityJourney, TheRewardsPromptIsTappedWhereItSaysSo) {
+    EnterHall();
+    Play("tap UIDailySignForm \n tap \"Day 1\" \n until form UIAwardForm \n wait 1");
+    EXPECT_TRUE(Driver::CanTap("Tap to continue"));
+    Play("tap \"Tap to continue\"");
+    EXPECT_FALSE(IsOpen("UIAwardForm"));
+    EXPECT_TRUE(IsOpen("UIDailySignForm"));
+}
+
 TEST_F(ActivityJourney, TasksAreClaimedOnceAndRestartWithTheirDayAndWeek) {
     Count("kill_monster", 1500);
     EnterHall();

@@ -52,6 +52,22 @@ Node* ControlOf(Node* hit) {
     return Input::FindHandler<engine::IDragHandler>(hit);
 }
 
+const Node* FormOf(const Node& node);
+
+// Where the node or the first of its parts is drawn, back to front; none if nothing of it is drawn.
+std::optional<std::size_t> DrawnAt(const Node& node, const DrawList& list) {
+    for (std::size_t i = 0; i < list.Items().size(); ++i)
+        if (const Node* drawn = list.Items()[i].graphic->GetNode(); drawn == &node || drawn->IsChildOf(&node)) return i;
+    return std::nullopt;
+}
+
+// Whether what takes a press there is drawn before the node, in its own form: the node itself takes no presses and
+// lies over nothing that does, as a prompt on a popup's panel lies over the popup's mask, which takes the press.
+bool LiesOver(const Node& node, const engine::Graphic& hit, const DrawList& list) {
+    const std::optional<std::size_t> at = DrawnAt(node, list), under = DrawnAt(*hit.GetNode(), list);
+    return at && under && *under < *at && FormOf(node) && FormOf(node) == FormOf(*hit.GetNode());
+}
+
 Reach ReachOf(Node& node, const DrawList& list) {
     if (!node.ActiveInHierarchy()) return {.obstacle = "hidden"};
     const Rect rect = Screen::RectOf(&node);
@@ -72,7 +88,8 @@ Reach ReachOf(Node& node, const DrawList& list) {
             const auto* label = node.GetComponent<engine::Label>();
             const bool caption = wanted != &node && label && !label->raycastTarget;
             if (hit->IsChildOf(&node) ||
-                (control && wanted && (control == wanted || (caption && control->IsChildOf(wanted)))))
+                (control && wanted && (control == wanted || (caption && control->IsChildOf(wanted)))) ||
+                (!wanted && LiesOver(node, *hits.front(), list)))
                 return {point};
         }
     }
