@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/window/Screen.h"
 #include "tests/client/JourneyTest.h"
+#include "tools/drive/Sight.h"
 #include "ui/UIExtension.h"
 #include "ui/form/UIFixBaseForm.h"
 
@@ -148,6 +149,14 @@ TEST_F(ActivityJourney, TheRewardsPromptIsTappedWhereItSaysSo) {
     Play("tap \"Tap to continue\"");
     EXPECT_FALSE(IsOpen("UIAwardForm"));
     EXPECT_TRUE(IsOpen("UIDailySignForm"));
+}
+
+// The reward popup over the sign-in hides the screen behind whole, where its gift hid the middle of the chests' line
+// and left the rest to read across it as one, "3 Da[gift] 14 Day(s)".
+TEST_F(ActivityJourney, TheSignInsRewardLeavesNoLineBehindToReadAcrossItsGift) {
+    EnterHall();
+    Play("tap UIDailySignForm \n tap \"Day 1\" \n until form UIAwardForm \n wait 1");
+    EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
 }
 
 TEST_F(ActivityJourney, TasksAreClaimedOnceAndRestartWithTheirDayAndWeek) {

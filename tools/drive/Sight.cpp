@@ -21,7 +21,9 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
+#include "framework/ui/UIGroup.h"
 #include "startup/launch/GameEntry.h"
+#include "ui/catalogue/ConstantUI.h"
 #include "ui/widgets/UIButtonSuper.h"
 
 #include <filesystem>
@@ -514,6 +516,9 @@ struct Drawn {
     const Node* form = nullptr;
     // A panel, card or bubble, which frames what it holds.
     bool box = false;
+    const Node* node = nullptr;
+    // A plain block of colour.
+    bool block = false;
 };
 
 // A text whose ink comes this close to what is left of a text behind, beside its backing, reads on into it.
@@ -569,6 +574,84 @@ void CheckTextBesideBacking(const std::vector<Drawn>& drawing, std::vector<std::
     }
 }
 
+// An image of a colour alone, which paints a plain block of it, as a veil that hides the screen behind a popup.
+bool IsBlock(const engine::Graphic& graphic) {
+    const auto* image = dynamic_cast<const engine::Image*>(&graphic);
+    return image && !image->sprite && !image->additive && !image->preserveAspect && image->fillAmount >= 1;
+}
+
+// Whether the node is of a popup, which the game opens over whatever screen is there, rather than of a bar that stands
+// over a screen by design, as the top bar does over what scrolls beneath it.
+bool InPopup(const Node& node) {
+    for (const framework::UIForm* form : startup::GameEntry::UI()->GetAllLoadedUIForms())
+        if (node.IsChildOf(form->GetNode()))
+            return form->GetUIGroup() && form->GetUIGroup()->Name() == base::EnumName(ui::EUIGroupName::PopUI);
+    return false;
+}
+
+// A picture wider than this belongs to the look of its form, as rays or a ribbon, rather than being one thing over the
+// screen behind.
+constexpr float kLonePicture = 300;
+
+// A picture of a popup, as its gift over its title, hides part of a line of text of the screen behind and leaves it
+// to be read on across the picture, as one: "3 Da[gift] 14 Day(s)". A box frames what it holds, and a veil that
+// hides the screen behind hides the line whole.
+void CheckTextAcrossPicture(const std::vector<Drawn>& drawing, std::vector<std::string>& found) {
+    for (std::size_t front = 0; front < drawing.size(); ++front) {
+        const Drawn& picture = drawing[front];
+        const Rect& rect = picture.rect;
+        if (picture.label || !picture.hides || picture.box || rect.IsEmpty() || rect.width > kLonePicture ||
+            !InPopup(*picture.node))
+            continue;
+        // What is to be seen of the texts behind beside the picture on each side, and whether the picture cuts one.
+        struct Side {
+            const Drawn* text = nullptr;
+            bool cut = false;
+        };
+        std::vector<std::pair<Side, Side>> lines;
+        for (std::size_t back = 0; back < front; ++back) {
+            const Drawn& behind = drawing[back];
+            if (!behind.label || behind.rect.IsEmpty() || behind.form == picture.form) continue;
+            if (rect.y > behind.rect.y + kEdgeRoom || rect.Max().y < behind.rect.Max().y - kEdgeRoom) continue;
+            const auto seen = [&](float from, float to) {
+                const Rect part = Rect::FromCorners({from, behind.rect.y}, {to, behind.rect.Max().y});
+                if (part.width < kTextGraze) return false;
+                // A picture lets through what its sprite leaves clear, as rays do; a box or a block of colour does
+                // not.
+                for (std::size_t over = back + 1; over < drawing.size(); ++over)
+                    if (over != front && (drawing[over].box || drawing[over].block) &&
+                        Within(part, drawing[over].rect, 0))
+                        return false;
+                return true;
+            };
+            const bool cut = behind.rect.Overlaps(rect);
+            Side left, right;
+            if (behind.rect.x < rect.x && behind.rect.Max().x > rect.x - kReadsOn &&
+                seen(std::max(behind.rect.x, rect.x - kReadsOn), std::min(behind.rect.Max().x, rect.x)))
+                left = {&behind, cut};
+            if (behind.rect.Max().x > rect.Max().x && behind.rect.x < rect.Max().x + kReadsOn &&
+                seen(std::max(behind.rect.x, rect.Max().x), std::min(behind.rect.Max().x, rect.Max().x + kReadsOn)))
+                right = {&behind, cut};
+            if (left.text || right.text) lines.push_back({left, right});
+        }
+        // A line reads across where a text is seen on each side and the picture cuts one of them.
+        const auto readsAcross = [&](const Side& left, const Side& right) {
+            if (!left.text || !right.text || !(left.cut || right.cut)) return false;
+            const Rect &a = left.text->rect, &b = right.text->rect;
+            return std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y) >= std::min(a.height, b.height) / 2;
+        };
+        for (const auto& [left, unused] : lines) {
+            const auto across =
+                std::ranges::find_if(lines, [&](const auto& line) { return readsAcross(left, line.second); });
+            if (across == lines.end()) continue;
+            const Drawn& cut = left.cut ? *left.text : *across->second.text;
+            found.push_back(base::Format("{0} hides part of {1}, which reads on across it: {2}", picture.node->Path(),
+                                         cut.label->GetNode()->Path(), cut.label->Text()));
+            break;
+        }
+    }
+}
+
 // A text is not drawn over another, unless something that hides the one behind lies between them there. A form in
 // front of another dims it but does not hide it.
 void CheckTextOverText(const DrawList& list, std::vector<std::string>& found) {
@@ -580,12 +663,15 @@ void CheckTextOverText(const DrawList& list, std::vector<std::string>& found) {
             const Rect ink =
                 label->Text().empty() ? Rect{} : Screen::TransformOf(label->GetNode()).Bounds(label->InkedRect());
             if (!ink.IsEmpty()) drawing.push_back({label, Inset(ink.Intersection(item.clip), kEdgeRoom), false, form});
-        } else if (!item.graphic->ShownSprite().empty() && item.graphic->color.a * item.alpha >= 0.99f) {
+        } else if (item.graphic->color.a * item.alpha >= 0.99f &&
+                   (!item.graphic->ShownSprite().empty() || IsBlock(*item.graphic))) {
             drawing.push_back({nullptr, ScreenRectOf(*item.graphic).Intersection(item.clip), true, form,
-                               IsSurface(item.graphic->ShownSprite())});
+                               IsSurface(item.graphic->ShownSprite()), item.graphic->GetNode(),
+                               IsBlock(*item.graphic)});
         }
     }
     CheckTextBesideBacking(drawing, found);
+    CheckTextAcrossPicture(drawing, found);
     for (std::size_t back = 0; back < drawing.size(); ++back) {
         if (!drawing[back].label || drawing[back].rect.IsEmpty()) continue;
         for (std::size_t front = back + 1; front < drawing.size(); ++front) {

@@ -2,6 +2,7 @@
 
 #include "engine/layout/Prefab.h"
 #include "engine/render/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
@@ -103,6 +104,8 @@ void UIFixBaseForm::PlaceMask(const engine::PrefabPtr& mask) {
     if (!PopupNeedAutoMask) return;
     engine::Node* node = mask->Instantiate(GetNode());
     node->SetAsFirstSibling();
+    if (auto* veil = node->GetComponent<engine::Image>(); veil && PopupMaskHides)
+        veil->color = veil->color.WithAlpha(1);
     if (PopupNeedMaskClose) node->GetComponent<UIButtonSuper>()->onClick.Add({this, &UIFixBaseForm::OnMaskClose});
 }
 

@@ -22,7 +22,10 @@ public:
     bool IsShowAnim = true;
     bool PopupNeedMaskClose = true;
     bool PopupNeedAutoMask = true;
-    VORLEK_PROPERTIES(AniNode, IsShowAnim, PopupNeedMaskClose, PopupNeedAutoMask);
+    // The mask hides the screen behind rather than dimming it, as behind a popup whose pictures would otherwise hide
+    // only parts of the texts behind.
+    bool PopupMaskHides = false;
+    VORLEK_PROPERTIES(AniNode, IsShowAnim, PopupNeedMaskClose, PopupNeedAutoMask, PopupMaskHides);
 
     virtual void Open(bool isRefocusAnim = false, float fadeTime = kFadeTime, base::Action<> fadeComplete = {});
     // Plays the close animation, then closes.
