@@ -14,8 +14,10 @@
 #include "tools/drive/Sight.h"
 #include "ui/widgets/FunctionShowButton.h"
 
+#include "screens/hall/FeatureForms.h"
 #include "screens/hall/NoticeService.h"
 #include "screens/hall/UIMainBattleForm.h"
+#include "server/reddot/FunctionShowManager.h"
 #include "shell/procedures/BusinessProcedureBase.h"
 #include "shell/registry/GameConfig.h"
 #include "startup/launch/GameEntry.h"
@@ -407,6 +409,26 @@ TEST_F(HallJourney, AFeatureHasOneNameAndOneIconWhereverItShows) {
         }
     }
     EXPECT_GE(checked, 16);
+}
+
+// In the Unlocks list a feature that is open says what it is, where it still read what unlocks it, "Clear chapter 1 to
+// unlock"; one that is still locked says what unlocks it.
+TEST_F(HallJourney, TheUnlocksListSaysWhatUnlocksAFeatureOnlyWhileItIsLocked) {
+    EnterHall(3);
+    Play("tap m_Btn_Fold \n tap UIFunctionPreviewForm \n until form UIFunctionPreviewForm");
+    int open = 0, locked = 0;
+    for (const auto* row :
+         base::Deref(drive::Driver::Find("m_ItemList")).GetComponentsInChildren<screens::UIFunctionPreviewItem>()) {
+        const config::FunctionShowConfig& feature = *row->Data().FunctionShowConfig;
+        SCOPED_TRACE(feature.Func);
+        const bool isOpen = server::FunctionShowManager::CheckIsReachCondition(feature);
+        EXPECT_EQ(row->m_Desc->Text(), isOpen ? feature.UnlockDescribe : feature.UnlockCondition);
+        ++(isOpen ? open : locked);
+    }
+    EXPECT_GE(open, 4);
+    EXPECT_GE(locked, 1);
+    EXPECT_FALSE(Shows("Clear chapter 1 to unlock"));
+    EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
 }
 
 // A locked challenge says why at the size of a label, and whole.

@@ -59,7 +59,8 @@ void UIFunctionPreviewItemData::SetData(const config::FunctionShowConfig& featur
 
 void UIFunctionPreviewItem::ShowByData() {
     ui::SetText(m_Title, _data.Title);
-    ui::SetText(m_Desc, _data.FunctionShowConfig->UnlockCondition);
+    // What unlocks a feature says nothing once it is open: the row says then what the feature is.
+    ui::SetText(m_Desc, _data.status == Status::Locked ? _data.FunctionShowConfig->UnlockCondition : _data.Desc);
     ui::SetSpriteByPrefix(Icon, _data.FunctionShowConfig->UnlockIcon);
     m_ItemMono->Init(ui::Creator::Create(_data.ItemMonoData));
 }
