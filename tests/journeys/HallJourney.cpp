@@ -8,6 +8,7 @@
 #include "config/loading/GameTables.h"
 #include "engine/net/InProcessTransport.h"
 #include "engine/net/Network.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/window/Screen.h"
@@ -28,6 +29,7 @@
 #include "tests/client/JourneyTest.h"
 #include "tests/client/TableSwap.h"
 #include "ui/UIExtension.h"
+#include "ui/tabs/PaymentTab.h"
 #include <regex>
 
 namespace {
@@ -409,6 +411,23 @@ TEST_F(HallJourney, AFeatureHasOneNameAndOneIconWhereverItShows) {
         }
     }
     EXPECT_GE(checked, 16);
+}
+
+// Each of the rankings' tabs shows its name on one line, as the bar has room for all of them so, where "Combat Power"
+// wrapped to two lines beside names on one.
+TEST_F(HallJourney, TheRankingsTabsShowTheirNamesOnOneLine) {
+    EnterHall(3);
+    Play("tap m_Btn_Fold \n tap UIRankBaseForm \n until form UIRankBaseForm \n wait 1");
+    const auto tabs =
+        base::Deref(drive::Driver::Find("_paymentTab")).GetComponentsInChildren<ui::PaymentTabBottomItem>();
+    ASSERT_EQ(tabs.size(), 4u);
+    for (ui::PaymentTabBottomItem* tab : tabs) {
+        engine::Label& name = *tab->TxtName;
+        SCOPED_TRACE(name.Text());
+        EXPECT_EQ(name.Layout().lines.size(), 1u);
+        EXPECT_FALSE(name.Overflows());
+    }
+    EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
 }
 
 // In the Unlocks list a feature that is open says what it is, where it still read what unlocks it, "Clear chapter 1 to

@@ -94,10 +94,10 @@ float Sum(const std::vector<float>& widths) {
 
 } // namespace
 
-// The tabs share the bar equally, but for one whose name needs more room than its share to show whole at its full size:
-// that one gets what it needs, and the others share the rest. Where not all fit so, each name may shrink as far as its
-// style lets it; and where even that is too wide, the widest tabs are narrowed alike and their names shrink further,
-// so that every tab stays within the bar.
+// The tabs share the bar equally, but for one whose name needs more room than its share to show whole at its full size,
+// on one line where the bar has room for every name so: that one gets what it needs, and the others share the rest.
+// Where not all fit so, each name may wrap, and then shrink as far as its style lets it; and where even that is too
+// wide, the widest tabs are narrowed alike and their names shrink further, so that every tab stays within the bar.
 void PaymentTab::FitTabsToNames() {
     const auto* flow = Bar().GetComponent<engine::LineLayout>();
     std::vector<std::pair<engine::LayoutItem*, PaymentTabBottomItem*>> tabs;
@@ -110,12 +110,13 @@ void PaymentTab::FitTabsToNames() {
     // Not laid out yet: it is fitted when it gets its size.
     if (room <= 0) return;
 
-    std::vector<float> full, least;
+    std::vector<float> line, full, least;
     for (const auto& [item, tab] : tabs) {
-        full.push_back(tab->WidthForName(tab->NameSize()));
-        least.push_back(tab->WidthForName(tab->SmallestNameSize()));
+        line.push_back(tab->WidthForName(tab->NameSize(), false));
+        full.push_back(tab->WidthForName(tab->NameSize(), true));
+        least.push_back(tab->WidthForName(tab->SmallestNameSize(), true));
     }
-    const std::vector<float>& needs = Sum(full) <= room ? full : least;
+    const std::vector<float>& needs = Sum(line) <= room ? line : Sum(full) <= room ? full : least;
     const bool cut = Sum(needs) > room;
     const float level = LevelFor(needs, room, cut);
     for (std::size_t i = 0; i < tabs.size(); ++i) {
@@ -215,7 +216,7 @@ float PaymentTabBottomItem::NameMargins() const {
     return label.AnchorMax().x > label.AnchorMin().x ? -label.SizeDelta().x : 0;
 }
 
-float PaymentTabBottomItem::WidthForName(float size) {
+float PaymentTabBottomItem::WidthForName(float size, bool wrapped) {
     if (!TxtName || TxtName->Text().empty()) return NameMargins();
     engine::TextStyle style = TxtName->style;
     style.size = size;
@@ -229,7 +230,7 @@ float PaymentTabBottomItem::WidthForName(float size) {
     };
     // On one line; and if it may wrap, the narrowest that it still fits, found by halving.
     float wide = std::ceil(block.Measure().x) + 1;
-    if (style.wrap && fits(wide))
+    if (wrapped && style.wrap && fits(wide))
         for (float narrow = 0; wide - narrow > 0.5f;) {
             const float middle = (wide + narrow) / 2;
             (fits(middle) ? wide : narrow) = middle;

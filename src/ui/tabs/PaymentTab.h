@@ -111,8 +111,9 @@ public:
     // The size that the name is set at, and the least that it may shrink to as the layout gives it.
     float NameSize() const;
     float SmallestNameSize();
-    // The narrowest that the tab may be to show its name at `size` within the name's box, with no word broken.
-    float WidthForName(float size);
+    // The narrowest that the tab may be to show its name at `size` within the name's box, with no word broken: on one
+    // line, or, if `wrapped` and the name may wrap, on as many as the box holds.
+    float WidthForName(float size, bool wrapped);
     // The share of its smallest size that the name shrinks to where the tab is narrowed from the width it needs.
     float NarrowedNameShare(float width, float need) const;
     // Lets the name shrink below its smallest size, to this share of it, where the bar cannot give the tab the width
