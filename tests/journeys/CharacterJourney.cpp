@@ -225,8 +225,11 @@ TEST_F(CharacterJourney, TalentsAreLearntOnThePageAndInTheTree) {
     EXPECT_EQ(tile(LastCell("Left")), "button_blue");
     EXPECT_EQ(tile(LastCell("Middle")), "button_navy");
     EXPECT_EQ(tile("Left"), "button_navy"); // The top line, far above the player's level.
+    Tap("Left");
+    EXPECT_THAT(Toasts(), testing::Contains(testing::StartsWith("Reach level ")));
     Tap(LastCell("Middle"));
-    EXPECT_FALSE(Shows("Learn")); // Not its turn yet.
+    EXPECT_FALSE(Shows("Learn")); // Not its turn yet, which it says.
+    EXPECT_THAT(Toasts(), testing::Contains("Learn the talent before it first."));
     Tap(LastCell("Left"));
     Tap("Learn");
     EXPECT_EQ(tile(LastCell("Left")), "button_green");

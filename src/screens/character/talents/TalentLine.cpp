@@ -4,6 +4,7 @@
 #include "playerdata/growth/TalentServerData.h"
 #include "screens/character/Display.h"
 #include "server/routing/MainSceneData.h"
+#include "ui/UIExtension.h"
 
 namespace screens {
 
@@ -68,7 +69,12 @@ void TalentSingleItem::ShowContent() {
 
 void TalentSingleItem::OnSelectItem() {
     const auto& data = TalentSingleItemData;
-    if (data.TalentConfig && (data.IsNext() || data.Status == State::Active)) data.OnSelectTalentSingleItem(this);
+    if (!data.TalentConfig) return;
+    if (data.IsNext() || data.Status == State::Active) return data.OnSelectTalentSingleItem(this);
+    // A talent whose turn has not come says what comes first.
+    ui::UIExtension::OpenTips(data.Status == State::UnActive
+                                  ? base::Format("Reach level {0} first.", data.TalentConfig->RequireLevel)
+                                  : std::string("Learn the talent before it first."));
 }
 
 void TalentLineItem::BindData(screens::TalentLineItemData data) {
