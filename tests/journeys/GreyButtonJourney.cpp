@@ -100,4 +100,12 @@ TEST_F(GreyButtonJourney, TheTrialsScrollUpIsGreyAtTheTop) {
     EXPECT_TRUE(LooksGrey("m_Btn_top"));
 }
 
+// An invitation's stage that has not been reached says "Not yet" on a grey button.
+TEST_F(GreyButtonJourney, AnInvitationsStageNotYetReachedIsGrey) {
+    EnterHall();
+    Play("tap UIInviteForm");
+    EXPECT_EQ(TextOf("_statusBtnToDo"), "Not yet");
+    EXPECT_TRUE(LooksGrey("_statusBtnToDo"));
+}
+
 } // namespace

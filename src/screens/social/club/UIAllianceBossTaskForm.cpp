@@ -6,6 +6,7 @@
 #include "screens/social/SocialUtil.h"
 #include "screens/social/club/ClubState.h"
 #include "server/commands/WebApi.h"
+#include "shell/data/DataUtil.h"
 #include "ui/Controls.h"
 #include "ui/item/Creator.h"
 
@@ -38,6 +39,8 @@ void AllianceBossTaskItem::ShowByData() {
     _taskProgress->SetValue(static_cast<float>(_data.DamageAmount) / static_cast<float>(row.DamageRequirement));
     ui::SetShown(_statusBtnGetAward, _data.ItemStatus == TaskItemStatus::Compeleted);
     ui::SetShown(_statusBtnToDo, _data.ItemStatus == TaskItemStatus::Progressing);
+    // "Not yet" can do nothing, and is drawn so.
+    shell::DataUtil::SetUIGray(_statusBtnToDo->GetNode(), true);
     ui::SetShown(_statusIconFinish, _data.ItemStatus == TaskItemStatus::Finished);
     ui::Creator::CreateDefaultItemList(config::Tb().TbAllianceBoss->GetAwardList(row.Id), _itemListAward);
 }

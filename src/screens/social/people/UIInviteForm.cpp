@@ -8,6 +8,7 @@
 #include "screens/social/SocialUtil.h"
 #include "server/commands/WebApi.h"
 #include "server/reddot/EventTypes.h"
+#include "shell/data/DataUtil.h"
 #include "ui/Controls.h"
 #include "ui/item/Creator.h"
 
@@ -43,6 +44,8 @@ void InviteItem::ShowByData() {
 void InviteItem::CheckShow() {
     ui::SetShown(_statusBtnGetAward, _data.TaskItemStatus == TaskItemStatus::Compeleted);
     ui::SetShown(_statusBtnToDo, _data.TaskItemStatus == TaskItemStatus::Progressing);
+    // "Not yet" can do nothing, and is drawn so.
+    shell::DataUtil::SetUIGray(_statusBtnToDo->GetNode(), true);
     ui::SetShown(_statusGoCompeleted, _data.TaskItemStatus == TaskItemStatus::Finished);
 }
 
