@@ -736,6 +736,16 @@ std::vector<Vec2> TappablePoints() {
     return points;
 }
 
+engine::Graphic* HitAt(Vec2 point) {
+    const std::vector<engine::Graphic*> hits = DrawList::Gather().HitsAt(point);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+engine::Node* ControlAt(Vec2 point) {
+    engine::Graphic* hit = HitAt(point);
+    return hit ? ControlOf(hit->GetNode()) : nullptr;
+}
+
 base::Json VisibleNodes() {
     const DrawList list = DrawList::Gather();
     base::Json nodes = base::Json::array();

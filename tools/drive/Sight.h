@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "base/Math.h"
+#include "engine/render/Graphic.h"
 #include "engine/scene/Node.h"
 #include "tools/drive/Wording.h"
 
@@ -32,6 +33,10 @@ Reach ReachOf(engine::Node& node);
 
 // A point on each control that a press would reach now.
 std::vector<base::Vec2> TappablePoints();
+// What a press at the point lands on first, or null, and the control that it reaches there: what it would click,
+// press or drag.
+engine::Graphic* HitAt(base::Vec2 point);
+engine::Node* ControlAt(base::Vec2 point);
 // `path`, `rect` (from the top left), `text`, `sprite` and `tappable` of each visible node, back to front.
 base::Json VisibleNodes();
 // Every text on the screen, a line each.
