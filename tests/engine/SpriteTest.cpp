@@ -179,6 +179,23 @@ TEST_F(SpriteTest, APngWhoseHeaderClaimsMoreThanTheEngineDrawsIsNeverDecoded) {
     EXPECT_EQ(fine->width, 300);
 }
 
+// Pictures that come as PNG files, each at the bound, 16 MiB unpacked: each is kept as it came and unpacked only when
+// it is drawn, as a baked sprite is, so that holding a dozen holds little more than one.
+TEST_F(SpriteTest, APngIsKeptAsItCameAndUnpackedOnlyWhenDrawn) {
+    const std::string png = ClearPng(2048, 2048);
+    tests::ResetPeakResident();
+    const std::int64_t before = tests::PeakResident();
+    std::vector<SpritePtr> held;
+    for (int i = 0; i < 12; ++i)
+        held.push_back(Sprite::FromImage(png, fmt::format("poster_{}", i)));
+    EXPECT_LT(tests::PeakResident() - before, std::int64_t{80} << 20);
+    ASSERT_NE(held.back(), nullptr);
+    EXPECT_EQ(held.back()->Info().pixelWidth, 2048);
+    EXPECT_EQ(held.back()->Info().size, base::Vec2(2048, 2048));
+    EXPECT_EQ(held.back()->LoadPixels().height, 2048);
+    EXPECT_EQ(Sprite::FromImage(png.substr(0, 200)), nullptr) << "cut short";
+}
+
 TEST_F(SpriteTest, TheBakerRefusesWhatTheEngineWouldNotDraw) {
     EXPECT_THROW(Sprite::Bake(kInfo, Bitmap(4097, 1)), std::length_error);
     EXPECT_NO_THROW(Sprite::Bake(kInfo, Bitmap(4096, 1)));

@@ -119,8 +119,16 @@ SpritePtr Sprite::FromImage(std::string_view bytes, std::string name) {
         return nullptr;
     }
     if (!bytes.starts_with(kBakedMark)) {
-        std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-        return bitmap ? FromBitmap(std::move(*bitmap), std::move(name)) : nullptr;
+        // Read whole once, so that what is no picture is none; then kept as it came and unpacked only when drawn, as a
+        // baked sprite is, so that what the pictures hold unpacked is what the texture cache holds within its budget.
+        const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+        if (!bitmap) return nullptr;
+        SpriteInfo info{.name = std::move(name),
+                        .size = base::Vec2(bitmap->width, bitmap->height),
+                        .pixelWidth = bitmap->width,
+                        .pixelHeight = bitmap->height};
+        return std::make_shared<Sprite>(
+            std::move(info), [encoded = std::string(bytes)] { return Bitmap::Decode(encoded).value_or(Bitmap()); });
     }
     SpriteInfo info{.name = std::move(name)};
     std::string_view head;

@@ -40,6 +40,7 @@ public:
     static SpritePtr FromBitmap(Bitmap bitmap, std::string name = {});
     // From the bytes of a baked sprite, or of a PNG or JPEG file; null if they are none of these, or if Refuses them.
     // A refused picture is logged, the first time for its name, and a named one is noted among the missing assets.
+    // A PNG or JPEG is read whole once to tell, then kept as it came and unpacked each time its pixels are loaded.
     static SpritePtr FromImage(std::string_view bytes, std::string name = {});
     // Whether the bytes claim a picture larger than Bitmap::Drawable allows, in a baked sprite's head or in the
     // header of the PNG or JPEG that they hold or are. Nothing is unpacked to tell.
