@@ -150,15 +150,25 @@ TEST_F(SpriteCollectionTest, TheLastRequestForADisplayWins) {
 TEST_F(AssetTest, PicturesComeFromAssetsTheNetworkAndTheStore) {
     using namespace SetTextureExtensions;
     auto& textures = *root->AddComponent<TextureSetComponent>();
-    replies = {{"wide", {200, engine::Bitmap(3, 2, 0xFFFF0000).EncodePng()}}, {"junk", {200, "no picture"}}};
-    engine::Image* const images[] = {NewImage(), NewImage(), NewImage(), NewImage()};
+    // The signature and the start of a header that claims 8192 x 8192.
+    const std::string huge("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x20\0\0\0\x20\0", 24);
+    replies = {{"wide", {200, engine::Bitmap(3, 2, 0xFFFF0000).EncodePng()}},
+               {"junk", {200, "no picture"}},
+               {"huge", {200, huge}}};
+    engine::Image* const images[] = {NewImage(), NewImage(), NewImage(), NewImage(), NewImage()};
 
     SetTexture(images[0], "coin.png");
     SetTextureByNetwork(images[1], kHost + "wide", "kept");
     SetTextureByNetworkAsync(images[2], kHost + "junk", "junk");
     RemoveNetworkTexture(SetTextureByNetwork(images[2], kHost + "wide"));
     SetTexture(images[2], "thing.prefab");
+    SetTextureByNetwork(images[4], kHost + "huge", "huge");
     Step(4);
+    EXPECT_FALSE(images[4]->sprite);
+    EXPECT_FALSE(textures.HasFile("huge"));
+    EXPECT_TRUE(Logged("The picture \"" + kHost + "huge\" claims 8192 x 8192 pixels, more than the engine draws"));
+    EXPECT_TRUE(Logged("Can not download Texture2D from '" + kHost +
+                       "huge' with error message 'The picture is larger than the engine draws.'"));
     EXPECT_EQ(images[0]->sprite->Name(), "coin");
     EXPECT_FALSE(images[2]->sprite);
     EXPECT_FALSE(textures.HasFile("junk"));

@@ -22,11 +22,13 @@ public:
 
     template <class T = base::Json, class E = T>
     void Get(std::string url, Callback<T> success = {}, Callback<E> error = {}) {
-        Send(GET, std::move(url), {}, Reading<T>(success), Reading<E>(error));
+        Receiver read = Reading<T>(url, success), readError = Reading<E>(url, error);
+        Send(GET, std::move(url), {}, std::move(read), std::move(readError));
     }
     template <class T = base::Json, class E = T>
     void Post(std::string url, std::string formString, Callback<T> success = {}, Callback<E> error = {}) {
-        Send(POST, std::move(url), std::move(formString), Reading<T>(success), Reading<E>(error));
+        Receiver read = Reading<T>(url, success), readError = Reading<E>(url, error);
+        Send(POST, std::move(url), std::move(formString), std::move(read), std::move(readError));
     }
 
 protected:
@@ -42,10 +44,11 @@ private:
     static void LogUnreadable(const std::exception& error);
 
     template <class T>
-    static std::optional<T> SerializeResponse(const std::string& body) {
+    // A picture is named by its address, which a refused one is logged with.
+    static std::optional<T> SerializeResponse(const std::string& body, const std::string& url) {
         try {
             if constexpr (std::is_same_v<T, engine::SpritePtr>) {
-                const engine::SpritePtr picture = engine::Sprite::FromImage(body);
+                const engine::SpritePtr picture = engine::Sprite::FromImage(body, url);
                 return picture ? std::optional(picture) : std::nullopt;
             } else {
                 return base::FromJson<std::optional<T>>(base::ParseJson(body));
@@ -57,10 +60,10 @@ private:
     }
 
     template <class T>
-    static Receiver Reading(Callback<T> callback) {
+    static Receiver Reading(const std::string& url, Callback<T> callback) {
         return {std::is_same_v<T, base::Json> ? "Json" : base::TypeName(typeid(T)),
-                [callback](const std::string& body) {
-                    if (callback) callback(SerializeResponse<T>(body));
+                [callback, url](const std::string& body) {
+                    if (callback) callback(SerializeResponse<T>(body, url));
                 }};
     }
 };

@@ -102,8 +102,11 @@ void TextureSetComponent::RemoveWebRequest(int serialId) {
 
 void TextureSetComponent::SetDownloaded(const SetTextureObjectPtr& setter, const std::string& bytes,
                                         const std::string& saveName, bool assign) {
-    const engine::SpritePtr texture = engine::Sprite::FromImage(bytes);
-    if (!texture) return LogDownloadFailure(setter->Texture2dFilePath, "The data is no picture.");
+    const engine::SpritePtr texture = engine::Sprite::FromImage(bytes, setter->Texture2dFilePath);
+    if (!texture)
+        return LogDownloadFailure(setter->Texture2dFilePath, engine::Sprite::Refuses(bytes)
+                                                                 ? "The picture is larger than the engine draws."
+                                                                 : "The data is no picture.");
     if (!saveName.empty()) SaveTexture(saveName, bytes);
     SetLoaded(setter, texture, TextureLoad::FromNet, assign);
 }
@@ -123,7 +126,8 @@ void TextureSetComponent::SetTextureByFileSystem(const SetTextureObjectPtr& sett
     const std::optional<std::string_view> bytes = m_store->Read(setter->Texture2dFilePath);
     if (!bytes) return;
     base::Log(base::LogLevel::Debug, "{}", bytes->size());
-    if (const auto texture = engine::Sprite::FromImage(*bytes)) SetLoaded(setter, texture, TextureLoad::FromFileSystem);
+    if (const auto texture = engine::Sprite::FromImage(*bytes, setter->Texture2dFilePath))
+        SetLoaded(setter, texture, TextureLoad::FromFileSystem);
 }
 
 bool TextureSetComponent::SaveTexture(const std::string& name, const engine::Sprite& texture) {
