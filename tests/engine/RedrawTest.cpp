@@ -8,6 +8,7 @@
 #include "engine/render/Surface.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/window/Display.h"
 #include "engine/window/Screen.h"
 #include "tests/support/EngineTest.h"
 
@@ -31,6 +32,31 @@ protected:
         renderer->sortingOrder = order;
         renderer->GetNode()->SetPosition({at.x, at.y, 0});
         return renderer;
+    }
+
+    // Eight squares whose sprites claim as much as the engine draws, 16 MiB each unpacked, more than one frame may
+    // unpack: their colours.
+    std::vector<std::uint32_t> LargeSquares() {
+        constexpr int kSide = 2048;
+        std::vector<std::uint32_t> colors;
+        for (int i = 0; i < 8; ++i) {
+            const std::uint32_t color = 0xFF000000 | static_cast<std::uint32_t>(0x203040 + i * 0x141008);
+            colors.push_back(color & 0xFFFFFF);
+            SpriteRenderer* square = Square(0, {static_cast<float>(i % 4) - 1.5f, i < 4 ? 1.0f : -1.0f});
+            // Unpacked only when drawn.
+            square->sprite =
+                std::make_shared<Sprite>(SpriteInfo{.size = {40, 40}, .pixelWidth = kSide, .pixelHeight = kSide},
+                                         [=] { return Bitmap(kSide, kSide, color); });
+        }
+        return colors;
+    }
+    // How many of the colours the picture shows.
+    static int Shown(const Bitmap& picture, const std::vector<std::uint32_t>& colors) {
+        int count = 0;
+        for (const std::uint32_t color : colors)
+            count +=
+                std::ranges::any_of(picture.pixels, [&](std::uint32_t pixel) { return (pixel & 0xFFFFFF) == color; });
+        return count;
     }
 
     // Draws a frame on both surfaces and counts the pixels in which they differ.
@@ -129,31 +155,20 @@ TEST_F(RedrawTest, WhatChangesIsRedrawnAndNothingIsLeftBehind) {
 // Pictures that claim as much as the engine draws, more of them than one frame may unpack: those put off come in the
 // frames after, on a surface that keeps its pixels as on one that draws every frame whole.
 TEST_F(RedrawTest, PicturesPutOffByABusyFrameAreDrawnInTheFramesAfter) {
-    constexpr int kSide = 2048;
-    std::vector<std::uint32_t> colors;
-    for (int i = 0; i < 8; ++i) {
-        const std::uint32_t color = 0xFF000000 | static_cast<std::uint32_t>(0x203040 + i * 0x141008);
-        colors.push_back(color & 0xFFFFFF);
-        SpriteRenderer* square = Square(0, {static_cast<float>(i % 4) - 1.5f, i < 4 ? 1.0f : -1.0f});
-        // Unpacked only when drawn, 16 MiB each.
-        square->sprite =
-            std::make_shared<Sprite>(SpriteInfo{.size = {40, 40}, .pixelWidth = kSide, .pixelHeight = kSide},
-                                     [=] { return Bitmap(kSide, kSide, color); });
-    }
-    const auto shown = [&] {
-        int count = 0;
-        for (const std::uint32_t color : colors)
-            count += std::ranges::any_of(kept.pixels, [&](std::uint32_t pixel) { return (pixel & 0xFFFFFF) == color; });
-        return count;
-    };
-
+    const std::vector<std::uint32_t> colors = LargeSquares();
     std::vector<int> shownEachFrame;
     for (int frame = 0; frame < 5; ++frame) {
         EXPECT_EQ(Differences(), 0) << frame;
-        shownEachFrame.push_back(shown());
+        shownEachFrame.push_back(Shown(kept, colors));
     }
     EXPECT_LT(shownEachFrame.front(), 8);
     EXPECT_EQ(shownEachFrame.back(), 8);
+}
+
+// A screenshot is one picture, taken in one frame of the game's: it shows them all.
+TEST_F(RedrawTest, AScreenshotShowsEveryPictureThatABusyFramePutsOff) {
+    const std::vector<std::uint32_t> colors = LargeSquares();
+    EXPECT_EQ(Shown(engine.GetDisplay().Capture(), colors), 8);
 }
 
 // Drawn on two surfaces in a frame, as by a window and a screenshot, a text that pops as a damage number does is

@@ -370,7 +370,8 @@ void Surface::EndFrame() {
     for (Operation& operation : m_last.operations)
         operation.sprite.reset();
     // What was put off is drawn in the next frame, which would otherwise find nothing changed there.
-    if (m_textures->Deferred()) m_redrawAll = true;
+    m_putOff = m_textures->Deferred();
+    if (m_putOff) m_redrawAll = true;
     m_textures->EndFrame(TextureBudget(m_viewport));
 }
 

@@ -11,6 +11,11 @@
 #include <cstdlib>
 
 namespace engine {
+namespace {
+
+constexpr int kMostFramesForAPicture = 64;
+
+} // namespace
 
 struct Display::RedrawCheck {
     Bitmap kept{Screen::kWidth, Screen::kHeight};
@@ -71,7 +76,13 @@ const Bitmap& Display::Capture() {
         m_picture = Bitmap(Screen::kWidth, Screen::kHeight);
         m_pictureSurface = std::make_unique<Surface>(m_picture);
     }
-    DrawList::Gather().Draw(*m_pictureSurface);
+    // A screenshot is one picture, so it is drawn again until it has every picture that a frame with too many new ones
+    // put off. Each frame makes at least one, so this ends; the bound only keeps it from going on for long.
+    const DrawList list = DrawList::Gather();
+    for (int frame = 0; frame < kMostFramesForAPicture; ++frame) {
+        list.Draw(*m_pictureSurface);
+        if (!m_pictureSurface->PutOff()) break;
+    }
     // The renderer treats the target as opaque and leaves the alpha bytes to chance.
     for (std::uint32_t& pixel : m_picture.pixels)
         pixel |= 0xFF000000;
