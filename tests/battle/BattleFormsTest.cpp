@@ -31,7 +31,7 @@
 #include "shell/registry/CustomGameEntry.h"
 #include "tests/battle/ArenaTest.h"
 #include "tests/client/TableSwap.h"
-#include "tools/drive/Sight.h"
+#include "tools/drive/Blemishes.h"
 #include "ui/Controls.h"
 
 #include <fstream>

@@ -14,7 +14,7 @@
 #include "engine/window/Screen.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "tests/battle/ShopTest.h"
-#include "tools/drive/Sight.h"
+#include "tools/drive/Blemishes.h"
 #include "ui/Controls.h"
 
 namespace {

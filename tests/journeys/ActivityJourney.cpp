@@ -5,7 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/window/Screen.h"
 #include "tests/client/JourneyTest.h"
-#include "tools/drive/Sight.h"
+#include "tools/drive/Blemishes.h"
 #include "ui/UIExtension.h"
 #include "ui/form/UIFixBaseForm.h"
 

@@ -14,8 +14,8 @@
 #include "tests/client/JourneyTest.h"
 #include "tests/client/RealMouse.h"
 #include "tests/support/VirtualDisplay.h"
+#include "tools/drive/Blemishes.h"
 #include "tools/drive/RunBot.h"
-#include "tools/drive/Sight.h"
 
 namespace {
 

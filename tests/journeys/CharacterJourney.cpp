@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
 #include "tests/client/JourneyTest.h"
-#include "tools/drive/Sight.h"
+#include "tools/drive/Blemishes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // not reach is listed below, with the reason; a new one that nothing opens fails here, and so does one that opens with
 // a blemish of those the every-form check looks for.
 #include "tests/journeys/FormWalk.h"
-#include "tools/drive/Sight.h"
+#include "tools/drive/Blemishes.h"
 #include "ui/UIExtension.h"
 
 #include <set>

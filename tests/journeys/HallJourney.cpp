@@ -12,6 +12,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/window/Screen.h"
+#include "tools/drive/Blemishes.h"
 #include "tools/drive/Sight.h"
 #include "ui/widgets/FunctionShowButton.h"
 

@@ -4,7 +4,7 @@
 #include "shell/data/DataUtil.h"
 #include "tests/client/JourneyTest.h"
 #include "tests/journeys/TwoPlayers.h"
-#include "tools/drive/Sight.h"
+#include "tools/drive/Blemishes.h"
 
 namespace {
 

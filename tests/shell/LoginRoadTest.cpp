@@ -20,6 +20,7 @@
 #include "tests/client/JourneyTest.h"
 #include "tests/client/PlayerTest.h"
 #include "tools/drive/Sight.h"
+#include "tools/drive/Wording.h"
 #include "ui/UIExtension.h"
 
 namespace shell {

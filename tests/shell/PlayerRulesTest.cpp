@@ -24,6 +24,7 @@
 #include "startup/runtime/MessengerInfo.h"
 #include "tests/client/PlayerTest.h"
 #include "tools/drive/Sight.h"
+#include "tools/drive/Wording.h"
 #include "ui/UIExtension.h"
 
 namespace shell {

@@ -1,4 +1,4 @@
-#include "tools/drive/Sight.h"
+#include "tools/drive/Wording.h"
 
 #include <gtest/gtest.h>
 

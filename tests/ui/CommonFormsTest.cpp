@@ -16,7 +16,7 @@
 #include "startup/launch/GameEntry.h"
 #include "tests/client/DeviceDouble.h"
 #include "tests/client/ScreenTest.h"
-#include "tools/drive/Sight.h"
+#include "tools/drive/Blemishes.h"
 #include "ui/Controls.h"
 #include "ui/form/UIRoot.h"
 #include "ui/forms/AwardForms.h"

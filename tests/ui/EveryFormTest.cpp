@@ -27,6 +27,7 @@
 #include "server/routing/MainSceneData.h"
 #include "startup/launch/GameEntry.h"
 #include "tests/client/ScreenTest.h"
+#include "tools/drive/Blemishes.h"
 #include "tools/drive/Sight.h"
 #include "ui/form/UIRoot.h"
 #include "ui/forms/DropAwardForms.h"

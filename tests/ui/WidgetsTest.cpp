@@ -6,7 +6,7 @@
 #include "server/routing/MainSceneData.h"
 #include "shell/data/DataUtil.h"
 #include "tests/client/ScreenTest.h"
-#include "tools/drive/Sight.h"
+#include "tools/drive/Blemishes.h"
 #include "ui/Controls.h"
 #include "ui/display/SmallDisplays.h"
 #include "ui/display/UIFrameAnimation.h"

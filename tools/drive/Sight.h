@@ -6,7 +6,6 @@
 #include "base/Math.h"
 #include "engine/render/Graphic.h"
 #include "engine/scene/Node.h"
-#include "tools/drive/Wording.h"
 
 namespace drive {
 
@@ -41,10 +40,5 @@ engine::Node* ControlAt(base::Vec2 point);
 base::Json VisibleNodes();
 // Every text on the screen, a line each.
 std::string VisibleText();
-// What on the screen is hard to read or to hit, a line each: a text that is cut short, tiny, runs words together,
-// breaks a word across lines, leaves a short word alone on its last line, wraps where the same text of the same kind
-// fits on one line, lies over another text or on a backing that leaves beside it part of a text behind, or, in
-// English, is not written as English is; a control too small for a finger or that takes presses where another does.
-std::vector<std::string> Blemishes();
 
 } // namespace drive
