@@ -11,6 +11,7 @@
 #include "tests/endurance/Forward.h"
 #include "tests/endurance/LongForm.h"
 #include "tests/endurance/SpawnDrive.h"
+#include "tests/support/LoopbackListener.h"
 
 #include <netinet/in.h>
 #include <openssl/sha.h>
@@ -101,12 +102,7 @@ class FloodingChat {
 public:
     FloodingChat(unsigned short port, std::chrono::seconds time)
         : m_port(port), m_time(time), m_listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t length = sizeof address;
-        EXPECT_EQ(bind(m_listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-        EXPECT_EQ(listen(m_listener, 16), 0);
-        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        m_own = ntohs(address.sin_port);
+        m_own = tests::ListenOnLoopback(m_listener, 16);
         m_accepting = std::jthread([this](const std::stop_token& stop) { Accept(stop); });
     }
     ~FloodingChat() {

@@ -6,6 +6,7 @@
 #include "engine/net/Url.h"
 #include "engine/net/WebSocket.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackListener.h"
 #include "tests/support/LoopbackServer.h"
 
 #include "base/Bytes.h"
@@ -450,12 +451,7 @@ TEST_F(NetworkTest, ASocketRefusesAMessageLongerThanItTakes) {
 class DeafServer {
 public:
     explicit DeafServer(std::size_t size) : m_listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t length = sizeof address;
-        EXPECT_EQ(bind(m_listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-        EXPECT_EQ(listen(m_listener, 1), 0);
-        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
+        m_port = tests::ListenOnLoopback(m_listener, 1);
         m_serving = std::jthread([this, size](const std::stop_token& stop) { Serve(stop, size); });
     }
     ~DeafServer() {
