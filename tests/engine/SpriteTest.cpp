@@ -181,6 +181,14 @@ TEST_F(SpriteTest, APngWhoseHeaderClaimsMoreThanTheEngineDrawsIsNeverDecoded) {
 
 // Pictures that come as PNG files, each at the bound, 16 MiB unpacked: each is kept as it came and unpacked only when
 // it is drawn, as a baked sprite is, so that holding a dozen holds little more than one.
+// A sanitized program keeps the blocks it frees aside, up to 256 MiB, and shadows what it hands out, so that each
+// picture decoded to check it and let go stays in its peak: the bound says nothing of the pictures held there.
+#if __has_feature(address_sanitizer)
+constexpr std::int64_t kFreedBlocks = std::int64_t{320} << 20;
+#else
+constexpr std::int64_t kFreedBlocks = 0;
+#endif
+
 TEST_F(SpriteTest, APngIsKeptAsItCameAndUnpackedOnlyWhenDrawn) {
     const std::string png = ClearPng(2048, 2048);
     tests::ResetPeakResident();
@@ -188,7 +196,7 @@ TEST_F(SpriteTest, APngIsKeptAsItCameAndUnpackedOnlyWhenDrawn) {
     std::vector<SpritePtr> held;
     for (int i = 0; i < 12; ++i)
         held.push_back(Sprite::FromImage(png, fmt::format("poster_{}", i)));
-    EXPECT_LT(tests::PeakResident() - before, std::int64_t{80} << 20);
+    EXPECT_LT(tests::PeakResident() - before, (std::int64_t{80} << 20) + kFreedBlocks);
     ASSERT_NE(held.back(), nullptr);
     EXPECT_EQ(held.back()->Info().pixelWidth, 2048);
     EXPECT_EQ(held.back()->Info().size, base::Vec2(2048, 2048));
