@@ -12,6 +12,7 @@ namespace backend {
 namespace {
 
 constexpr int kChatFrame = 0;
+constexpr int kRefusalFrame = 2;
 constexpr std::size_t kHistoryLength = 50;
 constexpr int kLongestText = 256;
 constexpr std::string_view kChatPath = "/chat/";
@@ -57,24 +58,33 @@ void ChatRoom::Leave(int connection) {
 // A bucket of kSpeakingBurst messages, each given back kSpeakingPace after the last: `rested` runs ahead of the clock
 // by the pace of each message that has not been given back yet. A clock set back costs at most the time the whole burst
 // takes to come back, not a silence as long as the step.
-bool ChatRoom::InPace(int speaker) {
+bool ChatRoom::InPace(int speaker, std::int64_t& wait) {
     const std::int64_t now = m_clock();
     std::int64_t& rested = m_rested.try_emplace(speaker, now).first->second;
     rested = std::clamp(rested, now, now + kSpeakingBurst * kSpeakingPace);
-    if (rested + kSpeakingPace > now + kSpeakingBurst * kSpeakingPace) return false;
+    wait = rested + kSpeakingPace - (now + kSpeakingBurst * kSpeakingPace);
+    if (wait > 0) return false;
     rested += kSpeakingPace;
     return true;
 }
 
+void ChatRoom::Refuse(const Connection& to, std::string_view why, std::int64_t wait) {
+    base::Json data{{"number", to.frames}, {"reason", std::string(why)}};
+    if (wait > 0) data["wait"] = wait;
+    to.send(base::WriteJson({{"msgType", kRefusalFrame}, {"data", std::move(data)}}));
+}
+
 void ChatRoom::Receive(int connection, std::string_view frame) {
     const auto speaking = m_connections.find(connection);
-    if (speaking == m_connections.end() || speaking->second.speaker == 0) return;
+    if (speaking == m_connections.end()) return;
+    ++speaking->second.frames;
     const base::Json json = base::TryParseJson(frame).value_or(nullptr);
     std::optional<Message> message = base::TryFromJson<Message>(base::Member(json, "data"));
     if (base::MemberOr(json, "msgType", -1) != kChatFrame || !message || message->content.empty()) return;
-    if (!InPace(speaking->second.speaker)) return;
+    if (speaking->second.speaker == 0) return Refuse(speaking->second, kNobody);
+    if (std::int64_t wait = 0; !InPace(speaking->second.speaker, wait)) return Refuse(speaking->second, kTooFast, wait);
     const std::optional<Card> speaker = m_world.database.Load<Card>("card", speaking->second.speaker);
-    if (!speaker) return;
+    if (!speaker) return Refuse(speaking->second, kNobody);
     message->user_id = speaker->user_id;
     message->user_name = speaker->name;
     message->area = speaker->area;

@@ -2,7 +2,8 @@
 // out under the name, server and head of the player whose address the connection was opened with, whatever the
 // message itself claims, so that nobody speaks in another's name. A player who speaks faster than kSpeakingPace, past a
 // burst of kSpeakingBurst, is not heard: those messages are neither passed on nor kept, so that no one player can
-// bury everybody's screens.
+// bury everybody's screens. The speaker is told of each message not heard: a refusal frame names it by its place among
+// the frames that the connection has sent, counted from 1, says why, and for the pace how long to wait.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,10 @@ public:
     /// server number, "_" and the player's id; a connection without a player listens only.
     int Join(Send send, std::string_view address);
     void Leave(int connection);
-    /// Anything but a well-formed chat frame from a known player, in pace, is ignored.
+    /// Why a message was not heard, as the refusal frame says it.
+    static constexpr std::string_view kTooFast = "pace", kNobody = "nobody";
+
+    /// Anything but a well-formed chat frame is ignored. One from nobody known, or out of pace, is refused.
     void Receive(int connection, std::string_view frame);
 
     /// Newest first.
@@ -48,10 +52,13 @@ private:
     struct Connection {
         Send send;
         int speaker = 0;
+        /// The frames received so far.
+        int frames = 0;
     };
 
-    /// Whether the player may speak now; if so, that counts.
-    bool InPace(int speaker);
+    /// Whether the player may speak now; if so, that counts. If not, how many milliseconds until they may.
+    bool InPace(int speaker, std::int64_t& wait);
+    static void Refuse(const Connection& to, std::string_view why, std::int64_t wait = 0);
 
     World& m_world;
     std::function<std::int64_t()> m_clock;

@@ -4,6 +4,7 @@ pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer font
 # SDL2_mixer passes on feature macros that would contradict the precompiled headers.
 set_target_properties(PkgConfig::Media PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng libjpeg)
 find_package(box2d REQUIRED)
 find_package(CURL REQUIRED)
 find_package(fmt REQUIRED)

@@ -26,9 +26,14 @@ foreach(folder ${folders})
   add_executable(test-${folder} ${sources})
   target_link_libraries(test-${folder} PRIVATE ${test_${folder}_links} GTest::gmock GTest::gtest_main)
   vorlek_flavour(test-${folder} test)
+  set(properties TIMEOUT 900 ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp")
+  # The endurance runs measure seconds of play and peaks of memory from outside: one at a time, so that they do not
+  # measure each other, while the other tests go on beside them.
+  if(folder STREQUAL "endurance")
+    list(APPEND properties RESOURCE_LOCK endurance)
+  endif()
   gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 900
-    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp")
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES ${properties})
 endforeach()
 
 vorlek_sources(sources bench)

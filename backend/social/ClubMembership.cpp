@@ -57,6 +57,14 @@ Json Search(Command& command) {
     return SearchPage(command.world, AllClubs(command.world), command.Int("page_index", 1));
 }
 
+// One club's record. The asker's own club block comes with the reply's changes, as with any other command, so a lobby
+// that asks now and then learns of those who joined or left.
+Json Info(Command& command) {
+    const std::optional<Club> club = LoadClub(command.world, command.Int("alliance_id"));
+    Require(club.has_value(), Code::NotFound);
+    return ClubRecord(command.world, *club);
+}
+
 Json SearchByName(Command& command) {
     const std::string wanted = base::ToLower(base::Trim(command.Arg<std::string>("alliance_name")));
     std::vector<Club> clubs = AllClubs(command.world);
@@ -173,6 +181,7 @@ Json SetThreshold(Command& command) {
 void AddClubMembershipCommands(Commands& commands) {
     commands["search_alliance"] = Search;
     commands["query_alliance_by_name"] = SearchByName;
+    commands["get_alliance_info"] = Info;
     commands["create_alliance"] = Create;
     commands["join_alliance"] = Join;
     commands["exit_alliance"] = Leave;

@@ -35,6 +35,7 @@ Client::Client(Options options, std::unique_ptr<engine::Transport> transport)
     : m_options(std::move(options)), m_engine({.contentDirectory = RequireContent(),
                                                .homeDirectory = m_options.home,
                                                .window = m_options.window,
+                                               .silentSound = m_options.silentSound,
                                                .title = "Vorlek",
                                                .simulatedUtcMilliseconds = m_options.simulatedUtcMilliseconds}) {
     m_engine.On(engine::Phase::EndOfFrame).Add([seconds = 0.0f]() mutable {

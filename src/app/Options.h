@@ -28,6 +28,8 @@ struct Options {
     std::string platform = "Android";
 
     bool window = false;
+    // As in EngineOptions.
+    bool silentSound = false;
     std::uint64_t seed = 0;
     // Asks for the program to be run again once this client has gone. Without it a restart just quits.
     std::function<void()> restart;

@@ -75,9 +75,13 @@ void MaskInPlace(Json& value) {
 } // namespace
 
 Json ParseJson(std::string_view text) {
+    return ParseJson(text, nullptr);
+}
+
+Json ParseJson(std::string_view text, const Json::parser_callback_t& keep) {
     CheckDepth(text);
     try {
-        return Json::parse(text);
+        return Json::parse(text, keep);
     } catch (const Json::parse_error& error) {
         throw JsonError(fmt::format("malformed JSON at byte {} of {}", error.byte, text.size()));
     } catch (const Json::out_of_range&) {

@@ -36,6 +36,8 @@ inline constexpr int kMaxJsonDepth = 64;
 
 // A leading UTF-8 byte-order mark is skipped. Error messages never quote the text, which may hold secrets.
 Json ParseJson(std::string_view text);
+// The same, with the library's parser callback, which may drop values as they are read.
+Json ParseJson(std::string_view text, const Json::parser_callback_t& keep);
 std::optional<Json> TryParseJson(std::string_view text);
 // Compact, members in order, everything outside printable ASCII escaped.
 std::string WriteJson(const Json& value);

@@ -48,6 +48,7 @@ VORLEK_TABLES(VORLEK_TABLE_SCHEMA)
 #define VORLEK_TABLE_SLOT(Name)                                                                                        \
     TableSlot{#Name, &SchemaOf<Name::Row>,                                                                             \
               [](Tables& tables, ConfigByteBuffer& buffer) { tables.Name = std::make_shared<Name>(buffer); },          \
+              [](ConfigByteBuffer& buffer) { Name{buffer}; },                                                          \
               [](const Tables& tables) -> const TableBase* { return tables.Name.get(); }},
 
 std::span<const TableSlot> TableSlots() {

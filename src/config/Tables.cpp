@@ -10,9 +10,10 @@ namespace config {
 namespace {
 
 // Errors keep their type; the file's name is added to those that could not say which table they are about.
-void Build(Tables& tables, const TableSlot& slot, ConfigByteBuffer buffer) {
+template <class Reading>
+void NamingTheFile(const TableSlot& slot, const Reading& reading) {
     try {
-        slot.Build(tables, buffer);
+        reading();
     } catch (const ConfigReadException& error) {
         throw ConfigReadException(slot.FileName() + ": " + error.what());
     } catch (RowException& error) {
@@ -20,6 +21,10 @@ void Build(Tables& tables, const TableSlot& slot, ConfigByteBuffer buffer) {
         error = RowException(where + ": " + error.what(), error.RowIndex, error.Column);
         throw;
     }
+}
+
+void Build(Tables& tables, const TableSlot& slot, ConfigByteBuffer buffer) {
+    NamingTheFile(slot, [&] { slot.Build(tables, buffer); });
 }
 
 struct Progress {
@@ -72,6 +77,16 @@ std::shared_ptr<Tables> Tables::LoadFromFolder(const std::filesystem::path& fold
         if (!bytes) throw std::runtime_error("cannot read " + path.string());
         return ConfigByteBuffer(std::move(*bytes));
     });
+}
+
+bool CheckTableFile(std::string_view file, std::string_view bytes) {
+    if (file.ends_with(".bytes")) file.remove_suffix(6);
+    const auto slots = TableSlots();
+    const auto slot = std::ranges::find_if(slots, [&](const TableSlot& each) { return each.FileName() == file; });
+    if (slot == slots.end()) return false;
+    ConfigByteBuffer buffer = ConfigByteBuffer::Over(bytes);
+    NamingTheFile(*slot, [&] { slot->Read(buffer); });
+    return true;
 }
 
 void Tables::Resolve() const {

@@ -15,7 +15,7 @@
 #include "shell/registry/GameConfig.h"
 #include "shell/store/LocalDataSaveUtil.h"
 #include "ui/Controls.h"
-#include "ui/forms/Sheets.h"
+#include "ui/sheets/Sheets.h"
 
 namespace desktop {
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "base/Context.h"
+#include "base/Log.h"
 #include "engine/animation/AnimationData.h"
 #include "engine/asset/Assets.h"
 #include "engine/audio/Audio.h"
@@ -12,6 +13,7 @@
 #include "engine/window/Display.h"
 
 #include <chrono>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -22,11 +24,21 @@ struct CurrentEngine {
     Engine* engine = nullptr;
 };
 
-// A picture that claims to be larger than the engine draws is none, as if it were missing; the rest of its pack loads.
+// The names of the pictures that could not be read, each logged once.
+struct UnreadablePictures {
+    std::set<std::string, std::less<>> names;
+};
+
+// A picture that claims to be larger than the engine draws, or that cannot be read, is none, as if it were missing:
+// the rest of its pack loads, and a form that names it opens.
 Asset LoadSprite(const std::string& path, const std::string& bytes) {
-    SpritePtr sprite = Sprite::FromImage(bytes, std::filesystem::path(path).stem().string());
-    if (!sprite && !Sprite::Refuses(bytes)) throw std::runtime_error("Not a picture: " + path);
-    return sprite;
+    std::string name = std::filesystem::path(path).stem().string();
+    if (SpritePtr sprite = Sprite::FromImage(bytes, name); sprite || Sprite::Refuses(bytes)) return sprite;
+    if (base::Static<UnreadablePictures>().names.insert(path).second)
+        base::Log(base::LogLevel::Warning, "The picture \"{}\" ({}) cannot be read: it is drawn as a missing one", name,
+                  path);
+    Assets::NoteMissing(name);
+    return {};
 }
 
 } // namespace

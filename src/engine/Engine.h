@@ -41,8 +41,11 @@ struct EngineOptions {
     // Where the packed content lies, and where the player's saves, settings and logs go.
     std::filesystem::path contentDirectory;
     std::filesystem::path homeDirectory;
-    // Without a window the engine draws only when asked for a picture, and has no sound.
+    // Without a window the engine draws only when asked for a picture.
     bool window = false;
+    // Without a window, sounds play all the same on SDL's dummy device, which nobody hears, so that each is read and
+    // mixed as in the window. Without either, the engine only keeps their time.
+    bool silentSound = false;
     std::string title;
     // Where a simulated wall clock starts; it then moves with the frames, in UTC. Absent: the device's own clock.
     std::optional<std::int64_t> simulatedUtcMilliseconds;

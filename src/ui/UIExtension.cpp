@@ -220,8 +220,9 @@ void CloseUILoadingForm() {
     UIManager().CloseUIForm(serialId);
 }
 
-void OpenUILoadingOneForm(int timeOut, base::Action<> onTimeOut) {
+void OpenUILoadingOneForm(int timeOut, base::Action<> onTimeOut, const std::string& words) {
     const auto info = base::Acquire<startup::MessengerInfo>();
+    info->stringValue1 = words;
     info->param1 = timeOut;
     info->action1 = std::move(onTimeOut);
     OpenLoading(EUIFormId::UILoadingOneForm, info, base::Static<State>().m_UILoadingOneFormId);

@@ -106,7 +106,7 @@ void OpenSelectItemDialog(int totalCount, int itemId, int consumeItemId, int sin
 
 void OpenUILoadingForm();
 void CloseUILoadingForm();
-void OpenUILoadingOneForm(int timeOut = 10, base::Action<> onTimeOut = {});
+void OpenUILoadingOneForm(int timeOut = 10, base::Action<> onTimeOut = {}, const std::string& words = {});
 void CloseUILoadingOneForm();
 
 // --- The top bar, which follows the front Panel form

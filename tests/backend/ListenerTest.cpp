@@ -88,6 +88,9 @@ TEST_F(ListenerTest, AChatFloodIsHeldToAFewMessagesASecondAndTheFlooderStaysConn
         base::ParseJson(http.Post("/game/cache_cross_world_dialog", "{}", flooder.token).value().body).at("data");
     EXPECT_EQ(std::ssize(history), heard);
 
+    // The flooder is told of what was not heard.
+    EXPECT_GT(mouth.CountTexts(500ms), 0);
+
     // Once the pace allows, the flooder is heard again, and hears the others all along.
     std::this_thread::sleep_for(std::chrono::milliseconds(ChatRoom::kSpeakingPace));
     EXPECT_TRUE(Reaches(mouth, ear, "after the flood"));

@@ -102,16 +102,32 @@ TEST_F(SessionTest, FilesComeOnlyFromTheContentTree) {
         EXPECT_GE(server->Handle({"GET", hostile}).status, 400) << hostile;
 }
 
+// What each connection of a test heard: the messages, and the refusals of its own.
+struct Ears {
+    int heard = 0;
+    std::vector<base::Json> refusals;
+
+    ChatRoom::Send Ear() {
+        return [this](const std::string& frame) {
+            const base::Json json = base::ParseJson(frame);
+            if (json["msgType"] == 0) ++heard;
+            if (json["msgType"] == 2) refusals.push_back(json["data"]);
+        };
+    }
+};
+
 TEST_F(SessionTest, ChatReachesTheOthersAndKeepsTheNewest) {
     const auto address = [](std::string_view named) { return "/chat/vorlek/" + base::ToBase64(named); };
     const Card card = CardOf(server->GetWorld(), playerId);
-    int heard[3] = {};
-    const int speaker =
-        server->Chat().Join([&](const std::string&) { ++heard[0]; }, address("world1_" + std::to_string(playerId)));
-    server->Chat().Join([&](const std::string&) { ++heard[1]; }, address("world1_90001"));
-    const int stranger = server->Chat().Join([&](const std::string&) { ++heard[2]; }, "/chat/vorlek/%%%");
+    Ears ears[3];
+    const int speaker = server->Chat().Join(ears[0].Ear(), address("world1_" + std::to_string(playerId)));
+    server->Chat().Join(ears[1].Ear(), address("world1_90001"));
+    const int stranger = server->Chat().Join(ears[2].Ear(), "/chat/vorlek/%%%");
     server->Chat().Receive(speaker, R"({"msgType":0,"data":7})");
     server->Chat().Receive(stranger, R"({"msgType":0,"data":{"content":"who am I?"}})");
+    // Nobody known may speak, and is told so; what is no message at all is not answered.
+    EXPECT_TRUE(ears[0].refusals.empty());
+    EXPECT_EQ(ears[2].refusals, (std::vector<Json>{{{"number", 1}, {"reason", ChatRoom::kNobody}}}));
 
     // Whoever the message says it is from, it goes out in the name of the address.
     const Json claim{{"content", "hi"}, {"user_id", 90001}, {"user_name", "Luna"}, {"head", 7}};
@@ -123,43 +139,55 @@ TEST_F(SessionTest, ChatReachesTheOthersAndKeepsTheNewest) {
 
     for (int i = 1; i <= 59; ++i, ++now)
         server->Chat().Receive(speaker, base::WriteJson({{"msgType", 0}, {"data", {{"content", std::to_string(i)}}}}));
-    EXPECT_THAT(heard, testing::ElementsAre(0, 60, 60));
+    EXPECT_EQ(std::tuple(ears[0].heard, ears[1].heard, ears[2].heard), std::tuple(0, 60, 60));
+    EXPECT_TRUE(ears[0].refusals.empty());
     history = Do("cache_cross_world_dialog");
     EXPECT_EQ(history.size(), 50u);
     EXPECT_EQ(history[0]["content"], "59");
     EXPECT_EQ(history[49]["content"], "10");
 }
 
+// And each message that is not heard is refused to its speaker alone, by its number on the connection, with the wait.
 TEST_F(SessionTest, AChatterIsHeardAtAFewMessagesASecondAndOnlyThat) {
     const auto address = [](int id) { return "/chat/vorlek/" + base::ToBase64("world1_" + std::to_string(id)); };
     const int first = playerId, other = Login("other")["main"]["id"];
-    int heard[2] = {};
-    const int chatter = server->Chat().Join([&](const std::string&) { ++heard[0]; }, address(first));
-    const int listener = server->Chat().Join([&](const std::string&) { ++heard[1]; }, address(other));
+    Ears ears[3];
+    const int chatter = server->Chat().Join(ears[0].Ear(), address(first));
+    const int listener = server->Chat().Join(ears[1].Ear(), address(other));
     const auto say = [&](int connection, int times) {
         for (int i = 0; i < times; ++i)
             server->Chat().Receive(connection, base::WriteJson({{"msgType", 0}, {"data", {{"content", "hey"}}}}));
     };
 
     say(chatter, 100);
-    EXPECT_EQ(heard[1], ChatRoom::kSpeakingBurst);
+    EXPECT_EQ(ears[1].heard, ChatRoom::kSpeakingBurst);
     EXPECT_EQ(Do("cache_cross_world_dialog").size(), std::size_t(ChatRoom::kSpeakingBurst));
+    ASSERT_EQ(ears[0].refusals.size(), 100u - ChatRoom::kSpeakingBurst);
+    for (std::size_t i = 0; i < ears[0].refusals.size(); ++i)
+        EXPECT_EQ(ears[0].refusals[i], Json({{"number", ChatRoom::kSpeakingBurst + 1 + int(i)},
+                                             {"reason", ChatRoom::kTooFast},
+                                             {"wait", ChatRoom::kSpeakingPace}}));
+    EXPECT_TRUE(ears[1].refusals.empty());
     // Another player's pace is their own.
     say(listener, 1);
-    EXPECT_EQ(heard[0], 1);
+    EXPECT_EQ(ears[0].heard, 1);
+    EXPECT_TRUE(ears[1].refusals.empty());
     ++now;
     say(chatter, 100);
-    EXPECT_EQ(heard[1], ChatRoom::kSpeakingBurst + 1000 / ChatRoom::kSpeakingPace);
+    EXPECT_EQ(ears[1].heard, ChatRoom::kSpeakingBurst + 1000 / ChatRoom::kSpeakingPace);
+    EXPECT_EQ(std::ssize(ears[0].refusals), 200 - ears[1].heard);
     // A clock set back an hour costs a few seconds, not the hour.
     now -= 3600;
     say(chatter, 1);
     now += (ChatRoom::kSpeakingBurst * ChatRoom::kSpeakingPace + 999) / 1000;
     say(chatter, 100);
-    EXPECT_EQ(heard[1], 2 * ChatRoom::kSpeakingBurst + 1000 / ChatRoom::kSpeakingPace);
-    // Leaving and coming back gives no fresh burst.
+    EXPECT_EQ(ears[1].heard, 2 * ChatRoom::kSpeakingBurst + 1000 / ChatRoom::kSpeakingPace);
+    // Leaving and coming back gives no fresh burst, and numbers the frames afresh.
     server->Chat().Leave(chatter);
-    say(server->Chat().Join([](const std::string&) {}, address(first)), 100);
-    EXPECT_EQ(heard[1], 2 * ChatRoom::kSpeakingBurst + 1000 / ChatRoom::kSpeakingPace);
+    say(server->Chat().Join(ears[2].Ear(), address(first)), 100);
+    EXPECT_EQ(ears[1].heard, 2 * ChatRoom::kSpeakingBurst + 1000 / ChatRoom::kSpeakingPace);
+    ASSERT_EQ(ears[2].refusals.size(), 100u);
+    EXPECT_EQ(ears[2].refusals.front()["number"], 1);
 }
 
 TEST(ChatAddressTest, NamesThePlayerAtItsEnd) {

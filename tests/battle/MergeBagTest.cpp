@@ -24,10 +24,8 @@ using namespace battle::UIBattleStoreBagUtil;
 using base::Vec2;
 using drive::Driver;
 using engine::Screen;
-using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -44,24 +42,60 @@ std::string MarksOf(const ui::CommonItemList& cells) {
     return marks;
 }
 
-// Upright pieces of 1, 2 and 1 columns, and four of three columns, which are too wide for the row together.
-TEST(StoreRowTest, SpreadsOffersAndShrinksThemWhenTheyDoNotFit) {
-    using Spreading = BattleStoreItemList2::Spreading;
-    const auto spread = [](std::vector<Vec2> boxes, Vec2 room = {1080, 340}) {
-        return BattleStoreItemList2::Spread(boxes, room);
+// The row of boxes, a gap between each two, stands in the middle of the shelf; a row too wide or too tall for it is
+// shrunk until it fits.
+TEST(StoreRowTest, SpreadsOffersAboutTheMiddleAndShrinksThemWhenTheyDoNotFit) {
+    const float crowded = 1080 / 1310.0f;
+    const struct {
+        std::vector<Vec2> boxes;
+        std::vector<float> places;
+        float scale;
+    } cases[] = {
+        {{}, {}, 1},
+        {{{100, 100}}, {0}, 1},
+        {{{100, 100}, {100, 100}, {100, 100}}, {-110, 0, 110}, 1},
+        {{{100, 210}, {210, 100}, {100, 210}}, {-165, 0, 165}, 1},
+        {{{210, 100}, {100, 100}}, {-55, 110}, 1},
+        // Four pieces of three columns: 1310 wide.
+        {{{320, 100}, {320, 100}, {320, 100}, {320, 100}},
+         {-540 + 160 * crowded, -165 * crowded, 165 * crowded, 540 - 160 * crowded},
+         crowded},
+        {{{100, 430}}, {0}, 340 / 430.0f},
     };
-    const auto places = &Spreading::places;
-    EXPECT_THAT(spread({{100, 210}, {210, 100}, {100, 210}}),
-                AllOf(Field(places, ElementsAre(-160, 5, 170)), Field(&Spreading::scale, 1)));
-    EXPECT_THAT(spread({}), Field(places, IsEmpty()));
+    for (const auto& [boxes, places, scale] : cases) {
+        SCOPED_TRACE(testing::PrintToString(places));
+        const BattleStoreItemList2::Spreading spreading = BattleStoreItemList2::Spread(boxes, {1080, 340});
+        EXPECT_NEAR(spreading.scale, scale, 1e-4f);
+        ASSERT_EQ(spreading.places.size(), places.size());
+        for (std::size_t i = 0; i < places.size(); ++i)
+            EXPECT_NEAR(spreading.places[i], places[i], 0.01f) << "piece " << i;
+    }
+}
 
-    const Spreading crowded = spread({{320, 100}, {320, 100}, {320, 100}, {320, 100}});
-    EXPECT_NEAR(crowded.scale, 1080 / 1310.0f, 1e-4f);
-    ASSERT_EQ(crowded.places.size(), 4u);
-    EXPECT_NEAR(crowded.places[0], -540 + 165 * crowded.scale, 0.1f);
-    EXPECT_NEAR(crowded.places[1] - crowded.places[0], 330 * crowded.scale, 0.1f);
-    // A piece too tall for the row.
-    EXPECT_NEAR(spread({{100, 430}}, {1080, 340}).scale, 340 / 430.0f, 1e-4f);
+// A piece that comes back to the row takes the free room nearest to where it was dropped, a gap from the others.
+TEST(StoreRowTest, APieceThatComesBackTakesTheNearestFreeRoom) {
+    using Placed = std::vector<std::pair<float, float>>;
+    const struct {
+        float wanted, scale, room;
+        Placed placed;
+        std::optional<float> place;
+    } cases[] = {
+        {0, 1, 1080, {}, 0},
+        {1000, 1, 1080, {}, 490},
+        {0, 1, 1080, {{0, 100}}, -110},
+        {30, 1, 1080, {{0, 100}}, 110},
+        {10, 0.5f, 1080, {{0, 100}}, 55},
+        // Between two, where there is just room, and where there is not.
+        {0, 1, 1080, {{-110, 100}, {110, 100}}, 0},
+        {0, 1, 1080, {{-100, 100}, {100, 100}}, -210},
+        {0, 1, 320, {{-110, 100}, {0, 100}, {110, 100}}, std::nullopt},
+    };
+    for (const auto& [wanted, scale, room, placed, place] : cases) {
+        SCOPED_TRACE(testing::Message() << "wanted " << wanted << " among " << placed.size());
+        const std::optional<float> found = BattleStoreItemList2::FreePlace(100, wanted, scale, room, placed);
+        ASSERT_EQ(found.has_value(), place.has_value());
+        if (place) EXPECT_NEAR(*found, *place, 0.01f);
+    }
 }
 
 TEST_F(MergeBagTest, PlacesMovesAndPushesOutWeapons) {
@@ -211,6 +245,21 @@ TEST_F(MergeBagTest, OpensCleanAfterBeingClosedInTheMiddleOfADrag) {
     Put(OfferAt(0), 2, 2);
     EXPECT_THAT(Grid(), ElementsAre(" . . .", " . . .", " . .D1"));
     EXPECT_THAT(GetAddCellLayer2().GetAllItems(), IsEmpty());
+}
+
+// The player's own weapons on the shelf, knocked out of the bag or merged from one there, outlast a refresh of what is
+// for sale.
+TEST_F(MergeBagTest, ARefreshKeepsTheWeaponsThatCameOutOfTheBag) {
+    Offer({"Sword1", "Dagger1", "Dagger1"});
+    Put(OfferAt(0), 0, 0);
+    Put(OfferAt(0), 0, 1);
+    Carry(WeaponAt(0, 1), Screen::PointOf(OfferAt(0).GetNode()));
+    Put(WeaponAt(0, 0), 2, 2);
+    ASSERT_THAT(Offers(), UnorderedElementsAre("Dagger2", "Sword1"));
+    RoleData().SilverCoin.SetValue(100);
+    Play("tap m_Btn_Refresh");
+    EXPECT_THAT(Offers(), testing::IsSupersetOf({"Dagger2", "Sword1"}));
+    EXPECT_GT(Offers().size(), 2u);
 }
 
 TEST_F(MergeBagTest, RefreshesCostMoreEachTimeAndAdsAreLimited) {

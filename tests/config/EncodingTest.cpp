@@ -1,4 +1,5 @@
 #include "config/ConfigUtil.h"
+#include "config/TableCatalogue.h"
 #include "config/content/ChapterTables.h"
 #include "config/content/EntityTables.h"
 #include "config/content/EquipmentTables.h"
@@ -164,6 +165,55 @@ TEST(Table, ARepeatedKeySaysWhereItIs) {
         EXPECT_EQ(error.RowIndex, 2u);
         EXPECT_EQ(error.Column, "Type");
     }
+}
+
+// A file of `rows` hand animations, each with a bullet list of `items`.
+std::string HandAnimations(int rows, int items) {
+    ConfigByteWriter writer;
+    writer.WriteSize(static_cast<std::size_t>(rows));
+    for (int id = 1; id <= rows; ++id) {
+        writer.WriteInt(id);
+        writer.WriteString("hit");
+        writer.WriteSize(static_cast<std::size_t>(items));
+        for (int item = 0; item < items; ++item)
+            writer.WriteInt(item);
+        writer.WriteFloat(1);
+        writer.WriteFloat(0.5f);
+    }
+    return writer.Bytes();
+}
+
+// What a table file claims is bounded before it is made into rows, and what is refused names its file, as the load and
+// the check of a download both read it.
+TEST(Table, RowsAndListsPastTheirBoundsAreRefusedByName) {
+    constexpr int kRows = TableBase::kMostRows, kItems = TableBase::kMostListItems;
+    const struct {
+        int rows, items;
+        const char* refusal; // null where it reads
+    } cases[] = {
+        {kRows, kItems, nullptr},
+        {kRows + 1, 1, "tolv_tbhandanim: 2001 rows, more than the 2000 that a table may hold"},
+        {1, kItems + 1,
+         "tolv_tbhandanim: the list in BulletIdList has 65 items, more than the 64 that a list may hold"},
+    };
+    for (const auto& [rows, items, refusal] : cases) {
+        const std::string bytes = HandAnimations(rows, items);
+        if (!refusal) {
+            EXPECT_TRUE(CheckTableFile("tolv_tbhandanim.bytes", bytes));
+            continue;
+        }
+        try {
+            CheckTableFile("tolv_tbhandanim", bytes);
+            ADD_FAILURE() << refusal;
+        } catch (const ConfigReadException& error) {
+            EXPECT_STREQ(error.what(), refusal);
+        }
+    }
+    // Three million rows claimed in a few bytes are refused before one is made.
+    ConfigByteWriter claim;
+    claim.WriteSize(3'000'000);
+    EXPECT_THROW(CheckTableFile("tolv_tbemoji.bytes", claim.Bytes()), ConfigReadException);
+    EXPECT_FALSE(CheckTableFile("tolv_nosuchtable.bytes", claim.Bytes()));
 }
 
 TEST(Table, TheTypeIdIsTheHashOfTheQualifiedName) {

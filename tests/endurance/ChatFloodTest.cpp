@@ -73,6 +73,11 @@ constexpr double kSlowerFrames = 3.5;
 constexpr std::int64_t kSanitizers = 0;
 constexpr double kSlowerFrames = 0;
 #endif
+#ifdef NDEBUG
+constexpr bool kOptimized = true;
+#else
+constexpr bool kOptimized = false;
+#endif
 
 // Whether `socket` is ready for that before the stop.
 bool Ready(int socket, short events, const std::stop_token& stop) {
@@ -96,12 +101,13 @@ bool SendAll(int socket, std::string_view bytes, const std::stop_token& stop) {
 
 // A chat server of the test's own on loopback, by hand with plain sockets, a thread for each connection. It answers
 // the chat socket's upgrade, and once told to Begin sends chat frames, "flood 0", "flood 1" and on, 256 to a write
-// (some 130 bytes each), as fast as the socket takes them, for its time; after that it sends nothing more. Every other
+// (some 130 bytes each), as fast as the socket takes them, for its time; after that it sends nothing more. Given a
+// length, each message's text goes on with a blank and as many letters, and a write holds fewer of them. Every other
 // request goes on to the server at `port` and back.
 class FloodingChat {
 public:
-    FloodingChat(unsigned short port, std::chrono::seconds time)
-        : m_port(port), m_time(time), m_listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    FloodingChat(unsigned short port, std::chrono::seconds time, std::size_t length = 0)
+        : m_port(port), m_time(time), m_length(length), m_listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         m_own = tests::ListenOnLoopback(m_listener, 16);
         m_accepting = std::jthread([this](const std::stop_token& stop) { Accept(stop); });
     }
@@ -191,13 +197,15 @@ private:
         while (!m_begun && !stop.stop_requested())
             std::this_thread::sleep_for(10ms);
         // Made once, around the message's number, so that the server is never what holds the flood back.
-        const std::string frame = tests::ChatFrame("flood #", 900, "F");
+        const std::string frame =
+            tests::ChatFrame(m_length == 0 ? "flood #" : "flood # " + std::string(m_length, 'x'), 900, "F");
         const std::string before = frame.substr(0, frame.find('#')), after = frame.substr(frame.find('#') + 1);
+        const int perWrite = m_length == 0 ? kBatch : 4;
         const Clock::time_point end = Clock::now() + m_time;
         for (std::string batch; Clock::now() < end;) {
             batch.clear();
             const int first = m_sent;
-            for (int serial = first; serial < first + kBatch; ++serial) {
+            for (int serial = first; serial < first + perWrite; ++serial) {
                 const std::string text = before + std::to_string(serial) + after;
                 batch += '\x81';
                 if (text.size() < 126) {
@@ -210,7 +218,7 @@ private:
                 batch += text;
             }
             if (!SendAll(client, batch, stop)) return;
-            m_sent += kBatch;
+            m_sent += perWrite;
         }
         // What the client still says is read and dropped, until it goes.
         char bytes[16384];
@@ -220,6 +228,7 @@ private:
 
     unsigned short m_port;
     std::chrono::seconds m_time;
+    std::size_t m_length;
     int m_listener;
     unsigned short m_own = 0;
     std::atomic<bool> m_begun = false;
@@ -229,11 +238,20 @@ private:
     std::jthread m_accepting;
 };
 
-// `vorlek-drive --realtime`, logged in with the world chat open, while the chat server sends small messages as fast as
-// the socket takes them for 20 s (a minute in the long form): every `wait 1` still takes about a second, the client's
-// peak resident size stays small, and once the flood is over the chat shows its last message. Everything but the chat
-// goes on to a local server and back.
-TEST(ChatFloodServerEndurance, AChatServerSendingAsFastAsTheSocketTakesNeitherFreezesNorGrowsTheClient) {
+// The bytes of the files in that folder, or 0.
+std::int64_t BytesIn(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::int64_t bytes = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder, error))
+        if (file.is_regular_file(error)) bytes += static_cast<std::int64_t>(file.file_size(error));
+    return bytes;
+}
+
+// `vorlek-drive --realtime`, logged in with the world chat open, while the chat server sends messages of that length
+// as fast as the socket takes them for that time: every `wait 1` still takes about a second, the client's peak resident
+// size stays small, and once the flood is over the chat shows its last message. Everything but the chat goes on to a
+// local server and back.
+void FloodTheOpenChat(std::size_t length, std::chrono::seconds floodTime) {
     const base::TemporaryFolder folder;
     const std::filesystem::path home = folder.Path() / "home", script = folder.Path() / "script",
                                 answers = folder.Path() / "answers";
@@ -248,8 +266,8 @@ TEST(ChatFloodServerEndurance, AChatServerSendingAsFastAsTheSocketTakesNeitherFr
     const app::LocalServer local(home);
     const unsigned short port = tests::Peer::PortOf(local.Address());
     // The flood begins once the chat is open.
-    const auto floodTime = std::chrono::seconds(tests::ShortOrLong(20, 60));
-    FloodingChat server(port, floodTime);
+    FloodingChat server(port, floodTime, length);
+    const std::int64_t logs = BytesIn(home / "logs");
 
     // The waits of a second run on for 20 s after the flood, while the socket's backlog drains.
     const int waits = static_cast<int>(floodTime / 1s) + 20;
@@ -281,6 +299,7 @@ TEST(ChatFloodServerEndurance, AChatServerSendingAsFastAsTheSocketTakesNeitherFr
         std::this_thread::sleep_for(20ms);
     }
     const int sent = server.Sent();
+    const std::int64_t grown = BytesIn(home / "logs") - logs;
 
     const std::vector<std::string> lines = base::Tokens(base::ReadFile(answers).value_or(""), "\n");
     // Each wait of a second, from the answer before it to its own; one that had no answer by the end lasted until then.
@@ -289,20 +308,33 @@ TEST(ChatFloodServerEndurance, AChatServerSendingAsFastAsTheSocketTakesNeitherFr
     for (std::size_t line = 2; line < static_cast<std::size_t>(waits) + 2 && line <= times.size(); ++line)
         longest = std::max(longest, (line < times.size() ? times[line] : ended) - times[line - 1]);
     std::cout << fmt::format(
-        "{} messages sent in {} s; {} of {} waits of 1 s answered, the longest taking {:.2f} s; peak resident {} MiB; "
-        "{:.1f} s from the launch to the end\n",
-        sent, floodTime / 1s, std::clamp<std::ptrdiff_t>(std::ssize(times) - 2, 0, waits), waits, longest, peak >> 20,
-        ended);
+        "{} messages of {} bytes sent in {} s; {} of {} waits of 1 s answered, the longest taking {:.2f} s; peak "
+        "resident {} MiB; {:.1f} s from the launch to the end; the logs grew by {:.1f} MiB\n",
+        sent, length, floodTime / 1s, std::clamp<std::ptrdiff_t>(std::ssize(times) - 2, 0, waits), waits, longest,
+        peak >> 20, ended, static_cast<double>(grown) / (1 << 20));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     for (const std::string& line : lines)
         EXPECT_FALSE(line.starts_with("{\"ok\":false")) << line;
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(waits) + 4);
-    EXPECT_GT(sent, 20 * (floodTime / 1s)) << "the flood hardly began";
-    EXPECT_LE(longest, 1.5 + kSlowerFrames) << "the game froze under the flood";
+    EXPECT_GT(sent, (length == 0 ? 20 : 2) * (floodTime / 1s)) << "the flood hardly began";
+    // Builds without optimisation read a long message a character at a time many times slower than a release build
+    // does, so that their frames then tell nothing of the game's: for long messages they check all but the time.
+    if (length == 0 || kOptimized) EXPECT_LE(longest, 1.5 + kSlowerFrames) << "the game froze under the flood";
     EXPECT_LE(peak, bound);
+    EXPECT_LE(grown, std::int64_t{64} << 20) << "the logs grew without a bound";
     EXPECT_EQ(base::ParseJson(lines.back()).at("forms").back(), "UIChatroomForm");
-    EXPECT_NE(lines[lines.size() - 2].find(fmt::format("\"flood {}\"", sent - 1)), std::string::npos)
+    EXPECT_NE(lines[lines.size() - 2].find(fmt::format("\"flood {}{}", sent - 1, length == 0 ? "\"" : " x")),
+              std::string::npos)
         << "the chat does not show the flood's last message";
+}
+
+TEST(ChatFloodServerEndurance, AChatServerSendingAsFastAsTheSocketTakesNeitherFreezesNorGrowsTheClient) {
+    FloodTheOpenChat(0, std::chrono::seconds(tests::ShortOrLong(20, 60)));
+}
+
+// Each message as long as the chat socket takes, which a row shows no more of than of any other.
+TEST(ChatFloodServerEndurance, LongMessagesAsFastAsTheSocketTakesThemNeitherFreezeNorGrowTheClient) {
+    FloodTheOpenChat(60'000, std::chrono::seconds(tests::ShortOrLong(8, 30)));
 }
 
 } // namespace

@@ -75,8 +75,9 @@ TEST(HostileLoadEndurance, OnePlayersChatFloodReachesTheOthersAsAFewMessagesASec
     EXPECT_GT(heard, 0);
     EXPECT_LE(heard, 100);
 
-    // The flooder still speaks, a little later, and still hears the others.
-    std::this_thread::sleep_for(600ms);
+    // The flooder is told of each message that went past the pace, and then still speaks, a little later, and still
+    // hears the others.
+    EXPECT_EQ(mouth.CountTexts(600ms), messages - heard);
     EXPECT_TRUE(Reaches(mouth, ear, "after the flood"));
     EXPECT_TRUE(Reaches(ear, mouth, "calm down"));
 }

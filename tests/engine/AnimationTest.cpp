@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/layout/LayoutElement.h"
+#include "tests/support/Bombs.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -76,6 +77,17 @@ TEST_F(AnimationTest, BadSourcesAreNamedByLine) {
                              R"(<Clip length="1" x="1:0 0:1"/>)"})
         EXPECT_THAT([&] { Load(std::string("<A>\n") + line + "</A>"); },
                     testing::ThrowsMessage<LayoutError>(testing::HasSubstr("a.xml:2")));
+}
+
+// Bones are read as deep as they nest, so a chain of them is bounded as a layout is, before any is read; checking
+// bytes before a pack is installed reads them the same way, without their sprites.
+TEST_F(AnimationTest, BonesNestedPastTheBoundAreRefusedBeforeAnyIsRead) {
+    const std::string chain = tests::NestedElements(20'000, "Bone");
+    for (const auto& read : std::initializer_list<std::function<void()>>{
+             [&] { Load("<A>" + chain + "</A>"); }, [&] { AnimationData::Validate("<A>" + chain + "</A>", "a.xml"); }})
+        EXPECT_THAT(read, testing::ThrowsMessage<LayoutError>(testing::HasSubstr("a.xml:1: elements nested deeper")));
+    EXPECT_NO_THROW(AnimationData::Validate(R"(<A><Bone sprite="elsewhere"/><Clip length="1" x="0 1"/></A>)", "a.xml"));
+    EXPECT_THROW(AnimationData::Validate(R"(<A><Clip length="1" x="1:0 0:1"/></A>)", "a.xml"), LayoutError);
 }
 
 } // namespace

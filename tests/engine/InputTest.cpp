@@ -3,6 +3,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
+#include "engine/time/Time.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -112,6 +113,25 @@ TEST_F(InputTest, EachFingerKeepsItsOwnPress) {
     input.Release({250, 50}, 2);
     Step();
     EXPECT_THAT(Take(), ElementsAre("a.down", "b.down", "a.up", "b.up", "b.click"));
+}
+
+// As a screen is that has only just appeared: the press of a click must have begun once the gate opened.
+TEST_F(InputTest, AGateRefusesTheClicksOfPressesThatBeganBeforeItOpened) {
+    struct Gate : Component, IPressGate {
+        bool TakesPressFrom(float pressTime) const override { return pressTime >= from; }
+        float from = 0;
+    };
+    Node* screen = Box("screen", {0, 0, 750, 1334});
+    Gate* gate = screen->AddComponent<Gate>();
+    Area("button", {100, 100, 200, 100}, screen)->AddComponent<Pressable>(trace);
+
+    Press({120, 120});
+    gate->from = Time::UnscaledNow() + 0.01f;
+    Release({120, 120});
+    EXPECT_THAT(Take(), ElementsAre("button.down", "button.up"));
+    gate->from = Time::UnscaledNow();
+    Tap(Vec2{120, 120});
+    EXPECT_THAT(Take(), ElementsAre("button.down", "button.up", "button.click"));
 }
 
 TEST_F(InputTest, HitsRespectSortingMasksGroupsAndFilters) {

@@ -1,9 +1,11 @@
+#include "engine/asset/Assets.h"
 #include "engine/layout/Registry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "tests/engine/LayoutFixture.h"
+#include "tests/support/Bombs.h"
 
 namespace tests {
 namespace {
@@ -179,6 +181,78 @@ TEST_F(LayoutTest, FaultsNameTheirFileAndLine) {
     EXPECT_THAT([&] { Prefab::Parse(packed, "packed")->Instantiate(Ui()); },
                 testing::ThrowsMessage<LayoutError>(HasSubstr("layouts/Broken.xml:3")));
     EXPECT_EQ(Ui()->ChildCount(), 0);
+}
+
+// Elements side by side under one root.
+std::string SideBySide(int count) {
+    std::string xml = "<Node>";
+    for (int node = 1; node < count; ++node)
+        xml += "<Node/>";
+    return xml + "</Node>";
+}
+
+// A few lines of defined tags, each ten of the one before: 1 + 10 + 100 + 1000 elements.
+constexpr std::string_view kTenfold = R"(<Node>
+  <Define tag="A"><Node/></Define>
+  <Define tag="B"><Node><A/><A/><A/><A/><A/><A/><A/><A/><A/><A/></Node></Define>
+  <Define tag="C"><Node><B/><B/><B/><B/><B/><B/><B/><B/><B/><B/></Node></Define>
+  <C/><C/><C/><C/><C/><C/><C/><C/><C/><C/>
+</Node>)";
+
+// A packed layout is read within its bounds as the client loads it, and a written one as the packer expands it, and
+// neither recurses past them: 20,000 deep ended the program before it reached any check.
+TEST_F(LayoutTest, ALayoutPastItsBoundsIsRefusedByNameBeforeAnythingIsBuilt) {
+    const std::string comment = "<!--" + std::string(LayoutElement::kMaxBytes, 'x') + "-->";
+    const std::pair<std::string, const char*> cases[] = {
+        {tests::NestedElements(LayoutElement::kMaxDepth), nullptr},
+        {tests::NestedElements(LayoutElement::kMaxDepth + 1), "test.xml:1: elements nested deeper than the 64 levels"},
+        {tests::NestedElements(20'000), "test.xml:1: elements nested deeper than the 64 levels"},
+        {SideBySide(LayoutElement::kMaxElements), nullptr},
+        {SideBySide(LayoutElement::kMaxElements + 1), "test.xml:1: more than the 1000 elements"},
+        {"<Node>\n" + comment + "</Node>", "test.xml:1: 262165 bytes, more than the 262144"},
+        {std::string(kTenfold), "test.xml:5: expands to more than the 1000 elements"},
+    };
+    for (const auto& [xml, fault] : cases) {
+        const std::string packed = fault ? "" : library.Expand(xml, "test.xml").Print();
+        for (const auto& read : std::initializer_list<std::function<void()>>{
+                 [&] { Prefab::Validate(fault ? xml : packed, "test.xml"); },
+                 [&] { Prefab::Parse(fault ? xml : packed, "test.xml")->Check(); },
+                 [&] { Prefab::Parse(xml, "test.xml", library)->Check(); }}) {
+            if (fault)
+                EXPECT_THAT(read, testing::ThrowsMessage<LayoutError>(HasSubstr(fault))) << xml.substr(0, 80);
+            else
+                EXPECT_NO_THROW(read()) << xml.substr(0, 80);
+        }
+    }
+}
+
+// Content that an older build installed may hold a layout that this one refuses: the copy that came with the game
+// takes its place, logged once, and with no such copy the refusal comes through.
+TEST_F(LayoutTest, ARefusedLayoutOfAnUpdateGivesWayToTheOneThatShipped) {
+    struct Files : AssetSource {
+        explicit Files(std::map<std::string, std::string> files) : files(std::move(files)) {}
+        std::map<std::string, std::string> files;
+        bool Has(const std::string& path) const override { return files.contains(path); }
+        std::optional<std::string> Read(const std::string& path) const override {
+            return Has(path) ? std::optional(files.at(path)) : std::nullopt;
+        }
+    };
+    const std::string login = "UI/UILoginForm.prefab", other = "UI/Other.prefab";
+    const auto updated = std::make_shared<Files>(std::map<std::string, std::string>{
+        {login, tests::NestedElements(20'000)}, {other, tests::NestedElements(LayoutElement::kMaxDepth + 1)}});
+    Assets::SetSource(updated,
+                      std::make_shared<Files>(std::map<std::string, std::string>{{login, "<Node name='Shipped'/>"}}));
+
+    for (int time = 0; time < 2; ++time) {
+        const PrefabPtr prefab = Assets::Load<Prefab>(login);
+        ASSERT_NE(prefab, nullptr);
+        EXPECT_EQ(prefab->Name(), "Shipped");
+        Assets::UnloadUnused();
+    }
+    EXPECT_EQ(std::ranges::count_if(logLines, [&](const std::string& line) { return line.find(login) != line.npos; }),
+              1);
+    EXPECT_THAT([&] { Assets::Load(other); },
+                testing::ThrowsMessage<LayoutError>(HasSubstr("UI/Other.prefab:1: elements nested deeper")));
 }
 
 TEST_F(LayoutTest, PlacesNodes) {

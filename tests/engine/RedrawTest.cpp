@@ -152,9 +152,9 @@ TEST_F(RedrawTest, WhatChangesIsRedrawnAndNothingIsLeftBehind) {
     EXPECT_EQ(ChangedArea(), Screen::kWidth * Screen::kHeight) << "a new background is drawn whole";
 }
 
-// Pictures that claim as much as the engine draws, more of them than one frame may unpack: those put off come in the
+// Pictures that claim as much as the engine draws, more of them than one frame may unpack: those deferred come in the
 // frames after, on a surface that keeps its pixels as on one that draws every frame whole.
-TEST_F(RedrawTest, PicturesPutOffByABusyFrameAreDrawnInTheFramesAfter) {
+TEST_F(RedrawTest, PicturesDeferredByABusyFrameAreDrawnInTheFramesAfter) {
     const std::vector<std::uint32_t> colors = LargeSquares();
     std::vector<int> shownEachFrame;
     for (int frame = 0; frame < 5; ++frame) {
@@ -166,7 +166,7 @@ TEST_F(RedrawTest, PicturesPutOffByABusyFrameAreDrawnInTheFramesAfter) {
 }
 
 // A screenshot is one picture, taken in one frame of the game's: it shows them all.
-TEST_F(RedrawTest, AScreenshotShowsEveryPictureThatABusyFramePutsOff) {
+TEST_F(RedrawTest, AScreenshotShowsEveryPictureThatABusyFrameDefers) {
     const std::vector<std::uint32_t> colors = LargeSquares();
     EXPECT_EQ(Shown(engine.GetDisplay().Capture(), colors), 8);
 }

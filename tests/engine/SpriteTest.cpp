@@ -47,14 +47,6 @@ protected:
         return std::string("\x89PNG\r\n\x1a\n", 8) +
                Chunk("IHDR", Word(width) + Word(height) + std::string("\x08\x06\0\0\0", 5));
     }
-    // A whole PNG of that many clear pixels, its data a zlib stream of zeros (each row starts with its filter, none):
-    // some 1 KiB for each MiB it claims.
-    static std::string ClearPng(int width, int height) {
-        return PngHead(width, height) +
-               Chunk("IDAT", tests::CompressedZeros(std::int64_t{height} * (1 + std::int64_t{width} * 4))) +
-               Chunk("IEND", "");
-    }
-
     // The start of a JPEG: its marker, a JFIF segment, then the start of a frame of three channels.
     static std::string JpegHead(int width, int height) {
         std::string bytes("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20);
@@ -159,7 +151,7 @@ TEST_F(SpriteTest, ASpriteAsLargeAsTheBoundStillLoads) {
 // A PNG whose header claims 8192 x 8192, whole and valid: 256 MiB of clear pixels in 256 KiB. It is not handed to
 // the decoder, whether it comes alone, as a file or a download does, or inside a sprite of an older packer.
 TEST_F(SpriteTest, APngWhoseHeaderClaimsMoreThanTheEngineDrawsIsNeverDecoded) {
-    const std::string png = ClearPng(8192, 8192);
+    const std::string png = tests::ClearPng(8192, 8192);
     const std::string baked = "sprite 100 100 100 100 0.5 0.5 0 0 0 0\n" + png;
     tests::ResetPeakResident();
     const std::int64_t before = tests::PeakResident();
@@ -174,7 +166,7 @@ TEST_F(SpriteTest, APngWhoseHeaderClaimsMoreThanTheEngineDrawsIsNeverDecoded) {
 
     EXPECT_TRUE(Sprite::Refuses(JpegHead(8192, 6000)));
     EXPECT_EQ(Bitmap::Decode(JpegHead(8192, 6000)), std::nullopt);
-    const std::optional<Bitmap> fine = Bitmap::Decode(ClearPng(300, 200));
+    const std::optional<Bitmap> fine = Bitmap::Decode(tests::ClearPng(300, 200));
     ASSERT_TRUE(fine);
     EXPECT_EQ(fine->width, 300);
 }
@@ -190,7 +182,7 @@ constexpr std::int64_t kFreedBlocks = 0;
 #endif
 
 TEST_F(SpriteTest, APngIsKeptAsItCameAndUnpackedOnlyWhenDrawn) {
-    const std::string png = ClearPng(2048, 2048);
+    const std::string png = tests::ClearPng(2048, 2048);
     tests::ResetPeakResident();
     const std::int64_t before = tests::PeakResident();
     std::vector<SpritePtr> held;
@@ -201,7 +193,45 @@ TEST_F(SpriteTest, APngIsKeptAsItCameAndUnpackedOnlyWhenDrawn) {
     EXPECT_EQ(held.back()->Info().pixelWidth, 2048);
     EXPECT_EQ(held.back()->Info().size, base::Vec2(2048, 2048));
     EXPECT_EQ(held.back()->LoadPixels().height, 2048);
-    EXPECT_EQ(Sprite::FromImage(png.substr(0, 200)), nullptr) << "cut short";
+}
+
+// What the decoder itself reads decides a picture's size, and what it costs to decode is bounded: each of these is
+// refused from its headers and the layout of its data, before any pixel is made, and logged once by name.
+TEST_F(SpriteTest, APictureIsMeasuredAsTheDecoderReadsItAndRefusedPastWhatItCostsToDecode) {
+    std::string besides = PngHead(64, 64) + Chunk("zzTx", std::string(std::size_t{2} << 20, 'x'));
+    besides += tests::ClearPng(64, 64).substr(33);
+    const struct {
+        std::string name, bytes, why;
+    } cases[] = {
+        {"stuffed", tests::BehindAStuffedZero(tests::GreyJpeg(4100, 8)),
+         "claims 4100 x 8 pixels, more than the engine draws"},
+        {"scans", tests::GreyJpeg(64, 64, Bitmap::kMostScans + 1), "has more than 100 scans"},
+        // 128 MiB of zeros past the 64 rows, in some 128 KiB.
+        {"past", tests::ClearPng(64, 64, std::int64_t{128} << 20),
+         "bytes of image data, where its 64 x 64 pixels need at most"},
+        {"besides", besides, "besides its image data"},
+    };
+    for (const auto& [name, bytes, why] : cases) {
+        EXPECT_THAT(Bitmap::Excess(bytes), testing::HasSubstr(why)) << name;
+        EXPECT_TRUE(Sprite::Refuses(bytes)) << name;
+        EXPECT_EQ(Bitmap::Decode(bytes), std::nullopt) << name;
+        EXPECT_EQ(Sprite::FromImage(bytes, name), nullptr) << name;
+        EXPECT_EQ(Sprite::FromImage(bytes, name), nullptr) << name;
+        const auto naming = [&](const std::string& line) { return line.find('"' + name + '"') != line.npos; };
+        EXPECT_EQ(std::ranges::count_if(logLines, naming), 1) << name;
+        const auto line = std::ranges::find_if(logLines, naming);
+        EXPECT_THAT(line == logLines.end() ? "" : *line, testing::HasSubstr(why)) << name;
+    }
+    EXPECT_EQ(Bitmap::Measure(tests::BehindAStuffedZero(tests::GreyJpeg(4100, 8))), base::Vec2i(4100, 8));
+
+    // Within the bounds: an encoder's own progression, and a true frame behind a stuffed zero, which is what is drawn.
+    const std::optional<Bitmap> progressive = Bitmap::Decode(tests::GreyJpeg(64, 48, 6));
+    ASSERT_TRUE(progressive);
+    EXPECT_EQ(progressive->height, 48);
+    EXPECT_EQ(progressive->At(10, 47) >> 24, 0xFFu);
+    const std::optional<Bitmap> fine = Bitmap::Decode(tests::BehindAStuffedZero(tests::GreyJpeg(40, 8)));
+    ASSERT_TRUE(fine);
+    EXPECT_EQ(fine->width, 40);
 }
 
 TEST_F(SpriteTest, TheBakerRefusesWhatTheEngineWouldNotDraw) {
@@ -209,9 +239,9 @@ TEST_F(SpriteTest, TheBakerRefusesWhatTheEngineWouldNotDraw) {
     EXPECT_NO_THROW(Sprite::Bake(kInfo, Bitmap(4096, 1)));
 }
 
-// Loaded through the engine's loader, as a pack's sprites are: the refused one is none, as a missing one is, and the
-// rest load.
-TEST_F(SpriteTest, ARefusedSpriteOfAPackLoadsAsAMissingOneAndTheRestLoad) {
+// Loaded through the engine's loader, as a pack's sprites are: one refused, or a PNG whose data is cut short, is none,
+// as a missing one is, each logged once by name, and the rest load.
+TEST_F(SpriteTest, ARefusedOrUnreadableSpriteOfAPackLoadsAsAMissingOneAndTheRestLoad) {
     class Pack : public AssetSource {
     public:
         std::map<std::string, std::string> files;
@@ -222,18 +252,34 @@ TEST_F(SpriteTest, ARefusedSpriteOfAPackLoadsAsAMissingOneAndTheRestLoad) {
     };
     auto pack = std::make_shared<Pack>();
     const std::string folder = "Assets/Art/";
+    const std::string whole = tests::ClearPng(64, 64);
     pack->files[folder + "huge.png"] = Claiming(8192, 8192);
+    pack->files[folder + "torn.png"] = whole.substr(0, 20);
+    // Its header is whole, so it loads, and its pixels are found wanting when it is drawn.
+    pack->files[folder + "lamp_red.png"] = whole.substr(0, whole.size() - 20);
     pack->files[folder + "badge.png"] = Sprite::Bake(kInfo, Picture());
     Assets::SetSource(pack);
 
-    EXPECT_EQ(Assets::Load<Sprite>(folder + "huge.png"), nullptr);
-    EXPECT_EQ(Assets::Load<Sprite>(folder + "huge.png"), nullptr);
+    const auto loggedOnce = [&](const std::string& name) {
+        return std::ranges::count_if(
+                   logLines, [&](const std::string& line) { return line.find('"' + name + '"') != line.npos; }) == 1;
+    };
+    for (const std::string name : {"huge", "torn"}) {
+        EXPECT_EQ(Assets::Load<Sprite>(folder + name + ".png"), nullptr);
+        EXPECT_EQ(Assets::Load<Sprite>(folder + name + ".png"), nullptr);
+        EXPECT_TRUE(loggedOnce(name)) << name;
+    }
+    const SpritePtr lamp = Assets::Load<Sprite>(folder + "lamp_red.png");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->Info().pixelWidth, 64);
+    EXPECT_TRUE(lamp->LoadPixels().Empty());
+    EXPECT_TRUE(Logged("The picture \"lamp_red\" cannot be read: it is drawn as a missing one"));
+    EXPECT_TRUE(Assets::Load<Sprite>(folder + "lamp_red.png")->LoadPixels().Empty());
+    EXPECT_TRUE(loggedOnce("lamp_red"));
     const SpritePtr badge = Assets::Load<Sprite>(folder + "badge.png");
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->LoadPixels().pixels, Picture().pixels);
-    EXPECT_THAT(Assets::Missing(), testing::ElementsAre("huge"));
-    EXPECT_EQ(
-        std::ranges::count_if(logLines, [](const std::string& line) { return line.find("\"huge\"") != line.npos; }), 1);
+    EXPECT_THAT(Assets::Missing(), testing::ElementsAre("huge", "torn", "lamp_red"));
 }
 
 } // namespace

@@ -93,6 +93,48 @@ TEST_F(WidgetTest, BarsAndLabelsWorkInTheWorld) {
     EXPECT_EQ(pixelAt({1, 0}), 0x00FF00u);
 }
 
+// A label lays out no more than its bound of a text, however it got the text, cuts it between whole characters, and
+// says so once.
+TEST_F(WidgetTest, ALabelLaysOutNoMoreThanItsBoundAndSaysOnceThatItCut) {
+    constexpr int kBound = Label::kLongestText;
+    const std::string emoji = "\U0001F600"; // two units
+    const struct {
+        std::string text;
+        bool asProperty;
+        std::size_t kept; // bytes
+    } cases[] = {
+        {std::string(kBound, 'a'), false, kBound},
+        {std::string(4'000'000, 'a'), false, kBound},
+        {std::string(3'000, 'a'), true, kBound},
+        {[&] {
+             std::string text = "a";
+             for (int each = 0; each < kBound; ++each)
+                 text += emoji;
+             return text;
+         }(),
+         false, 1 + (kBound / 2 - 1) * emoji.size()},
+    };
+    for (const auto& [text, asProperty, kept] : cases) {
+        logLines.clear();
+        Build(asProperty ? "<Node><Label name=\"Long\" size=\"300 60\" wrap=\"true\" text=\"" + text + "\"/></Node>"
+                         : std::string(R"(<Node><Label name="Long" size="300 60" wrap="true"/></Node>)"));
+        Label& label = Get<Label>("Long");
+        for (int time = 0; time < 2; ++time)
+            if (!asProperty) label.SetText(text);
+        Step();
+        std::size_t glyphs = 0;
+        for (const TextLayout::Line& line : label.Layout().lines)
+            glyphs += line.glyphs.size();
+        EXPECT_LE(glyphs, static_cast<std::size_t>(kBound));
+        EXPECT_EQ(label.Text(), text.substr(0, kept)) << text.size();
+        const auto cuts = std::ranges::count_if(logLines, [](const std::string& line) {
+            return line.find("more than the 2048 that a label") != line.npos;
+        });
+        EXPECT_EQ(cuts, kept < text.size() ? 1 : 0) << text.size();
+        Destroy(root);
+    }
+}
+
 TEST_F(WidgetTest, AnInputFieldEditsWholeCharactersWithinItsLimit) {
     Build(R"(<Node><Input name="In" limit="6"/></Node>)");
     auto& field = Get<InputField>("In");

@@ -19,10 +19,10 @@ namespace {
 
 using tests::FrameworkTest;
 
-// One second of silence: 8,000 samples of 16 bits.
-std::string SilentWav() {
+// Silence: 8,000 samples of 16 bits, a second of them at the rate that is the default.
+std::string SilentWav(std::uint32_t rate = 8000) {
     const std::uint32_t head[] = {0x46464952, 36 + 16000, 0x45564157, 0x20746d66, 16,   0x00010001,
-                                  8000,       16000,      0x00100002, 0x61746164, 16000};
+                                  rate,       2 * rate,   0x00100002, 0x61746164, 16000};
     return std::string(reinterpret_cast<const char*>(head), sizeof head) + std::string(16000, '\0');
 }
 
@@ -167,6 +167,20 @@ TEST_F(FrameworkTest, SoundsCompeteForAgentsAndFade) {
     sounds.StopSound(stopped);
     Step();
     EXPECT_FALSE(sounds.IsPlaying(stopped));
+}
+
+// One that would hold 256 MB at the device's rate is refused by name, and the rest play.
+TEST_F(FrameworkTest, ASoundThatPlaysTooLongIsRefusedByName) {
+    assets->files = {{"long.mp3", SilentWav(2)}, {"beep.mp3", SilentWav()}};
+    auto& sounds = Get<SoundComponent>();
+    sounds.AddSoundGroup("Sound", 2);
+    const int refused = sounds.PlaySound("long.mp3", "Sound");
+    const int played = sounds.PlaySound("beep.mp3", "Sound");
+    Step();
+    EXPECT_FALSE(sounds.IsPlaying(refused));
+    EXPECT_TRUE(sounds.IsPlaying(played));
+    EXPECT_TRUE(Logged("Cannot play 'long.mp3' in sound group 'Sound'. Can not load asset 'long.mp3': It plays for "
+                       "4000 s, longer than the 120 s that a sound may"));
 }
 
 TEST_F(FrameworkTest, SettingsSurviveARestartAndADamagedFile) {

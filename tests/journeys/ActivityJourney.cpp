@@ -281,8 +281,8 @@ TEST_F(ActivityJourney, EachTrialsLockNamesTheChapterWhoseClearingOpensIt) {
     }
     look();
 
-    EXPECT_EQ(locks[1], std::set<std::string>{"Unlocked by Completing the Previous Difficulty"});
-    EXPECT_EQ(locks[2], std::set<std::string>{"Unlocked by Completing the Previous Difficulty"});
+    EXPECT_EQ(locks[1], std::set<std::string>{"Clear the easier difficulty first"});
+    EXPECT_EQ(locks[2], std::set<std::string>{"Clear the easier difficulty first"});
     for (int chapter = 3; chapter <= 12; ++chapter)
         EXPECT_EQ(locks[chapter], std::set<std::string>{fmt::format("Please Complete Chapter {} First", chapter)})
             << chapter;

@@ -5,7 +5,9 @@
 #include "battle/ui/bag/BattleStoreCellItem.h"
 #include "battle/ui/bag/BattleStoreItemList2.h"
 #include "battle/ui/bag/UIBattleStoreBagAddCellLayer.h"
+#include "battle/ui/bag/UIBattleStoreBagDataManager.h"
 #include "config/content/WeaponTables.h"
+#include "config/loading/GameTables.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
@@ -94,17 +96,23 @@ TEST_F(BattleInterfaceJourney, ANewPlayerWhoFollowsTheHandWinsTheTutorial) {
     PlayTheTutorial();
 }
 
-// Every offer on the shelf lies whole on it, and none reaches over another, though they are tilted.
-void ExpectTheOffersApart() {
+// Every offer on the shelf lies whole on it, and none reaches over another, though they are tilted. New offers stand
+// together in the middle of it.
+void ExpectTheOffersApart(bool areNew = false) {
     const base::Rect shelf = Screen::RectOf(drive::Driver::Find("Shelf"));
     std::vector<base::Rect> offers;
+    float left = shelf.Max().x, right = shelf.x;
     for (const Piece* piece : GetStoreItemList2().GetAllItems()) {
         const base::Rect offer = Screen::RectOf(piece->GetNode());
         EXPECT_EQ(offer.Intersection(shelf), offer) << "an offer reaches off the shelf";
         for (const base::Rect& other : offers)
             EXPECT_FALSE(offer.Overlaps(other)) << "an offer lies over another";
         offers.push_back(offer);
+        left = std::min(left, offer.x);
+        right = std::max(right, offer.Max().x);
     }
+    if (areNew && !offers.empty())
+        EXPECT_NEAR(left - shelf.x, shelf.Max().x - right, 1) << "the offers stand off the middle";
 }
 
 std::uint32_t PixelAt(Vec2 point) {
@@ -131,7 +139,7 @@ int BagCells() {
 TEST_F(BattleInterfaceJourney, TheFirstShopSaysWhereToPutAWeaponThatDoesNotFit) {
     Play("login \n until form UIGuideBattleStoreForm 90 \n wait 1.5");
     ASSERT_EQ(GetStoreItemList2().GetItemCount(), 3);
-    ExpectTheOffersApart();
+    ExpectTheOffersApart(true);
 
     // The sword is two cells tall: laid from the bottom row of the bag, it hangs out below.
     const Piece& sword = base::Deref(GetStoreItemList2().GetPiece(0));
@@ -153,7 +161,7 @@ TEST_F(BattleInterfaceJourney, NewCellsLaidApartFromTheBagLookItAndDoneSaysTheyW
     Play("tap m_Btn_start \n until form UIBattleStoreBag2Form 90 \n wait 0.3 \n tap m_Btn_AdvanceRefreshGrid");
     WatchAd();
     driver.Wait(1);
-    ExpectTheOffersApart();
+    ExpectTheOffersApart(true);
     const auto cellOffer = [] {
         for (const Piece* piece : GetStoreItemList2().GetAllItems())
             if (!piece->Data()->IsHasWeapon()) return piece;
@@ -202,6 +210,112 @@ TEST_F(RealMouseJourney, ANewPlayerWhoFollowsTheHandWinsTheTutorial) {
     driver.Wait(0.2f);
     ASSERT_EQ(mouse->WindowSize(), base::Vec2(1000, 760));
     PlayTheTutorial();
+}
+
+using Cells = std::vector<battle::BagPos>;
+
+bool IsFree(battle::BagPos pos) {
+    using namespace battle::UIBattleStoreBagUtil;
+    return GetUnlockLayer2().GetIsUnlock(pos.first, pos.second) &&
+           !GetBattleStoreDataManager().GetWeaponItemInWeaponLayer(pos.first, pos.second);
+}
+
+// The cell of the bag for the piece's first cell at which the cells that it covers pass the test, if there is one.
+const battle::BattleStoreCellItem* SpotFor(const Piece& piece, const std::function<bool(const Cells&)>& accepts) {
+    using battle::UIBattleStoreBagUtil::GetUnlockLayer2;
+    const config::ShapeConfig& shape = piece.Data()->ShapeConfig;
+    const auto [row, col] = shape.GetFirstVisiblePosIndex();
+    for (const battle::BattleStoreCellItem* cell : GetUnlockLayer2().GetAllCells()) {
+        const auto [atRow, atCol] = cell->Data().Pos();
+        if (accepts(shape.GetMatchRowAndCols(atRow, atCol, 0, 0)))
+            return GetUnlockLayer2().GetItem(atRow + row, atCol + col);
+    }
+    return nullptr;
+}
+
+// A weapon on the shelf and where it would lie on free cells of the bag.
+std::optional<std::pair<const Piece*, const battle::BattleStoreCellItem*>> RoomForAnOffer() {
+    for (const Piece* offer : GetStoreItemList2().GetAllItems())
+        if (offer->Data()->IsHasWeapon())
+            if (const auto* spot =
+                    SpotFor(*offer, [](const Cells& cells) { return std::ranges::all_of(cells, IsFree); }))
+                return std::pair(offer, spot);
+    return std::nullopt;
+}
+
+// The offers stand still while the player takes them one by one, so that each drag, begun where the player saw the
+// next offer, picks it up.
+TEST_F(BattleInterfaceJourney, OffersKeepTheirPlacesWhileTheyAreTaken) {
+    EnterHall();
+    Play("tap m_Btn_start \n until form UIBattleStoreBag2Form 90 \n wait 1");
+    std::map<battle::PieceDataPtr, Vec2> seen;
+    for (const Piece* piece : GetStoreItemList2().GetAllItems())
+        seen[piece->Data()] = Screen::RectOf(piece->GetFirstVisibleUnlockCell()->GetNode()).Center();
+    ASSERT_GE(seen.size(), 3u);
+
+    int placed = 0;
+    for (; const auto room = RoomForAnOffer(); ++placed) {
+        const std::size_t weapons = RoleData().CurrentMergeList.size();
+        const Vec2 from = seen.at(room->first->Data()), to = Screen::RectOf(room->second->GetNode()).Center();
+        driver.Press(from);
+        for (int step = 1; step <= 10; ++step)
+            driver.MoveTo(from + (to - from) * (static_cast<float>(step) / 10));
+        driver.Release(to);
+        driver.Wait(0.6f);
+        ASSERT_EQ(RoleData().CurrentMergeList.size(), weapons + 1) << "the drag picked up nothing";
+        for (const Piece* piece : GetStoreItemList2().GetAllItems())
+            EXPECT_EQ(Screen::RectOf(piece->GetFirstVisibleUnlockCell()->GetNode()).Center(), seen.at(piece->Data()))
+                << "an offer moved as another was taken";
+    }
+    EXPECT_GE(placed, 2);
+}
+
+// A weapon knocked out of the bag is the player's own: FIGHT names it before it leaves it behind, and lets the player
+// go back and put it in again.
+TEST_F(BattleInterfaceJourney, FightNamesAWeaponKnockedOutOfTheBagAndLetsThePlayerTakeItBack) {
+    using battle::UIBattleStoreBagUtil::GetUnlockLayer2;
+    EnterHall();
+    Play("tap m_Btn_start \n until form UIBattleStoreBag2Form 90 \n wait 1");
+    const auto first = RoomForAnOffer();
+    ASSERT_TRUE(first);
+    const config::WeaponMergeConfig* own = first->first->Data()->WeaponMergeConfig;
+    Drag(*first->first, Screen::RectOf(first->second->GetNode()).Center());
+    ASSERT_EQ(RoleData().CurrentMergeList, std::vector{own});
+
+    // Another weapon, laid over part of it.
+    const auto overIt = [](const Cells& cells) {
+        return std::ranges::all_of(
+                   cells, [](battle::BagPos pos) { return GetUnlockLayer2().GetIsUnlock(pos.first, pos.second); }) &&
+               !std::ranges::all_of(cells, IsFree);
+    };
+    const Piece* other = nullptr;
+    const battle::BattleStoreCellItem* spot = nullptr;
+    for (const Piece* offer : GetStoreItemList2().GetAllItems())
+        if (offer->Data()->IsHasWeapon() && offer->Data()->WeaponMergeConfig->Id != own->Id && !spot)
+            std::tie(other, spot) = std::pair(offer, SpotFor(*offer, overIt));
+    ASSERT_TRUE(spot) << "no other weapon to lay over the first";
+    Drag(*other, Screen::RectOf(spot->GetNode()).Center());
+    ASSERT_THAT(RoleData().CurrentMergeList, testing::Not(testing::Contains(own)));
+
+    const std::string name = config::Tb().TbWeapon->Get(own->EquipmentId).Name;
+    Play("tap m_Btn_Start");
+    ASSERT_TRUE(IsOpen("UIDialogForm")) << "the fight left the weapon behind unsaid";
+    EXPECT_THAT(TextOf("m_TxtM_Content"), testing::HasSubstr(base::Format("{0} LV.{1}", name, own->Level)));
+    driver.Screenshot(testing::TempDir() + "left-behind.png");
+    Play("tap m_Btn_Cancel");
+    EXPECT_TRUE(IsOpen("UIBattleStoreBag2Form"));
+    EXPECT_FALSE(IsOpen("UIDialogForm"));
+
+    const Piece* back = nullptr;
+    for (const Piece* offer : GetStoreItemList2().GetAllItems())
+        if (offer->Data()->WasInBag) back = offer;
+    ASSERT_TRUE(back);
+    const auto* room = SpotFor(*back, [](const Cells& cells) { return std::ranges::all_of(cells, IsFree); });
+    ASSERT_TRUE(room) << "no room to put it back";
+    Drag(*back, Screen::RectOf(room->GetNode()).Center());
+    Play("tap m_Btn_Start");
+    EXPECT_FALSE(IsOpen("UIDialogForm") || IsOpen("UIBattleStoreBag2Form"));
+    EXPECT_THAT(RoleData().CurrentMergeList, testing::Contains(own));
 }
 
 TEST_F(BattleInterfaceJourney, AdsRefreshTheShopOnlyWhenWatchedAndGivingUpThereSettlesTheRun) {

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "tests/client/JourneyTest.h"
 #include "tools/drive/Blemishes.h"
 
@@ -288,6 +289,41 @@ TEST_F(CharacterJourney, AWeaponIsLevelledAndStarred) {
     EXPECT_NE(TextOf("m_TxtM_AttriAmount"), "0%");
 }
 
+// A weapon not yet found has a grey Level Up, which tells where its first copy comes from, where it looked ready and
+// said "Insufficient Upgrade Resources".
+TEST_F(CharacterJourney, AWeaponNotYetFoundSaysWhereToFindIt) {
+    Enter("UIElfForm", {});
+    Play("tap WeaponTile/LockGo");
+    ASSERT_TRUE(IsOpen("UIElfWeaponInfoForm"));
+    EXPECT_TRUE(LooksGrey("m_Btn_LevelUpSkip"));
+    Play("tap m_Btn_LevelUpSkip");
+    EXPECT_THAT(Toasts(), testing::Not(testing::Contains("Insufficient Upgrade Resources")));
+    EXPECT_TRUE(IsOpen("UIItemDetailForm"));
+    EXPECT_TRUE(Shows("Where to get it"));
+}
+
+// The skins' cards that the panel shows at first are shown whole, where the fourth was cut at the panel's edge.
+TEST_F(CharacterJourney, TheSkinsCardsFitTheirPanel) {
+    const auto expectWhole = [] {
+        const engine::Node& list = base::Deref(Driver::Find("CListS_view"));
+        const base::Rect view = list.WorldRect();
+        int whole = 0;
+        for (const engine::Image* image : list.GetComponentsInChildren<engine::Image>()) {
+            const engine::Node& card = *image->GetNode();
+            if (card.Name() != "Skin" || !card.WorldRect().Overlaps(view)) continue;
+            EXPECT_GE(card.WorldRect().x, view.x) << card.Path();
+            EXPECT_LE(card.WorldRect().Max().x, view.Max().x) << card.Path();
+            ++whole;
+        }
+        EXPECT_GE(whole, 4);
+    };
+    Enter("UICharacterForm", {});
+    Play("tap m_Btn_Avatar");
+    expectWhole();
+    Play("tap m_Btn_Exit \n tap UIElfForm \n dismiss \n tap m_Btn_skin");
+    expectWhole();
+}
+
 TEST_F(CharacterJourney, EachKindOfSkinIsActivatedWornAndStarred) {
     Enter("UICharacterForm", {});
     const std::tuple<const char*, int, const char*> kinds[] = {
@@ -374,3 +410,26 @@ TEST_F(CharacterJourney, TheElfGuideLeadsThroughADrawToAWeapon) {
 }
 
 } // namespace
+
+// The gear's screens agree: the piece's detail gives its own attribute, the forge what its slot's level adds to it, and
+// the quality upgrade the piece against what it becomes. The forge's "2 -> 4" read as the gloves' attack beside the
+// detail's 6, and the upgrade compared "Common" with "Rookie's Gloves II".
+TEST_F(CharacterJourney, TheGearScreensAgreeOnWhatAPieceGives) {
+    Enter("UICharacterForm", {{101101, 1}, {101201, 1}});
+    Tap("m_Btn_Equipment");
+    WearBest();
+    Tap("BagSlot");
+    std::vector<std::string> worn;
+    for (const engine::Label* label :
+         base::Deref(Driver::Find("LeftEquipmentDetail")).GetComponentsInChildren<engine::Label>())
+        worn.push_back(label->Text());
+    EXPECT_THAT(worn, testing::IsSupersetOf({"Rookie's Gloves", "Blade Attack", "6"}));
+    Play("tap m_Btn_LevelUp \n until form UIEquipmentMadeForm");
+    EXPECT_EQ(TextOf("TxtCurrent"), "Blade Attack: +2");
+    EXPECT_EQ(TextOf("TxtNext"), "Blade Attack: +4");
+    Tap("Quality Upgrade");
+    EXPECT_EQ(TextOf("m_CurrentPhase"), "Rookie's Gloves");
+    EXPECT_EQ(TextOf("m_NextPhase"), "Rookie's Gloves II");
+    EXPECT_EQ(TextOf("TxtCurrent"), "Blade Attack: 6");
+    EXPECT_EQ(TextOf("TxtNext"), "Blade Attack: 9");
+}

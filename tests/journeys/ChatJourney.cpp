@@ -1,11 +1,15 @@
 // The world chat as a player in the hall sees it, with a history from the server and a flood from the chat socket.
+#include "backend/ChatRoom.h"
 #include "backend/Server.h"
 #include "backend/World.h"
+#include "base/Text.h"
 #include "config/content/AvatarTables.h"
 #include "config/global/BasicTables.h"
 #include "config/global/TextTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/input/InputRouter.h"
+#include "engine/net/InProcessTransport.h"
+#include "engine/net/Network.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextPicture.h"
 #include "engine/widgets/Image.h"
@@ -13,9 +17,11 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "screens/social/people/UIChatroomForm.h"
+#include "server/records/Main.h"
 #include "server/routing/MainSceneData.h"
 #include "tests/client/ChatLine.h"
 #include "tests/client/JourneyTest.h"
+#include "ui/UIExtension.h"
 #include "ui/list/CustomLoopViews.h"
 #include "ui/widgets/UIButtonSuper.h"
 
@@ -49,7 +55,120 @@ protected:
     static ui::CustomLoopListView2Ext& List() {
         return base::Deref(base::Deref(Driver::Find("m_ItemList_Chat")).GetComponent<ui::CustomLoopListView2Ext>());
     }
+
+    // Each row's message, and what shows under it for an own one, read by scrolling through the whole list.
+    std::map<std::string, std::string> EveryRowsNote() {
+        std::map<std::string, std::string> notes;
+        for (int index = 0; index < List().ItemCount(); ++index) {
+            List().ScrollTo(index);
+            driver.Step();
+            for (const screens::ChatItem* row : ShownRows())
+                notes[row->Data().Content] = row->_notSentRight->GetNode()->ActiveSelf() ? row->_notSentRight->Text()
+                                             : row->_sendingRight->ActiveSelf()          ? "sending"
+                                                                                         : "";
+        }
+        return notes;
+    }
+
+    // Another player in the chat: what the server passes on to them.
+    struct Ear {
+        explicit Ear(backend::Server& server)
+            : server(server), connection(server.Chat().Join(
+                                  [this](const std::string& frame) {
+                                      const base::Json json = base::ParseJson(frame);
+                                      if (json["msgType"] == 0) heard.push_back(json["data"]["content"]);
+                                  },
+                                  "")) {}
+        ~Ear() { server.Chat().Leave(connection); }
+        Ear(const Ear&) = delete;
+        Ear& operator=(const Ear&) = delete;
+
+        backend::Server& server;
+        std::vector<std::string> heard;
+        int connection;
+    };
+
+    // The server in this process as if it stopped, and later started again: while it is down no request is answered
+    // and no chat connection accepted, and those that were open fail.
+    struct Outage {
+        bool down = false;
+        std::vector<engine::InProcessTransport::Channel> open;
+
+        void Stop() {
+            down = true;
+            for (const auto& channel : std::exchange(open, {}))
+                channel->Add(engine::SocketChannel::Signal::Failed, "Connection reset by peer");
+        }
+    };
+    static std::shared_ptr<Outage> MayGoAway() {
+        auto& transport = dynamic_cast<engine::InProcessTransport&>(engine::Network::GetTransport());
+        auto outage = std::make_shared<Outage>();
+        transport.onRequest = [outage, server = transport.onRequest](const engine::HttpRequest& request) {
+            return outage->down ? engine::HttpResponse{0} : server(request);
+        };
+        transport.onConnect = [outage,
+                               server = transport.onConnect](const engine::InProcessTransport::Channel& channel) {
+            if (outage->down) return false;
+            outage->open.push_back(channel);
+            return server(channel);
+        };
+        return outage;
+    }
 };
+
+TEST_F(ChatJourney, WhileTheServerIsAwayTheChatSaysItIsOfflineAndAMessageAfterItReachesTheOthers) {
+    const std::shared_ptr<Outage> outage = MayGoAway();
+    EnterHall();
+    const Ear other(*driver.GetServer());
+    Play("tap UIChatroomForm \n wait 1");
+    EXPECT_FALSE(Shows("m_Trans_ChatOffline"));
+    EXPECT_TRUE(Shows("It is quiet here. Say hello!"));
+
+    outage->Stop();
+    Play("wait 2");
+    EXPECT_TRUE(Shows("The chat is offline. It tries again when you send."));
+    Play("tap m_Input_MsgInput \n type anyone there? \n tap m_Btn_sendMsg \n wait 2");
+    ASSERT_FALSE(ShownRows().empty());
+    EXPECT_EQ(ShownRows().back()->Data().Content, "anyone there?");
+    EXPECT_EQ(EveryRowsNote(),
+              (std::map<std::string, std::string>{{"anyone there?", "Not sent: the chat is offline."}}));
+    // Shown again while the server is away, the chat has no history to tell, and does not call itself quiet.
+    Play("tap m_Btn_close \n wait 0.5 \n tap UIChatroomForm \n wait 3");
+    EXPECT_FALSE(Shows("It is quiet here. Say hello!"));
+    EXPECT_TRUE(Shows("m_Trans_ChatOffline"));
+
+    outage->down = false;
+    Play("tap m_Input_MsgInput \n type I am back \n tap m_Btn_sendMsg \n wait 1");
+    EXPECT_FALSE(Shows("m_Trans_ChatOffline"));
+    EXPECT_THAT(other.heard, testing::ElementsAre("I am back")) << "and nothing typed before";
+    EXPECT_EQ(EveryRowsNote(), (std::map<std::string, std::string>{{"anyone there?", "Not sent: the chat is offline."},
+                                                                   {"I am back", ""}}));
+}
+
+// The chat server hears a few messages a second; each of the others is shown not sent, and why.
+TEST_F(ChatJourney, FiftyMessagesInNineSecondsShowEachThatWasNotHeardAsNotSent) {
+    EnterHall();
+    const Ear other(*driver.GetServer());
+    Play("tap UIChatroomForm \n wait 1");
+    auto& form = base::Deref(ui::UIExtension::GetUI<screens::UIChatroomForm>(ui::EUIFormId::UIChatroomForm));
+    auto& field = base::Deref(base::Deref(Driver::Find("m_Input_MsgInput")).GetComponent<engine::InputField>());
+    for (int i = 0; i < 50; ++i) {
+        field.SetText("message " + std::to_string(i));
+        form.Btn_sendMsgEvent();
+        driver.Wait(0.18f);
+    }
+    Play("wait 1");
+    const std::map<std::string, std::string> notes = EveryRowsNote();
+    ASSERT_EQ(notes.size(), 50u);
+    int notSent = 0;
+    for (const auto& [content, note] : notes) {
+        const bool heard = std::ranges::find(other.heard, content) != other.heard.end();
+        EXPECT_EQ(note, heard ? "" : "Not sent: too fast. Wait a moment.") << content;
+        notSent += !heard;
+    }
+    EXPECT_EQ(notSent + std::ssize(other.heard), 50);
+    EXPECT_GE(notSent, 20) << "the pace holds";
+}
 
 TEST_F(ChatJourney, AFloodOfMessagesLeavesTheHallAnsweringAndShowsTheNewest) {
     EnterHall();
@@ -219,6 +338,35 @@ TEST_F(ChatJourney, ARowShowsNoMoreThanTheServerLetsThrough) {
         ASSERT_FALSE(ShownRows().empty());
         EXPECT_EQ(ShownRows().back()->_chatText->Text(), shown) << said.size() << " bytes";
     }
+}
+
+// What the open chat keeps of a message is what its row shows, and past a bound in bytes the oldest go, however few.
+TEST_F(ChatJourney, TheOpenChatKeepsWhatARowShowsAndNoMoreThanABoundInBytes) {
+    EnterHall();
+    Play("tap UIChatroomForm \n wait 1");
+    Hear(std::string(60'000, 'x'));
+    Play("wait 0.5");
+    EXPECT_EQ(ShownRows().back()->Data().Content, std::string(255, 'x') + "\u2026");
+
+    // Each message as long as a row shows, in three-byte characters, in every text that it carries.
+    std::string wide;
+    for (int i = 0; i < 300; ++i)
+        wide += "\u4e16";
+    constexpr int kFlood = 4500;
+    base::Json frame = base::ParseJson(tests::ChatFrame("#" + wide, 900, wide));
+    frame["data"]["channel"] = frame["data"]["helps"] = wide;
+    const std::string text = base::WriteJson(frame);
+    const std::size_t mark = text.find('#');
+    for (int i = 0; i < kFlood; ++i) {
+        tests::HearChat(text.substr(0, mark) + std::to_string(i) + text.substr(mark + 1));
+        if (i % 1000 == 0) Play("wait 0.02");
+    }
+    Play("wait 1");
+    EXPECT_LT(List().ItemCount(), kFlood) << "fewer than kKeptMessages, by their bytes";
+    EXPECT_GT(List().ItemCount(), 1000);
+    ASSERT_FALSE(ShownRows().empty());
+    EXPECT_TRUE(ShownRows().back()->Data().Content.starts_with(std::to_string(kFlood - 1) + "\u4e16"));
+    EXPECT_EQ(base::Utf16Length(ShownRows().back()->Data().UserName), 256);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ using base::Vec2;
 const std::set<std::string> kChosenAlready{
     "UICharacterForm/Image/Node/Btn_Gem", "UICharacterForm/Image/Node/Node/Btn_Suit1",
     "UIElfSkinForm/Image/Image/CListS_view/Viewport/Content/Skin", "UIElfWeaponInfoForm/Node/Btn_levelUpTab",
-    "UIEquipmentSuitForm/Main/Btn_Suit", "UIHandBookForm/Main/Btn_Normal", "UINoticeForm/Main/Body/TabsPanel/Tab_0",
+    "UIDouYinAwardForm/Main/Node/Btn_Sidebar", "UIEquipmentSuitForm/Main/Btn_Suit", "UIHandBookForm/Main/Btn_Normal", "UINoticeForm/Main/Body/TabsPanel/Tab_0",
     "UIProbabilityForm/Main/Node/Btn_box2", "UISettingHeadForm/Main/Node/Btn_HeadIconSelect"};
 // clang-format on
 

@@ -89,6 +89,24 @@ TEST_F(GreyButtonJourney, AnOpeningDayThatHasNotComeSaysWhen) {
     EXPECT_THAT(Toasts(), testing::Not(testing::Contains("Day 2 opens tomorrow.")));
 }
 
+// A day that comes while the screen is up opens at a tap, where it said it opened tomorrow.
+TEST_F(GreyButtonJourney, AnOpeningDayThatComesWithTheScreenUpOpensAtATap) {
+    EnterHall();
+    Play("tap UIServiceOpeningActivityForm \n tap \"Day 1\"");
+    const std::string dayOne = TextOf("TaskDescription");
+    Play("sleep 24 \n tap \"Day 2\"");
+    EXPECT_THAT(Toasts(), testing::Not(testing::Contains("Day 2 opens tomorrow.")));
+    EXPECT_NE(TextOf("TaskDescription"), dayOne) << "the second day's tasks are shown";
+}
+
+// The trials open at the heading of the chapter they lead to, where the first heading stood out of sight above.
+TEST_F(GreyButtonJourney, TheTrialsOpenAtTheirChaptersHeading) {
+    EnterHall(4);
+    Play("tap UIChapterChallengeForm \n wait 1");
+    EXPECT_TRUE(Shows("1. Clover Meadow"));
+    EXPECT_TRUE(LooksGrey("m_Btn_top"));
+}
+
 // The trials' button that scrolls to the top is grey while the list is there.
 TEST_F(GreyButtonJourney, TheTrialsScrollUpIsGreyAtTheTop) {
     EnterHall(4);

@@ -1,6 +1,8 @@
 // The hall, its bars and its announcements, by taps.
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/Log.h"
+#include "base/Text.h"
 #include "battle/rules/data/BattleInterfaceData.h"
 #include "config/content/ChapterTables.h"
 #include "config/content/ProgressTables.h"
@@ -239,11 +241,11 @@ TEST_F(HallJourney, EveryEntryLeadsToItsScreen) {
                              "UIInviteForm", "UITaskForm", "UIDailySignForm", "UIServiceOpeningActivityForm",
                              "UIPatrolForm", "UIChapterChallengeForm", "UIChatroomForm"})
         visit(form);
-    Play("tap m_Btn_Fold");
     for (const char* form :
-         {"UIMailForm", "UIRankBaseForm", "UIFunctionPreviewForm", "UIDouYinAwardForm", "UIVipCommunityForm"})
+         {"UIMailForm", "UIRankBaseForm", "UIFunctionPreviewForm", "UIDouYinAwardForm", "UIVipCommunityForm"}) {
+        Play("tap m_Btn_Fold");
         visit(form);
-    Play("tap 375 900");
+    }
     EXPECT_FALSE(Shows("m_Trans_FoldFlat"));
 }
 
@@ -382,6 +384,80 @@ TEST_F(HallJourney, ANoticeFileWithStrayQuotesIsRepairedAndABrokenOneIsNot) {
         EXPECT_EQ(title(file), expected) << file;
 }
 
+// A notice list is cut to what the form shows as it is read, before it becomes widgets, and the form says where a
+// notice was cut. Each case is one past a bound, with one at it where they share a file.
+TEST_F(HallJourney, ANoticeListPastTheFormsBoundsIsCutAsItIsReadAndTheFormSaysSo) {
+    using namespace screens::NoticeService;
+    const auto tab = [](const std::string& title, int entries, int units) {
+        base::Json info = base::Json::array();
+        for (int entry = 0; entry < entries; ++entry)
+            info.push_back({{"title", ""}, {"info", std::string(static_cast<std::size_t>(units), 'a')}});
+        return base::Json{{"tabTitle", title}, {"tabInfo", info}};
+    };
+    const auto list = [](int tabs, const base::Json& each) {
+        base::Json file = base::Json::array();
+        for (int index = 0; index < tabs; ++index)
+            file.push_back(each);
+        return base::WriteJson(file);
+    };
+    // Only the entries of a tab's own list count: not those of a tab left out, nor the members of a key the form
+    // does not read.
+    const base::Json withMore = [&] {
+        base::Json one = tab("T", 1, 10), more = base::Json::object();
+        for (int member = 0; member <= kMostEntries; ++member)
+            more[fmt::format("m{}", member)] = {{"info", "b"}};
+        one["more"] = more;
+        return one;
+    }();
+    const struct {
+        std::string file;
+        std::size_t tabs, entries;
+        bool cut;
+        const char* logged; // null for nothing
+    } cases[] = {
+        {list(kMostTabs, tab("T", kMostEntries, 10)), kMostTabs, kMostEntries, false, nullptr},
+        {list(kMostTabs + 1, tab("T", kMostEntries, 10)), kMostTabs, kMostEntries, false,
+         "The notice list has 9 tabs, more than the 8"},
+        {list(1, withMore), 1, 1, false, nullptr},
+        {list(1, tab("T", kMostEntries + 1, 10)), 1, kMostEntries, false,
+         "The notice \"T\" has 17 entries, more than the 16"},
+        {list(1, tab("T", 1, kLongestNotice - 3)), 1, 1, false, nullptr},
+        {list(1, tab("T", 1, kLongestNotice * 20)), 1, 1, true, "The notice \"T\" is longer than the 1920 units"},
+        {list(1, tab("T", 3, kLongestNotice / 3)), 1, 3, true, "The notice \"T\" is longer than the 1920 units"},
+    };
+    std::vector<std::string> warnings;
+    const base::LogSink before = base::SetLogSink([&](base::LogLevel level, std::string_view line) {
+        if (level >= base::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    for (const auto& [file, tabs, entries, cut, logged] : cases) {
+        SCOPED_TRACE(file.substr(0, 80));
+        warnings.clear();
+        const std::optional<screens::NoticeOpenParams> params = TryCreateOpenParams(file, false);
+        ASSERT_TRUE(params);
+        EXPECT_EQ(params->Notices.size(), tabs);
+        const screens::NoticeTabData& first = params->Notices.front();
+        EXPECT_EQ(first.tabInfo.size(), entries);
+        EXPECT_EQ(first.IsCut, cut);
+        int units = base::Utf16Length(first.tabTitle);
+        for (const auto& entry : first.tabInfo)
+            units += base::Utf16Length(entry->title) + base::Utf16Length(entry->info);
+        EXPECT_LE(units, kLongestNotice);
+        EXPECT_EQ(warnings.size(), logged ? 1 : 0);
+        EXPECT_EQ(
+            std::ranges::count_if(
+                warnings, [&](const std::string& line) { return logged && line.find(logged) != std::string::npos; }),
+            logged ? 1 : 0);
+    }
+    base::SetLogSink(before);
+
+    EnterHall();
+    OpenNotice(*TryCreateOpenParams(list(kMostTabs + 1, tab("Long", 1, kLongestNotice * 20)), false), false);
+    Play("until form UINoticeForm \n wait 0.5");
+    EXPECT_TRUE(Shows("Tab_7"));
+    EXPECT_FALSE(Shows("Tab_8"));
+    EXPECT_THAT(TextOf("ContentInfo"), testing::EndsWith("aaa\n\n(This notice is too long to show in full.)"));
+}
+
 // A feature is called and drawn the same on its entry in the hall, in the bottom bar or in the town as on the banner
 // that announces it and flies to that entry. Pictures are compared by the glyph that they are drawn from.
 TEST_F(HallJourney, AFeatureHasOneNameAndOneIconWhereverItShows) {
@@ -451,16 +527,34 @@ TEST_F(HallJourney, TheUnlocksListSaysWhatUnlocksAFeatureOnlyWhileItIsLocked) {
     EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
 }
 
-// A locked challenge says why at the size of a label, and whole.
+// A locked challenge says why at the size of a label, whole, and in no more than two lines of its card.
 TEST_F(HallJourney, ALockedChallengeSaysWhyInTextThatReads) {
     EnterHall(4);
     Play("open UIChapterChallengeForm");
-    const engine::Node* lock = drive::Driver::Find("Unlocked by Completing the Previous Difficulty");
+    const engine::Node* lock = drive::Driver::Find("Clear the easier difficulty first");
     ASSERT_NE(lock, nullptr);
     auto& label = *lock->GetComponent<engine::Label>();
     EXPECT_GE(label.style.size, 23);
     EXPECT_FALSE(label.Overflows());
+    EXPECT_LE(label.Layout().lines.size(), 2U);
     EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
 }
 
 } // namespace
+
+// More's panel folds away once what it opened is in front, so that the first tap on More after it opens the panel
+// again, where that tap only folded the panel that had stayed open under the screen.
+TEST_F(HallJourney, MoreOpensAtTheFirstTapAfterItsPanelWasUsed) {
+    EnterHall(3);
+    for (const auto& [form, close] : {std::pair<std::string, std::string>("UIRankBaseForm", "m_Btn_Exit"),
+                                      {"UIFunctionPreviewForm", "m_Btn_Close"},
+                                      {"UIDouYinAwardForm", "m_Btn_Close"}}) {
+        SCOPED_TRACE(form);
+        Play("tap m_Btn_Fold \n tap " + form + " \n until form " + form + " 3 \n wait 1 \n tap " + close +
+             " \n wait 1");
+        EXPECT_FALSE(Shows("m_Trans_FoldFlat"));
+        Play("tap m_Btn_Fold");
+        EXPECT_TRUE(Shows("m_Trans_FoldFlat"));
+        Play("tap 375 900");
+    }
+}

@@ -9,10 +9,10 @@ using drive::Driver;
 
 class MainRoadJourney : public tests::JourneyTest {
 protected:
-    // Taps beside each popup, skips the guides and sits the banners out, until the hall has been free for a while.
-    // Answers what it saw.
+    // Taps beside each popup, skips the guides and sits the banners out, until the hall has been free for a while:
+    // for longer than a popup that waits for a free hall takes to try again. Answers what it saw.
     std::set<std::string> TapThroughPopups() {
-        constexpr int kCalmLooks = 4, kMostLooks = 100;
+        constexpr int kCalmLooks = 6, kMostLooks = 100;
         std::set<std::string> seen;
         for (int looks = 0, calm = 0; calm < kCalmLooks; ++looks) {
             const std::string front = drive::State(driver)["forms"].back();

@@ -1,5 +1,7 @@
 // Cards, funds, passes, packs and the weapon lottery, by taps. The clock starts at 07:00 on Wednesday 5 March.
 #include "tests/client/JourneyTest.h"
+#include "tools/drive/Blemishes.h"
+#include "tools/drive/Sight.h"
 
 #include <fmt/core.h>
 
@@ -94,7 +96,7 @@ TEST_F(OfferJourney, PacksSellOutAndRestockWithTheirDayWeekAndMonth) {
 TEST_F(OfferJourney, BoughtDiamondsEarnThatWeekdaysReward) {
     Edit([](backend::Command& command) { command.Progress("weekly_charge_60_limit_day"); });
     EnterHall();
-    Play("tap UIGiftPackForm \n tap Top-Up \n tap m_BuyBtnGo \n until form UIStoreForm \n wait 1");
+    Play("tap UIGiftPackForm \n tap Top-Up \n tap BuyBtnGo \n until form UIStoreForm \n wait 1");
     Buy("\"Pinch of Diamonds\"");
     Play("tap UIMainBattleForm");
     if (!Shows("60 Tier")) Play("tap UIGiftPackForm");
@@ -130,6 +132,34 @@ TEST_F(OfferJourney, PricesFollowTheConfirmedCurrency) {
         EXPECT_THAT(TextOf("m_TextPrice"), testing::StartsWith(currency));
         Play("tap m_Btn_Exit");
     }
+}
+
+// On a Wednesday the top-ups of Monday and Tuesday can no longer be made, since a purchase counts for its own day
+// alone: they say they were missed, where they offered a Go to the diamonds.
+TEST_F(OfferJourney, ATopUpDayGoneBySaysItWasMissed) {
+    EnterHall();
+    Play("tap UIGiftPackForm \n tap Top-Up");
+    std::map<std::string, std::string> buttons;
+    std::string day;
+    for (const base::Json& node : drive::VisibleNodes()) {
+        const std::string path = node["path"];
+        if (path.ends_with("/TxtTitle")) day = node.value("text", "");
+        if (path.ends_with("BtnGo") && !day.empty()) buttons[day] = path.substr(path.rfind('/') + 1);
+    }
+    EXPECT_EQ(buttons["Buy 60 diamonds on Monday"], "MissedBtnGo");
+    EXPECT_EQ(buttons["Buy 60 diamonds on Tuesday"], "MissedBtnGo");
+    EXPECT_EQ(buttons["Buy 60 diamonds on Wednesday"], "BuyBtnGo");
+    EXPECT_EQ(buttons["Buy 60 diamonds on Thursday"], "DisableBtnGo");
+    EXPECT_TRUE(LooksGrey("MissedBtnGo"));
+}
+
+// Once the Lifetime card is owned, its Claim keeps clear of the card's text, where it touched the end of a line.
+TEST_F(OfferJourney, TheLifetimeCardsClaimKeepsOffItsText) {
+    EnterHall();
+    Play("tap UIMonthlyCardForm");
+    Buy("Lifetime/BtnBuy");
+    ASSERT_TRUE(Shows("Lifetime/BtnGetAward"));
+    EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
 }
 
 } // namespace

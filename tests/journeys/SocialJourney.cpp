@@ -71,6 +71,16 @@ TEST_F(SocialJourney, AClubIsFoundedJoinedAndRun) {
     EXPECT_TRUE(Shows("m_Btn_CreateAlliance"));
 }
 
+// The captain's lobby learns of a new member while it is up, where it showed 1/20 until she did something.
+TEST_F(SocialJourney, TheCaptainsLobbyCountsAMemberWhoJoinsWhileItIsUp) {
+    FoundAndJoin();
+    Play(ann, "wait 1");
+    EXPECT_EQ(TextOf("m_TxtM_Count"), "1/20");
+    Play(ann, "wait 11");
+    EXPECT_EQ(TextOf("m_TxtM_Count"), "2/20");
+    EXPECT_TRUE(Shows("Bob"));
+}
+
 TEST_F(SocialJourney, MembersDonateResearchShopAndFightTogether) {
     FoundAndJoin();
     Play(bob, "tap Donate \n tap _btnDonate#2");

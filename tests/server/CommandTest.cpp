@@ -115,6 +115,7 @@ TEST_P(LostReply, HoldsTheOthersBackUntilItsCompensationAppliesItOnce) {
     Settle();
     EXPECT_THAT(heard, ElementsAre(StartsWith("fail:<color=green>")));
     EXPECT_EQ(Player().money, 100);
+    EXPECT_TRUE(Transport().HoldsOn());
 
     heard.clear();
     Listen({"hero_upgrade"});
@@ -127,6 +128,59 @@ TEST_P(LostReply, HoldsTheOthersBackUntilItsCompensationAppliesItOnce) {
     EXPECT_EQ(LastRequest("/game/compensate_request").body, "");
     EXPECT_EQ(Header("/game/compensate_request", "request-id"), Header("/game/hero_upgrade", "request-id"));
     EXPECT_EQ(Header("/game/compensate_request", "token"), "session-key");
+    EXPECT_FALSE(Transport().HoldsOn());
+    EXPECT_EQ(Opened(EUIFormId::UILoadingOneForm), 1);
+}
+
+TEST_F(Commands, ACommandSlowToBeAnsweredShowsThatThePlayerWaitsUntilItIsApplied) {
+    LogIn();
+    wire.On("/game/hero_wear", {.body = R"({"status":true,"done":1})", .fault = tests::LoopbackServer::Fault::Trickle});
+    Api().hero_wear(1, Note("ok"));
+    const auto wait = [&](float seconds) {
+        for (int frame = 0; frame * kFrame < seconds; ++frame) {
+            wire.Poll();
+            Step();
+        }
+    };
+    wait(HttpRequestManager::PATIENCE_SECONDS - 0.1f);
+    EXPECT_FALSE(Transport().HoldsOn());
+    wait(0.2f);
+    EXPECT_TRUE(Transport().HoldsOn());
+    ASSERT_TRUE(Await([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard, ElementsAre("ok:null"));
+    EXPECT_FALSE(Transport().HoldsOn());
+}
+
+// When the outcome of a queued command cannot be had, the replies after it can never be applied in order. The player
+// is not left looking at a state that the server does not hold: the client says so and goes back to the login.
+TEST_F(Commands, ACommandWhoseCompensationFailsTooTakesThePlayerToTheLogin) {
+    for (const tests::LoopbackServer::Fault fault :
+         {tests::LoopbackServer::Fault::CloseSilently, tests::LoopbackServer::Fault::Endless}) {
+        heard.clear();
+        LogIn(R"({"main":{"money":100}})");
+        Lose("/game/hero_upgrade");
+        Lose("/game/compensate_request", fault);
+        Succeed("hero_wear", 2, R"({"main":{"money":1}})");
+        const int logins = Opened(EUIFormId::UILoginForm);
+        const int dialogs = Opened(EUIFormId::UIDialogForm);
+        const int compensations = wire.CountOf("/game/compensate_request");
+
+        Api().hero_upgrade(1, Note("ok"), Note("fail"));
+        Api().hero_wear(1, Note("wear"));
+        Settle();
+        WaitForCompensation();
+        EXPECT_TRUE(shell::CustomGameEntry::LoginManager()->IsLogin());
+        WaitForCompensation();
+
+        EXPECT_THAT(heard, ElementsAre(StartsWith("fail:<color=green>"), "fail:null", StartsWith("fail:<color=green>"),
+                                       "fail:null"));
+        EXPECT_FALSE(shell::CustomGameEntry::LoginManager()->IsLogin());
+        EXPECT_EQ(Opened(EUIFormId::UILoginForm) - logins, 1);
+        EXPECT_EQ(Opened(EUIFormId::UIDialogForm) - dialogs, 1);
+        EXPECT_THAT(Transport().PostRequestIdQueue, IsEmpty());
+        EXPECT_FALSE(Transport().HoldsOn());
+        EXPECT_EQ(wire.CountOf("/game/compensate_request") - compensations, 1);
+    }
 }
 
 TEST_F(Commands, CompensationNeedsALoginGoesToTheSameRoleAndIsNotRepeated) {
@@ -160,10 +214,28 @@ TEST_F(Commands, TheEleventhReplyGivesUpOnAMissingOne) {
     }
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_THAT(Transport().PostRequestIdQueue, IsEmpty());
+    EXPECT_FALSE(shell::CustomGameEntry::LoginManager()->IsLogin());
+    EXPECT_EQ(Opened(EUIFormId::UILoginForm), 1);
+    EXPECT_EQ(Opened(EUIFormId::UIDialogForm), 1);
 
     Api().hero_wear(1, Note("ok"));
     Settle();
     EXPECT_THAT(heard, ElementsAre("ok:11"));
+}
+
+// A reply without its place in the order was answered all the same, and nothing more comes for it: a waiting sign would
+// never be taken down, and would cover the screen and the reconnect dialog's choice.
+TEST_F(Commands, AReplyWithoutItsPlaceInTheOrderPutsUpNoWaitingSign) {
+    LogIn();
+    Answer("/game/hero_break", R"({"status":false,"code":"error_88"})");
+    Succeed("hero_wear", 1);
+    Api().hero_break(1);
+    Api().hero_wear(1, Note("ok"));
+    Settle();
+    EXPECT_EQ(Opened(EUIFormId::UIDialogForm), 1);
+    EXPECT_FALSE(Transport().HoldsOn());
+    EXPECT_EQ(Opened(EUIFormId::UILoadingOneForm), 0);
+    EXPECT_THAT(heard, IsEmpty()) << "still held for the one without its place";
 }
 
 TEST_F(Commands, ACallbackMayPostOrLogOutInTheMiddleOfADrain) {
@@ -275,6 +347,7 @@ TEST_F(Commands, BrokenBodiesAreFailuresAndThoseThatCannotBeReadAreAskedForAgain
         {"{\"a\":\"\xff\"}", true},
         {deep, true},
         {R"({"status":[],"done":99999999999999999999,"code":{}})", false}};
+    Answer("/game/compensate_request", R"({"status":true,"done":1})");
     for (const auto& [body, unreadable] : bodies) {
         SCOPED_TRACE(body.substr(0, 60));
         heard.clear();

@@ -150,8 +150,8 @@ TEST_F(SpriteCollectionTest, TheLastRequestForADisplayWins) {
 TEST_F(AssetTest, PicturesComeFromAssetsTheNetworkAndTheStore) {
     using namespace SetTextureExtensions;
     auto& textures = *root->AddComponent<TextureSetComponent>();
-    // The signature and the start of a header that claims 8192 x 8192.
-    const std::string huge("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x20\0\0\0\x20\0", 24);
+    // The signature and a header that claims 8192 x 8192, with its CRC.
+    const std::string huge("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x20\0\0\0\x20\0\x08\x06\0\0\0\x72\xaa\xca\x59", 33);
     replies = {{"wide", {200, engine::Bitmap(3, 2, 0xFFFF0000).EncodePng()}},
                {"junk", {200, "no picture"}},
                {"huge", {200, huge}}};

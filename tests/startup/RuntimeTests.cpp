@@ -64,6 +64,46 @@ TEST_F(Runtime, TheLogFileHoldsEverythingAsPlainText) {
     EXPECT_EQ(base::ReadFile(file), "[TOLV] ► [INFO] ►   a < b <i>\n");
 }
 
+// Whatever is logged, the files together stay within their bound: the newest lines in the file itself, the last run's
+// set aside as a full file is, until they are the oldest and go.
+TEST_F(Runtime, TheLogFilesStayWithinTheirBoundWhateverIsLogged) {
+    const auto folder = home.Path() / "logs";
+    const auto file = folder / "client.log";
+    base::WriteFile(file, "the last run\n");
+    base::WriteFile(folder / "client.log.old", std::string(5000, 'o')); // Where a build before kept it.
+    base::SetLogSink(LogOutput::MakeSink(file, base::LogLevel::Error, {.fileBytes = 1000, .keptFiles = 2}));
+    base::LogLine(base::LogLevel::Info, "first");
+    EXPECT_EQ(base::ReadFile(folder / "client.log.1"), "the last run\n");
+
+    for (int i = 0; i < 200; ++i)
+        base::LogLine(base::LogLevel::Info, fmt::format("line {:03} {}", i, std::string(90, 'x')));
+    std::uintmax_t total = 0;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        total += entry.file_size();
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("client.log", "client.log.1", "client.log.2"));
+    EXPECT_LE(total, 3000u);
+    EXPECT_THAT(base::ReadFile(file).value_or(""), testing::EndsWith("line 199 " + std::string(90, 'x') + "\n"));
+    EXPECT_THAT(base::ReadFile(folder / "client.log.2").value_or(""), StartsWith("line 1"));
+}
+
+// A line as long as a chat server may make one is cut where a character ends, saying how much was left out.
+TEST_F(Runtime, ALongLineIsCutInTheLogFile) {
+    const auto file = home.Path() / "logs/client.log";
+    base::SetLogSink(LogOutput::MakeSink(file));
+    std::string line = "a";
+    for (int i = 0; i < 500'000; ++i)
+        line += "\u00e9";
+    base::LogLine(base::LogLevel::Info, line);
+    base::LogLine(base::LogLevel::Info, "next");
+
+    const std::string logged = base::ReadFile(file).value_or("");
+    EXPECT_LT(logged.size(), 20'000u);
+    EXPECT_THAT(logged, testing::MatchesRegex("a(\u00e9)+ \\.\\.\\. \\(98[0-9]{4} more bytes left out\\)\nnext\n"));
+}
+
 TEST_F(Runtime, HandlersAreRemovedByNameLatestFirst) {
     Listener a, b;
     messenger.RegisterEvent(1, {&a, &Listener::Answer});

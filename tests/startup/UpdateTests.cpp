@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/resource/Archive.h"
+#include "framework/resource/PackCheck.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/resource/ResourceList.h"
 #include "startup/launch/GameEntryMain.h"
@@ -69,14 +70,14 @@ protected:
         return ContentServer::Address(file);
     }
 
-    // Publishes a resource list with one more pack, named so, that holds "Texts/news"; answers the pack as it is
+    // Publishes a resource list with one more pack, named so, that holds `packFiles`; answers the pack as it is
     // offered, at `packAddress`. In place of the packed pack or list, other bytes may be served and listed.
     std::string PublishPack(const std::string& name, std::optional<std::string> servedPack = {},
                             std::optional<std::string> servedList = {}) {
         const auto length = [](const std::string& bytes) { return static_cast<int>(bytes.size()); };
         auto list = framework::ResourceList::Parse(
             base::ReadFile(base::ContentFolder() / "package" / framework::ResourceList::kLocalName).value());
-        const std::string pack = framework::WriteArchive({{"Texts/news", "hello"}});
+        const std::string pack = framework::WriteArchive(packFiles);
         const std::string zippedPack = servedPack.value_or(base::Compress(pack));
         list.Packs.push_back(
             {name, "BaseAssets", length(pack), HashCodeOf(pack), length(zippedPack), HashCodeOf(zippedPack)});
@@ -139,6 +140,7 @@ protected:
     }
 
     ContentServer server;
+    framework::Archive packFiles = {{"Texts/news", "hello"}};
     std::string tableBytes;
     std::string tableList;
     std::string packAddress;
@@ -352,7 +354,10 @@ TEST_F(Update, ADownloadThatUnpacksPastItsListedLengthFailsHavingUnpackedNoFurth
     }
 }
 
+// Its skeleton names sprites of another pack, which its check before the install does not look for.
 TEST_F(Update, ANewPackOfAssetsIsDownloadedAndUsed) {
+    const std::string skeleton = "Assets/Tolv/AssetsHotfix/BusinessAssets/EntityResources/Spine/news.asset";
+    packFiles.emplace(skeleton, R"(<Animations><Bone name="body" sprite="news_body"/></Animations>)");
     Device device(&server);
     const std::string zippedPack = PublishPack("news");
     device.Launch(kUpdatable);
@@ -360,6 +365,91 @@ TEST_F(Update, ANewPackOfAssetsIsDownloadedAndUsed) {
     device.TapDialog("m_Btn_Sure");
     ASSERT_TRUE(device.RunUntilPlaying());
     EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+    EXPECT_TRUE(engine::Assets::Has(skeleton));
+}
+
+// A pack that came whole but that the game cannot read is refused by the name of the file that it could not read, and
+// never installed: the player is told, the launch goes on with the installed content, and so does the next one. No
+// other try is made, as it would bring the same bytes.
+TEST_F(Update, APackThatTheGameCannotReadIsNotInstalledAndTheLaunchGoesOnWithoutIt) {
+    const std::string art = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIArt/Texture/";
+    const std::string login = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIForms/UILogin/UILoginForm.prefab";
+    const std::string deep = tests::NestedElements(20'000);
+    const struct {
+        std::string file, bytes, reason;
+    } cases[] = {
+        {login, R"(<Node name="UILoginForm">)", ""},
+        {login, deep, ""},
+        {"Assets/Tolv/AssetsHotfix/BusinessAssets/EntityResources/Animators/blade_hit.controller", "<Animator", ""},
+        {art + "login_backdrop.png", "sprite 8192 8192 81.92 81.92 0.5 0.5 0 0 0 0\n",
+         "claims 8192 x 8192 pixels, more than the engine draws"},
+        {art + "lamp_red.png", "no picture at all", "is no picture"},
+        {engine::kNameTablePath, R"({"Atlas": )", ""},
+        {"Assets/Tolv/AssetsHotfix/BusinessAssets/Sounds/click.mp3", "no sound at all", ""},
+    };
+    for (const auto& [file, bytes, reason] : cases) {
+        SCOPED_TRACE(file);
+        packFiles = {{"Texts/news", "hello"}, {file, bytes}};
+        PublishPack("news");
+        Device device(&server);
+        AcceptUpdate(device);
+        EXPECT_EQ(device.RunUntilDialog(), "Part of the update could not be read, so it was not installed. The game "
+                                           "goes on with what it had.");
+        const std::string refusal =
+            fmt::format("The pack 'news' is not installed, as the game cannot read it: '{}' {}", file, reason);
+        EXPECT_EQ(std::ranges::count_if(device.logLines,
+                                        [&](const std::string& line) { return base::Contains(line, refusal); }),
+                  1);
+        device.Run(1);
+        device.TapDialog("m_Btn_Sure");
+        ASSERT_TRUE(device.RunUntilPlaying());
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
+        EXPECT_TRUE(engine::Assets::Has(art + "login_backdrop.png"));
+        EXPECT_EQ(server.CountOf(packAddress), 1);
+        const std::filesystem::path written = GameEntryMain::Resource()->ReadWritePath();
+        EXPECT_FALSE(std::filesystem::exists(written / published.Packs.back().LocalName()));
+
+        Device next(&server, &device);
+        AcceptUpdate(next);
+        EXPECT_THAT(next.RunUntilDialog(), StartsWith("Part of the update could not be read"));
+        next.Run(1);
+        next.TapDialog("m_Btn_Sure");
+        ASSERT_TRUE(next.RunUntilPlaying());
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
+    }
+}
+
+// What ships reads, so that the check refuses no pack that is rightly made.
+TEST_F(Update, EveryPackThatShipsPassesTheCheckOfWhatTheGameReads) {
+    Device device(&server);
+    device.Launch(kPackage);
+    const std::filesystem::path packs = base::ContentFolder() / "package" / framework::ResourceList::kPackFolder;
+    int count = 0;
+    for (const auto& pack : std::filesystem::directory_iterator(packs)) {
+        EXPECT_NO_THROW(framework::PackCheck::Current().Run(pack.path())) << pack.path();
+        ++count;
+    }
+    EXPECT_EQ(count, 4);
+}
+
+// A large pack goes to the disk as it comes, and is checked and unpacked from there in pieces: installing one of 96 MiB
+// raises the peak resident size by a few MiB, where holding it would take several times its size.
+TEST_F(Update, ALargePackIsInstalledWithoutBeingHeld) {
+    constexpr std::int64_t kLength = std::int64_t{96} << 20;
+    packFiles = {{"Texts/news", "hello"}, {"Assets/Other/filler.bin", std::string(kLength, '\0')}};
+    PublishPack("news");
+    packFiles.clear();
+    Device device(&server);
+    device.Launch(kUpdatable);
+    device.RunUntilDialog();
+    tests::ResetPeakResident();
+    const std::int64_t before = tests::PeakResident();
+    device.TapDialog("m_Btn_Sure");
+    ASSERT_TRUE(device.RunUntilPlaying());
+    std::cout << "peak resident " << (before >> 20) << " MiB, then " << (tests::PeakResident() >> 20) << " MiB\n";
+    EXPECT_LT(tests::PeakResident() - before, std::int64_t{48} << 20);
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+    EXPECT_EQ(std::ssize(engine::Assets::Read("Assets/Other/filler.bin").value_or("")), kLength);
 }
 
 TEST_F(Update, AnAssetListWithAHostileNameIsRefused) {

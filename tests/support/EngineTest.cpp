@@ -16,6 +16,7 @@ using engine::Screen;
 EngineTest::EngineTest()
     : engine({.contentDirectory = base::ExecutableFolder().parent_path() / "content",
               .homeDirectory = home.Path(),
+              .silentSound = true,
               .simulatedUtcMilliseconds = kLaunchUtcMilliseconds}) {
     base::SetLogSink([this](base::LogLevel, std::string_view line) { logLines.emplace_back(line); });
 }

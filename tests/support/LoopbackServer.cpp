@@ -250,6 +250,10 @@ void LoopbackServer::RefuseUpgrades(const std::string& path, Reply reply) {
     m_state->refusals[path] = std::move(reply);
 }
 
+void LoopbackServer::AcceptUpgrades(const std::string& path) {
+    m_state->refusals.erase(path);
+}
+
 void LoopbackServer::Forget(const std::string& path) {
     m_state->handlers.erase(path);
 }

@@ -59,6 +59,7 @@ public:
 
     // Every WebSocket upgrade is accepted, but those to paths that start with `path`, which get that reply.
     void RefuseUpgrades(const std::string& path, Reply reply);
+    void AcceptUpgrades(const std::string& path);
     const std::vector<std::string>& SocketMessages() const;
     // The code of each closing handshake that a client began or answered, in order.
     const std::vector<int>& CloseCodes() const;

@@ -34,13 +34,19 @@ TEST(Packer, ReportsEveryFaultByFileAndLine) {
     const base::TemporaryFolder folder;
     base::WriteFile(folder.Path() / "settings/Bad.json", "{\n  \"a\": 1,\n  oops\n}");
     base::WriteFile(folder.Path() / "settings/Good.json", "{}");
+    // Longer than the game plays.
+    base::WriteFile(folder.Path() / "sounds/drone.xml",
+                    "<Sounds>\n  <Sound name=\"drone\" step=\"61\"><Sine notes=\"C4 -\"/></Sound>\n</Sounds>");
     Packer packer(folder.Path(), folder.Path() / "cache");
 
     PackPlainFiles(packer);
+    PackSounds(packer);
     packer.AddAsset(Source{"first", "art/ui/Item/coin.svg"}, "");
     packer.AddAsset(Source{"second", "art/world/coin.svg"}, "");
 
-    EXPECT_THAT(packer.Errors(), ElementsAre(HasSubstr("Bad.json:3: "), HasSubstr("second:1: another asset")));
+    EXPECT_THAT(packer.Errors(), ElementsAre(HasSubstr("Bad.json:3: "),
+                                             HasSubstr("drone.xml:2: It plays for 122 s, longer than the 120 s"),
+                                             HasSubstr("second:1: another asset")));
     EXPECT_TRUE(packer.Assets().contains("Settings/Good"));
 }
 
@@ -69,10 +75,13 @@ protected:
         Offer("new");
     }
 
+    // A layout that reads, as a pack's layouts must, and says its version.
+    static std::string Layout(const std::string& version) { return "<Node name=\"" + version + "\" />"; }
+
     static Packer::Files Content(const std::string& version) {
         Packer packer("", "");
         packer.AddAsset("text", version);
-        packer.AddAsset("layout.prefab", version);
+        packer.AddAsset("layout.prefab", Layout(version));
         packer.AddAsset("picture.png", "the same in every version");
         return BuildTrees(packer);
     }
@@ -119,7 +128,11 @@ protected:
         return result.value_or(false);
     }
 
-    static std::string InUse() { return *engine::Assets::Read("text") + *engine::Assets::Read("layout.prefab"); }
+    // Answers the version that is in use, if the text and the layout agree on it.
+    static std::string InUse() {
+        const std::string text = *engine::Assets::Read("text");
+        return engine::Assets::Read("layout.prefab") == Layout(text) ? text : "mixed";
+    }
 
     LoopbackServer server;
     base::Json latest;
@@ -129,21 +142,21 @@ protected:
 
 TEST_F(PackUpdate, FetchesOnlyWhatChangedAndKeepsItForLaterLaunches) {
     EXPECT_EQ(Launch(), 2);
-    EXPECT_EQ(InUse(), "oldold");
+    EXPECT_EQ(InUse(), "old");
     EXPECT_TRUE(Update());
-    EXPECT_EQ(InUse(), "newnew");
+    EXPECT_EQ(InUse(), "new");
 
     const size_t requests = server.Requests().size();
     for (const bool online : {true, false}) {
         EXPECT_EQ(Launch(online), 0);
-        EXPECT_EQ(InUse(), "newnew");
+        EXPECT_EQ(InUse(), "new");
     }
     EXPECT_EQ(server.Requests().size(), requests);
 
     // Going back to what shipped needs no download, and clears the updates away.
     Offer("old");
     EXPECT_EQ(Launch(), 0);
-    EXPECT_EQ(InUse(), "oldold");
+    EXPECT_EQ(InUse(), "old");
     EXPECT_TRUE(std::filesystem::is_empty(home.Path() / "updates/Packs"));
 }
 
@@ -156,14 +169,14 @@ TEST_F(PackUpdate, AFailedPackLeavesTheInstalledVersionWhole) {
         Launch();
         EXPECT_FALSE(Update());
         EXPECT_EQ(server.CountOf(layoutPack) - before, 4);
-        EXPECT_EQ(InUse(), "oldold");
+        EXPECT_EQ(InUse(), "old");
     }
 
     // What did arrive is not fetched again.
     Offer("new");
     EXPECT_EQ(Launch(), 1);
     EXPECT_TRUE(Update());
-    EXPECT_EQ(InUse(), "newnew");
+    EXPECT_EQ(InUse(), "new");
 }
 
 TEST_F(PackUpdate, AKillInMidDownloadLeavesTheLastUpdateInUse) {
@@ -176,7 +189,7 @@ TEST_F(PackUpdate, AKillInMidDownloadLeavesTheLastUpdateInUse) {
     Serve([&] { return server.CountOf(layoutPack) == 1 && updater->GetGroup("BaseAssets")->ReadyCount == 2; });
 
     EXPECT_EQ(Launch(false), 0);
-    EXPECT_EQ(InUse(), "newnew");
+    EXPECT_EQ(InUse(), "new");
 }
 
 TEST_F(PackUpdate, AListThatNamesAFileOutsideTheFolderIsRefused) {
@@ -193,7 +206,7 @@ TEST_F(PackUpdate, AListThatNamesAFileOutsideTheFolderIsRefused) {
 
     EXPECT_EQ(Launch(), 0);
     EXPECT_THAT(Trace(), HasSubstr("not a plain file name"));
-    EXPECT_EQ(InUse(), "oldold");
+    EXPECT_EQ(InUse(), "old");
 }
 
 } // namespace

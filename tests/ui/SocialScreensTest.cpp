@@ -3,6 +3,7 @@
 #include "playerdata/social/MailServerData.h"
 #include "screens/social/club/UIAllianceCreateForm.h"
 #include "screens/social/mail/UIMailDetailForm.h"
+#include "tests/client/DeviceDouble.h"
 #include "tests/client/ScreenTest.h"
 
 namespace {
@@ -41,6 +42,23 @@ TEST_F(SocialScreensTest, TheClubNameFieldHoldsNoMoreThanFoundingTakes) {
         EXPECT_THAT(Toasts(), testing::Not(testing::Contains("Club name length too long"))) << typed;
         CloseAllForms();
     }
+}
+
+// Without the publisher there is no share sheet either, so the invitation goes to the clipboard as it would there, and
+// the player is told to paste it: no word of an editor.
+TEST_F(SocialScreensTest, WithoutThePublisherAnInvitationIsCopiedToPaste) {
+    auto& device = tests::DeviceDouble::Install();
+    Open(UIInviteForm);
+    const std::string code = TextOf("m_TxtM_InviteCode");
+    ASSERT_FALSE(code.empty());
+    Play("tap m_Btn_Invite");
+    EXPECT_EQ(device.clipboard, "Invite code: " + code);
+    EXPECT_THAT(Toasts(), testing::ElementsAre("Copied: paste it to share"));
+
+    Play("wait 3");
+    device.clipboardWorks = false;
+    Play("tap m_Btn_Invite");
+    EXPECT_THAT(Toasts(), testing::ElementsAre("Share failed"));
 }
 
 } // namespace

@@ -297,8 +297,9 @@ TEST_F(WidgetsTest, SteppersWrapOrStopAtTheirEnds) {
 
 } // namespace
 
-// What the every-form check finds of text drawn too small, over other text, broken inside a word or not in English,
-// and of controls that take presses in one place, on a small stage of its own.
+// What the every-form check finds of text drawn too small, over other text, broken inside a word, not in English,
+// squeezed into many lines or touching a control beside it, and of controls that take presses in one place or tuck
+// under a large panel, on a small stage of its own.
 TEST_F(WidgetsTest, TheBlemishCheckFindsTextShrunkByItsParentTextOverTextAndSharedPresses) {
     struct Case {
         std::string_view xml;
@@ -313,6 +314,13 @@ TEST_F(WidgetsTest, TheBlemishCheckFindsTextShrunkByItsParentTextOverTextAndShar
               "shares presses"},
              {R"(<Label text="Technology" font="30" shrink="30" wrap="true" size="80 140"/>)", "breaks Tech"},
              {R"(<Label text="Exit and Settle?？" size="400 50"/>)", "is not English: ?？"},
+             {R"(<Node><Label text="Every day, for ever" align="right" size="240 40" at="-120 0"/>
+                 <Button text="Claim" size="200 90" at="102 0"/></Node>)",
+              "touches"},
+             {R"(<Node><Button text="Tab" size="200 90" at="0 -220"/><Panel size="700 600" at="0 100"/></Node>)",
+              "tucks under"},
+             {R"(<Label text="Unlocked by Completing the Previous Difficulty" font="23" wrap="true" size="212 120"/>)",
+              "is squeezed into 4 lines"},
          }) {
         SCOPED_TRACE(xml);
         engine::Node& stage = Build(xml);
@@ -325,6 +333,9 @@ TEST_F(WidgetsTest, TheBlemishCheckFindsTextShrunkByItsParentTextOverTextAndShar
         const std::string_view xml :
         {R"(<Node><Label text="Label" font="23" size="200 40"/><Label text="Other" size="200 40" at="0 120"/></Node>)",
          R"(<Node><Label text="Behind" size="300 50"/><Panel size="320 80"/><Label text="In front" size="300 50" at="0 10"/></Node>)",
+         R"(<Node><Label text="Every day" align="right" size="240 40" at="-130 0"/><Button text="Claim" size="200 90" at="110 0"/></Node>)",
+         R"(<Node><Button text="Tab" size="200 90" at="0 -260"/><Panel size="700 600" at="0 100"/></Node>)",
+         R"(<Label text="Clear the easier difficulty first" font="23" wrap="true" size="212 120"/>)",
          // What a player typed stands as they wrote it.
          R"(<Label text="小竹？？" rich="false" size="300 50"/>)"}) {
         SCOPED_TRACE(xml);

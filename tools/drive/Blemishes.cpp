@@ -218,12 +218,84 @@ void CheckSharedPresses(const DrawList& list, std::vector<std::string>& found) {
         }
 }
 
+// A text keeps this far from a control beside it that does not hold it, or reads as part of it.
+constexpr float kRoomBesideControl = 6;
+
+// A text beside a control keeps clear of what is drawn of it, unless one holds the other: "Claim" set against the
+// last letters of a line reads as if the button cut them off. A caption over a control, or under it, is laid out in
+// the same box by design.
+void CheckTextBesideControls(const std::vector<Seen>& texts, const std::vector<Seen>& pictures,
+                             const std::set<const Node*>& controls, std::vector<std::string>& found) {
+    std::map<const Node*, std::vector<Rect>> faces;
+    for (const Node* control : controls)
+        for (const Seen& picture : pictures)
+            if (picture.node->IsChildOf(control)) faces[control].push_back(picture.rect);
+    for (const Seen& text : texts) {
+        const Node* holder = ControlOf(text.node);
+        const Rect ink = Inset(text.rect, kEdgeRoom);
+        for (const auto& [control, parts] : faces) {
+            if (control == holder || text.node->IsChildOf(control) || control->IsChildOf(text.node)) continue;
+            if (FormOf(*text.node) != FormOf(*control) || ScrolledWith(*text.node) != ScrolledWith(*control)) continue;
+            // A box opened over the control frames what it holds.
+            if (InBoxOver(*text.node, *control) || InBoxOver(*control, *text.node)) continue;
+            const bool touches = std::ranges::any_of(parts, [&](const Rect& part) {
+                const bool level = ink.y < part.Max().y && part.y < ink.Max().y;
+                const float gap = std::max(part.x - ink.Max().x, ink.x - part.Max().x);
+                return level && gap < kRoomBesideControl && !Within(ink, part, 0);
+            });
+            if (touches)
+                found.push_back(base::Format("{0} touches {1}: {2}", text.node->Path(), control->Path(),
+                                             text.node->GetComponent<engine::Label>()->Text()));
+        }
+    }
+}
+
+// A control hidden this far under a surface is tucked under it; less only grazes its edge or shadow.
+constexpr float kTuckedUnder = 8;
+// A surface as large as this share of the screen is a dialog or a page.
+constexpr float kLargeSurface = 0.25f;
+
+// A control that hangs from the edge of a large panel beside it, in the same group, is drawn clear of it, not tucked
+// under it as a tab that the dialog half hides.
+void CheckControlsUnderSurfaces(const DrawList& list, std::vector<std::string>& found) {
+    std::map<const Node*, std::pair<Rect, std::size_t>> controls;
+    std::vector<Seen> surfaces;
+    for (std::size_t order = 0; order < list.Items().size(); ++order) {
+        const DrawList::Item& item = list.Items()[order];
+        if (!item.onScreenCanvas || !IsVisible(item)) continue;
+        Node* node = item.graphic->GetNode();
+        const Rect rect = ScreenRectOf(*item.graphic).Intersection(item.clip);
+        // A control's face is the picture on its own node, as a tab's button, not the icons that stand out of it.
+        if (const Node* control = item.takesHits ? ControlOf(node) : nullptr;
+            control && !IsScrolledPartlyOut(*control, item.clip)) {
+            auto& [face, last] = controls[control];
+            if (node == control) face = rect;
+            last = order;
+        }
+        if (IsSurface(item.graphic->ShownSprite()) &&
+            rect.width * rect.height >= kLargeSurface * kWholeScreen.width * kWholeScreen.height)
+            surfaces.push_back({node, rect, order});
+    }
+    for (const auto& [control, drawn] : controls) {
+        const auto& [face, last] = drawn;
+        // A mask over the screen that closes what it is under lies under it by design.
+        if (face.IsEmpty() || face.width * face.height > kWholeScreen.width * kWholeScreen.height / 2) continue;
+        for (const Seen& surface : surfaces) {
+            // A tab hangs beside its dialog in one group; a list opened over the form is another check's.
+            if (surface.order < last || surface.node->Parent() != control->Parent()) continue;
+            const Rect under = face.Intersection(surface.rect);
+            if (std::min(under.width, under.height) >= kTuckedUnder && !Within(face, surface.rect, 0))
+                found.push_back(base::Format("{0} tucks under {1}", control->Path(), surface.node->Path()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> Blemishes() {
     const DrawList list = DrawList::Gather();
     std::vector<std::string> found;
-    std::vector<Seen> painted, texts, dots, surfaces;
+    std::vector<Seen> painted, pictures, texts, dots, surfaces;
     std::set<const Node*> flows, tappable;
     std::vector<std::pair<engine::Label*, Wrapping>> shownTexts;
     // A control is as large as the largest of its parts that take hits.
@@ -251,8 +323,10 @@ std::vector<std::string> Blemishes() {
         auto* label = dynamic_cast<engine::Label*>(item.graphic);
         if (!label) {
             // A red dot sits over a corner on purpose.
-            if (!sprite.empty() && sprite != "ui_dot" && item.graphic->color.a > 0)
+            if (!sprite.empty() && sprite != "ui_dot" && item.graphic->color.a > 0) {
                 painted.push_back({node, rect.Intersection(item.clip)});
+                pictures.push_back({node, rect.Intersection(item.clip)});
+            }
             continue;
         }
         if (label->Text().empty()) continue;
@@ -292,6 +366,8 @@ std::vector<std::string> Blemishes() {
         CheckCells(*flow, found);
     Faces faces(std::move(painted));
     CheckSwelling(faces, tappable, found);
+    CheckTextBesideControls(texts, pictures, tappable, found);
+    CheckControlsUnderSurfaces(list, found);
     CheckTextOverText(list, found);
     CheckSharedPresses(list, found);
     for (const auto& [control, size] : controls)

@@ -47,11 +47,18 @@ std::optional<Vec2> FirstReachable(const std::vector<Node*>& nodes) {
     return std::nullopt;
 }
 
+// A press there now would be taken for a click by what it reaches.
+bool TakesPressAt(Vec2 point) {
+    return engine::Input::TakesPressFrom(ControlAt(point), engine::Time::UnscaledNow());
+}
+
 } // namespace
 
 Driver::Driver(DriverOptions options) : m_options(std::move(options)), m_random(m_options.client.seed) {
     app::Options& client = m_options.client;
     if (client.home.empty()) client.home = m_temporaryHome.Path();
+    // What the game's sounds cost shows only where they are mixed.
+    client.silentSound = true;
     if (client.server.empty()) {
         if (!m_options.realtime && !client.simulatedUtcMilliseconds)
             client.simulatedUtcMilliseconds = kLaunchUtcMilliseconds;
@@ -184,6 +191,8 @@ Vec2 Driver::PointOn(std::string_view query) {
 }
 
 void Driver::Press(Vec2 point) {
+    // A player presses what has been in sight for a moment; a click on what has only just appeared is not taken.
+    Until([&] { return TakesPressAt(point); }, "what is under the finger to settle", 2);
     m_options.hand ? m_options.hand->Press(point) : m_client->GetEngine().GetInput().Press(point);
     Step();
 }
@@ -205,6 +214,13 @@ void Driver::Release(Vec2 point) {
 }
 
 void Driver::Tap(std::string_view query) {
+    // What has only just come up may still be growing into its place.
+    Until(
+        [&] {
+            const std::optional<Vec2> point = FirstReachable(Candidates(query));
+            return !point || TakesPressAt(*point);
+        },
+        "what is to be tapped to settle", 2);
     Tap(PointOn(query));
 }
 

@@ -141,7 +141,10 @@ private:
         constexpr Vec2 kBesideAnyPopup{375, 30};
         LiftFinger();
         m_driver.Wait(0.5f);
-        if (Driver::HasForm("UIBattleStoreBag2Form")) {
+        // Asked whether to leave a weapon that it knocked out of the bag behind, it has done what it could.
+        if (Driver::HasForm("UIBattleStoreBag2Form") && Driver::HasForm("UIDialogForm"))
+            m_driver.Tap("m_Btn_Sure");
+        else if (Driver::HasForm("UIBattleStoreBag2Form")) {
             if (m_style.attentive) Shop(m_driver);
             m_driver.Tap("m_Btn_Start");
         } else if (Driver::HasForm("UIRebirthForm"))

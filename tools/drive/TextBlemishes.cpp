@@ -78,6 +78,8 @@ bool InEnglish() {
 constexpr float kCaptionWidth = 15;
 // A last word alone that is narrower than this share of the line above looks left behind.
 constexpr float kShortLine = 0.5f;
+// A caption that the layout breaks into more lines than this is squeezed into too narrow a box.
+constexpr std::size_t kCaptionLines = 3;
 
 // The words of a line: the runs that the layout keeps together, so that each Chinese character counts as one.
 std::size_t WordsOn(const engine::TextLayout::Line& line) {
@@ -269,6 +271,7 @@ Wrapping WrappingOf(engine::Label& label) {
     for (std::size_t line = 0; line + 1 < lines.size(); ++line)
         wrapping.wraps = wrapping.wraps || endedByLayout(line);
     if (lines.size() < 2 || label.GetNode()->Size().x >= kCaptionWidth * layout.fontSize) return wrapping;
+    wrapping.squeezed = wrapping.wraps && lines.size() > kCaptionLines;
     const engine::TextLayout::Line &last = lines.back(), &above = lines[lines.size() - 2];
     if (endedByLayout(lines.size() - 2) && WordsOn(last) == 1 && WordsOn(above) >= 2 &&
         last.width < above.width * kShortLine)
@@ -295,8 +298,11 @@ void CheckText(engine::Label& label, const Rect& ink, const Rect& clip, std::vec
             say(base::Format("breaks {0} across lines", BrokenWord(label.Text(), at)));
     if (const std::string mark = IsTyped(label) || !InEnglish() ? "" : NotEnglish(Shown(label)); !mark.empty())
         say(base::Format("is not English: {0}", mark));
-    if (const std::string alone = IsTyped(label) ? "" : WrappingOf(label).lastAlone; !alone.empty())
-        say(base::Format("leaves {0} alone on its last line", alone));
+    if (!IsTyped(label)) {
+        const Wrapping wrapping = WrappingOf(label);
+        if (!wrapping.lastAlone.empty()) say(base::Format("leaves {0} alone on its last line", wrapping.lastAlone));
+        if (wrapping.squeezed) say(base::Format("is squeezed into {0} lines", wrapping.lines));
+    }
     // A picture keeps a pixel to spare round its ink.
     if (!Within(ink, clip, 1) && !IsScrolledPartlyOut(*node, clip)) say("is clipped");
     Node* control = ControlOf(node);

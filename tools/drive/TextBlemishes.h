@@ -23,6 +23,8 @@ struct Wrapping {
     // The last line's word, where a line that the layout ended leaves it alone and short below a line of several, in a
     // box as narrow as a caption's.
     std::string lastAlone;
+    // Whether the layout breaks a caption into more lines than one reads at a glance.
+    bool squeezed = false;
 };
 Wrapping WrappingOf(engine::Label& label);
 

@@ -3,6 +3,7 @@
 #include "base/Math.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "engine/audio/Audio.h"
 #include "engine/layout/LayoutElement.h"
 #include "tools/pack/Packer.h"
 #include "tools/pack/Stages.h"
@@ -152,8 +153,13 @@ void PackSounds(Packer& packer) {
     packer.ForEach("sounds", ".xml", [&](const Source& source) {
         for (const LayoutElement& sound : LayoutElement::Parse(source.Read(), source.name).children) {
             const auto name = std::filesystem::path(source.name).replace_filename(sound.Get("name") + ".wav");
-            packer.AddAsset({source.file, name.string()},
-                            packer.Cached("sound 1" + sound.Print(), [&] { return Synthesize(sound); }));
+            std::string wav = packer.Cached("sound 1" + sound.Print(), [&] { return Synthesize(sound); });
+            try {
+                engine::MeasureClip(wav); // As the game will.
+            } catch (const std::runtime_error& refusal) {
+                throw LayoutError(sound.where, refusal.what());
+            }
+            packer.AddAsset({source.file, name.string()}, std::move(wav));
         }
     });
 }

@@ -9,6 +9,10 @@ void ConfigComponent::OnCreate() {
     m_ConfigManager = GetNode()->GetOrAddComponent<ConfigManager>();
 }
 
+const std::vector<std::string>& ConfigComponent::RefusedTables() const {
+    return m_ConfigManager->Refused;
+}
+
 base::Task<> ConfigComponent::LoadAllUserConfig(OnLoadConfigCompleteCallback loadConfigCompleteCallback) {
     try {
         Tables = co_await m_ConfigManager->LoadAllUserConfig();

@@ -20,6 +20,8 @@ public:
 
     // Null until a load has succeeded.
     std::shared_ptr<const config::Tables> Tables;
+    // The downloaded tables that the last load refused and read as packaged instead, by file name.
+    const std::vector<std::string>& RefusedTables() const;
 
 protected:
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "config/loading/ConfigManager.h"
 
 #include "base/Format.h"
+#include "config/TableCatalogue.h"
 #include "engine/net/Http.h"
 #include "framework/BaseComponent.h"
 #include "framework/resource/ResourceComponent.h"
@@ -31,13 +32,15 @@ const startup::ConfigInfo& Listed(const std::shared_ptr<startup::ConfigInfo>& en
     return *entry;
 }
 
-std::string DevicePath(const std::string& fileKey) {
-    const startup::ConfigInfo entry =
-        Listed(startup::GameEntryMain::TableConfig()->FindConfigInfoByName(fileKey), fileKey);
+std::string DevicePath(const startup::ConfigInfo& entry) {
     const auto& resource = GameEntry::Resource();
     return Combine({entry.IsLoadReadOnly ? resource->ReadOnlyPath() : resource->ReadWritePath(),
                     startup::TolvSettingsUtils::Global().ConfigFolderName, "Datas",
                     entry.IsLoadReadOnly ? entry.HashedName() : entry.PlainName()});
+}
+
+const startup::ConfigInfo& InUse(const std::string& fileKey) {
+    return Listed(startup::GameEntryMain::TableConfig()->FindConfigInfoByName(fileKey), fileKey);
 }
 
 base::Task<std::string> ReadWhole(std::string address) {
@@ -49,6 +52,7 @@ base::Task<std::string> ReadWhole(std::string address) {
 } // namespace
 
 base::Task<std::shared_ptr<Tables>> ConfigManager::LoadAllUserConfig() {
+    Refused.clear();
     if (InEditorMode() && !m_Configs) co_await ReadEditorList();
     auto tables = std::make_shared<Tables>();
     co_await tables->LoadAsync([this](std::string file) { return ConfigLoader(std::move(file)); });
@@ -57,10 +61,30 @@ base::Task<std::shared_ptr<Tables>> ConfigManager::LoadAllUserConfig() {
 
 base::Task<ConfigByteBuffer> ConfigManager::ConfigLoader(std::string file) {
     const std::string fileKey = file + ".bytes";
-    const std::string address =
-        startup::FileUtils::GetRemotePath(InEditorMode() ? EditorPath(fileKey) : DevicePath(fileKey));
-    if (!InEditorMode()) startup::Logger::Debug<ConfigManager>("fileLoadPath:" + address);
-    co_return ConfigByteBuffer(co_await ReadWhole(address));
+    if (InEditorMode())
+        co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(EditorPath(fileKey))));
+    const startup::ConfigInfo entry = InUse(fileKey);
+    const std::string address = startup::FileUtils::GetRemotePath(DevicePath(entry));
+    startup::Logger::Debug<ConfigManager>("fileLoadPath:" + address);
+    std::string bytes = co_await ReadWhole(address);
+    if (entry.IsLoadReadOnly) co_return ConfigByteBuffer(std::move(bytes));
+
+    // A download is read once here to see that it reads, so that one the game cannot read does not stop the launch.
+    std::optional<std::string> refusal;
+    try {
+        CheckTableFile(fileKey, bytes);
+    } catch (const std::exception& error) {
+        refusal = error.what();
+    }
+    const std::shared_ptr<startup::ConfigInfo> packaged =
+        startup::GameEntryMain::TableConfig()->FindPackagedConfigInfoByName(fileKey);
+    if (!refusal || !packaged) co_return ConfigByteBuffer(std::move(bytes));
+    startup::Logger::Warning(fmt::format(
+        "The downloaded table {} is refused, and the one the game came with is read instead: {}", file, *refusal));
+    Refused.push_back(file);
+    startup::ConfigInfo shipped = *packaged;
+    shipped.IsLoadReadOnly = true;
+    co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(DevicePath(shipped))));
 }
 
 base::Task<> ConfigManager::ReadEditorList() {

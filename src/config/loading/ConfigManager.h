@@ -10,8 +10,12 @@ namespace config {
 
 class ConfigManager : public engine::Component {
 public:
-    // A new, fully loaded registry; fails when any one file does.
+    // A new, fully loaded registry; fails when any one file does. A downloaded table that does not read is read as
+    // packaged instead, where the application has it, and named in Refused.
     base::Task<std::shared_ptr<Tables>> LoadAllUserConfig();
+
+    // By file name, "tolv_tbemoji", in the last load.
+    std::vector<std::string> Refused;
 
 private:
     base::Task<ConfigByteBuffer> ConfigLoader(std::string file);

@@ -9,11 +9,17 @@
 
 namespace config {
 
+ConfigByteBuffer ConfigByteBuffer::Over(std::string_view bytes) {
+    ConfigByteBuffer buffer;
+    buffer.m_view = bytes.data() ? bytes : std::string_view("");
+    return buffer;
+}
+
 std::string_view ConfigByteBuffer::Take(std::size_t count) {
     if (count > Remaining())
         throw ConfigReadException("the file ends inside the value at byte " + std::to_string(m_position));
     m_position += count;
-    return std::string_view(m_bytes).substr(m_position - count, count);
+    return Bytes().substr(m_position - count, count);
 }
 
 // The leading ones of the first byte count the bytes that follow it.

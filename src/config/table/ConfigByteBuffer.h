@@ -13,18 +13,22 @@ class ConfigByteBuffer {
 public:
     ConfigByteBuffer() = default;
     explicit ConfigByteBuffer(std::string bytes) : m_bytes(std::move(bytes)) {}
+    // Reads bytes that the caller keeps for as long as the buffer is read, without a copy.
+    static ConfigByteBuffer Over(std::string_view bytes);
 
     int ReadInt();
     int ReadSize() { return ReadInt(); }
     float ReadFloat();
     bool ReadBool();
     std::string ReadString();
-    std::size_t Remaining() const { return m_bytes.size() - m_position; }
+    std::size_t Remaining() const { return Bytes().size() - m_position; }
 
 private:
+    std::string_view Bytes() const { return m_view.data() ? m_view : std::string_view(m_bytes); }
     std::string_view Take(std::size_t count);
 
     std::string m_bytes;
+    std::string_view m_view; // the bytes, where the buffer does not own them
     std::size_t m_position = 0;
 };
 

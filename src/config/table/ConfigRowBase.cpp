@@ -3,6 +3,9 @@
 #include "config/table/ConfigByteBuffer.h"
 #include "config/table/ConfigErrors.h"
 #include "config/table/RowSchema.h"
+#include "config/table/Table.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -11,7 +14,7 @@ namespace config {
 namespace {
 
 template <class Cell>
-void ReadCell(ConfigByteBuffer& buffer, Cell& cell) {
+void ReadCell(ConfigByteBuffer& buffer, Cell& cell, std::string_view /*column*/) {
     if constexpr (std::is_same_v<Cell, float>)
         cell = buffer.ReadFloat();
     else if constexpr (std::is_same_v<Cell, bool>)
@@ -23,12 +26,16 @@ void ReadCell(ConfigByteBuffer& buffer, Cell& cell) {
 }
 
 template <class Item>
-void ReadCell(ConfigByteBuffer& buffer, std::vector<Item>& list) {
+void ReadCell(ConfigByteBuffer& buffer, std::vector<Item>& list, std::string_view column) {
+    const int claimed = buffer.ReadSize();
+    if (claimed > TableBase::kMostListItems)
+        throw ConfigReadException(fmt::format("the list in {} has {} items, more than the {} that a list may hold",
+                                              column, claimed, TableBase::kMostListItems));
     // A corrupt count cannot claim more items than there are bytes.
-    const auto count = static_cast<std::size_t>(std::max(buffer.ReadSize(), 0));
+    const auto count = static_cast<std::size_t>(std::max(claimed, 0));
     list.resize(std::min(count, buffer.Remaining()));
     for (Item& item : list)
-        ReadCell(buffer, item);
+        ReadCell(buffer, item, column);
     if (list.size() < count) throw ConfigReadException("the file ends inside a list");
 }
 
@@ -55,7 +62,7 @@ void WriteCell(ConfigByteWriter& writer, const std::vector<Item>& list) {
 
 void ConfigRowBase::Read(ConfigByteBuffer& buffer) {
     for (const Column& column : GetSchema().Columns)
-        column.Visit(*this, [&](auto& cell) { ReadCell(buffer, cell); });
+        column.Visit(*this, [&](auto& cell) { ReadCell(buffer, cell, column.Name); });
     PostInit();
 }
 

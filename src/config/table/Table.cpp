@@ -34,7 +34,10 @@ struct TableBase::Index {
 
 TableBase::TableBase(ConfigByteBuffer& buffer, const RowSchema& schema)
     : m_schema(schema), m_index(std::make_unique<Index>()) {
-    for (int left = buffer.ReadSize(); left > 0; --left)
+    const int count = buffer.ReadSize();
+    if (count > kMostRows)
+        throw ConfigReadException(fmt::format("{} rows, more than the {} that a table may hold", count, kMostRows));
+    for (int left = count; left > 0; --left)
         m_rows.emplace_back(schema.Create())->Read(buffer);
 }
 

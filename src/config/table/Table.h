@@ -13,6 +13,11 @@ namespace config {
 
 class TableBase {
 public:
+    // A few times what the largest table and the longest list of the content hold (305 rows, 6 items). A file that
+    // claims more is refused before a row is made, naming its table.
+    static constexpr int kMostRows = 2000;
+    static constexpr int kMostListItems = 64;
+
     TableBase(const TableBase&) = delete;
     TableBase& operator=(const TableBase&) = delete;
     virtual ~TableBase();

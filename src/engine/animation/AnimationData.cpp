@@ -46,8 +46,9 @@ private:
 };
 
 struct Parser {
+    // None where sprites are not looked for.
     SpritePtr SpriteNamed(const Reader& reader, const std::string& name) const {
-        if (name.empty()) return nullptr;
+        if (name.empty() || !findSprite) return nullptr;
         SpritePtr sprite = findSprite(name);
         if (!sprite) reader.Fail("no sprite \"" + name + "\"");
         return sprite;
@@ -159,6 +160,10 @@ AnimationData AnimationData::Parse(std::string_view xml, std::string_view fileNa
     std::iota(data.drawOrder.begin(), data.drawOrder.end(), 0);
     std::ranges::stable_sort(data.drawOrder, {}, [&](int bone) { return data.bones[bone].order; });
     return std::move(data);
+}
+
+void AnimationData::Validate(std::string_view xml, std::string_view fileName) {
+    Parse(xml, fileName, {});
 }
 
 const AnimationClip* AnimationData::FindClip(std::string_view name) const {

@@ -67,6 +67,9 @@ struct AnimationData {
     /// Throws LayoutError. `findSprite` gives null for a name it does not know.
     static AnimationData Parse(std::string_view xml, std::string_view fileName,
                                const std::function<SpritePtr(const std::string&)>& findSprite);
+    /// Reads the bytes as Parse does, within the same bounds, but names no sprite and keeps nothing: for a pack
+    /// before it is installed, on any thread. Throws LayoutError.
+    static void Validate(std::string_view xml, std::string_view fileName);
 
     const AnimationClip* FindClip(std::string_view name) const;
     /// -1 if there is none.

@@ -3,9 +3,11 @@
 #include "base/Context.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/Log.h"
 #include "base/Text.h"
 
 #include <map>
+#include <set>
 
 namespace engine {
 namespace {
@@ -20,7 +22,9 @@ using Paths = std::map<std::string, std::string, std::less<>>;
 
 struct State {
     std::shared_ptr<AssetSource> source;
-    std::vector<LoaderEntry> loaders; // The latest first.
+    std::shared_ptr<AssetSource> shipped;
+    std::set<std::string, std::less<>> replaced; // By the shipped copy, each logged once.
+    std::vector<LoaderEntry> loaders;            // The latest first.
     std::map<std::string, Asset> cache;
     std::optional<std::map<std::string, Paths, std::less<>>> names;
     std::vector<std::string> missing;
@@ -54,8 +58,9 @@ Asset Assets::Make(const std::string& path, std::string bytes) {
     return std::make_shared<std::string>(std::move(bytes));
 }
 
-void Assets::SetSource(std::shared_ptr<AssetSource> source) {
+void Assets::SetSource(std::shared_ptr<AssetSource> source, std::shared_ptr<AssetSource> shipped) {
     Current().source = std::move(source);
+    Current().shipped = std::move(shipped);
     Current().cache.clear();
     Current().names.reset();
 }
@@ -85,7 +90,23 @@ Asset Assets::Load(const std::string& path) {
         NoteMissing(path);
         return {};
     }
-    Asset asset = Make(path, std::move(*bytes));
+    Asset asset;
+    try {
+        asset = Make(path, std::move(*bytes));
+    } catch (const std::exception& error) {
+        const std::shared_ptr<AssetSource>& shipped = Current().shipped;
+        std::optional<std::string> copy = shipped ? shipped->Read(path) : std::nullopt;
+        if (!copy) throw;
+        const std::exception_ptr refused = std::current_exception();
+        try {
+            asset = Make(path, std::move(*copy));
+        } catch (const std::exception&) {
+            std::rethrow_exception(refused);
+        }
+        if (Current().replaced.insert(path).second)
+            base::Log(base::LogLevel::Warning, "'{}' cannot be read, so the copy that came with the game is used: {}",
+                      path, error.what());
+    }
     if (asset) cache[path] = asset;
     return asset;
 }

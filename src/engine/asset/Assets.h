@@ -52,8 +52,10 @@ public:
     // for a missing file.
     using Loader = std::function<Asset(const std::string& path, const std::string& bytes)>;
 
-    // Forgets what was loaded from the previous source.
-    static void SetSource(std::shared_ptr<AssetSource> source);
+    // Forgets what was loaded from the previous source. `shipped`, where given, is what came with the program: an
+    // asset that the loader cannot make of the source's bytes is made of its copy there, so that content which an
+    // older build installed and this one refuses leaves the game what it shipped with.
+    static void SetSource(std::shared_ptr<AssetSource> source, std::shared_ptr<AssetSource> shipped = nullptr);
     // A source of loose files: logical paths lie under `folder`.
     static std::shared_ptr<AssetSource> Folder(std::string folder);
 
@@ -64,7 +66,8 @@ public:
     static bool Has(const std::string& path);
     static std::optional<std::string> Read(const std::string& path);
 
-    // None if there is nothing at the path, which is then noted among the missing. Passes on what the loader throws.
+    // None if there is nothing at the path, which is then noted among the missing. Passes on what the loader throws,
+    // unless the shipped copy loads, which is then logged once.
     static Asset Load(const std::string& path);
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {

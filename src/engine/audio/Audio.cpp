@@ -12,6 +12,7 @@
 
 #include <array>
 #include <dlfcn.h>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -50,11 +51,16 @@ public:
 
 private:
     static std::shared_ptr<AudioDevice> Open() {
-        if (!Engine::Exists() || !Engine::Get().Options().window) return nullptr;
+        if (!Engine::Exists()) return nullptr;
+        const EngineOptions& options = Engine::Get().Options();
+        if (!options.window && !options.silentSound) return nullptr;
         QuietAlsa();
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-            Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 512, nullptr, 0) != 0) {
+        if (!options.window) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!options.window) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (!started || Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 512, nullptr, 0) != 0) {
             base::Log(base::LogLevel::Info, "No sound: {}", SDL_GetError());
+            if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
         Mix_AllocateChannels(kChannels);
@@ -62,21 +68,29 @@ private:
     }
 };
 
-AudioClip::AudioClip(std::string bytes) : m_device(AudioDevice::Get()) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (m_device) {
-        m_chunk = Mix_LoadWAV_RW(stream, 1);
-        if (!m_chunk) throw std::runtime_error(SDL_GetError());
-        m_length = static_cast<float>(m_chunk->alen) / (sizeof(Sint16) * AudioDevice::kRate);
-        return;
-    }
+float MeasureClip(std::string_view bytes) {
+    // The mixer takes anything else for music of some kind, and decodes it whole however long it plays.
+    if (!bytes.starts_with("RIFF") || bytes.size() > std::numeric_limits<int>::max())
+        throw std::runtime_error("Not a WAV file");
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(stream, 1, &format, &samples, &size)) throw std::runtime_error(SDL_GetError());
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &samples, &size))
+        throw std::runtime_error(fmt::format("Not a WAV file: {}", SDL_GetError()));
     SDL_FreeWAV(samples);
-    m_length = static_cast<float>(size) /
-               static_cast<float>(SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels * format.freq);
+    const double frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    const double seconds = format.freq > 0 && frameBytes > 0 ? size / frameBytes / format.freq : 0;
+    if (seconds > kLongestClipSeconds)
+        throw std::runtime_error(fmt::format("It plays for {:.0f} s, longer than the {:.0f} s that a sound may",
+                                             seconds, kLongestClipSeconds));
+    return static_cast<float>(seconds);
+}
+
+AudioClip::AudioClip(std::string bytes) : m_device(AudioDevice::Get()), m_length(MeasureClip(bytes)) {
+    if (!m_device) return;
+    m_chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!m_chunk) throw std::runtime_error(SDL_GetError());
+    m_length = static_cast<float>(m_chunk->alen) / (sizeof(Sint16) * AudioDevice::kRate);
 }
 
 AudioClip::~AudioClip() {

@@ -1,18 +1,28 @@
-// Sound output. Without a window or an audio device everything here still keeps time, in silence, so the game behaves
-// the same whether or not it is heard.
+// Sound output. Without an audio device everything here still keeps time, in silence, so the game behaves the same
+// whether or not it is heard.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct Mix_Chunk;
 
 namespace engine {
 
+/// The longest a clip may play: a few times the content's longest, its hall music of 37 s. The mixer holds a clip
+/// whole at the device's rate, 64,000 bytes a second, so this bounds what one costs whatever its file's rate.
+inline constexpr float kLongestClipSeconds = 120;
+
+/// How long a sound's bytes play, in seconds. They are read as the mixer reads them but at their own rate, so that what
+/// reading them costs follows their size, not what their header claims. Throws, saying why, if they are no WAV file or
+/// play longer than kLongestClipSeconds. Reaches no device and no engine, so any thread may call it.
+float MeasureClip(std::string_view bytes);
+
 /// A sound in memory: the asset behind every ".mp3" path. Shared and immutable.
 class AudioClip {
 public:
-    /// From a WAV file's bytes, or any encoding the mixer reads when there is a device. Throws if they are neither.
+    /// From a WAV file's bytes. Throws as MeasureClip does.
     explicit AudioClip(std::string bytes);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;

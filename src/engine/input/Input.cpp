@@ -51,4 +51,13 @@ std::vector<Graphic*> Input::Raycast(base::Vec2 screenPoint) {
     return DrawList::Gather().HitsAt(screenPoint);
 }
 
+bool Input::TakesPressFrom(const Node* node, float pressTime) {
+    for (; node; node = node->Parent())
+        for (const Component* component : node->Components())
+            if (const auto* gate = dynamic_cast<const IPressGate*>(component);
+                gate && component->IsActiveAndEnabled() && !gate->TakesPressFrom(pressTime))
+                return false;
+    return true;
+}
+
 } // namespace engine

@@ -53,6 +53,9 @@ public:
         return nullptr;
     }
 
+    // No enabled IPressGate from `node` upwards refuses a press that began at that time.
+    static bool TakesPressFrom(const Node* node, float pressTime);
+
     // Calls every enabled Handler on that one node, which may be null.
     template <class Handler>
     static void Send(Node* node, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Graphic.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 
@@ -110,6 +111,7 @@ void InputRouter::OnPress(Pointer& pointer, PointerButton button) {
     event.button = button;
     event.delta = {0, 0};
     event.pressPosition = event.position;
+    event.pressTime = Time::UnscaledNow();
     event.pressed = Input::FindHandler<IPointerDownHandler>(event.hit);
     if (!event.pressed) event.pressed = pointer.clickable;
     event.dragged = Input::FindHandler<IDragHandler>(event.hit);
@@ -146,7 +148,8 @@ void InputRouter::OnRelease(Pointer& pointer) {
         for (Component* component : std::vector(event.pressed->Components()))
             if (auto* handler = dynamic_cast<IPointerUpHandler*>(component); handler && component->Enabled())
                 base::Guard("pointer handler", [&] { handler->OnPointerUp(event); });
-    if (clickable == Input::FindHandler<IPointerClickHandler>(event.hit))
+    if (clickable == Input::FindHandler<IPointerClickHandler>(event.hit) &&
+        Input::TakesPressFrom(clickable, event.pressTime))
         Input::Send(clickable, &IPointerClickHandler::OnPointerClick, event);
     if (event.dragging) Input::Send(event.dragged, &IEndDragHandler::OnEndDrag, event);
 }

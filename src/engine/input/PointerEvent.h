@@ -21,6 +21,8 @@ struct PointerEvent {
     base::Vec2 position{0, 0};
     base::Vec2 delta{0, 0};
     base::Vec2 pressPosition{0, 0};
+    // On the unscaled clock.
+    float pressTime = 0;
     // Notches of the wheel; y is positive away from the user.
     base::Vec2 scrollDelta{0, 0};
     bool dragging = false;
@@ -54,6 +56,16 @@ VORLEK_POINTER_HANDLER(IEndDragHandler, OnEndDrag);
 VORLEK_POINTER_HANDLER(IScrollHandler, OnScroll);
 
 #undef VORLEK_POINTER_HANDLER
+
+// Stands on a node to refuse the clicks of presses that began too early for it, as on a screen that has only just
+// appeared: a finger that was busy elsewhere must not act on what its owner has not yet seen.
+class IPressGate {
+public:
+    virtual bool TakesPressFrom(float pressTime) const = 0;
+
+protected:
+    ~IPressGate() = default;
+};
 
 // Cuts holes: a point that any filter on the hit node or above it refuses goes through to what lies behind.
 class IHitFilter {

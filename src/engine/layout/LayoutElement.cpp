@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <fmt/core.h>
 #include <sstream>
 
 namespace engine {
@@ -52,6 +53,33 @@ private:
     std::vector<ptrdiff_t> m_lineEnds;
 };
 
+// Walks the parsed tree in document order without recursion, so that one too deep or too large is refused before
+// anything that recurses over it is built.
+void CheckShape(pugi::xml_node root, const Reader& reader) {
+    int elements = 0;
+    int depth = 1;
+    for (pugi::xml_node node = root; node;) {
+        if (node.type() == pugi::node_element) {
+            if (++elements > LayoutElement::kMaxElements)
+                throw LayoutError(
+                    reader.Where(node.offset_debug()),
+                    fmt::format("more than the {} elements that a layout may have", LayoutElement::kMaxElements));
+            if (depth > LayoutElement::kMaxDepth)
+                throw LayoutError(reader.Where(node.offset_debug()),
+                                  fmt::format("elements nested deeper than the {} levels that a layout may have",
+                                              LayoutElement::kMaxDepth));
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        for (; node != root && !node.next_sibling(); --depth)
+            node = node.parent();
+        node = node == root ? pugi::xml_node() : node.next_sibling();
+    }
+}
+
 void Write(const LayoutElement& element, pugi::xml_node parent) {
     pugi::xml_node target = parent.append_child(element.tag.c_str());
     for (const auto& [name, value] : element.attributes)
@@ -71,6 +99,9 @@ std::string Describe(const std::vector<LayoutError::Fault>& faults) {
 } // namespace
 
 LayoutElement LayoutElement::Parse(std::string_view xml, std::string_view fileName) {
+    if (xml.size() > kMaxBytes)
+        throw LayoutError(std::string(fileName) + ":1",
+                          fmt::format("{} bytes, more than the {} that a layout may have", xml.size(), kMaxBytes));
     const Reader reader(xml, fileName);
     pugi::xml_document document;
     const pugi::xml_parse_result result =
@@ -79,6 +110,7 @@ LayoutElement LayoutElement::Parse(std::string_view xml, std::string_view fileNa
     const pugi::xml_node root = document.document_element();
     if (const pugi::xml_node second = root.next_sibling())
         throw LayoutError(reader.Where(second.offset_debug()), "a layout has one root element");
+    CheckShape(root, reader);
     return reader.Read(root);
 }
 

@@ -2,6 +2,7 @@
 // LayoutLibrary expands trees of these and Prefab builds nodes from them. docs/layouts.md describes the format.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +11,13 @@
 namespace engine {
 
 struct LayoutElement {
+    // What one layout, entity template or animation may be, as a file and as its includes expand it: a few times the
+    // content's largest (32 KB, 168 elements, 13 deep). So what a pack holds costs no more than a layout should, and no
+    // reader that recurses, nor the tree's destruction, goes deeper than that.
+    static constexpr std::size_t kMaxBytes = std::size_t{256} << 10;
+    static constexpr int kMaxElements = 1000;
+    static constexpr int kMaxDepth = 64;
+
     struct Attribute {
         std::string name;
         std::string value;
@@ -20,7 +28,8 @@ struct LayoutElement {
     std::vector<Attribute> attributes; // Where two say the same thing, the later one holds.
     std::vector<LayoutElement> children;
 
-    // Throws LayoutError for anything but well-formed XML with one root.
+    // Throws LayoutError for anything but well-formed XML with one root, and for what is past the bounds above, which
+    // it measures before it builds anything.
     static LayoutElement Parse(std::string_view xml, std::string_view fileName);
     // XML that Parse reads back with every `where` intact.
     std::string Print() const;

@@ -3,14 +3,15 @@
 #include "base/Files.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 #include <functional>
 #include <utility>
 
 namespace engine {
 namespace {
 
-// Deeper than any real layout: only a tag, style or file that contains itself gets here.
-constexpr int kMaxDepth = 100;
+// Every include, defined tag and style counts as a level, so the expanded tree is never deeper than a file may be.
+constexpr int kMaxDepth = LayoutElement::kMaxDepth;
 constexpr const char* kDefaultLabels = "light";
 
 using Parameters = std::map<std::string, std::string>;
@@ -110,10 +111,13 @@ public:
     }
 
     LayoutElement Expand(LayoutElement element, std::string labels, int depth) {
-        if (depth > kMaxDepth) throw LayoutError(element.where, "<" + element.tag + "> contains itself");
+        if (depth > kMaxDepth)
+            throw LayoutError(element.where, fmt::format("<{}> contains itself, or is nested deeper than the {} levels "
+                                                         "that a layout may have",
+                                                         element.tag, kMaxDepth));
         if (element.tag == "Define" || element.tag == "Style" || element.tag == "Slot" || element.tag == "Set")
             throw LayoutError(element.where, "<" + element.tag + "> does not belong here");
-        if (!IsNode(element)) return element;
+        if (!IsNode(element)) return Counted(std::move(element));
 
         ApplyStyles(element, depth);
         if (element.tag == "Include") return Expand(Merge(Included(element), element), labels, depth + 1);
@@ -131,10 +135,19 @@ public:
             else
                 element.children.push_back(Expand(std::move(child), labels, depth + 1));
         }
-        return element;
+        return Counted(std::move(element));
     }
 
 private:
+    // Each element of the result, so that a few lines of defined tags that use each other many times over expand to
+    // no more than a layout may have.
+    LayoutElement Counted(LayoutElement element) {
+        if (++m_elements > LayoutElement::kMaxElements)
+            throw LayoutError(element.where, fmt::format("expands to more than the {} elements that a layout may have",
+                                                         LayoutElement::kMaxElements));
+        return element;
+    }
+
     const LayoutElement* Find(std::map<std::string, LayoutElement> Vocabulary::* table, const std::string& name) const {
         for (const Vocabulary* vocabulary : {&m_local, &m_library.m_theme})
             if (const auto found = (vocabulary->*table).find(name); found != (vocabulary->*table).end())
@@ -201,6 +214,7 @@ private:
 
     const LayoutLibrary& m_library;
     Vocabulary m_local;
+    int m_elements = 0;
 };
 
 void LayoutLibrary::Vocabulary::Learn(LayoutElement& parent) {

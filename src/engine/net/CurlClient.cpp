@@ -63,14 +63,13 @@ struct CurlClient::Job {
 
     static size_t OnBody(char* data, size_t, size_t length, void* self) {
         Job& job = *static_cast<Job*>(self);
-        std::string& body = job.transfer->response.body;
         // Stopping here ends the transfer at once, whatever the peer still means to send.
-        if (std::ssize(body) + static_cast<std::int64_t>(length) > job.transfer->request.maxBodyBytes) {
+        if (job.transfer->response.bodyLength + static_cast<std::int64_t>(length) >
+            job.transfer->request.maxBodyBytes) {
             job.tooLong = true;
             return 0;
         }
-        body.append(data, length);
-        return length;
+        return job.transfer->Receive({data, length}) ? length : 0;
     }
 
     ~Job() {

@@ -24,8 +24,9 @@ std::optional<std::string> RefusalOf(const HttpRequest& request) {
 
 void AnswerWithoutNetwork(HttpTransfer& transfer) {
     if (!IsLocal(transfer.request)) return transfer.Fail(RefusalOf(transfer.request).value());
-    std::optional<std::string> bytes = base::ReadFile(transfer.request.url.substr(kFileScheme.size()));
-    transfer.response = bytes ? HttpResponse{200, std::move(*bytes)} : HttpResponse{404};
+    const std::optional<std::string> bytes = base::ReadFile(transfer.request.url.substr(kFileScheme.size()));
+    transfer.response = HttpResponse{bytes ? 200 : 404};
+    if (bytes && !transfer.Receive(*bytes)) return transfer.Fail("The answer was refused as it came");
     transfer.Finish();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ struct HttpRequest {
     std::int64_t maxBodyBytes = kSmallAnswerBytes;
     // "file://" addresses are refused unless this is set. Never set it for an address that came from a server.
     bool allowLocalFile = false;
+    // Where given, the body is handed to it in pieces as they come rather than kept in the response, so that a large
+    // download can go to a file without being held; false from it fails the request. It is called as the transport is
+    // polled.
+    std::function<bool(std::string_view)> onBody = {};
 };
 
 enum class HttpResult {
@@ -47,7 +52,8 @@ struct HttpResponse {
     std::string body = {};
     HttpFields headers = {};
     HttpResult result = HttpResult::Success;
-    std::string error = {}; // For a protocol error the status line: "HTTP/1.1 404 Not Found".
+    std::string error = {};      // For a protocol error the status line: "HTTP/1.1 404 Not Found".
+    std::int64_t bodyLength = 0; // What has come of the body, kept or handed on.
 
     bool Ok() const { return result == HttpResult::Success; }
 };

@@ -22,7 +22,11 @@ void InProcessTransport::Answer(HttpTransfer& transfer) const {
     if (transfer.request.method == "HEAD") {
         transfer.response.headers.emplace_back("Content-Length", std::to_string(transfer.response.body.size()));
         transfer.response.body.clear();
-    }
+    } else if (transfer.request.onBody) {
+        const std::string body = std::exchange(transfer.response.body, {});
+        if (!transfer.Receive(body)) return transfer.Fail("The answer was refused as it came");
+    } else
+        transfer.response.bodyLength = std::ssize(transfer.response.body);
     transfer.Finish();
 }
 

@@ -19,6 +19,13 @@ void HttpTransfer::Fail(std::string error) {
     response = {.status = 0, .result = HttpResult::ConnectionError, .error = std::move(error)};
 }
 
+bool HttpTransfer::Receive(std::string_view bytes) {
+    response.bodyLength += std::ssize(bytes);
+    if (request.onBody) return request.onBody(bytes);
+    response.body.append(bytes);
+    return true;
+}
+
 void SocketChannel::Add(Signal signal, std::string text) {
     heldBytes += text.size();
     reports.push_back({signal, std::move(text)});

@@ -20,6 +20,8 @@ struct HttpTransfer {
     // For transports: ends the transfer with the answer now in `response`, or without one.
     void Finish();
     void Fail(std::string error);
+    // For transports: adds a piece of the body, or hands it on. False if the request's `onBody` refuses it.
+    bool Receive(std::string_view bytes);
 };
 
 // One WebSocket connection as two queues, shared by its WebSocket and the transport. What the socket has read waits

@@ -6,9 +6,17 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fmt/core.h>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+
+// After <cstdio>, which libjpeg needs first.
+#include <jpeglib.h>
+#include <png.h>
 
 namespace engine {
 namespace {
@@ -34,44 +42,277 @@ std::optional<Bitmap> Copy(const SurfacePtr& loaded) {
     return bitmap;
 }
 
-int BigEndian(std::string_view bytes, std::size_t at, int length) {
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (int i = 0; i < length; ++i)
+    for (int i = 0; i < 4; ++i)
         value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<int>::max()));
+    return value;
 }
 
-// The signature, then the first chunk, which must be the header: its length, its type, the width and the height.
+// PNG
+
+// What a PNG may carry besides its image data: text, colour profiles and the like, which are skipped unread.
+constexpr std::size_t kMostBesidesImage = std::size_t{1} << 20;
+// Past the image data that its pixels need at most, for encoders that cut their data into many small pieces.
+constexpr std::size_t kImageDataSlack = std::size_t{64} << 10;
+
+struct PngInput {
+    std::string_view bytes;
+    std::size_t at = 0;
+    std::jmp_buf fail;
+};
+
+void ReadPng(png_structp png, png_bytep out, png_size_t length) {
+    auto& input = *static_cast<PngInput*>(png_get_io_ptr(png));
+    if (length > input.bytes.size() - input.at) png_error(png, "cut short");
+    std::memcpy(out, input.bytes.data() + input.at, length);
+    input.at += length;
+}
+
+[[noreturn]] void FailPng(png_structp png, png_const_charp) {
+    std::longjmp(static_cast<PngInput*>(png_get_error_ptr(png))->fail, 1);
+}
+
+void IgnorePng(png_structp, png_const_charp) {}
+
+// A libpng reader over the bytes, which reads nothing past the image data, and of the chunks before it only what the
+// pixels need: every other is skipped unread.
+class PngReader {
+public:
+    PngInput input;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+
+    // A side of at most `largestSide`, or libpng refuses the header.
+    PngReader(std::string_view bytes, std::uint32_t largestSide) : input{.bytes = bytes} {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input, FailPng, IgnorePng);
+        if (png) info = png_create_info_struct(png);
+        if (!info) return;
+        png_set_user_limits(png, largestSide, largestSide);
+        png_set_chunk_malloc_max(png, kMostBesidesImage);
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        png_set_read_fn(png, &input, ReadPng);
+    }
+    ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    // Up to the image data. Its size is known if the header was read, even where a chunk after it was not.
+    bool ReadHeader() {
+        if (!info) return false;
+        if (setjmp(input.fail)) return false;
+        png_read_info(png, info);
+        return true;
+    }
+    base::Vec2i Size() const {
+        return {static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info))};
+    }
+    // Eight bits a channel, with alpha, as Bitmap holds them in memory: blue, green, red, alpha. False if the data
+    // is not all there or damaged.
+    bool ReadPixels(Bitmap& bitmap) {
+        std::vector<png_bytep> rows;
+        for (int y = 0; y < bitmap.height; ++y)
+            rows.push_back(reinterpret_cast<png_bytep>(&bitmap.At(0, y)));
+        return ReadRows(bitmap.width, rows.data());
+    }
+
+private:
+    bool ReadRows(int width, png_bytepp rows) {
+        if (setjmp(input.fail)) return false;
+        png_set_expand(png);
+        png_set_strip_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_bgr(png);
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * 4) return false;
+        // The chunks after the image data are not read: nothing there is drawn.
+        png_read_image(png, rows);
+        return true;
+    }
+};
+
 std::optional<base::Vec2i> MeasurePng(std::string_view bytes) {
-    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.size() < 24 || !bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-    return base::Vec2i(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    // As large as a PNG may be, so that the size it claims is known even where it is far too large to draw.
+    PngReader reader(bytes, PNG_UINT_31_MAX);
+    if (!reader.ReadHeader() && (!reader.info || reader.Size().x == 0)) return std::nullopt;
+    return reader.Size();
 }
 
-// The segments up to the first start of a frame, which holds the height and then the width.
+// The most image data that a PNG of that header needs: each row of each pass with its filter, compressed by zlib at
+// its least, which stores it, five bytes for each block of up to 64 KiB.
+std::size_t MostPngData(std::uint32_t width, std::uint32_t height, int bitsPerPixel, bool interlaced) {
+    const std::uint64_t rowBytes = (std::uint64_t{width} * bitsPerPixel + 7) / 8;
+    std::uint64_t raw = std::uint64_t{height} * (1 + rowBytes);
+    // Seven passes, each with its rows' filters, and each row rounded up to whole bytes.
+    if (interlaced) raw += 4 * std::uint64_t{height} + 64;
+    return static_cast<std::size_t>(raw + 5 * (raw / 65535 + 1) + 6 + raw / 8 + kImageDataSlack);
+}
+
+// The PNG's chunks, walked without reading their contents: its image data within what its pixels need, and the rest
+// within kMostBesidesImage.
+std::string PngExcess(std::string_view bytes, base::Vec2i size) {
+    std::size_t at = 8, imageData = 0, besides = 0;
+    int bitsPerPixel = 32;
+    bool interlaced = false;
+    while (at + 12 <= bytes.size()) {
+        const std::size_t length = BigEndian(bytes, at);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IHDR" && length >= 13 && at + 8 + 13 <= bytes.size()) {
+            const int depth = static_cast<unsigned char>(bytes[at + 16]);
+            const int colour = static_cast<unsigned char>(bytes[at + 17]);
+            const int channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+            bitsPerPixel = depth * channels;
+            interlaced = bytes[at + 20] != 0;
+        }
+        (type == "IDAT" ? imageData : besides) += length;
+        // The walk stops once a bound is passed, so that a picture of many small chunks is not read through to its
+        // end to be refused.
+        if (type == "IEND" || imageData > MostPngData(size.x, size.y, bitsPerPixel, interlaced) ||
+            besides > kMostBesidesImage)
+            break;
+        at += 12 + length;
+    }
+    const std::size_t most = MostPngData(size.x, size.y, bitsPerPixel, interlaced);
+    if (imageData > most)
+        return fmt::format("holds at least {} bytes of image data, where its {} x {} pixels need at most {}", imageData,
+                           size.x, size.y, most);
+    if (besides > kMostBesidesImage)
+        return fmt::format("holds {} bytes besides its image data, more than the {} that a picture may carry", besides,
+                           kMostBesidesImage);
+    return {};
+}
+
+// JPEG
+
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf fail;
+};
+
+[[noreturn]] void FailJpeg(j_common_ptr jpeg) {
+    std::longjmp(reinterpret_cast<JpegError*>(jpeg->err)->fail, 1);
+}
+
+void IgnoreJpeg(j_common_ptr, int) {}
+
+// Called as the decoder reads its input: a scan past the bound ends the decoding.
+void WatchScans(j_common_ptr jpeg) {
+    if (jpeg->is_decompressor && reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > Bitmap::kMostScans)
+        FailJpeg(jpeg);
+}
+
+// A libjpeg reader over the bytes; a picture cut short ends there, as the decoder does by itself.
+class JpegReader {
+public:
+    jpeg_decompress_struct jpeg{};
+    JpegError error{};
+    jpeg_progress_mgr progress{};
+
+    explicit JpegReader(std::string_view bytes) {
+        jpeg.err = jpeg_std_error(&error.manager);
+        error.manager.error_exit = FailJpeg;
+        error.manager.emit_message = IgnoreJpeg;
+        if (setjmp(error.fail)) {
+            m_made = false;
+            return;
+        }
+        jpeg_create_decompress(&jpeg);
+        m_made = true;
+        progress.progress_monitor = WatchScans;
+        jpeg.progress = &progress;
+        jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()),
+                     static_cast<unsigned long>(bytes.size()));
+    }
+    ~JpegReader() {
+        if (m_made) jpeg_destroy_decompress(&jpeg);
+    }
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+
+    // Up to the first scan. The size is known once the decoder has read the start of the frame, even where what
+    // follows it could not be read.
+    bool ReadHeader() {
+        if (!m_made) return false;
+        if (setjmp(error.fail)) return false;
+        jpeg_read_header(&jpeg, TRUE);
+        return true;
+    }
+    base::Vec2i Size() const { return {static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height)}; }
+    // As Bitmap holds them in memory: blue, green, red, alpha. False if the decoder failed, or gave another size.
+    bool ReadPixels(Bitmap& bitmap) {
+        if (setjmp(error.fail)) return false;
+        const bool inked = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+        jpeg.out_color_space = inked ? JCS_CMYK : JCS_EXT_BGRA;
+        jpeg_start_decompress(&jpeg);
+        if (static_cast<int>(jpeg.output_width) != bitmap.width ||
+            static_cast<int>(jpeg.output_height) != bitmap.height || jpeg.output_components != 4)
+            return false;
+        while (jpeg.output_scanline < jpeg.output_height) {
+            auto* row = reinterpret_cast<JSAMPROW>(&bitmap.At(0, static_cast<int>(jpeg.output_scanline)));
+            jpeg_read_scanlines(&jpeg, &row, 1);
+        }
+        // Inks as Adobe's programs write them, inverted: each colour is its ink's absence times the black's.
+        if (inked)
+            for (std::uint32_t& pixel : bitmap.pixels) {
+                const std::uint32_t c = pixel & 255, m = pixel >> 8 & 255, y = pixel >> 16 & 255, k = pixel >> 24;
+                pixel = 0xFF000000 | (c * k / 255) << 16 | (m * k / 255) << 8 | (y * k / 255);
+            }
+        // What follows the image is not read.
+        return true;
+    }
+
+private:
+    bool m_made = false;
+};
+
 std::optional<base::Vec2i> MeasureJpeg(std::string_view bytes) {
     if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    JpegReader reader(bytes);
+    if (!reader.ReadHeader() && reader.Size().x == 0) return std::nullopt;
+    return reader.Size();
+}
+
+// How many scans the decoder would begin, from the markers alone, sought as it seeks them: what lies between two is
+// passed over, a stuffed zero and a restart among it.
+int CountScans(std::string_view bytes) {
+    int scans = 0;
     std::size_t at = 2;
-    while (at + 4 <= bytes.size()) {
-        if (static_cast<unsigned char>(bytes[at]) != 0xFF) return std::nullopt;
-        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
-        if (marker == 0xFF) { // Fill.
+    while (at + 1 < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF) {
             ++at;
             continue;
         }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) { // No length.
-            at += 2;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == 0xFF) {
+            ++at;
             continue;
         }
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (at + 9 > bytes.size()) return std::nullopt;
-            return base::Vec2i(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
-        }
-        if (marker == 0xD9 || marker == 0xDA) return std::nullopt; // The end, or the scan: no frame before it.
-        at += 2 + static_cast<std::size_t>(BigEndian(bytes, at + 2, 2));
+        at += 2;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+        if (marker == 0xD9) break;
+        if (marker == 0xDA && ++scans > Bitmap::kMostScans) break;
+        if (at + 2 > bytes.size()) break;
+        // A segment with its length; a scan's data follows its header and is passed over as above.
+        at += (static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]));
     }
-    return std::nullopt;
+    return scans;
+}
+
+// The header, then the pixels, if the header's size is Drawable: the PNG reader or the JPEG one.
+template <class Reader>
+std::optional<Bitmap> DecodeWith(Reader& reader) {
+    if (!reader.ReadHeader()) return std::nullopt;
+    const base::Vec2i size = reader.Size();
+    if (!Bitmap::Drawable(size.x, size.y)) return std::nullopt;
+    Bitmap bitmap(size.x, size.y);
+    if (!reader.ReadPixels(bitmap)) return std::nullopt;
+    return bitmap;
+}
+
+bool IsPng(std::string_view bytes) {
+    return bytes.starts_with(std::string_view("\x89PNG\r\n\x1a\n", 8));
 }
 
 Bitmap Stretched(const Bitmap& source, int width, int height) {
@@ -115,21 +356,35 @@ bool Bitmap::Drawable(std::int64_t width, std::int64_t height) {
            width * height <= kLargestPixels;
 }
 
+std::string Bitmap::Undrawable(std::int64_t width, std::int64_t height) {
+    if (Drawable(width, height)) return {};
+    return fmt::format("claims {} x {} pixels, more than the engine draws ({} a side, {} in all)", width, height,
+                       kLargestSide, kLargestPixels);
+}
+
 std::optional<base::Vec2i> Bitmap::Measure(std::string_view bytes) {
-    if (std::optional<base::Vec2i> size = MeasurePng(bytes)) return size;
-    return MeasureJpeg(bytes);
+    return IsPng(bytes) ? MeasurePng(bytes) : MeasureJpeg(bytes);
+}
+
+std::string Bitmap::Excess(std::string_view bytes) {
+    const std::optional<base::Vec2i> size = Measure(bytes);
+    if (!size) return {};
+    if (!Drawable(size->x, size->y)) return Undrawable(size->x, size->y);
+    if (IsPng(bytes)) return PngExcess(bytes, *size);
+    if (CountScans(bytes) > kMostScans)
+        return fmt::format("has more than {} scans, the most that the engine decodes", kMostScans);
+    return {};
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    if (const std::optional<base::Vec2i> size = Measure(bytes); !size || !Drawable(size->x, size->y))
-        return std::nullopt;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return std::nullopt;
-    const SurfacePtr loaded = Own(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
-                                  : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
-                                                      : nullptr);
-    SDL_RWclose(stream);
-    return Copy(loaded);
+    if (!Excess(bytes).empty()) return std::nullopt;
+    if (IsPng(bytes)) {
+        PngReader reader(bytes, kLargestSide);
+        return DecodeWith(reader);
+    }
+    if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    JpegReader reader(bytes);
+    return DecodeWith(reader);
 }
 
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view document, int width, int height) {

@@ -31,6 +31,8 @@ struct Bitmap {
     static constexpr std::int64_t kLargestPixels = std::int64_t{2048} * 2048;
     // Whether a picture of that size is one the engine would unpack and draw.
     static bool Drawable(std::int64_t width, std::int64_t height);
+    // Why a picture of that size is not Drawable, to follow its name in a sentence; empty if it is.
+    static std::string Undrawable(std::int64_t width, std::int64_t height);
 
     int width = 0;
     int height = 0;
@@ -39,10 +41,20 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, std::uint32_t fill = 0);
 
-    // The size that a PNG's or JPEG's header gives, read without decoding anything; nothing if the bytes have none.
+    // The most scans that a JPEG may take to build its picture. Each is a pass over the whole of it, and encoders
+    // write ten or so.
+    static constexpr int kMostScans = 100;
+
+    // The size that a PNG's or JPEG's header gives, as the decoder itself reads it, decoding no pixel; nothing if the
+    // bytes have none.
     static std::optional<base::Vec2i> Measure(std::string_view bytes);
-    // PNG or JPEG. Nothing if the bytes are neither, or if their header claims more than Drawable allows: that is
-    // known before any pixel is made.
+    // Why a PNG or JPEG would cost more to decode than the engine allows, told from its headers and the layout of its
+    // data without decoding: a size that is not Drawable, image data past what its pixels need or a great deal of
+    // other data beside them (PNG), or more than kMostScans scans (JPEG). Empty if none, or if the bytes are no
+    // picture that Measure reads.
+    static std::string Excess(std::string_view bytes);
+    // PNG or JPEG. Nothing if the bytes are neither, if the decoder cannot read them, or if they have an Excess:
+    // that is known before any pixel is made, and the decoder holds to the same bounds as it reads.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     // As large as fits that size with its proportions kept; 0 x 0 takes the size the document gives itself.
     static std::optional<Bitmap> FromSvg(std::string_view document, int width, int height);

@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -74,25 +75,54 @@ bool ReadHead(std::string_view bytes, SpriteInfo& info, std::string_view& pixels
     return !line.fail();
 }
 
-// The size the bytes claim, from a baked sprite's head, or from the header of the PNG it holds or is, or of the JPEG
-// it is, whichever is larger. Nothing if they claim none.
-std::optional<base::Vec2i> Claimed(std::string_view bytes) {
+// Why the bytes are not unpacked: a baked sprite's head that claims a size that is not Drawable, or an Excess of the
+// PNG that it holds or of the PNG or JPEG that they are. Empty if none.
+std::string RefusalOf(std::string_view bytes) {
+    if (!bytes.starts_with(kBakedMark)) return Bitmap::Excess(bytes);
     SpriteInfo info;
     std::string_view pixels;
-    if (!bytes.starts_with(kBakedMark)) return Bitmap::Measure(bytes);
-    if (!ReadHead(bytes, info, pixels)) return std::nullopt;
-    base::Vec2i size(info.pixelWidth, info.pixelHeight);
-    if (IsPacked(pixels)) return size;
-    const std::optional<base::Vec2i> png = Bitmap::Measure(pixels);
-    return png ? glm::max(size, *png) : size;
+    if (!ReadHead(bytes, info, pixels)) return {};
+    // A picture of no pixels is refused later, quietly, as any other unreadable one.
+    if (!Bitmap::Drawable(std::max(info.pixelWidth, 1), std::max(info.pixelHeight, 1)))
+        return Bitmap::Undrawable(info.pixelWidth, info.pixelHeight);
+    return IsPacked(pixels) ? std::string() : Bitmap::Excess(pixels);
+}
+
+// Logged the first time for its name, and a named one is noted among the missing assets.
+void Refuse(const std::string& name, std::string_view why) {
+    if (base::Static<SpriteState>().refused.insert(name).second)
+        base::Log(base::LogLevel::Warning, "The picture {} {}: it is drawn as a missing one",
+                  name.empty() ? "without a name" : "\"" + name + "\"", why);
+    if (!name.empty()) Assets::NoteMissing(name);
+}
+
+// A PNG or JPEG, unpacked at last: empty, and refused, if the decoder cannot read it or gives another size than the
+// one that its header gave.
+Bitmap Decoded(std::string_view bytes, const std::string& name, base::Vec2i size) {
+    std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+    if (bitmap && bitmap->width == size.x && bitmap->height == size.y) return std::move(*bitmap);
+    Refuse(name, "cannot be read");
+    return {};
 }
 
 } // namespace
 
+std::string Sprite::Refusal(std::string_view bytes) {
+    return RefusalOf(bytes);
+}
+
 bool Sprite::Refuses(std::string_view bytes) {
-    const std::optional<base::Vec2i> size = Claimed(bytes);
-    // A picture of no pixels is refused later, quietly, as any other unreadable one.
-    return size && !Bitmap::Drawable(std::max(size->x, 1), std::max(size->y, 1));
+    return !RefusalOf(bytes).empty();
+}
+
+std::optional<base::Vec2i> Sprite::Claims(std::string_view bytes) {
+    if (!bytes.starts_with(kBakedMark)) return Bitmap::Measure(bytes);
+    SpriteInfo info;
+    std::string_view pixels;
+    if (!ReadHead(bytes, info, pixels)) return std::nullopt;
+    const base::Vec2i size(info.pixelWidth, info.pixelHeight);
+    const std::optional<base::Vec2i> png = IsPacked(pixels) ? std::nullopt : Bitmap::Measure(pixels);
+    return png ? glm::max(size, *png) : size;
 }
 
 Sprite::Sprite(SpriteInfo info, std::function<Bitmap()> load)
@@ -107,37 +137,31 @@ SpritePtr Sprite::FromBitmap(Bitmap bitmap, std::string name) {
 }
 
 SpritePtr Sprite::FromImage(std::string_view bytes, std::string name) {
-    if (Refuses(bytes)) {
-        const base::Vec2i size = *Claimed(bytes);
-        if (base::Static<SpriteState>().refused.insert(name).second)
-            base::Log(base::LogLevel::Warning,
-                      "The picture {} claims {} x {} pixels, more than the engine draws ({} a side, {} in all): it is "
-                      "drawn as a missing one",
-                      name.empty() ? "without a name" : "\"" + name + "\"", size.x, size.y, Bitmap::kLargestSide,
-                      Bitmap::kLargestPixels);
-        if (!name.empty()) Assets::NoteMissing(name);
+    if (const std::string refusal = RefusalOf(bytes); !refusal.empty()) {
+        Refuse(name, refusal);
         return nullptr;
     }
     if (!bytes.starts_with(kBakedMark)) {
-        // Read whole once, so that what is no picture is none; then kept as it came and unpacked only when drawn, as a
-        // baked sprite is, so that what the pictures hold unpacked is what the texture cache holds within its budget.
-        const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-        if (!bitmap) return nullptr;
-        SpriteInfo info{.name = std::move(name),
-                        .size = base::Vec2(bitmap->width, bitmap->height),
-                        .pixelWidth = bitmap->width,
-                        .pixelHeight = bitmap->height};
+        // Only its header is read now, by the decoder; it is kept as it came and decoded when it is drawn, within the
+        // frame's budget for new textures, as a baked sprite is unpacked, so that what the pictures hold unpacked is
+        // what the texture cache holds within its budget.
+        const std::optional<base::Vec2i> size = Bitmap::Measure(bytes);
+        if (!size) return nullptr;
+        SpriteInfo info{
+            .name = name, .size = base::Vec2(size->x, size->y), .pixelWidth = size->x, .pixelHeight = size->y};
         return std::make_shared<Sprite>(
-            std::move(info), [encoded = std::string(bytes)] { return Bitmap::Decode(encoded).value_or(Bitmap()); });
+            std::move(info), [encoded = std::string(bytes), name, size] { return Decoded(encoded, name, *size); });
     }
-    SpriteInfo info{.name = std::move(name)};
+    SpriteInfo info{.name = name};
     std::string_view head;
     if (!ReadHead(bytes, info, head)) return nullptr;
     // What an older packer made holds a PNG, which still loads.
     std::string pixels(head);
-    if (!IsPacked(pixels))
+    if (!IsPacked(pixels)) {
+        const base::Vec2i size = Bitmap::Measure(pixels).value_or(base::Vec2i(info.pixelWidth, info.pixelHeight));
         return std::make_shared<Sprite>(std::move(info),
-                                        [png = std::move(pixels)] { return Bitmap::Decode(png).value_or(Bitmap()); });
+                                        [png = std::move(pixels), name, size] { return Decoded(png, name, size); });
+    }
     const int width = info.pixelWidth, height = info.pixelHeight;
     return std::make_shared<Sprite>(
         std::move(info), [packed = std::move(pixels), width, height] { return UnpackPixels(packed, width, height); });

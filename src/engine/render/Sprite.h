@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,11 +41,18 @@ public:
     static SpritePtr FromBitmap(Bitmap bitmap, std::string name = {});
     // From the bytes of a baked sprite, or of a PNG or JPEG file; null if they are none of these, or if Refuses them.
     // A refused picture is logged, the first time for its name, and a named one is noted among the missing assets.
-    // A PNG or JPEG is read whole once to tell, then kept as it came and unpacked each time its pixels are loaded.
+    // Of a PNG or JPEG only the header is read, by the decoder; it is kept as it came and decoded each time its pixels
+    // are loaded. One that the decoder then cannot read, or that comes out of another size, has no pixels, and is
+    // logged and noted as a refused one is.
     static SpritePtr FromImage(std::string_view bytes, std::string name = {});
-    // Whether the bytes claim a picture larger than Bitmap::Drawable allows, in a baked sprite's head or in the
-    // header of the PNG or JPEG that they hold or are. Nothing is unpacked to tell.
+    // Why the bytes would not be unpacked: a baked sprite's head that claims a size that Bitmap::Drawable does not
+    // allow, or the Bitmap::Excess of the PNG or JPEG that they hold or are. Nothing is unpacked to tell. Empty if
+    // none; the reason follows the picture's name in a sentence.
+    static std::string Refusal(std::string_view bytes);
     static bool Refuses(std::string_view bytes);
+    // The size that the bytes claim in the same heads and headers, the larger where they claim two; nothing if they
+    // claim none, and so are no picture.
+    static std::optional<base::Vec2i> Claims(std::string_view bytes);
     // The bytes of a baked sprite: a line with its size, pivot and border, then its pixels, compressed as they lie in
     // memory. In place of those, what older packers made holds a PNG. Throws if the picture is not Drawable.
     static std::string Bake(const SpriteInfo& info, const Bitmap& pixels);

@@ -369,9 +369,9 @@ void Surface::EndFrame() {
     std::swap(m_last, m_frame);
     for (Operation& operation : m_last.operations)
         operation.sprite.reset();
-    // What was put off is drawn in the next frame, which would otherwise find nothing changed there.
-    m_putOff = m_textures->Deferred();
-    if (m_putOff) m_redrawAll = true;
+    // What was deferred is drawn in the next frame, which would otherwise find nothing changed there.
+    m_deferred = m_textures->Deferred();
+    if (m_deferred) m_redrawAll = true;
     m_textures->EndFrame(TextureBudget(m_viewport));
 }
 

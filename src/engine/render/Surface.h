@@ -41,8 +41,8 @@ public:
     void EndFrame();
     // The places that the last frame drew, none when it was the same as the one before it.
     const std::vector<PixelRect>& Changed() const { return m_changed; }
-    // Whether the last frame left out pictures that it had too many new ones to make: the next frame draws them.
-    bool PutOff() const { return m_putOff; }
+    // Whether the last frame deferred pictures that it had too many new ones to make: the next frame draws them.
+    bool Deferred() const { return m_deferred; }
 
     // In these, `placement` takes the unit square, x right and y down, to where the thing is drawn.
     bool IsCulled(const Affine& placement) const;
@@ -98,7 +98,7 @@ private:
 
     bool m_keepsPixels = false;
     bool m_redrawAll = true;
-    bool m_putOff = false;
+    bool m_deferred = false;
     std::vector<PixelRect> m_changed;
     // This frame's drawing and the last frame's, with the corners of their triangles.
     struct Frame {

@@ -97,8 +97,9 @@ std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
 bool TextureCache::Defers(const Sprite& sprite, const Recipe& recipe) {
     std::size_t work = PixelBytes(recipe.width, recipe.height);
     if (!m_sources.contains(sprite.Id())) work += PixelBytes(sprite.Info().pixelWidth, sprite.Info().pixelHeight);
-    if (m_frameWork > 0 && m_frameWork + work > kFrameWork * m_budget) return m_deferred = true;
-    m_frameWork += work;
+    if (m_newTextureBytes > 0 && m_newTextureBytes + work > kNewTextureBudgetsPerFrame * m_budget)
+        return m_deferred = true;
+    m_newTextureBytes += work;
     return false;
 }
 
@@ -247,7 +248,7 @@ void TextureCache::MakeHandle(Texture& texture, const Bitmap& bitmap) {
 void TextureCache::EndFrame(std::size_t budget) {
     const double now = Now();
     m_budget = budget;
-    m_frameWork = 0;
+    m_newTextureBytes = 0;
     m_deferred = false;
     std::erase_if(m_sources, [&](const auto& source) {
         if (m_frame - source.second.lastUsed <= kSourceFrames && now - source.second.lastUsedAt <= kSourceSeconds)

@@ -61,16 +61,16 @@ public:
     static constexpr int kRecentFrames = 60;
 
     // What one frame may unpack and scale for new textures, in budgets' worth of pixels, once it has made one: what
-    // is asked for past it is drawn as nothing in this frame and made in a later one. The content's busiest frames take
-    // some one and a half (docs/performance.md, "Pictures that claim to be huge").
-    static constexpr std::size_t kFrameWork = 3;
+    // is asked for past it is deferred, drawn as nothing in this frame and made in a later one. The content's busiest
+    // frames take some one and a half (docs/performance.md, "Pictures that claim to be huge").
+    static constexpr std::size_t kNewTextureBudgetsPerFrame = 3;
 
     // With the budget in bytes that holds until the end of the first frame.
     TextureCache(SDL_Renderer* renderer, std::size_t budget) : m_renderer(renderer), m_budget(budget) {}
 
-    // Valid until the end of the frame. Empty, neither blank nor opaque, for a texture put off to a later frame.
+    // Valid until the end of the frame. Empty, neither blank nor opaque, for a texture deferred to a later frame.
     const Texture& Get(const Sprite& sprite, const Recipe& recipe, Form form = Form::Texture);
-    // Whether this frame has put off a texture, so that what it drew of the screen must be drawn again.
+    // Whether this frame has deferred a texture, so that what it drew of the screen must be drawn again.
     bool Deferred() const { return m_deferred; }
     // Drops the least recently drawn textures beyond `budget` bytes, going well under it with those not drawn lately;
     // never one that this frame drew. The unpacked sprites are held within the same budget, apart from the textures.
@@ -107,7 +107,7 @@ private:
     };
 
     Bitmap Prepare(const Sprite& sprite, const Recipe& recipe);
-    // Whether making that texture would take the frame past kFrameWork; if not, it is counted as made.
+    // Whether making that texture would take the frame past kNewTextureBudgetsPerFrame; if not, it is counted as made.
     bool Defers(const Sprite& sprite, const Recipe& recipe);
     // Drops the least recently used unpacked sprites, but `keep`, until `more` bytes would fit within the budget.
     void MakeRoomForSource(std::uint64_t keep, std::size_t more);
@@ -124,12 +124,13 @@ private:
     std::unordered_map<Key, Burning, KeyHash> m_burning;
     // What a burnt-out picture shows.
     Texture m_nothing{.blank = true};
-    // What a texture put off shows.
+    // What a deferred texture shows.
     Texture m_later;
     std::size_t m_budget;
     std::size_t m_bytes = 0;
     std::size_t m_sourceBytes = 0;
-    std::size_t m_frameWork = 0;
+    // What this frame has unpacked and scaled for new textures, in bytes.
+    std::size_t m_newTextureBytes = 0;
     bool m_deferred = false;
     int m_frame = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/widgets/Label.h"
 
+#include "base/Log.h"
+#include "base/Text.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/layout/Registry.h"
 
@@ -50,7 +52,25 @@ void Label::SetAlignment(Alignment alignment) {
     style.verticalAlign = static_cast<TextVerticalAlign>(static_cast<int>(alignment) / 3);
 }
 
+void Label::SetText(std::string text) {
+    m_text = std::move(text);
+    Bound();
+}
+
+void Label::Bound() {
+    // No UTF-16 unit takes less than a byte.
+    if (m_text.size() <= static_cast<std::size_t>(kLongestText)) return;
+    const int units = base::Utf16Length(m_text);
+    if (units <= kLongestText) return;
+    if (!std::exchange(m_saidCut, true))
+        base::Log(base::LogLevel::Warning,
+                  "The text of {} has {} units, more than the {} that a label lays out: the rest is left out",
+                  GetNode()->Path(), units, kLongestText);
+    m_text = base::TruncateUtf16(m_text, kLongestText);
+}
+
 TextBlock& Label::Block() {
+    Bound(); // for a text set as a property
     m_block.Set(m_text, style);
     return m_block;
 }

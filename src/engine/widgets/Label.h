@@ -12,10 +12,14 @@ class Label : public Graphic, public IContentSize {
     VORLEK_COMPONENT(Label, Graphic);
 
 public:
+    // In UTF-16 units, some ten times the content's longest text. What runs past it is left out, and said so once in
+    // the log: a text of millions of characters would otherwise be shaped and laid out whole.
+    static constexpr int kLongestText = 2048;
+
     TextStyle style;
 
     const std::string& Text() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
+    void SetText(std::string text);
     void SetAlignment(Alignment alignment);
 
     // On one line, and at the node's width or a given one.
@@ -41,8 +45,11 @@ public:
 
 private:
     static void Describe(TypeBuilder<Label> type);
+    // Cuts the text to the longest that is laid out.
+    void Bound();
 
     std::string m_text;
+    bool m_saidCut = false;
     TextBlock m_block;
 };
 

@@ -77,11 +77,11 @@ const Bitmap& Display::Capture() {
         m_pictureSurface = std::make_unique<Surface>(m_picture);
     }
     // A screenshot is one picture, so it is drawn again until it has every picture that a frame with too many new ones
-    // put off. Each frame makes at least one, so this ends; the bound only keeps it from going on for long.
+    // deferred. Each frame makes at least one, so this ends; the bound only keeps it from going on for long.
     const DrawList list = DrawList::Gather();
     for (int frame = 0; frame < kMostFramesForAPicture; ++frame) {
         list.Draw(*m_pictureSurface);
-        if (!m_pictureSurface->PutOff()) break;
+        if (!m_pictureSurface->Deferred()) break;
     }
     // The renderer treats the target as opaque and leaves the alpha bytes to chance.
     for (std::uint32_t& pixel : m_picture.pixels)

@@ -15,6 +15,15 @@ namespace {
 constexpr int kDownloadsAtOnce = 3;
 constexpr double kSpeedWindowSeconds = 1;
 
+// Where a download to the disk lies as it comes, and once it has passed its check. Both are gone when it is over. They
+// are the download's own, so that a check still under way for one that was removed touches no later download's.
+std::filesystem::path ReceivedPath(const DownloadEventArgs& download) {
+    return fmt::format("{}.{}.part", download.DownloadPath, download.SerialId);
+}
+std::filesystem::path CheckedPath(const DownloadEventArgs& download) {
+    return fmt::format("{}.{}.checked", download.DownloadPath, download.SerialId);
+}
+
 } // namespace
 
 int DownloadComponent::AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData, Check check,
@@ -25,6 +34,19 @@ int DownloadComponent::AddDownload(std::string downloadPath, std::string downloa
                       maxLength,
                       maxLength < kSmallListedLength});
     return m_lastSerialId;
+}
+
+int DownloadComponent::AddFileDownload(std::string downloadPath, std::string downloadUri, base::Any userData,
+                                       FileCheck check, std::int64_t maxLength) {
+    const int serialId =
+        AddDownload(std::move(downloadPath), std::move(downloadUri), std::move(userData), {}, maxLength);
+    m_jobs.back().fileCheck = std::move(check);
+    // Even with nothing to check, what comes is put in place only once it is whole.
+    if (!m_jobs.back().fileCheck)
+        m_jobs.back().fileCheck = [](const std::filesystem::path& received, const std::filesystem::path& checked) {
+            std::filesystem::rename(received, checked);
+        };
+    return serialId;
 }
 
 int DownloadComponent::AddUnlistedDownloadWithDeadline(std::string downloadPath, std::string downloadUri,
@@ -40,6 +62,8 @@ bool DownloadComponent::RemoveDownload(int serialId) {
     const auto job = std::ranges::find(m_jobs, serialId, [](const Job& each) { return each.info.SerialId; });
     if (job == m_jobs.end()) return false;
     if (job->transfer) job->transfer->aborted = true;
+    // A check under way goes on with its files, and whatever it leaves is a stale part that the next try replaces.
+    if (job->fileCheck && !job->checking) RemoveParts(*job);
     m_jobs.erase(job);
     return true;
 }
@@ -66,23 +90,42 @@ void DownloadComponent::Update() {
     }
 }
 
+void DownloadComponent::Start(Job& job) {
+    engine::HttpRequest request{
+        .url = job.info.DownloadUri, .hasDeadline = job.hasDeadline, .maxBodyBytes = job.maxLength};
+    if (job.fileCheck) {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(job.info.DownloadPath).parent_path(), ignored);
+        job.received = std::make_shared<std::ofstream>(ReceivedPath(job.info), std::ios::binary | std::ios::trunc);
+        request.onBody = [file = job.received](std::string_view bytes) {
+            file->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            return file->good();
+        };
+    }
+    job.transfer = engine::Http::Start(std::move(request));
+}
+
 bool DownloadComponent::Advance(Job& job) {
     auto& events = Registry::Get<EventComponent>();
     if (!job.transfer) {
-        job.transfer = engine::Http::Start(
-            {.url = job.info.DownloadUri, .hasDeadline = job.hasDeadline, .maxBodyBytes = job.maxLength});
+        Start(job);
         events.Fire(DownloadStartEventArgs{job.info});
         return false;
     }
 
     engine::HttpResponse& response = job.transfer->response;
-    if (const std::int64_t length = std::ssize(response.body); response.Ok() && length > job.info.CurrentLength) {
+    if (const std::int64_t length = response.bodyLength; response.Ok() && length > job.info.CurrentLength) {
         m_arrivals.emplace_back(engine::Time::Realtime(), length - std::exchange(job.info.CurrentLength, length));
         events.Fire(DownloadUpdateEventArgs{job.info});
     }
     if (!job.transfer->done) return false;
 
-    if (job.check && !job.checking && response.Ok()) {
+    if (!job.checking && response.Ok() && job.fileCheck) {
+        job.received->close();
+        if (job.received->good())
+            job.checking = engine::Background::Run([check = job.fileCheck, received = ReceivedPath(job.info),
+                                                    checked = CheckedPath(job.info)] { check(received, checked); });
+    } else if (!job.checking && response.Ok() && job.check) {
         job.bytes = std::make_shared<std::string>(std::move(response.body));
         job.checking = engine::Background::Run([check = job.check, bytes = job.bytes] { check(*bytes); });
         return false;
@@ -91,13 +134,28 @@ bool DownloadComponent::Advance(Job& job) {
 
     try {
         if (!response.Ok()) throw std::runtime_error(response.error);
+        if (job.fileCheck && !job.checking) throw std::runtime_error("The download could not be written.");
         if (job.checking && !job.checking->error.empty()) throw std::runtime_error(job.checking->error);
-        base::WriteFile(job.info.DownloadPath, job.bytes ? *job.bytes : response.body);
+        Install(job);
         events.Fire(DownloadSuccessEventArgs{job.info});
     } catch (const std::exception& error) {
         events.Fire(DownloadFailureEventArgs{job.info, error.what()});
     }
+    if (job.fileCheck) RemoveParts(job);
     return true;
+}
+
+void DownloadComponent::Install(const Job& job) {
+    if (!job.fileCheck)
+        return base::WriteFile(job.info.DownloadPath, job.bytes ? *job.bytes : job.transfer->response.body);
+    std::filesystem::rename(CheckedPath(job.info), job.info.DownloadPath);
+}
+
+void DownloadComponent::RemoveParts(const Job& job) {
+    if (job.received) job.received->close();
+    std::error_code ignored;
+    std::filesystem::remove(ReceivedPath(job.info), ignored);
+    std::filesystem::remove(CheckedPath(job.info), ignored);
 }
 
 } // namespace framework

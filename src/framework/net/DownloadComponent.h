@@ -9,6 +9,8 @@
 #include "framework/net/DownloadEvents.h"
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <list>
 
@@ -24,6 +26,9 @@ public:
     // Sees the bytes before they are written and may change them. Throwing fails the download with that message. It
     // runs on a thread of its own: it may use the bytes and what it holds by value, and nothing else, and logs nothing.
     using Check = std::function<void(std::string& bytes)>;
+    // The same for a file too large to hold: it sees the download as the file `received`, and writes what is to take
+    // the old copy's place to `checked`, reading and writing in pieces.
+    using FileCheck = std::function<void(const std::filesystem::path& received, const std::filesystem::path& checked)>;
 
     // More than any file that ships, for a download whose length nobody lists; a few of them at once still fit in a
     // phone's memory.
@@ -39,6 +44,10 @@ public:
     // never cut short.
     int AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData = {}, Check check = {},
                     std::int64_t maxLength = kUnlistedLength);
+    // The same for a file that may be too large to hold, such as a pack: it goes to the disk as it comes, beside its
+    // place, and `check` reads it from there. Only what it writes takes the old copy's place.
+    int AddFileDownload(std::string downloadPath, std::string downloadUri, base::Any userData, FileCheck check,
+                        std::int64_t maxLength);
     // The same for a file that nobody lists but somebody waits on, such as a version file: it is held to the small
     // bound of engine/net, 4 MiB, and has the deadline of a small answer.
     int AddUnlistedDownloadWithDeadline(std::string downloadPath, std::string downloadUri, base::Any userData = {},
@@ -57,6 +66,8 @@ private:
         Check check;
         std::int64_t maxLength;
         bool hasDeadline; // As the request's.
+        FileCheck fileCheck = {};
+        std::shared_ptr<std::ofstream> received = {}; // What has come, for a download to the disk.
         std::shared_ptr<engine::HttpTransfer> transfer = {};
         std::shared_ptr<std::string> bytes = {}; // Once the transfer is over, while they are checked.
         std::shared_ptr<const engine::BackgroundJob> checking = {};
@@ -64,6 +75,10 @@ private:
 
     // Answers whether the job is over.
     bool Advance(Job& job);
+    void Start(Job& job);
+    // Puts a whole download that passed its check in place.
+    static void Install(const Job& job);
+    static void RemoveParts(const Job& job);
 
     std::list<Job> m_jobs;
     std::deque<std::pair<double, std::int64_t>> m_arrivals; // When, and how many bytes.

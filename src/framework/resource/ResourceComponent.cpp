@@ -126,4 +126,8 @@ void ResourceComponent::UpdateResources(const std::string& groupName, UpdateReso
     Updater().UpdateResources(groupName, std::move(onComplete));
 }
 
+const std::vector<std::string>& ResourceComponent::RefusedPacks() const {
+    return Updater().Refusals();
+}
+
 } // namespace framework

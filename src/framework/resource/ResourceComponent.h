@@ -51,7 +51,10 @@ public:
     // Null before the check, and for a name that no pack has.
     const ResourceGroup* GetResourceGroup(const std::string& name) const;
     // The new content takes the place of the old only once every pack of the list has arrived whole.
+    // A pack that the game cannot read (PackCheck.h) is not installed: the group's update then completes without
+    // success, nothing of the new content takes the place of the old, and this says which file of which pack, and why.
     void UpdateResources(const std::string& groupName, UpdateResourcesCompleteCallback onComplete);
+    const std::vector<std::string>& RefusedPacks() const;
 
 protected:
     void OnCreate() override;

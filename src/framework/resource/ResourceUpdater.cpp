@@ -1,11 +1,14 @@
 #include "framework/resource/ResourceUpdater.h"
 
 #include "base/Bytes.h"
+#include "base/FileBytes.h"
 #include "base/Files.h"
+#include "base/Json.h"
 #include "base/Log.h"
 #include "framework/event/EventComponent.h"
 #include "framework/net/DownloadComponent.h"
 #include "framework/resource/Archive.h"
+#include "framework/resource/PackCheck.h"
 #include "framework/resource/ResourceEvents.h"
 
 #include <map>
@@ -18,6 +21,12 @@ namespace fs = std::filesystem;
 
 constexpr int kRetryCount = 3;
 constexpr char kWantedListName[] = "ResourceList.wanted.json";
+// The pack files found whole, by path, with their size and time then.
+constexpr char kVerifiedName[] = "ResourceList.verified.json";
+
+std::int64_t Ticks(fs::file_time_type time) {
+    return static_cast<std::int64_t>(time.time_since_epoch().count());
+}
 
 // Packs stay on the disk; only the assets that are asked for come into memory, and only as the copy that is read. The
 // names are kept apart, as looking one up in the pack would bring in the pages round each name it passes.
@@ -42,6 +51,8 @@ EventComponent& Events() {
     return Registry::Get<EventComponent>();
 }
 
+constexpr char kDamaged[] = "The download does not have the listed length and CRC.";
+
 bool Matches(std::optional<std::string_view> bytes, int length, int hashCode) {
     return bytes && std::ssize(*bytes) == length && HashCodeOf(*bytes) == hashCode;
 }
@@ -52,9 +63,28 @@ void Unzip(std::string& bytes, const PackInfo& info) {
     std::optional<std::string> plain;
     if (Matches(bytes, info.ZipLength, info.ZipHashCode))
         plain = base::Decompress(bytes, static_cast<std::size_t>(std::max(info.Length, 0)));
-    if (!Matches(plain, info.Length, info.HashCode))
-        throw std::runtime_error("The download does not have the listed length and CRC.");
+    if (!Matches(plain, info.Length, info.HashCode)) throw std::runtime_error(kDamaged);
     bytes = *std::move(plain);
+}
+
+bool Has(const std::optional<base::FileDigest>& digest, int length, int hashCode) {
+    return digest && digest->length == length && static_cast<std::int32_t>(digest->crc32) == hashCode;
+}
+
+// Turns the downloaded file into the pack that `info` describes, and reads it as the game will, or throws. It is
+// unpacked no further than its listed length, and read in pieces, so that no more of it is held than a piece or one of
+// its files.
+void UnzipPack(const fs::path& received, const fs::path& checked, const PackInfo& info, const PackCheck& check,
+               std::string& refusal) {
+    if (!Has(base::DigestFile(received), info.ZipLength, info.ZipHashCode) ||
+        !Has(base::DecompressFile(received, checked, std::max(info.Length, 0)), info.Length, info.HashCode))
+        throw std::runtime_error(kDamaged);
+    try {
+        check.Run(checked);
+    } catch (const PackRefused& refused) {
+        refusal = refused.what();
+        throw;
+    }
 }
 
 std::optional<ResourceList> ReadList(const fs::path& file) {
@@ -72,6 +102,7 @@ std::optional<ResourceList> ReadList(const fs::path& file) {
 ResourceUpdater::ResourceUpdater(fs::path readOnlyPath, fs::path readWritePath)
     : m_readOnlyPath(std::move(readOnlyPath)), m_readWritePath(std::move(readWritePath)),
       m_packaged(ReadList(m_readOnlyPath / ResourceList::kLocalName).value_or(ResourceList{})) {
+    ReadVerified();
     Events().Subscribe<DownloadStartEventArgs>({this, &ResourceUpdater::OnStart});
     Events().Subscribe<DownloadUpdateEventArgs>({this, &ResourceUpdater::OnUpdate});
     Events().Subscribe<DownloadSuccessEventArgs>({this, &ResourceUpdater::OnSuccess});
@@ -85,10 +116,50 @@ void ResourceUpdater::SetPrefixUri(std::string uri) {
 
 std::optional<base::MappedFile> ResourceUpdater::ReadPack(const PackInfo& pack) const {
     for (const fs::path& folder : {m_readOnlyPath, m_readWritePath})
-        if (auto file = base::MappedFile::Open(folder / pack.LocalName());
-            file && Matches(file->Bytes(), pack.Length, pack.HashCode))
-            return file;
+        if (IsWhole(folder / pack.LocalName(), pack)) return base::MappedFile::Open(folder / pack.LocalName());
     return std::nullopt;
+}
+
+// Read in pieces, so that a large pack is not brought into memory to tell.
+bool ResourceUpdater::IsWhole(const fs::path& file, const PackInfo& pack) const {
+    std::error_code error;
+    const Verified now{fs::file_size(file, error), fs::last_write_time(file, error)};
+    if (error) return false;
+    if (const auto known = m_verified.find(file);
+        known != m_verified.end() && known->second.size == now.size && known->second.time == now.time)
+        return true;
+    if (!Has(base::DigestFile(file), pack.Length, pack.HashCode)) return false;
+    NoteWhole(file);
+    return true;
+}
+
+void ResourceUpdater::NoteWhole(const fs::path& file) const {
+    std::error_code error;
+    const Verified now{fs::file_size(file, error), fs::last_write_time(file, error)};
+    if (error) return;
+    m_verified[file] = now;
+    // What shipped is small, and read-only.
+    const auto downloaded = [this](const fs::path& path) {
+        return path.string().starts_with(m_readWritePath.string());
+    };
+    if (!downloaded(file)) return;
+    base::Json record = base::Json::object();
+    for (const auto& [path, verified] : m_verified)
+        if (downloaded(path)) record[path.string()] = {verified.size, Ticks(verified.time)};
+    base::Guard("noting a whole pack",
+                [&] { base::WriteFile(m_readWritePath / kVerifiedName, base::WriteJson(record)); });
+}
+
+// What is not such a record is as if nothing had been found whole.
+void ResourceUpdater::ReadVerified() {
+    const std::optional<base::Json> record =
+        base::TryParseJson(base::ReadFile(m_readWritePath / kVerifiedName).value_or(""));
+    if (!record || !record->is_object()) return;
+    for (const auto& [path, verified] : record->items())
+        if (verified.is_array() && verified.size() == 2 && verified[0].is_number_unsigned() &&
+            verified[1].is_number_integer())
+            m_verified[path] = {verified[0].get<std::uintmax_t>(),
+                                fs::file_time_type(fs::file_time_type::duration(verified[1].get<std::int64_t>()))};
 }
 
 // The last update if it is still whole, else what shipped.
@@ -99,18 +170,24 @@ ResourceList ResourceUpdater::InstalledList() const {
 }
 
 void ResourceUpdater::Mount(const ResourceList& list) {
-    auto source = std::make_shared<PackSource>();
-    for (const PackInfo& pack : list.Packs) {
-        if (std::optional<base::MappedFile> file = ReadPack(pack)) {
-            const base::MappedFile& mapped = *source->packs.emplace_back(std::make_unique<base::MappedFile>(*file));
-            for (const auto& [name, bytes] : ViewArchive(mapped.Bytes()))
-                source->files.try_emplace(std::string(name), PackSource::File{bytes, &mapped});
-            mapped.Trim();
-        } else
-            base::Log(base::LogLevel::Error, "'{}' is missing or damaged.",
-                      (m_readOnlyPath / pack.LocalName()).string());
-    }
-    engine::Assets::SetSource(std::move(source));
+    const auto open = [this](const ResourceList& packs) {
+        auto source = std::make_shared<PackSource>();
+        for (const PackInfo& pack : packs.Packs) {
+            if (std::optional<base::MappedFile> file = ReadPack(pack)) {
+                const base::MappedFile& mapped = *source->packs.emplace_back(std::make_unique<base::MappedFile>(*file));
+                base::Guard("mounting a pack", [&] {
+                    for (const auto& [name, bytes] : ViewArchive(mapped.Bytes()))
+                        source->files.try_emplace(std::string(name), PackSource::File{bytes, &mapped});
+                });
+                mapped.Trim();
+            } else
+                base::Log(base::LogLevel::Error, "'{}' is missing or damaged.",
+                          (m_readOnlyPath / pack.LocalName()).string());
+        }
+        return source;
+    };
+    // What shipped stands behind an update, for an asset of it that this build cannot read.
+    engine::Assets::SetSource(open(list), list.Version == m_packaged.Version ? nullptr : open(m_packaged));
     m_mountedVersion = list.Version;
 }
 
@@ -192,12 +269,10 @@ void ResourceUpdater::UpdateResources(const std::string& groupName, UpdateResour
 
 void ResourceUpdater::Download(const PackDownload& download) {
     const PackInfo& pack = download.pack;
-    Registry::Get<DownloadComponent>().AddDownload(
+    Registry::Get<DownloadComponent>().AddFileDownload(
         m_readWritePath / pack.LocalName(), m_prefixUri + pack.RemoteName(), download,
-        [pack](std::string& bytes) {
-            Unzip(bytes, pack);
-            ReadArchive(bytes);
-        },
+        [pack, check = PackCheck::Current(), refusal = download.refusal](
+            const fs::path& received, const fs::path& checked) { UnzipPack(received, checked, pack, check, *refusal); },
         pack.ZipLength);
 }
 
@@ -225,6 +300,7 @@ void ResourceUpdater::OnSuccess(const DownloadSuccessEventArgs& event) {
         list->callbacks.success(event.DownloadPath, event.DownloadUri);
     } else if (const auto download = event.UserData.TryAs<PackDownload>()) {
         const PackInfo& pack = download->pack;
+        NoteWhole(event.DownloadPath); // As its check found it a moment ago.
         std::erase_if(m_missing, [&](const PackInfo& missing) { return missing.Name == pack.Name; });
         ResourceGroup& group = m_groups.at(pack.Group);
         ++group.ReadyCount;
@@ -238,7 +314,14 @@ void ResourceUpdater::OnFailure(const DownloadFailureEventArgs& event) {
     if (const auto list = event.UserData.TryAs<ListDownload>())
         list->callbacks.failure(event.DownloadUri, event.ErrorMessage);
     else if (const auto download = event.UserData.TryAs<PackDownload>()) {
-        const auto& [pack, retryCount] = *download;
+        const auto& [pack, retryCount, refusal] = *download;
+        // Another try would bring the same bytes: a server that lists a pack has built it so.
+        if (!refusal->empty()) {
+            m_refusals.push_back(*refusal);
+            base::Log(base::LogLevel::Error, "The pack '{}' is not installed, as the game cannot read it: {}",
+                      pack.Name, *refusal);
+            return FinishPack(pack.Group);
+        }
         Events().Fire(
             ResourceUpdateFailureEventArgs{pack.Name, event.DownloadUri, retryCount, kRetryCount, event.ErrorMessage});
         if (retryCount < kRetryCount)

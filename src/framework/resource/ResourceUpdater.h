@@ -31,6 +31,7 @@ public:
     void CheckResources(const CheckResourcesCompleteCallback& onComplete);
     const ResourceGroup* GetGroup(const std::string& name) const;
     void UpdateResources(const std::string& groupName, UpdateResourcesCompleteCallback onComplete);
+    const std::vector<std::string>& Refusals() const { return m_refusals; }
 
 private:
     // The user data of the two kinds of download.
@@ -40,6 +41,13 @@ private:
     struct PackDownload {
         PackInfo pack;
         int retryCount = 0;
+        // Why the game cannot read what came, once its check has found that; written by the check's thread.
+        std::shared_ptr<std::string> refusal = std::make_shared<std::string>();
+    };
+    // A pack file as it was when its CRC was found right.
+    struct Verified {
+        std::uintmax_t size;
+        std::filesystem::file_time_type time;
     };
     struct Update {
         UpdateResourcesCompleteCallback onComplete;
@@ -47,6 +55,11 @@ private:
     };
 
     std::optional<base::MappedFile> ReadPack(const PackInfo& pack) const;
+    // Whether the file has the pack's length and CRC. Each file is read for that once while it stays as it is, at this
+    // launch and the later ones, so that a large pack is not read through at every launch.
+    bool IsWhole(const std::filesystem::path& file, const PackInfo& pack) const;
+    void NoteWhole(const std::filesystem::path& file) const;
+    void ReadVerified();
     ResourceList InstalledList() const;
     void Mount(const ResourceList& list);
     int CommitIfComplete();
@@ -67,6 +80,8 @@ private:
     std::vector<PackInfo> m_missing;
     std::map<std::string, ResourceGroup> m_groups;
     std::map<std::string, Update> m_updates; // By group.
+    std::vector<std::string> m_refusals;     // Of this run's updates: which file of which pack, and why.
+    mutable std::map<std::filesystem::path, Verified> m_verified;
 };
 
 } // namespace framework

@@ -1,6 +1,7 @@
 #include "framework/ui/UIFormLogic.h"
 
 #include "base/Log.h"
+#include "engine/time/Time.h"
 #include "framework/ui/UIForm.h"
 
 namespace framework {
@@ -15,6 +16,7 @@ void UIFormLogic::SetVisible(bool visible) {
 }
 
 void UIFormLogic::OnOpen(const base::Any&) {
+    m_openedAt = engine::Time::UnscaledNow();
     m_available = true;
     SetVisible(true);
 }

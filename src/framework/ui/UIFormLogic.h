@@ -4,14 +4,21 @@
 #pragma once
 
 #include "base/Any.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/Component.h"
 
 namespace framework {
 
 class UIForm;
 
-class UIFormLogic : public engine::Component {
+class UIFormLogic : public engine::Component, public engine::IPressGate {
 public:
+    // How long a form is on the screen before it takes a click: its opening, and the moment it takes to see it. A
+    // press that began sooner was meant for what was there before, as the steering of a run that has just ended.
+    static constexpr float kSettleSeconds = 0.25f;
+
+    bool TakesPressFrom(float pressTime) const override { return pressTime >= m_openedAt + kSettleSeconds; }
+
     // Null for a tab page.
     UIForm* GetUIForm() const;
     // From OnOpen to OnClose.
@@ -46,6 +53,8 @@ private:
 
     bool m_available = false;
     bool m_visible = false;
+    // On the unscaled clock.
+    float m_openedAt = 0;
 };
 
 } // namespace framework

@@ -22,12 +22,68 @@ struct State {
     bool s_IsLoadingManual = false;
 };
 
-std::optional<std::vector<NoticeTabData>> Parse(std::string_view json, std::string& error) {
+// Tabs and entries past their bounds are dropped as they are read, so that a file of any length holds no more than the
+// bounds' worth in memory. The counts say how many the file had.
+std::optional<std::vector<NoticeTabData>> Parse(std::string_view json, std::string& error, int& tabs,
+                                                std::vector<int>& entries) {
+    tabs = 0;
+    entries.clear();
+    // The list is at depth 0, its tabs at 1, their keys at 2, and the entries in a kept tab's list at 3. The parser
+    // still reports what lies in a tab that was left out, and another key's value may nest as deep as the entries.
+    bool inEntries = false;
+    const auto keep = [&](int depth, base::Json::parse_event_t event, base::Json& parsed) {
+        using Event = base::Json::parse_event_t;
+        if (event == Event::key && depth == 2)
+            inEntries = tabs <= kMostTabs && base::EqualsIgnoreCase(parsed.get_ref<const std::string&>(), "tabInfo");
+        if (event != Event::object_start && event != Event::array_start && event != Event::value) return true;
+        if (depth == 1) {
+            inEntries = false;
+            if (++tabs <= kMostTabs) entries.push_back(0);
+            return tabs <= kMostTabs;
+        }
+        return depth != 3 || !inEntries || ++entries.back() <= kMostEntries;
+    };
     try {
-        return base::FromJson<std::vector<NoticeTabData>>(base::ParseJson(json));
+        return base::FromJson<std::vector<NoticeTabData>>(base::ParseJson(json, keep));
     } catch (const base::JsonError& fault) {
         error = fault.what();
         return std::nullopt;
+    }
+}
+
+// Every text of a tab together within the bound, in the order the form shows them; the rest is cut, and the tab says
+// so.
+void CutToTheLongest(NoticeTabData& tab) {
+    int left = kLongestNotice;
+    const auto take = [&](std::string& text) {
+        const int units = base::Utf16Length(text);
+        if (units > left) {
+            text = base::TruncateUtf16(text, left);
+            tab.IsCut = true;
+        }
+        if (units > 0) left = std::max(0, left - units - 2); // and the line break after it
+    };
+    take(tab.tabTitle);
+    for (const std::shared_ptr<NoticeInfoData>& entry : tab.tabInfo) {
+        take(entry->title);
+        take(entry->info);
+    }
+    if (tab.IsCut)
+        Logger::Warning(fmt::format("The notice \"{}\" is longer than the {} units that the form shows: it is cut",
+                                    tab.tabTitle, kLongestNotice));
+}
+
+void Bound(std::vector<NoticeTabData>& notices, int tabs, const std::vector<int>& entries) {
+    if (tabs > kMostTabs)
+        Logger::Warning(
+            fmt::format("The notice list has {} tabs, more than the {} that the form shows: the rest are left out",
+                        tabs, kMostTabs));
+    for (std::size_t index = 0; index < notices.size() && index < entries.size(); ++index) {
+        CutToTheLongest(notices[index]); // first, so that the title named below is cut too
+        if (entries[index] > kMostEntries)
+            Logger::Warning(fmt::format("The notice \"{}\" has {} entries, more than the {} that the form "
+                                        "shows: the rest are left out",
+                                        notices[index].tabTitle, entries[index], kMostEntries));
     }
 }
 
@@ -84,14 +140,19 @@ std::optional<NoticeOpenParams> TryCreateOpenParams(std::string_view rawJson, bo
 std::optional<std::vector<NoticeTabData>> TryDeserializeNoticeJson(std::string_view rawJson,
                                                                    std::string& errorMessage) {
     errorMessage.clear();
-    if (auto notices = Parse(rawJson, errorMessage)) return notices;
-    const std::string repaired = EscapeUnescapedQuotesInJsonStrings(rawJson);
-    if (repaired == rawJson) return std::nullopt;
-
-    std::string secondError;
-    auto notices = Parse(repaired, secondError);
-    errorMessage = notices ? "" : errorMessage + " Fallback parse failed:" + secondError;
-    if (notices) Logger::Warning("Notice json contains unescaped quotes in string values. Please fix the CDN json.");
+    int tabs = 0;
+    std::vector<int> entries;
+    auto notices = Parse(rawJson, errorMessage, tabs, entries);
+    if (!notices) {
+        const std::string repaired = EscapeUnescapedQuotesInJsonStrings(rawJson);
+        if (repaired == rawJson) return std::nullopt;
+        std::string secondError;
+        notices = Parse(repaired, secondError, tabs, entries);
+        errorMessage = notices ? "" : errorMessage + " Fallback parse failed:" + secondError;
+        if (!notices) return std::nullopt;
+        Logger::Warning("Notice json contains unescaped quotes in string values. Please fix the CDN json.");
+    }
+    Bound(*notices, tabs, entries);
     return notices;
 }
 

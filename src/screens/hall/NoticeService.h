@@ -23,6 +23,8 @@ struct NoticeTabData {
     // Entries that are null in the file are left out.
     std::vector<std::shared_ptr<NoticeInfoData>> tabInfo;
     VORLEK_FIELDS(tabTitle, tabInfo)
+    // Not in the file: whether its texts ran past what the form shows, and were cut.
+    bool IsCut = false;
 };
 
 // The user data of UINoticeForm, passed by value.
@@ -37,6 +39,12 @@ namespace NoticeService {
 
 inline constexpr auto LoadFailTip = "Notice failed to load. Please try again later.";
 
+// What the form shows at most, a few times what the notices hold: the tabs that fit down its side, the entries of
+// one tab, and the units of their texts together. What a file has past them is left out as it is read.
+inline constexpr int kMostTabs = 8;
+inline constexpr int kMostEntries = 16;
+inline constexpr int kLongestNotice = 1920;
+
 // Only the first call since the launch does anything.
 void TryAutoOpen();
 void OpenManual();
@@ -44,7 +52,7 @@ void OpenManual();
 void OpenNotice(NoticeOpenParams params, bool needQueue);
 void LoadNoticeJson(base::Action<const std::string&> success, base::Action<> failure);
 
-// Nothing for a file that cannot be read or has no tabs.
+// Nothing for a file that cannot be read or has no tabs. What runs past the bounds above is left out and logged.
 std::optional<NoticeOpenParams> TryCreateOpenParams(std::string_view rawJson, bool isAutoOpen);
 // The file is written by hand, so one with bare quotes in its texts gets a second try.
 std::optional<std::vector<NoticeTabData>> TryDeserializeNoticeJson(std::string_view rawJson, std::string& errorMessage);

@@ -9,6 +9,7 @@
 #include "config/loading/GameTables.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Canvas.h"
+#include "engine/widgets/Button.h"
 #include "platform/analytics/StatisticsManager.h"
 #include "playerdata/growth/AvatarServerData.h"
 #include "playerdata/social/ReceivedPublicMailServerData.h"
@@ -55,6 +56,10 @@ void UIMainBattleForm::OnEnable() {
 void UIMainBattleForm::OnInit(const base::Any& userData) {
     UIFixBaseForm::OnInit(userData);
     m_Trans_FoldFlat->SetActive(false);
+    // More's panel folds away behind whatever one of its entries opens: left open, it stood over More on the way back
+    // and took the next tap there as one beside it, which only folded it.
+    for (engine::Button* entry : m_Trans_FoldFlat->GetComponentsInChildren<engine::Button>(true))
+        entry->onClick.Add({this, [this] { m_Trans_FoldFlat->SetActive(false); }});
     m_Rect_Player_OriginPos = m_Rect_Player->LocalPosition();
     m_Rect_Left_OriginPos = m_Rect_Left->LocalPosition();
     m_Rect_Right_OriginPos = m_Rect_Right->LocalPosition();

@@ -212,9 +212,11 @@ void UINoticeForm::UpdateTabVisual() {
     }
 }
 
-// The first entry's title is the heading; the later ones run on in the body.
+// The first entry's title is the heading; the later ones run on in the body, and a notice that was cut says so at its
+// end.
 void UINoticeForm::ShowNotice(const NoticeTabData& tab) {
-    if (tab.tabInfo.empty()) return ShowTexts(tab.tabTitle.empty() ? "Notice" : tab.tabTitle, "");
+    const std::string_view cut = tab.IsCut ? "\n\n(This notice is too long to show in full.)" : "";
+    if (tab.tabInfo.empty()) return ShowTexts(tab.tabTitle.empty() ? "Notice" : tab.tabTitle, std::string(cut));
     const NoticeInfoData& first = *tab.tabInfo.front();
     std::string body = first.info;
     for (const auto& entry : std::span(tab.tabInfo).subspan(1)) {
@@ -222,6 +224,7 @@ void UINoticeForm::ShowNotice(const NoticeTabData& tab) {
         if (!entry->title.empty()) body += entry->title + "\n";
         body += entry->info;
     }
+    body += cut;
     ShowTexts(first.title.empty() ? GetTabTitle(tab, m_SelectedIndex) : first.title, std::move(body));
 }
 

@@ -128,8 +128,9 @@ void WebApi::users_rank_by_mount(Reply ok, Reply fail) {
     Post(__func__, nullptr, ok, fail);
 }
 
+// The lobby asks this now and then on its own, so a failure is not the player's to hear of.
 void WebApi::get_alliance_info(int alliance_id, Reply ok, Reply fail) {
-    Post(__func__, Body({{"alliance_id", std::to_string(alliance_id)}}), ok, fail);
+    Post(__func__, Body({{"alliance_id", std::to_string(alliance_id)}}), ok, fail, Route::GameWithoutToast);
 }
 
 void WebApi::set_user_init(Text name, Reply ok, Reply fail) {

@@ -164,6 +164,10 @@ public:
     // Where every command's outcome arrives.
     void OnRequestSucc(int httpCode, const base::Json& response, const Reply& succCallback, const Reply& failCallback,
                        bool isNeedShowDialog_failed, bool isNeedShowDialog_succeed);
+    // The order of the replies cannot be kept, as a command's outcome will not come. The replies held back are dropped
+    // unapplied, so the player is told that the connection was lost and taken to the login, which brings the server's
+    // state anew.
+    void GiveUpQueue() { ExecuteAllIncremental(true); }
 
 private:
     enum class Route { Game, GameWithoutToast, Control };

@@ -67,6 +67,15 @@ void HttpRequestManager::ClearRequestQueue() {
     PostRequestIdQueue.clear();
     PostRequestMap.clear();
     PostResponseMap.clear();
+    HoldOn(false);
+}
+
+void HttpRequestManager::HoldOn(bool waiting) {
+    if (std::exchange(m_holding, waiting) == waiting) return;
+    if (waiting)
+        ui::UIExtension::OpenUILoadingOneForm(0, {}, "Waiting for the server…");
+    else
+        ui::UIExtension::CloseUILoadingOneForm();
 }
 
 base::Task<> HttpRequestManager::Post(CompensateStatus status, std::string jsonForm) {
@@ -83,16 +92,23 @@ base::Task<> HttpRequestManager::Post(CompensateStatus status, std::string jsonF
                                {"area", std::to_string(shell::CustomGameEntry::GameConfig()->currentServerNum())},
                                {"request-id", std::to_string(*status.requestId)}};
     ++m_inFlight;
+    const bool queued = PostRequestMap.contains(*status.requestId);
+    if (queued && m_underWay.insert(*status.requestId).second) Watch(*status.requestId);
     const engine::HttpResponse response =
         co_await engine::Http::Send({url, "POST", std::move(headers), std::move(jsonForm)});
     --m_inFlight;
+    if (queued) m_underWay.erase(*status.requestId);
+    if (response.result != engine::HttpResult::ConnectionError) OnAnswered.Invoke();
 
     bool unreadable = false;
     base::Guard("HTTP Post fail", [&] { unreadable = !Settle(status, url, response); });
     // A reply that cannot be read is as good as lost: the server may have carried the command out, and the replies
     // after it wait for its place in the order. So it is asked for again, as a lost one is.
     if (response.result != engine::HttpResult::ConnectionError && response.status <= 300 && !unreadable) co_return;
-    co_await engine::Time::Delay(COMPENSATE_SECONDS);
+    // The replies after a queued command wait for it, and so does the player.
+    if (PostRequestMap.contains(*status.requestId)) HoldOn(true);
+    // On the wall clock: a paused game, as on the pause menu's way out of a run, must not hold the answer up.
+    co_await engine::Time::DelayUnscaled(COMPENSATE_SECONDS);
     Compensate(std::move(status));
 }
 
@@ -150,11 +166,24 @@ void HttpRequestManager::ReportUnreadable(const CompensateStatus& status, const 
                                         status.api, MaskedBody(body), error));
 }
 
+base::Task<> HttpRequestManager::Watch(std::int64_t requestId) {
+    co_await engine::Time::DelayUnscaled(PATIENCE_SECONDS);
+    if (m_underWay.contains(requestId) && PostRequestMap.contains(requestId)) HoldOn(true);
+}
+
 void HttpRequestManager::Compensate(CompensateStatus status) {
+    const bool loggedIn = shell::CustomGameEntry::LoginManager()->IsLogin();
+    const bool lastTry = status.retryTimes >= MAX_RETRY_TIMES || status.api == kCompensateApi || !loggedIn;
+    // Nothing more will be asked for, so the replies after a queued command would wait for it for ever.
+    if (lastTry && loggedIn && PostRequestMap.contains(*status.requestId)) {
+        Logger::Error("当前网络不稳定,请重新登录~");
+        base::Guard("HTTP Post fail", [&] { status.httpCallback(kTimedOut, nullptr); });
+        return Api().GiveUpQueue();
+    }
     if (status.retryTimes >= MAX_RETRY_TIMES) return Logger::Error("当前网络不稳定,请重新登录~");
     ++status.retryTimes;
     base::Guard("HTTP Post fail", [&] { status.httpCallback(kTimedOut, nullptr); });
-    if (status.api != kCompensateApi && shell::CustomGameEntry::LoginManager()->IsLogin()) {
+    if (!lastTry) {
         Logger::Error("网络异常，发送补偿消息 compensate_request");
         status.api = kCompensateApi;
         Post(std::move(status), "");

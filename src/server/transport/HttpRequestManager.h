@@ -9,6 +9,7 @@
 #include "framework/FrameworkComponent.h"
 
 #include <map>
+#include <set>
 
 namespace engine {
 struct HttpResponse;
@@ -33,7 +34,9 @@ struct PostRequestQueueData {
 
 class HttpRequestManager : public framework::FrameworkComponent {
 public:
-    static constexpr float COMPENSATE_SECONDS = 5;
+    static constexpr float COMPENSATE_SECONDS = 5; // unscaled
+    // How long a queued command may be under way before the player is shown that it waits for it.
+    static constexpr float PATIENCE_SECONDS = 2;
     static constexpr int MAX_RETRY_TIMES = 3;
     static constexpr std::string_view kCompensateApi = "compensate_request";
 
@@ -53,9 +56,16 @@ public:
                          std::optional<std::int64_t> requestId = {});
     static std::string GetServerUrlByApi(std::string_view api, bool isConfigServerPost);
     void RequestQueue(const std::string& api, std::int64_t requestId);
+    // Empties the queue and the pool, and takes down the sign that they hold the player up.
     void ClearRequestQueue();
+    // Shows, or takes down, that the player waits for the server: a queued command is slow to be answered, or its reply
+    // was lost and its outcome is asked for again. The replies held for it are applied, or dropped, with the sign.
+    void HoldOn(bool waiting);
+    bool HoldsOn() const { return m_holding; }
     // Commands sent whose outcome has not come back; a compensation counts only once it is sent.
     int CommandsInFlight() const { return m_inFlight; }
+    // The server answered a command, whatever it said.
+    base::Event<> OnAnswered;
 
     // The success callback gets null for a body of "null". A body that does not read as a T is a failure.
     template <class T>
@@ -88,12 +98,15 @@ private:
     static bool Deliver(const CompensateStatus& status, const std::string& body);
     static void ReportUnreadable(const CompensateStatus& status, const std::string& body, const std::string& error);
     void Compensate(CompensateStatus status);
+    base::Task<> Watch(std::int64_t requestId);
     static base::Json Stamped(base::Json reply, const CompensateStatus& status);
     void GetJson(std::string url, BodyReader read, base::Action<> failCallback);
     base::Task<> Get(std::string url, base::Action<const std::string&> succCallback, base::Action<> failCallback);
 
     int requestIdIncrease = 0;
     int m_inFlight = 0;
+    bool m_holding = false;
+    std::set<std::int64_t> m_underWay; // queued requests sent and not yet answered
 };
 
 } // namespace server

@@ -21,6 +21,8 @@ using startup::Logger;
 namespace {
 
 constexpr int kDisconnectedCode = 198;
+constexpr auto kConnectionLost = "The connection to the server was lost, so what you see may not be what the server "
+                                 "holds. Please log in again.";
 // Refusals that their screens explain themselves.
 constexpr std::array kSilentCodes{496, 497, 79, 55};
 
@@ -54,6 +56,10 @@ void WebApi::OnRequestSucc(int httpCode, const Json& response, const Reply& succ
                            bool isNeedShowDialog_failed, bool isNeedShowDialog_succeed) {
     if (httpCode != HttpRequestManager::kReceived) {
         IncrementalQueue(response, succCallback, isNeedShowDialog_succeed);
+        // A queued command lost on the way is asked for again, and the replies after it wait for it. The sign goes up
+        // before the failure is told, so that what the caller shows for it stays on top.
+        if (const auto id = IdMember(response, "requestId"); id && Transport().PostRequestMap.contains(*id))
+            Transport().HoldOn(true);
         return failCallback(response);
     }
     if (response.is_null()) return failCallback(response);
@@ -94,12 +100,11 @@ void WebApi::IncrementalQueue(const Json& response, const Reply& succCallback, b
 
     if (!IdMember(response, "done")) Logger::Error(api + "  没有doneid");
     AddToResponsePool(response, *request, succCallback);
-    if (transport.PostRequestIdQueue.size() <= transport.PostResponseMap.size())
-        ExecuteAllIncremental(false);
-    else if (retryResponseCurrentCount >= retryResponseMaxCount)
-        ExecuteAllIncremental(true);
-    else
-        ++retryResponseCurrentCount;
+    if (transport.PostRequestIdQueue.size() <= transport.PostResponseMap.size()) return ExecuteAllIncremental(false);
+    if (retryResponseCurrentCount >= retryResponseMaxCount) return ExecuteAllIncremental(true);
+    // The player is shown the wait for the one that has not come while it is slow or lost: one that came without its
+    // place in the order brings nothing more, and a sign for it would never go.
+    ++retryResponseCurrentCount;
 }
 
 // Filed under the request's own command, so that a compensation stands in for the reply that was lost.
@@ -113,8 +118,13 @@ void WebApi::ExecuteAllIncremental(bool forceInit) {
     HttpRequestManager& transport = Transport();
     if (forceInit) {
         Logger::Error("当前网络不稳定,请道友重新登录~");
+        retryResponseCurrentCount = 0;
         transport.ClearRequestQueue();
+        if (shell::LoginManager* login = shell::CustomGameEntry::LoginManager(); login->IsLogin())
+            login->LoginOut(false, kConnectionLost);
+        return;
     }
+    transport.HoldOn(false);
     // Each reply is taken out before it runs: callbacks and listeners post commands, and may clear the queue.
     while (!transport.PostResponseMap.empty()) {
         const auto entry = transport.PostResponseMap.extract(transport.PostResponseMap.begin());

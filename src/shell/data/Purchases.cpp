@@ -21,7 +21,7 @@
 #include "shell/util/Util.h"
 #include "startup/runtime/Logger.h"
 #include "ui/UIExtension.h"
-#include "ui/forms/Sheets.h"
+#include "ui/sheets/Sheets.h"
 
 namespace shell::DataUtil {
 namespace {

@@ -15,10 +15,15 @@ namespace {
 // compensation brings later takes the offer's place, or shows its awards in the hall.
 struct SettlementOutcome : std::enable_shared_from_this<SettlementOutcome> {
     base::Action<> leave;
+    bool waiting = true;
     bool arrived = false;
     bool offered = false;
 
+    void StopWaiting() {
+        if (std::exchange(waiting, false)) ui::UIExtension::CloseUILoadingOneForm();
+    }
     void Failed() {
+        StopWaiting();
         if (arrived) return;
         offered = true;
         const auto accept = [self = shared_from_this()](const base::Any&) {
@@ -29,12 +34,22 @@ struct SettlementOutcome : std::enable_shared_from_this<SettlementOutcome> {
                                           false, "Back to the hall", {}, {}, false);
     }
     void Arrived() {
+        StopWaiting();
         arrived = true;
         if (std::exchange(offered, false)) ui::UIExtension::CloseUI(ui::EUIFormId::UIDialogForm);
     }
 };
 
+// The last chapter run's result, while it has not arrived.
+struct UnsentResult {
+    base::Action<> send;
+};
+
 } // namespace
+
+void SendUnsentResult() {
+    if (const base::Action<> send = std::exchange(base::Static<UnsentResult>().send, {})) send();
+}
 
 base::Action<> LeaveBattleAction() {
     BusinessProcedureBase* battle = BusinessProcedureBase::Current();
@@ -49,10 +64,14 @@ void OpenUIBattleResult(int chapter, int distance, bool isWin, int killMonster, 
     const auto outcome = std::make_shared<SettlementOutcome>();
     outcome->leave = LeaveBattleAction();
 
-    const auto failed = [onFailed, outcome] {
+    const auto failed = [onFailed, outcome](const base::Json& reply) {
+        // A refusal is the server's answer, and final; only a result that was lost on the way is sent again.
+        if (base::FindMember(reply, "status")) base::Static<UnsentResult>().send = {};
         onFailed();
         outcome->Failed();
     };
+    // The run has ended and waits for its result: the track is gone and the controls would do nothing.
+    ui::UIExtension::OpenUILoadingOneForm(0, {}, "Sending the result of the run…");
     if (challenge) {
         api.challenge_succeed(
             isWin, challenge->Id, killMonster, killWarden, killBoss,
@@ -63,9 +82,16 @@ void OpenUIBattleResult(int chapter, int distance, bool isWin, int killMonster, 
             },
             failed);
     } else {
+        // Kept until the result arrives, for the login after a lost connection.
+        base::Static<UnsentResult>().send = [=] {
+            base::Deref(CustomGameEntry::WebApi())
+                .chapter_statement(chapter, std::max(0, distance), isWin, killMonster, killWarden, killBoss, money,
+                                   [](const base::Json& awards) { OpenUIAward(awards); });
+        };
         api.chapter_statement(
             chapter, std::max(0, distance), isWin, killMonster, killWarden, killBoss, money,
             [outcome, isWin](const base::Json& awards) {
+                base::Static<UnsentResult>().send = {};
                 outcome->Arrived();
                 // Closing the popup leaves the battle, and a run that earned nothing has no popup.
                 const base::Action<>& leave = outcome->leave;

@@ -79,8 +79,10 @@ void LoginManager::LoginPlain(Callback success, Callback failure) {
     LoginToChosenServer(account, success, failure);
 }
 
-void LoginManager::LoginOut(bool sdkLogout) {
+void LoginManager::LoginOut(bool sdkLogout, std::string notice) {
     Token.clear();
+    if (!notice.empty()) startup::Logger::Info("Back to the login: " + notice);
+    m_notice = std::move(notice);
     if (sdkLogout)
         CustomGameEntry::SDKManager()->SDK()->SDKLoginOut({this, &LoginManager::BackToLogin});
     else
@@ -90,10 +92,13 @@ void LoginManager::LoginOut(bool sdkLogout) {
 void LoginManager::BackToLogin() {
     ForgetPlayer();
     BusinessProcedureBase* procedure = BusinessProcedureBase::Current();
-    if (procedure && procedure->WatchesTriggers())
+    // The login procedure shows the notice once it has cleared the screen.
+    if (procedure && procedure->WatchesTriggers()) {
         procedure->LoginOutTrigger = true;
-    else
-        ui::UIExtension::OpenUI(ui::EUIFormId::UILoginForm);
+        return;
+    }
+    ui::UIExtension::OpenUI(ui::EUIFormId::UILoginForm);
+    if (const std::string notice = TakeNotice(); !notice.empty()) ui::UIExtension::OpenNotice(notice);
 }
 
 void LoginManager::ForgetPlayer() {

@@ -18,10 +18,12 @@ public:
     bool IsLogin() const { return !Token.empty(); }
     // Asks the platform who is playing, then logs that account in to the chosen server.
     void Login(Callback success, Callback failure);
-    // Logs out of the game and, if asked, of the platform first.
-    void LoginOut(bool sdkLogout = false);
+    // Logs out of the game and, if asked, of the platform first. A notice, if given, is shown over the login screen.
+    void LoginOut(bool sdkLogout = false, std::string notice = {});
     // Forgets the player's state and shows the login screen.
     void BackToLogin();
+    // The notice that the login screen still has to show, which it then no longer has.
+    std::string TakeNotice() { return std::exchange(m_notice, {}); }
     // Drops the data blocks, the requests still under way and the popups that wait their turn.
     static void ForgetPlayer();
 
@@ -38,6 +40,8 @@ private:
     void LoginWithPublisher(const std::string& accessToken, const std::string& code, Callback success,
                             Callback failure);
     void LoginPlain(Callback success, Callback failure);
+
+    std::string m_notice;
 };
 
 } // namespace shell

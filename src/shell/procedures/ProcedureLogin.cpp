@@ -6,6 +6,8 @@
 #include "server/commands/WebApi.h"
 #include "server/records/BaseServerData.h"
 #include "server/routing/MainServerData.h"
+#include "shell/data/DataUtil.h"
+#include "shell/managers/LoginManager.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "startup/launch/GameEntry.h"
 #include "startup/launch/UIInitRootForm.h"
@@ -46,12 +48,17 @@ void ProcedureLogin::OnEnter(ProcedureFsm& procedureOwner) {
     CustomGameEntry::Get<platform::StatisticsManager>()->Init();
     CustomGameEntry::SDKManager()->SDK()->SetSafeArea();
     ui::UIExtension::OpenUI(ui::EUIFormId::UILoginForm);
+    if (const std::string notice = CustomGameEntry::LoginManager()->TakeNotice(); !notice.empty())
+        ui::UIExtension::OpenNotice(notice);
 }
 
 void ProcedureLogin::OnUpdate(ProcedureFsm& procedureOwner, float /*elapseSeconds*/, float /*realElapseSeconds*/) {
     m_retry.Update();
     if (!std::exchange(IsLogin, false)) return;
-    if (!server::Block<server::MainServerData>().IsGuideUser()) return Destinations::Get().hall(procedureOwner);
+    if (!server::Block<server::MainServerData>().IsGuideUser()) {
+        DataUtil::SendUnsentResult();
+        return Destinations::Get().hall(procedureOwner);
+    }
 
     base::Deref(startup::UIInitRootForm::Instance()).OnOpenLoadingForm(false);
     StartTutorial();

@@ -5,6 +5,7 @@
 #include "engine/layout/Registry.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "framework/resource/PackCheck.h"
 #include "framework/ui/UIComponent.h"
 #include "startup/assets/AssetObjectComponent.h"
 #include "startup/assets/RemoteLoadBundleComponent.h"
@@ -72,6 +73,8 @@ void RegisterStartup() {
         return std::make_shared<AddressableRes>(bytes);
     };
     engine::Assets::AddLoader(".asset", loadNames, "/AddressableRes/");
+    framework::PackCheck::Add(
+        ".asset", [](const std::string&, std::string_view bytes) { AddressableRes{bytes}; }, "/AddressableRes/");
 
     Assemblies::Define(Assemblies::kStartUp)
         .AddProcedures<ProcedureLauncher, ProcedureSplash, ProcedureInitResources, ProcedureCheckVersion,

@@ -22,6 +22,8 @@ using enum UpdateStateType;
 constexpr const char* kNoNetwork = "Current network is unavailable. Please check your Wi-Fi or mobile data connection.";
 constexpr const char* kNoSuchPath =
     "Current resource path does not exist. Please contact technical support and try again.";
+constexpr const char* kUnreadable =
+    "Part of the update could not be read, so it was not installed. The game goes on with what it had.";
 
 const std::string& GroupName() {
     return TolvSettingsUtils::Global().BaseAssetsRootName;
@@ -169,9 +171,25 @@ void ProcedureUpdateResources::StartUpdate(ResourcesType part) {
 }
 
 void ProcedureUpdateResources::OnUpdated(ResourcesType part, const std::string& what, bool result) {
+    if (!result && part == ResourcesType::Resources && !GameEntryMain::Resource()->RefusedPacks().empty())
+        return KeepInstalledResources();
     if (!result) return Logger::Error("Update " + what + " complete with errors.");
     GetUpdateResourceInfo(part).UpdateComplete = true;
     Logger::Info("Update " + what + " complete with no errors.");
+}
+
+// The packs that came whole but do not read were refused, and what is installed stays: the player is told, and the
+// launch goes on with it once they have read that.
+void ProcedureUpdateResources::KeepInstalledResources() {
+    Logger::Warning("Update resources refused; the installed resources stay.");
+    const auto notice = base::Acquire<ui::DialogParams>();
+    notice->Title = "Notice";
+    notice->Message = kUnreadable;
+    notice->ConfirmText = "OK";
+    notice->OnClickConfirm = {m_visit,
+                              [this] { GetUpdateResourceInfo(ResourcesType::Resources).UpdateComplete = true; }};
+    BootViews().OnOpenUIDialogForm(notice);
+    BootViews().UIDialogForm->HideCancel();
 }
 
 void ProcedureUpdateResources::OnResourceUpdateFailure(const ResourceUpdateFailureEventArgs& event) {

@@ -1,5 +1,6 @@
 // Measures what has changed among the resources, the tables and the logic modules, asks the player before downloading
-// it, and goes on once all three are up to date. A download that leaves no way forward ends in a notice that quits.
+// it, and goes on once all three are up to date. A download that leaves no way forward ends in a notice that quits;
+// packs that came whole but that the game cannot read are left out, and the launch goes on with the installed ones.
 #pragma once
 
 #include "framework/net/DownloadEvents.h"
@@ -35,6 +36,7 @@ private:
     void StartUpdates();
     void StartUpdate(ResourcesType part);
     void OnUpdated(ResourcesType part, const std::string& what, bool result);
+    void KeepInstalledResources();
     void OnResourceUpdateFailure(const framework::ResourceUpdateFailureEventArgs& event);
     void OnDownloadFailure(const framework::DownloadFailureEventArgs& event);
 

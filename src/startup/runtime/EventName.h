@@ -20,7 +20,8 @@ inline constexpr uint32_t EVENT_CS_NET_CLOSE = 2;
 inline constexpr uint32_t EVENT_CS_NET_RECEIVE = 3;
 inline constexpr uint32_t EVENT_CS_PRELOAD_SUCCESS = 4; // the shown entity's id, an int
 inline constexpr uint32_t EVENT_LOGIN_SUCC = 0x20000;
-inline constexpr uint32_t EVENT_GET_MSG = 0x20001; // the chat message record
+inline constexpr uint32_t EVENT_GET_MSG = 0x20001;      // the chat message record
+inline constexpr uint32_t EVENT_CHAT_CHANGED = 0x20002; // the chat went on or offline, or an own message fared
 } // namespace EventName
 
 namespace ATolvEventName {

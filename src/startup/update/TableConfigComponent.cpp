@@ -35,6 +35,12 @@ std::shared_ptr<ConfigInfo> TableConfigManager::FindConfigInfoByName(std::string
     return std::static_pointer_cast<ConfigInfo>(FindByKey(configName));
 }
 
+std::shared_ptr<ConfigInfo> TableConfigManager::FindPackagedConfigInfoByName(std::string_view configName) const {
+    const Files& packaged = FilesOf(Copy::ReadOnly);
+    const auto found = std::ranges::find(packaged, configName, &VersionedFile::Key);
+    return found == packaged.end() ? nullptr : std::static_pointer_cast<ConfigInfo>(*found);
+}
+
 int TableConfigManager::FindConfigInfoIndexByName(std::string_view configName) const {
     const auto found = std::ranges::find_if(FilesInUse(), [&](const File& file) {
         const auto& info = static_cast<const ConfigInfo&>(*file);

@@ -28,6 +28,8 @@ public:
 
     // By key, "tolv_tbitem.bytes", in the list in use. Null if it has no such entry.
     std::shared_ptr<ConfigInfo> FindConfigInfoByName(std::string_view configName) const;
+    // The same in the list packaged with the application.
+    std::shared_ptr<ConfigInfo> FindPackagedConfigInfoByName(std::string_view configName) const;
     // By plain or hashed file name; -1 if there is none.
     int FindConfigInfoIndexByName(std::string_view configName) const;
 

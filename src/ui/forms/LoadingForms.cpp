@@ -2,6 +2,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/widgets/Slider.h"
+#include "startup/runtime/MessengerInfo.h"
 #include "ui/Controls.h"
 
 namespace ui {
@@ -44,6 +45,14 @@ void UILoadingOneForm::OnInit(const base::Any& userData) {
         .SetEase(engine::Ease::Linear)
         .SetLoops(engine::Tween::kForever)
         .SetUnscaled();
+}
+
+void UILoadingOneForm::OnOpen(const base::Any& userData) {
+    UIFixBaseForm::OnOpen(userData);
+    const auto info = UserData<std::shared_ptr<startup::MessengerInfo>>();
+    const std::string words = info && *info ? (*info)->stringValue1 : std::string();
+    m_TxtM_Words->SetText(words);
+    SetShown(m_Trans_Words, !words.empty());
 }
 
 } // namespace ui

@@ -25,15 +25,16 @@ private:
     engine::Tween m_glide;
 };
 
-// A spinner that blocks the screen until its opener closes it.
+// A spinner that blocks the screen until its opener closes it, with the words of the opener below it, if any.
 class UILoadingOneForm : public UIFixBaseForm {
     VORLEK_COMPONENT(UILoadingOneForm, UIFixBaseForm);
 
 public:
-    VORLEK_CONTROLS(m_Img_Rot);
+    VORLEK_CONTROLS(m_Img_Rot, m_Trans_Words, m_TxtM_Words);
 
 protected:
     void OnInit(const base::Any& userData) override;
+    void OnOpen(const base::Any& userData) override;
 };
 
 } // namespace ui

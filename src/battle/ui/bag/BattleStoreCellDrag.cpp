@@ -122,10 +122,12 @@ base::Task<> BattleStoreCellItem::Merge(PieceDataPtr piece, const BattleStoreBag
     const PieceDataPtr merged = target.weaponItem->Data();
     const base::Vec2 position = target.weaponItem->Position();
     DeleteWeaponItem(piece);
-    if (target.inStoreIndex < 0)
+    if (target.inStoreIndex < 0) {
         GetBattleStoreDataManager().MerginWeaponForRoleData(cross);
-    else
+    } else {
+        merged->WasInBag = merged->WasInBag || piece->IsFromBag();
         GetStoreItemList2().MerginWeapon(GetStoreItemList2().IndexOf(merged));
+    }
     ShowMergeEffect(position);
     return GetForm2()->RefreshAll();
 }

@@ -27,6 +27,7 @@ base::Vec2 BoxOf(const engine::Node& piece) {
 
 base::Task<> BattleStoreItemList2::ApplyStoreData(std::vector<PieceDataPtr> offers) {
     _dataList = std::move(offers);
+    m_places.clear();
     return ApplyDatas(true);
 }
 
@@ -70,32 +71,90 @@ BattleStoreWeaponItem* BattleStoreItemList2::MerginWeapon(int index, base::Actio
 }
 
 base::Task<> BattleStoreItemList2::LayoutItems(bool isLayoutWithAnimation, base::Action<> callback) {
-    std::vector<BattleStoreWeaponItem*> pieces = GetAllItems();
-    std::erase_if(pieces, [](const BattleStoreWeaponItem* piece) { return piece->Data()->IsHideByAlpha; });
-    std::vector<base::Vec2> boxes;
-    for (const BattleStoreWeaponItem* piece : pieces)
-        boxes.push_back(BoxOf(*piece->GetNode()));
-    const auto [places, scale] = Spread(boxes, GetNode()->Size());
+    const std::vector<BattleStoreWeaponItem*> pieces = GetAllItems();
+    Settle(pieces);
 
     const engine::Sequence layout = engine::Sequence::Create(this);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        engine::Node* node = pieces[i]->GetNode();
-        if (const auto from = pieces[i]->Data()->GetIsTempAdd()) {
-            pieces[i]->Data()->ClearTempAdd();
-            pieces[i]->SetPosition(*from);
+    for (BattleStoreWeaponItem* piece : pieces) {
+        engine::Node* node = piece->GetNode();
+        if (const auto from = piece->Data()->GetIsTempAdd()) {
+            piece->Data()->ClearTempAdd();
+            piece->SetPosition(*from);
             node->SetLocalScale(1 / GetNode()->LocalScale().x);
         }
+        const base::Vec2 place{m_places.at(piece->Data()), 0};
         if (isLayoutWithAnimation) {
-            layout.Insert(0, engine::Tween::AnchoredMove(node, {places[i], 0}, kBagAnimationDuration))
-                .Insert(0, engine::Tween::Scale(node, scale, kBagAnimationDuration));
+            layout.Insert(0, engine::Tween::AnchoredMove(node, place, kBagAnimationDuration))
+                .Insert(0, engine::Tween::Scale(node, m_scale, kBagAnimationDuration));
         } else {
-            node->SetAnchoredPosition({places[i], 0});
-            node->SetLocalScale(scale);
+            node->SetAnchoredPosition(place);
+            node->SetLocalScale(m_scale);
         }
     }
     std::exchange(m_layout, layout).Kill();
     co_await layout.SetUnscaled().Wait();
     callback();
+}
+
+void BattleStoreItemList2::Settle(const std::vector<BattleStoreWeaponItem*>& pieces) {
+    std::erase_if(m_places, [this](const auto& place) { return IndexOf(place.first) < 0; });
+    const base::Vec2 room = GetNode()->Size();
+    // Where each piece is, or for one that has just come, where it was dropped.
+    const auto wanted = [this](const BattleStoreWeaponItem& piece) {
+        const PieceDataPtr& data = piece.Data();
+        if (const auto place = m_places.find(data); place != m_places.end()) return place->second;
+        const auto from = data->GetIsTempAdd();
+        return from ? GetNode()->InverseTransformPoint({from->x, from->y, 0}).x : 0.0f;
+    };
+
+    bool kept = !m_places.empty();
+    std::vector<std::pair<float, float>> placed;
+    for (const BattleStoreWeaponItem* piece : pieces)
+        if (const auto place = m_places.find(piece->Data()); place != m_places.end())
+            placed.emplace_back(place->second, BoxOf(*piece->GetNode()).x);
+    for (const BattleStoreWeaponItem* piece : pieces) {
+        if (!kept) break;
+        if (m_places.contains(piece->Data())) continue;
+        const base::Vec2 box = BoxOf(*piece->GetNode());
+        const auto place = FreePlace(box.x, wanted(*piece), m_scale, room.x, placed);
+        kept = place && box.y * m_scale <= room.y;
+        if (!kept) break;
+        m_places[piece->Data()] = *place;
+        placed.emplace_back(*place, box.x);
+    }
+    if (kept) return;
+
+    // From left to right as they stand, or were dropped.
+    std::vector<const BattleStoreWeaponItem*> order(pieces.begin(), pieces.end());
+    std::ranges::stable_sort(order, {}, [&](const BattleStoreWeaponItem* piece) { return wanted(*piece); });
+    std::vector<base::Vec2> boxes;
+    for (const BattleStoreWeaponItem* piece : order)
+        boxes.push_back(BoxOf(*piece->GetNode()));
+    const auto [places, scale] = Spread(boxes, room);
+    m_places.clear();
+    m_scale = scale;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        m_places[order[i]->Data()] = places[i];
+}
+
+std::optional<float> BattleStoreItemList2::FreePlace(float width, float wanted, float scale, float room,
+                                                     const std::vector<std::pair<float, float>>& placed) {
+    const float reach = (room - width * scale) / 2;
+    const auto isFree = [&](float x) {
+        constexpr float kSlack = 1e-3f;
+        return std::abs(x) <= reach + kSlack && std::ranges::all_of(placed, [&](const auto& other) {
+                   return std::abs(x - other.first) >= ((width + other.second) / 2 + kGap) * scale - kSlack;
+               });
+    };
+    // The nearest free centre is the wanted one, or one that touches a placed box or an end of the row.
+    std::vector<float> candidates{std::clamp(wanted, -reach, reach), -reach, reach};
+    for (const auto& [x, otherWidth] : placed)
+        for (const float side : {-1.0f, 1.0f})
+            candidates.push_back(x + side * ((width + otherWidth) / 2 + kGap) * scale);
+    std::optional<float> best;
+    for (const float x : candidates)
+        if (isFree(x) && (!best || std::abs(x - wanted) < std::abs(*best - wanted))) best = x;
+    return best;
 }
 
 BattleStoreItemList2::Spreading BattleStoreItemList2::Spread(const std::vector<base::Vec2>& boxes, base::Vec2 room) {
@@ -107,13 +166,12 @@ BattleStoreItemList2::Spreading BattleStoreItemList2::Spread(const std::vector<b
     }
     const float scale = std::min({1.0f, room.x / total, room.y / tallest});
 
-    // Each piece stands in the middle of its box and half a gap on either side.
+    // The boxes with a gap between each two, and the whole centred on the row.
     Spreading spreading{.scale = scale};
     float x = -total * scale / 2;
     for (const base::Vec2& box : boxes) {
-        const float slot = (box.x + kGap) * scale;
-        spreading.places.push_back(x + slot / 2);
-        x += slot;
+        spreading.places.push_back(x + box.x * scale / 2);
+        x += (box.x + kGap) * scale;
     }
     return spreading;
 }

@@ -17,6 +17,7 @@ bool BattleStoreWeaponItemData::MergesWith(const config::WeaponMergeConfig* othe
 PieceDataPtr BattleStoreWeaponItemData::MovedTo(WeaponItemFrom from) const {
     auto moved = std::make_shared<BattleStoreWeaponItemData>(WeaponMergeConfig, from, ShapeConfig);
     moved->IsUnlockLayer = IsUnlockLayer;
+    moved->WasInBag = IsHasWeapon() && IsFromBag();
     return moved;
 }
 

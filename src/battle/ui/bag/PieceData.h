@@ -30,10 +30,13 @@ struct BattleStoreWeaponItemData {
     bool isCanDrag = true;
     // It stands for the whole unlocked region.
     bool IsUnlockLayer = false;
+    // A weapon that was in the bag, or was merged from one: the player's own, which the shelf must not lose unsaid.
+    bool WasInBag = false;
 
     bool IsHasWeapon() const { return WeaponMergeConfig != nullptr; }
     // Both are the same weapon at the same level, and there is a next one.
     bool MergesWith(const config::WeaponMergeConfig* other) const;
+    bool IsFromBag() const { return WasInBag || From == WeaponItemFrom::WeaponLayer; }
     // The same piece, as new in another place.
     std::shared_ptr<BattleStoreWeaponItemData> MovedTo(WeaponItemFrom from) const;
 

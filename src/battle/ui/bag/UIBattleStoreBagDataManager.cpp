@@ -59,7 +59,7 @@ bool Manager::DragInfo::GetIsCross(int row, int col) const {
 
 // --- Drag-cell mode
 
-int Manager::SubmitDragCellMode() {
+int Manager::SubmitDragCellsAndCountReturned() {
     UIBattleStoreBagAddCellLayer& layer = GetAddCellLayer2();
     // A piece that is still gliding counts where it will rest.
     layer.LayoutItems();

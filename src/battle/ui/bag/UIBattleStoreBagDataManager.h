@@ -25,7 +25,7 @@ public:
     bool GetIsDrageCellMode() const { return _isDrageCellMode; }
     void SetDragCellMode(bool on) { _isDrageCellMode = on; }
     // Pieces that do not touch the bag go back to the store row; answers how many did.
-    int SubmitDragCellMode();
+    int SubmitDragCellsAndCountReturned();
     void RefreshBattleRoleDataByAddCell();
 
     // --- The dragged piece

@@ -1,5 +1,6 @@
 #include "battle/ui/bag/UIBattleStoreBagForm2.h"
 
+#include "base/Text.h"
 #include "battle/entities/managers/EntityManagers.h"
 #include "battle/entities/managers/PlayerManager.h"
 #include "battle/entities/player/PlayerEntityLogic.h"
@@ -50,6 +51,12 @@ bool IsPieceInHand() {
     return DragController::Get().CanPointUp;
 }
 
+// Shows the player a piece on the shelf.
+void SpringUp(const BattleStoreWeaponItem& piece) {
+    constexpr float kSpring = 0.25f, kSeconds = 0.6f;
+    engine::Tween::PunchScale(piece.GetNode(), base::Vec3(kSpring), kSeconds).SetUnscaled();
+}
+
 } // namespace
 
 int UIBattleStoreBagForm2::AdId() {
@@ -90,7 +97,7 @@ base::Task<> UIBattleStoreBagForm2::RefreshAll() {
     return RefreshDecorationsLayer();
 }
 
-base::Task<> UIBattleStoreBagForm2::RefreshStoreDisplay() {
+base::Task<> UIBattleStoreBagForm2::RefreshStoreDisplay(bool keepOwn) {
     const BattleRoleData& run = RoleData();
     CheckButtonInteractable(&run);
     ui::SetText(m_TxtM_RefreshCost, run.StoreRefreshCost());
@@ -106,6 +113,10 @@ base::Task<> UIBattleStoreBagForm2::RefreshStoreDisplay() {
     std::vector<PieceDataPtr> offers;
     for (const auto& sale : BattleStoreBagDataManager->GetRefreshStoreData())
         if (PieceDataPtr offer = sale ? OfferOf(*sale) : nullptr) offers.push_back(std::move(offer));
+    // A refresh renews what is for sale, not what the player has made.
+    if (keepOwn)
+        for (const PieceDataPtr& piece : m_StoreItemList->GetDataList())
+            if (piece->WasInBag) offers.push_back(piece);
     return m_StoreItemList->ApplyStoreData(std::move(offers));
 }
 
@@ -184,7 +195,7 @@ void UIBattleStoreBagForm2::Btn_RefreshEvent() {
     run.SilverCoin.SetValue(left);
     ++run.StoreRefreshTimes;
     BattleStoreBagDataManager->RefreshStoreData();
-    RefreshStoreDisplay();
+    RefreshStoreDisplay(true);
     RefreshResource();
 }
 
@@ -218,16 +229,13 @@ void UIBattleStoreBagForm2::RefreshByAd(Guarantee guarantee) {
 base::Task<> UIBattleStoreBagForm2::ShowGuaranteed(Guarantee guarantee) {
     const bool grid = guarantee == Guarantee::Grid;
     OpenTips(grid ? "New cells on the shelf" : "A level 2 weapon on the shelf");
-    co_await RefreshStoreDisplay();
+    co_await RefreshStoreDisplay(true);
     const auto isGuaranteed = [grid](const BattleStoreWeaponItem* piece) {
         const BattleStoreWeaponItemData& offer = *piece->Data();
         return grid ? !offer.IsHasWeapon() : offer.IsHasWeapon() && offer.WeaponMergeConfig->Level == 2;
     };
     const auto pieces = m_StoreItemList->GetAllItems();
-    if (const auto found = std::ranges::find_if(pieces, isGuaranteed); found != pieces.end()) {
-        constexpr float kSpring = 0.25f, kSeconds = 0.6f;
-        engine::Tween::PunchScale((*found)->GetNode(), base::Vec3(kSpring), kSeconds).SetUnscaled();
-    }
+    if (const auto found = std::ranges::find_if(pieces, isGuaranteed); found != pieces.end()) SpringUp(**found);
 }
 
 void UIBattleStoreBagForm2::PlayAdFailCallback() {
@@ -236,14 +244,55 @@ void UIBattleStoreBagForm2::PlayAdFailCallback() {
 
 void UIBattleStoreBagForm2::Btn_StartEvent() {
     if (IsPieceInHand()) return;
+    const std::vector<const BattleStoreWeaponItem*> own = OwnOnShelf();
+    own.empty() ? Fight() : AskBeforeLeaving(own);
+}
+
+void UIBattleStoreBagForm2::Fight() {
     shell::CustomGameEntry::Get<BattleLogicManager>()->LeaveShop();
     Close();
+}
+
+std::vector<const BattleStoreWeaponItem*> UIBattleStoreBagForm2::OwnOnShelf() const {
+    std::vector<const BattleStoreWeaponItem*> own;
+    for (const BattleStoreWeaponItem* piece : m_StoreItemList->GetAllItems())
+        if (piece->Data()->WasInBag) own.push_back(piece);
+    return own;
+}
+
+void UIBattleStoreBagForm2::AskBeforeLeaving(const std::vector<const BattleStoreWeaponItem*>& own) {
+    std::vector<std::string> names;
+    for (const BattleStoreWeaponItem* piece : own) {
+        const config::WeaponMergeConfig& merge = *piece->Data()->WeaponMergeConfig;
+        const config::WeaponConfig* weapon = config::Tb().TbWeapon->GetOrDefault(merge.EquipmentId);
+        names.push_back(base::Format("{0} LV.{1}", weapon ? weapon->Name : merge.Name, merge.Level));
+    }
+    const std::string list = names.size() == 1
+                                 ? names.front()
+                                 : base::Join(std::span(names).first(names.size() - 1), ", ") + " and " + names.back();
+    const auto question = std::make_shared<ui::DialogParams>();
+    question->Title = names.size() == 1 ? "Leave your weapon behind?" : "Leave your weapons behind?";
+    question->Message = base::Format(
+        "{0} came out of your bag and {1} on the shelf. Whatever is on the shelf stays here when you fight.", list,
+        names.size() == 1 ? "is" : "are");
+    question->ConfirmText = "Fight";
+    question->CancelText = "Back to Bag";
+    question->OnClickConfirm = {Showing(), [this](const base::Any&) { Fight(); }};
+    question->OnClickCancel = question->OnClickBackground = {Showing(), [this](const base::Any&) { ShowOwnOnShelf(); }};
+    question->BgCanCloseView = true;
+    ui::UIExtension::OpenCommonDialog(question);
+}
+
+// Back in the shop, the weapons that were about to be left behind spring up where they lie.
+void UIBattleStoreBagForm2::ShowOwnOnShelf() {
+    for (const BattleStoreWeaponItem* piece : OwnOnShelf())
+        SpringUp(*piece);
 }
 
 void UIBattleStoreBagForm2::Btn_SubmitDragEvent() {
     if (IsPieceInHand() || !BattleStoreBagDataManager->GetIsDrageCellMode()) return;
     // Laid clear of the bag, they were not bought: the player is told where they are.
-    if (BattleStoreBagDataManager->SubmitDragCellMode() > 0)
+    if (BattleStoreBagDataManager->SubmitDragCellsAndCountReturned() > 0)
         OpenTips("Cells not touching the bag went back to the shelf");
     m_StoreItemList->Refresh();
     RefreshAll();

@@ -12,6 +12,7 @@ namespace battle {
 
 class BattleRoleData;
 class BattleStoreItemList2;
+class BattleStoreWeaponItem;
 class UIBattleDecorationsLayer;
 class UIBattleStoreAnyDragLayer;
 class UIBattleStoreBagAddCellLayer;
@@ -48,7 +49,8 @@ public:
 
     // Each redraws at once, and ends when its animations have. RefreshAll leaves the store row alone.
     base::Task<> RefreshAll();
-    base::Task<> RefreshStoreDisplay();
+    // New offers; `keepOwn` keeps the weapons that came out of the bag on the shelf beside them.
+    base::Task<> RefreshStoreDisplay(bool keepOwn = false);
     base::Task<> RefreshUnlockLayer();
     base::Task<> RefreshWeaponLayer();
     base::Task<> RefreshBagBgLayer();
@@ -82,6 +84,11 @@ private:
     enum class Guarantee { Grid, LevelTwoWeapon };
 
     void RefreshByAd(Guarantee guarantee);
+    // The shelf is emptied at the fight, so the player's own weapons on it are named first, and kept if wanted.
+    std::vector<const BattleStoreWeaponItem*> OwnOnShelf() const;
+    void AskBeforeLeaving(const std::vector<const BattleStoreWeaponItem*>& own);
+    void ShowOwnOnShelf();
+    void Fight();
     base::Task<> ShowGuaranteed(Guarantee guarantee);
     void PlayAdFailCallback();
 

@@ -141,6 +141,8 @@ void UIElfWeaponInfoForm::ShowStepButtons() {
     if (_weaponData->TabType == ETabType::StarUp) return SetShown(m_Btn_StarUp, status == EWeaponStatus::CanBreak);
     SetShown(m_Btn_LevelUp, status == EWeaponStatus::CanLevelUp);
     SetShown(m_Btn_LevelUpSkip, status != EWeaponStatus::CanLevelUp && status != EWeaponStatus::MaxLevel);
+    // A weapon not yet found cannot be levelled at all, so its Level Up is grey and leads to where it is found.
+    shell::DataUtil::SetUIGray(m_Btn_LevelUpSkip->GetNode(), status == EWeaponStatus::None);
 }
 
 void UIElfWeaponInfoForm::SetStarLine() {
@@ -178,6 +180,12 @@ void UIElfWeaponInfoForm::Btn_LevelUpEvent() {
 void UIElfWeaponInfoForm::Btn_LevelUpSkipEvent() {
     UISpriteGuideForm::CheckToNextStep();
     if (_weaponData && _weaponData->Status() == EWeaponStatus::CanBreak) return ShowStarUp(false);
+    if (_weaponData && _weaponData->Status() == EWeaponStatus::None) {
+        // Its first copy unlocks it: the copy's detail says where to get one.
+        const std::vector<int> copies = WeaponItemIds(_weaponData->Id());
+        if (!copies.empty()) return shell::DataUtil::OpenItemDetail(copies.front());
+        return ui::UIExtension::OpenTips("Find this weapon first");
+    }
     ui::UIExtension::OpenTips("Insufficient Upgrade Resources");
 }
 

@@ -119,9 +119,13 @@ void EquipmentStrengthContainer::RefreshItemInfo(const config::EquipmentConfig& 
     const config::StrengthenConfig* current = _selectEquipment->GetStrengthenConfig();
     const config::StrengthenConfig* next = _selectEquipment->GetNextStrengthenConfig();
     Changes changes;
+    // What the slot's level adds on top of the piece's own attribute, which the piece's detail shows: written as an
+    // addition, so that "Blade Attack 6" there and "+2" here read as the 8 that the hero gets.
     const auto add = [&](const AttributeLine& from, const AttributeLine& to) {
-        if (!from.name.empty() && from.value > 0 && !to.name.empty() && to.value > 0)
-            changes.emplace_back(from, to, true, 0);
+        if (from.name.empty() || from.value <= 0 || to.name.empty() || to.value <= 0) return;
+        EquAttrChangeItemData& change = changes.emplace_back(from, to, true, 0);
+        change.CurrentShowStr = AttributeText(from.name, ": +", static_cast<float>(from.value));
+        change.NextShowStr = AttributeText(to.name, ": +", static_cast<float>(to.value));
     };
     if (current && next) {
         add({current->Attribute1, current->Amount1}, {next->Attribute1, next->Amount1});
@@ -155,7 +159,9 @@ std::vector<int> EquipmentLevelupContainer::RedDotItems(const server::Equipment&
 }
 
 void EquipmentLevelupContainer::RefreshItemInfo(const config::EquipmentConfig& row) {
-    ShowQualityName(m_CurrentPhase, row.EquipmentQuality);
+    // The piece's name against its target's, each in its quality's look: a tier step may keep the quality, and a
+    // quality against a name compared nothing.
+    ShowQuality(m_CurrentPhase, row.EquipmentQuality, row.Name);
     const config::EquipmentConfig* target = Tb().TbEquipment->GetOrDefault(row.EvolveTarget);
     if (!target && row.EvolveTarget != 0) return;
     SetShown(m_Btn_LevelUp, target);

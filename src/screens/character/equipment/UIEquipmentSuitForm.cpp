@@ -75,7 +75,7 @@ void UIEquipmentSuitForm::RefreshUI(ETabType tab) {
     SetShown(m_Trans_nocontent, m_ItemList_Suit->DataCount() + m_ItemList_StrengthSuit->DataCount() == 0);
 }
 
-// The tabs hang from the dialog's lower edge, and the chosen one further out.
+// The tabs hang below the dialog's lower edge, clear of it, and the chosen one further out.
 void UIEquipmentSuitForm::ShowTabButton(ui::UIButtonSuper* button, bool selected) {
     engine::Tween::LocalMoveY(button->GetNode(), selected ? -475 : -445, 0.1f);
     button->GetComponent<engine::Image>()->sprite = selected ? _tabSelectedSprite : _tabNormalSprite;

@@ -35,7 +35,8 @@ void ChapterChallengeItem::RefreshStatus() {
     SetShown(m_IconFinishedImg, status == AlreadyGotAward);
 
     std::string lock;
-    if (status == NotMeetPreChapterRequirement) lock = "Unlocked by Completing the Previous Difficulty";
+    // In two lines at a label's size, where "Unlocked by Completing the Previous Difficulty" took four on a card.
+    if (status == NotMeetPreChapterRequirement) lock = "Clear the easier difficulty first";
     // The requirement is the chapter to reach, which clearing the one before it opens.
     if (status == None || status == NotMeetChapterRequirement)
         lock = Format("Please Complete Chapter {0} First", std::max(1, itemData->ChapterRequirement - 1));
@@ -99,9 +100,13 @@ void UIChapterChallengeForm::ShowView() {
     SpawnWithTitleGrid();
     const auto* target = Challenges().CanGetAwardChallengeConfig;
     if (!target) target = Challenges().MinChapterChallenge;
-    const auto line = std::ranges::find_if(
+    auto line = std::ranges::find_if(
         allItemDatas, [&](const ChapterChallentData& data) { return std::ranges::count(data.Configs, target) > 0; });
-    m_SRect_scrollReuse->ScrollTo(line == allItemDatas.end() ? 0 : static_cast<int>(line - allItemDatas.begin()));
+    // The list opens at the heading of the target's chapter, so that the player sees where it stands.
+    if (line == allItemDatas.end()) line = allItemDatas.begin();
+    while (line != allItemDatas.begin() && line->Title.empty())
+        --line;
+    m_SRect_scrollReuse->ScrollTo(static_cast<int>(line - allItemDatas.begin()));
     ShowTop();
 }
 

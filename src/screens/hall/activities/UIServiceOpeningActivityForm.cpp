@@ -10,6 +10,7 @@
 #include "shell/time/TimeUtils.h"
 #include "shell/util/TableUtil.h"
 #include "startup/runtime/Logger.h"
+#include "ui/list/ItemList.h"
 
 namespace screens {
 namespace {
@@ -75,9 +76,16 @@ void ServiceOpeningActivityTaskSwitchItem::ShowByData() {
     SetShown(_RedPointGo, _isOpen && DataUtil::CheckRedDot(sevenETypes.at(_data.DayValue - 1)));
 }
 
+// The day may have come since the tab was drawn, with the screen up: then the tap opens it, as it would have once the
+// screen was opened again, rather than saying that it comes tomorrow.
 void ServiceOpeningActivityTaskSwitchItem::OnClickLocked() {
     const int days =
         _data.DayValue - shell::TimeUtils::CalculateDaysFromNow(Block<playerdata::ServiceDateServerData>().ReadData());
+    if (days <= 0) {
+        ShowByData();
+        if (auto* list = GetComponentInParent<ui::ItemListBase>()) list->Select(this);
+        return;
+    }
     ui::UIExtension::OpenTips(days <= 1 ? Format("Day {0} opens tomorrow.", _data.DayValue)
                                         : Format("Day {0} opens in {1} days.", _data.DayValue, days));
 }

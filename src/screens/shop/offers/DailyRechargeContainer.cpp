@@ -42,10 +42,11 @@ DailyRechargeItemData::DailyRechargeItemData(const config::TaskConfig* row, base
     const TaskItemData task(row);
     ProgressStr = Format("{0}/{1}", task.TaskTimes, row->Requirement);
     ProgressValue = task.Progress();
-    if (TimeUtils::GetDayOfWeek() < row->Day)
+    const int today = TimeUtils::GetDayOfWeek();
+    if (today < row->Day)
         State = Disable;
     else if (task.TaskTimes < row->Requirement)
-        State = Progressing;
+        State = today == row->Day ? Progressing : Missed;
     else
         State = task.ItemStatus == TaskItemStatus::Finished ? Done : CanGetAward;
 }
@@ -59,6 +60,7 @@ void DailyRechargeItem::ShowByData() {
     SetShown(m_GetAwardBtnGo, _data.State == CanGetAward);
     SetShown(m_AlreadyGotGo, _data.State == Done);
     SetShown(m_DisableBtnGo, _data.State == Disable);
+    SetShown(m_MissedBtnGo, _data.State == Missed);
     CreateDefaultItemList(_data.AwardApplyData, m_ItemList);
 }
 

@@ -32,7 +32,8 @@ public:
     void Select(bool selected) override;
 };
 
-enum class DailyRechargeState { Disable, Progressing, CanGetAward, Done };
+// Missed is a day gone by whose top-up was not made: what is bought now counts for today alone.
+enum class DailyRechargeState { Disable, Progressing, CanGetAward, Done, Missed };
 
 struct DailyRechargeItemData {
     DailyRechargeItemData() = default;
@@ -53,7 +54,7 @@ class DailyRechargeItem : public ui::DataItem<DailyRechargeItemData> {
 public:
     VORLEK_CONTROLS((engine::Label, m_TxtTitle), (engine::Label, m_TxtProgress), (ui::CommonItemList, m_ItemList),
                     (engine::Node, m_BuyBtnGo), (engine::Node, m_GetAwardBtnGo), (engine::Node, m_AlreadyGotGo),
-                    (engine::Node, m_DisableBtnGo), (engine::Slider, m_ProgressSlider));
+                    (engine::Node, m_DisableBtnGo), (engine::Node, m_MissedBtnGo), (engine::Slider, m_ProgressSlider));
     VORLEK_CLICKS(TaskDone, OnToRecharge);
 
     void ShowByData() override;

@@ -2,6 +2,7 @@
 
 #include "config/content/AllianceTables.h"
 #include "config/loading/GameTables.h"
+#include "engine/time/Time.h"
 #include "engine/widgets/Slider.h"
 #include "screens/social/SocialUtil.h"
 #include "screens/social/club/ClubState.h"
@@ -26,9 +27,27 @@ void UIAllianceBaseForm::OnOpen(const base::Any& userData) {
 
 void UIAllianceBaseForm::OnRegisterEvent() {
     using enum server::EFirstType;
-    for (const server::EFirstType command :
-         {SetAllianceNotice, ChangeAllianceName, SetJoinThreshold, FireMember, server::EFirstType::SetPosition})
+    for (const server::EFirstType command : {SetAllianceNotice, ChangeAllianceName, SetJoinThreshold, FireMember,
+                                             server::EFirstType::SetPosition, Alliance})
         Listen(command, {this, &UIAllianceBaseForm::OnRefresh});
+}
+
+void UIAllianceBaseForm::OnEnable() {
+    TabPage::OnEnable();
+    AskNowAndThen(m_asking);
+}
+
+void UIAllianceBaseForm::OnDisable() {
+    m_asking.Restart();
+    TabPage::OnDisable();
+}
+
+base::Task<> UIAllianceBaseForm::AskNowAndThen(base::Owner asking) {
+    constexpr float kAskEverySeconds = 10;
+    while (true) {
+        co_await engine::Time::DelayUnscaled(kAskEverySeconds);
+        if (const auto club = OwnClub()) server::Api().get_alliance_info(club->alliance_id);
+    }
 }
 
 void UIAllianceBaseForm::InitConstant() {

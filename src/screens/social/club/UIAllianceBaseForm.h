@@ -1,6 +1,7 @@
 // The club's lobby: its name, level, notice and members.
 #pragma once
 
+#include "base/Task.h"
 #include "screens/social/TabPage.h"
 #include "server/records/AllianceRecords.h"
 
@@ -18,6 +19,8 @@ public:
 protected:
     void OnOpen(const base::Any& userData) override;
     void OnRegisterEvent() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // The captain's.
@@ -27,6 +30,10 @@ private:
     void OnRefresh() { Refresh(); }
     void Refresh();
     bool MayApplyForCaptain(const server::Records<server::Member>& members, int position) const;
+    // Others join and leave while the lobby is up, and the server tells of it only in a reply: so the lobby asks.
+    base::Task<> AskNowAndThen(base::Owner asking);
+
+    base::Scope m_asking;
 
     std::shared_ptr<server::Alliance> _alliance;
     int _maxLevel = 0;

@@ -71,7 +71,36 @@ server::CustomWsManager& Chat() {
 ChatItemData::ChatItemData(const std::shared_ptr<server::ProtoChatData>& message)
     : UserId(message->user_id), Area(message->area), Head(message->head), HeadFrame(message->head_frame),
       Title(message->title), UserLevel(message->user_level), UserName(message->user_name), Content(message->content),
-      Channel(message->channel), Helps(message->helps), IsSelf(UserId != 0 && UserId == server::Player().id) {}
+      Channel(message->channel), Helps(message->helps), IsSelf(UserId != 0 && UserId == server::Player().id),
+      Delivery(message->delivery), NotSent(message->notSent) {}
+
+std::shared_ptr<server::ProtoChatData> ChatItem::Kept(const std::shared_ptr<server::ProtoChatData>& message) {
+    const auto cut = [](const std::string& text) { return Shortened(text); };
+    const auto cutOptional = [&](const std::optional<std::string>& text) {
+        return text ? std::optional(cut(*text)) : std::nullopt;
+    };
+    if (message->content == cut(message->content) && message->user_name == cut(message->user_name) &&
+        message->channel == cutOptional(message->channel) && message->helps == cutOptional(message->helps))
+        return message;
+    auto kept = std::make_shared<server::ProtoChatData>(*message);
+    kept->content = cut(kept->content);
+    kept->user_name = cut(kept->user_name);
+    kept->channel = cutOptional(kept->channel);
+    kept->helps = cutOptional(kept->helps);
+    return kept;
+}
+
+std::size_t ChatItem::Bytes(const server::ProtoChatData& message) {
+    return sizeof message + message.content.capacity() + message.user_name.capacity() +
+           message.channel.value_or("").capacity() + message.helps.value_or("").capacity() + message.notSent.capacity();
+}
+
+std::string ChatItem::NotSentText(std::string_view why) {
+    if (why == server::ChatRefusal::Offline) return "Not sent: the chat is offline.";
+    if (why == server::ChatRefusal::TooFast) return "Not sent: too fast. Wait a moment.";
+    if (why == server::ChatRefusal::Nobody) return "Not sent: the chat does not know you. Log in again.";
+    return "Not sent: the chat turned it down.";
+}
 
 void ChatItem::ShowByData() {
     const bool own = _data.IsSelf;
@@ -85,6 +114,10 @@ void ChatItem::ShowByData() {
     ui::SetAvatarHeadFrame(own ? _headFrameRight : _headFrame, _data.HeadFrame == 0 ? kDefaultAvatar : _data.HeadFrame);
     ui::SetText(own ? _chatTextRight : _chatText, EmojiOnly(Shortened(_data.Content)));
     ui::SetText(own ? _nameRight : _name, base::Replace(Shortened(_data.UserName), "\n", " "));
+    using enum server::ProtoChatData::Delivery;
+    ui::SetShown(_sendingRight, own && _data.Delivery == Sending);
+    ui::SetShown(_notSentRight, own && _data.Delivery == NotSent);
+    ui::SetText(_notSentRight, own && _data.Delivery == NotSent ? NotSentText(_data.NotSent) : "");
 }
 
 void ChatItem::ShowSpeaker() {
@@ -109,12 +142,28 @@ void UIChatroomForm::OnInit(const base::Any& userData) {
 void UIChatroomForm::OnOpen(const base::Any& userData) {
     UIFixBaseForm::OnOpen(userData);
     Init();
+    _historyAnswered = false;
+    Chat().TryAgain();
+    ShowNotes();
     Refresh();
     OnMsgChanged(m_Input_MsgInput->Text());
 }
 
 void UIChatroomForm::OnRegisterEvent() {
     Listen(startup::EventName::EVENT_GET_MSG, {this, &UIChatroomForm::HandleMsg});
+    Listen(startup::EventName::EVENT_CHAT_CHANGED, {this, &UIChatroomForm::OnChatChanged});
+}
+
+// The rows in sight are drawn again, wherever the list stands.
+void UIChatroomForm::OnChatChanged(const base::Any&) {
+    if (_chatListShown) m_ItemList_Chat->SetCountInPlace(static_cast<int>(_crossWorldChatDataList.size()));
+    ShowNotes();
+}
+
+// Without a history, an empty chat may only be one that cannot be reached.
+void UIChatroomForm::ShowNotes() {
+    ui::SetShown(m_Trans_ChatOffline, Chat().IsOffline());
+    ui::SetShown(m_Trans_ChatEmpty, _historyAnswered && _crossWorldChatDataList.empty() && !Chat().IsOffline());
 }
 
 void UIChatroomForm::Init() {
@@ -124,9 +173,13 @@ void UIChatroomForm::Init() {
 void UIChatroomForm::Refresh() {
     ui::SetShown(m_Trans_EmojiBg, _isEmojiOpen);
     RefreshEmojiList();
-    Chat().InitHistroy({this, [this](const server::Records<server::ProtoChatData>& history) {
-                            GetCrossWorldSpeakData(history, true);
-                        }});
+    Chat().InitHistroy(
+        {this,
+         [this](const server::Records<server::ProtoChatData>& history) { GetCrossWorldSpeakData(history, true); }},
+        {this, [this] {
+             _historyAnswered = true;
+             ShowNotes();
+         }});
 }
 
 void UIChatroomForm::RefreshEmojiList() {
@@ -137,10 +190,16 @@ void UIChatroomForm::RefreshEmojiList() {
 }
 
 void UIChatroomForm::GetCrossWorldSpeakData(const server::Records<server::ProtoChatData>& messages, bool isHistory) {
-    if (isHistory)
-        _crossWorldChatDataList.assign(
-            messages.rbegin(), messages.rbegin() + std::clamp<std::ptrdiff_t>(_chatLimit, 0, std::ssize(messages)));
-    else
+    if (isHistory) {
+        _crossWorldChatDataList.clear();
+        _keptBytes = 0;
+        for (auto message = messages.rbegin();
+             message != messages.rbegin() + std::clamp<std::ptrdiff_t>(_chatLimit, 0, std::ssize(messages));
+             ++message) {
+            _crossWorldChatDataList.push_back(ChatItem::Kept(*message));
+            _keptBytes += ChatItem::Bytes(*_crossWorldChatDataList.back());
+        }
+    } else
         for (const Message& message : messages)
             AddToChatList(message);
     if (isHistory) RefreshChatList();
@@ -150,20 +209,27 @@ void UIChatroomForm::RefreshChatList() {
     _chatListShown = true;
     m_ItemList_Chat->Show<ChatItem>(static_cast<int>(_crossWorldChatDataList.size()), this,
                                     [this](ChatItem& row, int index) { DrawChatItem(row, index); });
-    ui::SetShown(m_Trans_ChatEmpty, _crossWorldChatDataList.empty());
+    ShowNotes();
     MoveChatList();
 }
 
 void UIChatroomForm::AddToChatList(const Message& message) {
-    _crossWorldChatDataList.push_back(message);
-    if (_crossWorldChatDataList.size() > kKeptMessages + kKeptMessages / 2) {
-        _crossWorldChatDataList.erase(_crossWorldChatDataList.begin(),
-                                      _crossWorldChatDataList.end() - static_cast<std::ptrdiff_t>(kKeptMessages));
+    _crossWorldChatDataList.push_back(ChatItem::Kept(message));
+    _keptBytes += ChatItem::Bytes(*_crossWorldChatDataList.back());
+    auto& kept = _crossWorldChatDataList;
+    if (kept.size() > kKeptMessages + kKeptMessages / 2 || _keptBytes > kKeptBytes + kKeptBytes / 2) {
+        auto first = kept.end();
+        std::size_t bytes = 0;
+        while (first != kept.begin() && std::distance(first, kept.end()) < std::ptrdiff_t{kKeptMessages} &&
+               bytes + ChatItem::Bytes(**std::prev(first)) <= kKeptBytes)
+            bytes += ChatItem::Bytes(**--first);
+        kept.erase(kept.begin(), first);
+        _keptBytes = bytes;
         return RefreshChatList();
     }
     if (!_chatListShown) return RefreshChatList();
     m_ItemList_Chat->AddInPlace(1);
-    ui::SetShown(m_Trans_ChatEmpty, false);
+    ShowNotes();
     MoveChatList();
 }
 

@@ -3,7 +3,6 @@
 #include "config/content/SocialTables.h"
 #include "config/loading/GameTables.h"
 #include "platform/sdk/SDKBase.h"
-#include "platform/sdk/SDKManager.h"
 #include "playerdata/social/InviteServerData.h"
 #include "screens/social/SocialUtil.h"
 #include "server/commands/WebApi.h"
@@ -78,7 +77,6 @@ void UIInviteForm::Btn_CopyEvent() {
 }
 
 void UIInviteForm::Btn_InviteEvent() {
-    if (!platform::SDKManager::IsSDKEnv()) return UIExtension::OpenTips("Cannot Send Invitation Codes in Editor Mode");
     const auto& state = Invites().ReadData();
     Sdk().ShareReviewImage("", state ? state->invite_coupon : "");
 }

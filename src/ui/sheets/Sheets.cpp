@@ -1,4 +1,4 @@
-#include "ui/forms/Sheets.h"
+#include "ui/sheets/Sheets.h"
 
 #include "engine/asset/Assets.h"
 #include "engine/layout/Prefab.h"

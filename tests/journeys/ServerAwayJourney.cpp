@@ -1,0 +1,180 @@
+// The server goes away for a while and comes back. Nothing is answered meanwhile, so the client cannot know what the
+// server holds: it says so, goes back to the login, and after the login shows the server's state.
+#include "backend/Server.h"
+#include "engine/net/Transport.h"
+#include "server/records/Main.h"
+#include "server/routing/MainSceneData.h"
+#include "tests/client/JourneyTest.h"
+#include "tests/client/RealMouse.h"
+#include "tests/support/VirtualDisplay.h"
+
+#include <chrono>
+#include <iostream>
+
+namespace {
+
+// Refuses every request while the server is away, as the port of a stopped server does.
+class AwayLine : public engine::Transport {
+public:
+    AwayLine(std::unique_ptr<Transport> direct, const bool& away) : m_direct(std::move(direct)), m_away(away) {}
+
+    void Open(std::shared_ptr<engine::SocketChannel> channel) override { m_direct->Open(std::move(channel)); }
+    void Start(std::shared_ptr<engine::HttpTransfer> transfer) override {
+        if (m_away) return m_refused.push_back(std::move(transfer));
+        m_direct->Start(std::move(transfer));
+    }
+    void Poll() override {
+        for (const auto& transfer : std::exchange(m_refused, {}))
+            transfer->Fail("Connection refused");
+        m_direct->Poll();
+    }
+
+private:
+    std::unique_ptr<Transport> m_direct;
+    const bool& m_away;
+    std::vector<std::shared_ptr<engine::HttpTransfer>> m_refused;
+};
+
+// Before the client, which asks from its launch on.
+struct AwaySwitch {
+    bool away = false;
+};
+
+struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
+    explicit ServerAwayJourney(drive::DriverOptions options = {}) : JourneyTest(Away(std::move(options))) {}
+    drive::DriverOptions Away(drive::DriverOptions options) {
+        options.line = [this](std::unique_ptr<engine::Transport> direct) {
+            return std::make_unique<AwayLine>(std::move(direct), away);
+        };
+        return options;
+    }
+
+    backend::Player StoredPlayer() { return driver.GetServer()->GetWorld().LoadPlayer(id).value(); }
+    // Waits at the login, where the server comes back once the player has read why, and logs in again.
+    void BackInTime() {
+        Play("until procedure ProcedureLogin 20 \n until form UIDialogForm \n wait 1");
+        EXPECT_TRUE(Shows("The connection to the server was lost, so what you see may not be what the server holds. "
+                          "Please log in again."));
+        Play("tap OK");
+        away = false;
+        Play("login \n until procedure ProcedureMainScene 60 \n dismiss");
+    }
+
+    int id = 0;
+};
+
+// Left by the pause menu, whose way out keeps the game paused: the result did not reach the server, so it is sent
+// again after the login.
+TEST_F(ServerAwayJourney, ARunLeftWhileTheServerIsAwayIsLeftAndItsResultCountsAfterTheLogin) {
+    EnterHall(3);
+    id = server::Player().id;
+    const backend::Player before = StoredPlayer();
+    Play("tap m_Btn_start \n until procedure ProcedureBattle 60 \n wait 3");
+    away = true;
+    Play("tap m_Btn_Pause \n tap m_Btn_Home \n tap Confirm \n wait 0.5");
+    EXPECT_TRUE(Shows("Waiting for the server…"));
+
+    BackInTime();
+    const backend::Player after = StoredPlayer();
+    EXPECT_EQ(after.user_chapter.challenging, 0);
+    EXPECT_GT(after.main.money, before.main.money);
+    EXPECT_EQ(server::Player().money, after.main.money);
+    EXPECT_EQ(server::Player().chapter, after.main.chapter);
+}
+
+// What a screen asked for while the server was away is shown as the server holds it: here, not taken.
+TEST_F(ServerAwayJourney, GoodsTakenWhileTheServerIsAwayEndAtTheLoginAndTheStoreShowsTheServersState) {
+    EnterHall(3);
+    id = server::Player().id;
+    const backend::Main before = StoredPlayer().main;
+    Play("tap UIStoreForm \n until form UIStoreForm");
+    away = true;
+    ScrollTo("Pocket Money");
+    Play("tap \"Pocket Money\" \n wait 0.5");
+    EXPECT_TRUE(Shows("Waiting for the server…"));
+
+    BackInTime();
+    Play("tap UIStoreForm \n until form UIStoreForm");
+    ScrollTo("Pocket Money");
+    EXPECT_FALSE(Shows("m_SoldOutGo"));
+    EXPECT_EQ(StoredPlayer().main.jade, before.jade);
+    EXPECT_EQ(StoredPlayer().main.money, before.money);
+    EXPECT_EQ(server::Player().jade, before.jade);
+    EXPECT_EQ(server::Player().money, before.money);
+}
+
+} // namespace
+
+// The same by a real mouse in a window, on the wall clock, with the server away for 90 s: a trial run left, then a
+// purchase, a donation and leaving the club once it is back. Some four minutes, so only in the long form; with
+// VORLEK_SHOTS it leaves its screenshots in that folder.
+struct Desk {
+    tests::VirtualDisplay display{1600, 900};
+    std::shared_ptr<tests::RealMouse> mouse = std::make_shared<tests::RealMouse>();
+};
+
+struct ServerAwayWindowJourney : Desk, ServerAwayJourney {
+    ServerAwayWindowJourney() : ServerAwayJourney({.client = {.window = true}, .realtime = true, .hand = mouse}) {}
+
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("VORLEK_SHOTS")) driver.Screenshot(fmt::format("{}/{}.png", folder, name));
+    }
+    // What the client shows against what the server holds.
+    void ExpectTheServersState(const std::string& when) {
+        const backend::Player held = StoredPlayer();
+        EXPECT_EQ(server::Player().money, held.main.money) << when;
+        EXPECT_EQ(server::Player().jade, held.main.jade) << when;
+        EXPECT_EQ(server::Player().chapter, held.main.chapter) << when;
+        std::cout << fmt::format("{}: gold {} and diamonds {} on the screen, {} and {} on the server\n", when,
+                                 server::Player().money, server::Player().jade, held.main.money, held.main.jade);
+    }
+};
+
+constexpr float kAwaySeconds = 90;
+
+TEST_F(ServerAwayWindowJourney, WhatThePlayerDidAroundTheServersAbsenceIsShownAsTheServerHoldsIt) {
+    if (!std::getenv("VORLEK_LONG")) GTEST_SKIP() << "VORLEK_LONG=1 runs it";
+    mouse->ResizeWindow(1000, 760);
+    Give({{backend::kMoney, 10000}, {backend::kJade, 1000}});
+    EnterHall(6, 10);
+    id = server::Player().id;
+    Play("tap UIAllianceForm \n tap Join \n wait 1");
+    Shot("0-club-joined");
+    ASSERT_NE(StoredPlayer().alliance_params.alliance_id, 0);
+    Play("tap m_Btn_Exit \n wait 1");
+
+    Play("tap UIChapterChallengeForm \n tap Fight \n tap m_Btn_Get \n until procedure ProcedureBattle 60 \n wait 3");
+    const auto gone = std::chrono::steady_clock::now();
+    away = true;
+    Play("tap m_Btn_Pause \n tap m_Btn_Home \n tap Confirm \n wait 0.5");
+    Shot("1-trial-left-waiting");
+    EXPECT_TRUE(Shows("Waiting for the server…"));
+    Play("until procedure ProcedureLogin 30 \n until form UIDialogForm \n wait 1");
+    Shot("2-told-at-the-login");
+    Play("tap OK \n tap m_Btn_start \n wait 5");
+    Shot("3-login-while-away");
+    driver.Wait(kAwaySeconds - std::chrono::duration<float>(std::chrono::steady_clock::now() - gone).count());
+    away = false;
+    Play("dismiss \n login \n until procedure ProcedureMainScene 60 \n dismiss \n wait 2");
+    Shot("4-hall-after-the-restart");
+    ExpectTheServersState("after the restart");
+
+    Play("tap UIStoreForm \n until form UIStoreForm \n tap Counter#0");
+    ScrollTo("Pinch of Diamonds");
+    Play("tap \"Pinch of Diamonds\" \n wait 3");
+    Pay();
+    Play("dismiss \n wait 1");
+    Shot("5-purchase");
+    ExpectTheServersState("after the purchase");
+
+    Play("tap UIMainBattleForm \n wait 1 \n tap UIAllianceForm \n tap Donate \n tap _btnDonate");
+    TakeAward();
+    Shot("6-donation");
+    ExpectTheServersState("after the donation");
+
+    Play("tap Lobby \n tap m_Btn_ExitAlliance \n tap m_Btn_Sure \n wait 2");
+    Shot("7-club-left");
+    EXPECT_EQ(StoredPlayer().alliance_params.alliance_id, 0);
+    EXPECT_TRUE(Shows("m_Btn_CreateAlliance"));
+    ExpectTheServersState("after leaving the club");
+}
