@@ -677,11 +677,6 @@ class CostlyPictures : public testing::TestWithParam<CostlyPicture> {};
 
 TEST_P(CostlyPictures, AreRefusedWithTheirPackAndEachLaunchGoesOnSmallAndDrawing) {
     const CostlyPicture& costly = GetParam();
-    // A known fault: at some launches the check of this 230 MiB pack before it is installed takes the client past the
-    // bound, to 233-283 MiB, though it is refused and the next launch is small. Until that is mended this case runs in
-    // the long form only, where it is seen to fail.
-    if (costly.name == std::string_view("DataPastTheImage") && !std::getenv("VORLEK_LONG"))
-        GTEST_SKIP() << "the pack's check may pass the bound; see the comment above";
     const base::TemporaryFolder folder;
     const std::string picture = costly.make();
     std::cout << fmt::format("{}: {} KiB\n", costly.what, picture.size() >> 10);

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/MappedFile.h"
 #include "engine/net/InProcessTransport.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Scene.h"
@@ -212,6 +213,28 @@ TEST(Archive, EveryTruncationIsRefused) {
     EXPECT_EQ(ReadArchive(bytes), files);
     for (size_t length = 0; length < bytes.size(); ++length)
         EXPECT_THROW(ReadArchive(bytes.substr(0, length)), std::runtime_error) << length;
+}
+
+// Read from its heads in the file, a mapped archive finds its files where they lie, past the window that one read of
+// heads takes in, and refuses every truncation as the bytes do.
+TEST(Archive, AMappedArchiveFindsItsFilesFromTheirHeadsAndRefusesEveryTruncation) {
+    const Archive files{{"a/b", std::string("\0\1", 2)},
+                        {"empty", ""},
+                        {"large", std::string(10'000, 'x')},
+                        {"z", "after the large one"}};
+    const std::string bytes = WriteArchive(files);
+    const base::TemporaryFolder folder;
+    const auto view = [&](std::string_view written) {
+        base::WriteFile(folder.Path() / "pack", std::string(written));
+        const std::optional<base::MappedFile> mapped = base::MappedFile::Open(folder.Path() / "pack");
+        Archive read;
+        for (const auto& [name, file] : ViewArchive(*mapped))
+            read.emplace(name, std::string(file));
+        return read;
+    };
+    EXPECT_EQ(view(bytes), files);
+    for (size_t length = 1; length < bytes.size(); length += length < 64 ? 1 : 997)
+        EXPECT_THROW(view(std::string_view(bytes).substr(0, length)), std::runtime_error) << length;
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "framework/resource/Archive.h"
 
+#include "base/MappedFile.h"
+
+#include <algorithm>
 #include <boost/endian/conversion.hpp>
 #include <stdexcept>
 
@@ -21,9 +24,48 @@ std::string_view Take(std::string_view& in, size_t length) {
     return taken;
 }
 
-size_t TakeNumber(std::string_view& in) {
-    return boost::endian::load_little_u32(reinterpret_cast<const unsigned char*>(Take(in, 4).data()));
+size_t ReadNumber(std::string_view four) {
+    return boost::endian::load_little_u32(reinterpret_cast<const unsigned char*>(four.data()));
 }
+
+size_t TakeNumber(std::string_view& in) {
+    return ReadNumber(Take(in, 4));
+}
+
+// Reads a mapped file's bytes from the file, a window at a time, without touching the mapping.
+class HeadReader {
+public:
+    explicit HeadReader(const base::MappedFile& file) : m_file(file), m_bytes(file.Bytes()) {}
+
+    std::string_view Take(size_t length) {
+        if (length > m_bytes.size() - m_at) throw std::runtime_error("The archive is cut short.");
+        if (m_at < m_windowAt || m_at + length > m_windowAt + m_window.size()) {
+            m_windowAt = m_at;
+            m_window = m_file.Copy(m_bytes.substr(m_at, std::max(length, kWindow)));
+        }
+        const std::string_view taken = std::string_view(m_window).substr(m_at - m_windowAt, length);
+        m_at += length;
+        return taken;
+    }
+    size_t TakeNumber() { return ReadNumber(Take(4)); }
+    // The bytes that follow, as they lie in the mapping, which is not read.
+    std::string_view Skip(size_t length) {
+        if (length > m_bytes.size() - m_at) throw std::runtime_error("The archive is cut short.");
+        const std::string_view skipped = m_bytes.substr(m_at, length);
+        m_at += length;
+        return skipped;
+    }
+
+private:
+    // Heads of small files lie close together, so that one read finds several.
+    static constexpr size_t kWindow = 4096;
+
+    const base::MappedFile& m_file;
+    std::string_view m_bytes;
+    size_t m_at = 0;
+    std::string m_window;
+    size_t m_windowAt = 0;
+};
 
 } // namespace
 
@@ -50,6 +92,17 @@ ArchiveView ViewArchive(std::string_view bytes) {
     for (size_t count = TakeNumber(bytes); count > 0; --count) {
         const std::string_view name = Take(bytes, TakeNumber(bytes));
         files.emplace(name, Take(bytes, TakeNumber(bytes)));
+    }
+    return files;
+}
+
+MappedArchive ViewArchive(const base::MappedFile& file) {
+    HeadReader in(file);
+    if (in.Take(kMagic.size()) != kMagic) throw std::runtime_error("This is not an archive.");
+    MappedArchive files;
+    for (size_t count = in.TakeNumber(); count > 0; --count) {
+        std::string name(in.Take(in.TakeNumber()));
+        files.emplace(std::move(name), in.Skip(in.TakeNumber()));
     }
     return files;
 }

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace base {
+class MappedFile;
+}
+
 namespace framework {
 
 using Archive = std::map<std::string, std::string>;
@@ -17,5 +21,12 @@ std::string WriteArchive(const Archive& files);
 Archive ReadArchive(std::string_view bytes);
 // The same without copying: names and files point into `bytes`.
 ArchiveView ViewArchive(std::string_view bytes);
+
+// A mapped archive's files, found from its heads read out of the file rather than through the mapping, so that none of
+// the mapping's pages is brought in to tell where the files lie: a page brought in may bring a large part of the file
+// with it. The names are copies; the files point into the mapping.
+using MappedArchive = std::map<std::string, std::string_view, std::less<>>;
+// Throws if the file is not a whole archive.
+MappedArchive ViewArchive(const base::MappedFile& file);
 
 } // namespace framework

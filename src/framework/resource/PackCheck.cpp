@@ -72,10 +72,10 @@ const PackCheck::Entry* PackCheck::ReaderOf(std::string_view path) const {
 
 void PackCheck::Run(const std::filesystem::path& pack) const {
     const std::optional<base::MappedFile> file = base::MappedFile::Open(pack);
-    ArchiveView files;
+    MappedArchive files;
     try {
         if (!file) throw std::runtime_error("cannot be read");
-        files = ViewArchive(file->Bytes());
+        files = ViewArchive(*file);
     } catch (const std::exception& fault) {
         throw PackRefused(pack.filename().string(), fault.what());
     }
@@ -83,9 +83,9 @@ void PackCheck::Run(const std::filesystem::path& pack) const {
         const Entry* reader = ReaderOf(name);
         if (!reader) continue;
         try {
-            reader->read(std::string(name), bytes);
+            reader->read(name, bytes);
         } catch (const std::exception& fault) {
-            throw PackRefused(std::string(name), fault.what());
+            throw PackRefused(name, fault.what());
         }
         file->Trim();
     }

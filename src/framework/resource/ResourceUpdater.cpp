@@ -176,10 +176,9 @@ void ResourceUpdater::Mount(const ResourceList& list) {
             if (std::optional<base::MappedFile> file = ReadPack(pack)) {
                 const base::MappedFile& mapped = *source->packs.emplace_back(std::make_unique<base::MappedFile>(*file));
                 base::Guard("mounting a pack", [&] {
-                    for (const auto& [name, bytes] : ViewArchive(mapped.Bytes()))
-                        source->files.try_emplace(std::string(name), PackSource::File{bytes, &mapped});
+                    for (auto& [name, bytes] : ViewArchive(mapped))
+                        source->files.try_emplace(name, PackSource::File{bytes, &mapped});
                 });
-                mapped.Trim();
             } else
                 base::Log(base::LogLevel::Error, "'{}' is missing or damaged.",
                           (m_readOnlyPath / pack.LocalName()).string());
