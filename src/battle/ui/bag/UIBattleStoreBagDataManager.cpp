@@ -59,7 +59,7 @@ bool Manager::DragInfo::GetIsCross(int row, int col) const {
 
 // --- Drag-cell mode
 
-int Manager::SubmitDragCellsAndCountReturned() {
+void Manager::SubmitDragCellMode() {
     UIBattleStoreBagAddCellLayer& layer = GetAddCellLayer2();
     // A piece that is still gliding counts where it will rest.
     layer.LayoutItems();
@@ -68,7 +68,7 @@ int Manager::SubmitDragCellsAndCountReturned() {
         GetStoreItemList2().AddItemByPosition(piece->Position(), piece->Data()->MovedTo(WeaponItemFrom::Store));
     RefreshBattleRoleDataByAddCell();
     _isDrageCellMode = false;
-    return static_cast<int>(detached.size());
+    _returnedAtSubmit = static_cast<int>(detached.size());
 }
 
 void Manager::RefreshBattleRoleDataByAddCell() {

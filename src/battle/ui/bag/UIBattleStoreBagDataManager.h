@@ -24,8 +24,10 @@ public:
     // --- Drag-cell mode: cell pieces are being laid out, and the grid is not written until they are submitted.
     bool GetIsDrageCellMode() const { return _isDrageCellMode; }
     void SetDragCellMode(bool on) { _isDrageCellMode = on; }
-    // Pieces that do not touch the bag go back to the store row; answers how many did.
-    int SubmitDragCellsAndCountReturned();
+    // Pieces that do not touch the bag go back to the store row.
+    void SubmitDragCellMode();
+    // How many pieces the last submit sent back to the store row.
+    int GetReturnedAtSubmit() const { return _returnedAtSubmit; }
     void RefreshBattleRoleDataByAddCell();
 
     // --- The dragged piece
@@ -71,6 +73,7 @@ private:
     BagPos AnchorOf(const CrossInfo& crossInfo) const;
 
     bool _isDrageCellMode = false;
+    int _returnedAtSubmit = 0;
     DragInfo _dragInfo;
 };
 

@@ -292,7 +292,8 @@ void UIBattleStoreBagForm2::ShowOwnOnShelf() {
 void UIBattleStoreBagForm2::Btn_SubmitDragEvent() {
     if (IsPieceInHand() || !BattleStoreBagDataManager->GetIsDrageCellMode()) return;
     // Laid clear of the bag, they were not bought: the player is told where they are.
-    if (BattleStoreBagDataManager->SubmitDragCellsAndCountReturned() > 0)
+    BattleStoreBagDataManager->SubmitDragCellMode();
+    if (BattleStoreBagDataManager->GetReturnedAtSubmit() > 0)
         OpenTips("Cells not touching the bag went back to the shelf");
     m_StoreItemList->Refresh();
     RefreshAll();
