@@ -82,6 +82,27 @@ TEST_F(ServerAwayJourney, ARunLeftWhileTheServerIsAwayIsLeftAndItsResultCountsAf
     EXPECT_EQ(server::Player().chapter, after.main.chapter);
 }
 
+// A trial's first win that did not reach the server is sent again after the login, where the server did not hold it.
+TEST_F(ServerAwayJourney, ATrialWonWhileTheServerIsAwayIsClearedAfterTheLogin) {
+    Edit([](backend::Command& command) {
+        for (backend::Weapon& weapon : command.player.weapon)
+            weapon.level = 30;
+        for (backend::EquipmentCell& cell : command.player.equipment_cell)
+            cell.strengthen_level = 30;
+    });
+    EnterHall(3);
+    id = server::Player().id;
+    ASSERT_TRUE(StoredPlayer().chapter_challenge.stage_cleared.empty());
+    Play("tap UIChapterChallengeForm \n tap Fight \n tap m_Btn_Get \n until procedure ProcedureBattle");
+    away = true;
+    // The bot's play waits for the hall, and the run ends at the login instead.
+    EXPECT_THROW(Play("play 300"), std::exception);
+    EXPECT_TRUE(StoredPlayer().chapter_challenge.stage_cleared.empty());
+
+    BackInTime();
+    EXPECT_EQ(StoredPlayer().chapter_challenge.stage_cleared.size(), 1);
+}
+
 // What a screen asked for while the server was away is shown as the server holds it: here, not taken.
 TEST_F(ServerAwayJourney, GoodsTakenWhileTheServerIsAwayEndAtTheLoginAndTheStoreShowsTheServersState) {
     EnterHall(3);

@@ -40,7 +40,7 @@ struct SettlementOutcome : std::enable_shared_from_this<SettlementOutcome> {
     }
 };
 
-// The last chapter run's result, while it has not arrived.
+// The last run's result, while it has not arrived.
 struct UnsentResult {
     base::Action<> send;
 };
@@ -73,9 +73,20 @@ void OpenUIBattleResult(int chapter, int distance, bool isWin, int killMonster, 
     // The run has ended and waits for its result: the track is gone and the controls would do nothing.
     ui::UIExtension::OpenUILoadingOneForm(0, {}, "Sending the result of the run…");
     if (challenge) {
+        // A first win is kept until it arrives, for the login after a lost connection, and sent then only if the
+        // server does not hold it already; what else a trial's result brings, it would count twice.
+        const int id = challenge->Id;
+        base::Static<UnsentResult>().send = {};
+        if (isWin && !server::Block<Challenges>().IsChallengeFinished(id))
+            base::Static<UnsentResult>().send = [=] {
+                if (!server::Block<Challenges>().IsChallengeFinished(id))
+                    base::Deref(CustomGameEntry::WebApi())
+                        .challenge_succeed(true, id, killMonster, killWarden, killBoss);
+            };
         api.challenge_succeed(
-            isWin, challenge->Id, killMonster, killWarden, killBoss,
+            isWin, id, killMonster, killWarden, killBoss,
             [outcome] {
+                base::Static<UnsentResult>().send = {};
                 outcome->Arrived();
                 outcome->leave();
                 server::Block<Challenges>().NeedJumpToChapterChallenge = true;
