@@ -607,9 +607,8 @@ TEST(HostileContentEndurance, ALoginThatCannotBeReadAsServedStillLeavesTheLoginT
     for (int node = 1; node < 1'000'000; ++node)
         sideBySide += "<Node/>";
     sideBySide += "</Node>";
-    // A layouts pack is refused before it is installed, which a notice says, and so offered again at the next launch;
-    // the art pack is installed, its headers being whole, and then not offered again. A pack that an older build
-    // installed is not offered, and its login gives way to the one that shipped.
+    // A pack is refused before it is installed, which a notice says, and so offered again at the next launch. A pack
+    // that an older build installed is not offered, and its login gives way to the one that shipped.
     const struct {
         const char* what;
         const char* pack;
@@ -624,7 +623,7 @@ TEST(HostileContentEndurance, ALoginThatCannotBeReadAsServedStillLeavesTheLoginT
         {"the login's layout of 1,000,000 nodes side by side", "layouts", kLogin, sideBySide,
          "UILoginForm.prefab:1: 7000006 bytes, more than the 262144 that a layout may have", 2, 2},
         {"lamp_red a 64 x 64 PNG cut short, every server full", "art", "/Common/lamp_red.png", CutShortPng(),
-         "The picture \"lamp_red\"", 1, 0, false, true},
+         "lamp_red.png' is cut short", 2, 2, false, true},
         {"the login's layout nested 20,000 deep, installed by an older build", "layouts", kLogin, nested,
          "UILoginForm.prefab' cannot be read, so the copy that came with the game is used: "
          "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIForms/UILogin/UILoginForm.prefab:1: elements nested deeper",

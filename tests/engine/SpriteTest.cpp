@@ -116,6 +116,16 @@ TEST_F(SpriteTest, TheSizeOfAPictureIsReadFromItsHeader) {
     EXPECT_EQ(Bitmap::Measure(PngHead(10, 10).substr(0, 20)), std::nullopt) << "cut short";
 }
 
+// Told from the chunks' lengths: a PNG cut anywhere before its last chunk, and no other.
+TEST_F(SpriteTest, APngCutShortIsToldSoFromItsChunks) {
+    const std::string png = Picture().EncodePng();
+    EXPECT_FALSE(Bitmap::CutShort(png));
+    EXPECT_FALSE(Bitmap::CutShort(png + "after the end"));
+    for (const std::size_t length : {std::size_t{8}, std::size_t{20}, std::size_t{40}, png.size() - 12, png.size() - 1})
+        EXPECT_TRUE(Bitmap::CutShort(png.substr(0, length))) << length;
+    EXPECT_FALSE(Bitmap::CutShort(Bitmap(30, 20, 0xFF808080).EncodeJpeg().substr(0, 100)));
+}
+
 // 256 MiB of pixels in 8 KiB: refused from the head alone, so that nothing is unpacked, now or when it is drawn.
 TEST_F(SpriteTest, ASpriteWhoseHeadClaimsMoreThanTheEngineDrawsIsRefusedBeforeAnyPixelIsMade) {
     const std::string huge = Claiming(8192, 8192);

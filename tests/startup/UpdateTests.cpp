@@ -384,6 +384,7 @@ TEST_F(Update, APackThatTheGameCannotReadIsNotInstalledAndTheLaunchGoesOnWithout
         {art + "login_backdrop.png", "sprite 8192 8192 81.92 81.92 0.5 0.5 0 0 0 0\n",
          "claims 8192 x 8192 pixels, more than the engine draws"},
         {art + "lamp_red.png", "no picture at all", "is no picture"},
+        {art + "lamp_red.png", tests::ClearPng(64, 64).substr(0, 60), "is cut short"},
         {engine::kNameTablePath, R"({"Atlas": )", ""},
         {"Assets/Tolv/AssetsHotfix/BusinessAssets/Sounds/click.mp3", "no sound at all", ""},
     };

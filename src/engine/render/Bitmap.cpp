@@ -376,6 +376,17 @@ std::string Bitmap::Excess(std::string_view bytes) {
     return {};
 }
 
+bool Bitmap::CutShort(std::string_view bytes) {
+    if (!IsPng(bytes)) return false;
+    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+        if (bytes.substr(at + 4, 4) == "IEND") return false;
+        const std::size_t length = BigEndian(bytes, at);
+        if (length > bytes.size() - at - 12) return true;
+        at += 12 + length;
+    }
+    return true;
+}
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (!Excess(bytes).empty()) return std::nullopt;
     if (IsPng(bytes)) {

@@ -53,6 +53,9 @@ struct Bitmap {
     // other data beside them (PNG), or more than kMostScans scans (JPEG). Empty if none, or if the bytes are no
     // picture that Measure reads.
     static std::string Excess(std::string_view bytes);
+    // A PNG whose chunks run past its end before its last one, as a PNG cut short does, told from the chunks' lengths
+    // alone. Other pictures are not told so, as their decoders may end early.
+    static bool CutShort(std::string_view bytes);
     // PNG or JPEG. Nothing if the bytes are neither, if the decoder cannot read them, or if they have an Excess:
     // that is known before any pixel is made, and the decoder holds to the same bounds as it reads.
     static std::optional<Bitmap> Decode(std::string_view bytes);

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationData.h"
 #include "engine/audio/Audio.h"
 #include "engine/layout/Prefab.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "framework/resource/Archive.h"
 
@@ -18,11 +19,12 @@ PackRefused::PackRefused(std::string name, const std::string& reason)
 
 namespace {
 
-// What the game makes of a picture before it draws it: its size from its head or header, within the bound, and what
-// its decoding would cost, from the layout of its data.
+// What the game makes of a picture before it draws it: its size from its head or header, within the bound, what its
+// decoding would cost, from the layout of its data, and whether that data is all there.
 void ReadPictureHeader(const std::string&, std::string_view bytes) {
     if (!engine::Sprite::Claims(bytes)) throw std::runtime_error("is no picture");
     if (const std::string refusal = engine::Sprite::Refusal(bytes); !refusal.empty()) throw std::runtime_error(refusal);
+    if (engine::Bitmap::CutShort(bytes)) throw std::runtime_error("is cut short");
 }
 
 void ReadLayout(const std::string& path, std::string_view bytes) {
