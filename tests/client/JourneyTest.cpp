@@ -20,6 +20,15 @@ void JourneyTest::Give(const backend::Awards& awards) {
     Edit([awards](backend::Command& command) { command.Grant(awards); });
 }
 
+void JourneyTest::Strengthen(int level) {
+    Edit([level](backend::Command& command) {
+        for (backend::Weapon& weapon : command.player.weapon)
+            weapon.level = level;
+        for (backend::EquipmentCell& cell : command.player.equipment_cell)
+            cell.strengthen_level = level;
+    });
+}
+
 backend::Player JourneyTest::Stored() {
     return driver.GetServer()->GetWorld().LoadPlayer(server::Player().id).value();
 }

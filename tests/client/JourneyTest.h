@@ -20,6 +20,8 @@ protected:
     // These two work before the login and after it.
     void Edit(drive::PlayerEdit edit) { drive::EditPlayer(driver, std::move(edit)); }
     void Give(const backend::Awards& awards);
+    // Every weapon and every gear slot at that level, as a player who wins the runs that a test plays.
+    void Strengthen(int level);
 
     // What the server holds.
     backend::Player Stored();

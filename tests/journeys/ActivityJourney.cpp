@@ -206,12 +206,7 @@ TEST_F(ActivityJourney, TheHandbookPaysForAnEnemyOnceAndThenDescribesIt) {
 }
 
 TEST_F(ActivityJourney, AChallengeIsPlayedReturnsToItsListAndPaysOnce) {
-    Edit([](backend::Command& command) {
-        for (backend::Weapon& weapon : command.player.weapon)
-            weapon.level = 30;
-        for (backend::EquipmentCell& cell : command.player.equipment_cell)
-            cell.strengthen_level = 30;
-    });
+    Strengthen(30);
     EnterHall(3);
     Play("tap UIChapterChallengeForm");
     EXPECT_TRUE(Shows("Please Complete Chapter 3 First"));

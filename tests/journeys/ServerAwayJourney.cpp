@@ -84,12 +84,7 @@ TEST_F(ServerAwayJourney, ARunLeftWhileTheServerIsAwayIsLeftAndItsResultCountsAf
 
 // A trial's first win that did not reach the server is sent again after the login, where the server did not hold it.
 TEST_F(ServerAwayJourney, ATrialWonWhileTheServerIsAwayIsClearedAfterTheLogin) {
-    Edit([](backend::Command& command) {
-        for (backend::Weapon& weapon : command.player.weapon)
-            weapon.level = 30;
-        for (backend::EquipmentCell& cell : command.player.equipment_cell)
-            cell.strengthen_level = 30;
-    });
+    Strengthen(30);
     EnterHall(3);
     id = server::Player().id;
     ASSERT_TRUE(StoredPlayer().chapter_challenge.stage_cleared.empty());
