@@ -77,6 +77,13 @@ protected:
         const auto length = [](const std::string& bytes) { return static_cast<int>(bytes.size()); };
         auto list = framework::ResourceList::Parse(
             base::ReadFile(base::ContentFolder() / "package" / framework::ResourceList::kLocalName).value());
+        for (const std::string& lost : lostPacks) {
+            const std::string pack = framework::WriteArchive({{"Texts/" + lost, lost}});
+            const std::string zipped = base::Compress(pack);
+            list.Packs.push_back(
+                {lost, "BaseAssets", length(pack), HashCodeOf(pack), length(zipped), HashCodeOf(zipped)});
+            server.On(ContentServer::Address(list.Packs.back().RemoteName()), Reply{.status = 404});
+        }
         const std::string pack = framework::WriteArchive(packFiles);
         const std::string zippedPack = servedPack.value_or(base::Compress(pack));
         list.Packs.push_back(
@@ -141,6 +148,8 @@ protected:
 
     ContentServer server;
     framework::Archive packFiles = {{"Texts/news", "hello"}};
+    // Packs listed before it whose addresses the server does not know.
+    std::vector<std::string> lostPacks;
     std::string tableBytes;
     std::string tableList;
     std::string packAddress;
@@ -418,6 +427,24 @@ TEST_F(Update, APackThatTheGameCannotReadIsNotInstalledAndTheLaunchGoesOnWithout
         ASSERT_TRUE(next.RunUntilPlaying());
         EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
     }
+}
+
+// A refused pack does not let the launch go on past another pack of the update that could not be downloaded: that one
+// still ends in the notice that quits, and the procedure does not move on. The refused pack comes slowly, so that it is
+// refused after the other has used up its tries.
+TEST_F(Update, APackThatCouldNotBeDownloadedStillStopsTheLaunchBesideARefusedOne) {
+    packFiles = {{"Texts/news", "hello"}, {"Assets/Tolv/AssetsHotfix/BusinessAssets/UI/Broken.prefab", "<Node"}};
+    lostPacks = {"lost"};
+    const std::string zippedPack = PublishPack("news");
+    server.On(packAddress, Reply{.body = zippedPack, .fault = Fault::Trickle, .pause = std::chrono::milliseconds(5)});
+    Device device(&server);
+    AcceptUpdate(device);
+    ASSERT_TRUE(device.RunUntilLogged("The pack 'news' is not installed"));
+    ASSERT_TRUE(device.RunUntil([&] { return device.Logged("retry count '3'"); }));
+    device.Run(10);
+    EXPECT_EQ(device.RunUntilDialog(),
+              "Current network is unavailable. Please check your Wi-Fi or mobile data connection.");
+    EXPECT_EQ(device.Procedure(), "ProcedureUpdateResources");
 }
 
 // What ships reads, so that the check refuses no pack that is rightly made.

@@ -51,6 +51,7 @@ void OpenFailureNotice(const char* message) {
 void ProcedureUpdateResources::OnEnter(ProcedureFsm& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
     m_NoticeUpdate = false;
+    m_ResourceLost = false;
     m_UpdateResourceInfos = MakePartTable<UpdateResourceInfo>();
     m_progress = {};
     FollowResourceUpdates();
@@ -171,7 +172,8 @@ void ProcedureUpdateResources::StartUpdate(ResourcesType part) {
 }
 
 void ProcedureUpdateResources::OnUpdated(ResourcesType part, const std::string& what, bool result) {
-    if (!result && part == ResourcesType::Resources && !GameEntryMain::Resource()->RefusedPacks().empty())
+    if (!result && part == ResourcesType::Resources && !m_ResourceLost &&
+        !GameEntryMain::Resource()->RefusedPacks().empty())
         return KeepInstalledResources();
     if (!result) return Logger::Error("Update " + what + " complete with errors.");
     GetUpdateResourceInfo(part).UpdateComplete = true;
@@ -201,6 +203,7 @@ void ProcedureUpdateResources::OnResourceUpdateFailure(const ResourceUpdateFailu
         m_progress.Record(event.Name, 0, Failure);
     } else {
         Logger::Error(line);
+        m_ResourceLost = true;
         OpenFailureNotice(kNoNetwork);
     }
 }

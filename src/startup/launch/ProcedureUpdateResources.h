@@ -42,6 +42,8 @@ private:
 
     std::vector<UpdateResourceInfo> m_UpdateResourceInfos;
     bool m_NoticeUpdate = false;
+    // A pack used up its tries, so the launch cannot go on without it, whatever else was refused.
+    bool m_ResourceLost = false;
     UpdateProgress m_progress;
     base::Scope m_visit;
 };
