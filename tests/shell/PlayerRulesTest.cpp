@@ -6,6 +6,7 @@
 #include "server/commands/WebApi.h"
 #include "server/records/ShopRecords.h"
 #include "server/routing/MainSceneData.h"
+#include "server/transport/HttpRequestManager.h"
 #include "shell/data/DataUtil.h"
 #include "shell/data/StorePriceUtil.h"
 #include "shell/managers/AntiAddictionManager.h"
@@ -263,6 +264,47 @@ TEST_F(PlayerRules, ARunWhoseResultNeverArrivesOffersTheWayBackToTheHall) {
         EXPECT_TRUE(procedure.ChangeSceneTrigger);
         EXPECT_FALSE(driver.HasForm("UIDialogForm"));
     }
+}
+
+// A result lost on the way belongs to the player who ran, and the request lost with it to that login: another player
+// who logs in meanwhile is neither credited with the run nor sent back to the login when its compensation fails.
+TEST_F(PlayerRules, AResultLostOnTheWayStaysWithThePlayerWhoRan) {
+    const auto win = [&] {
+        Game::WebApi()->chapter_start();
+        driver.Wait(0.5f);
+        DataUtil::OpenUIBattleResult(1, 100, true, 5, 0, 0, 10);
+        driver.UntilForm("UIAwardForm");
+        ui::UIExtension::CloseUI(ui::EUIFormId::UIAwardForm);
+    };
+    SwitchTo("1002");
+    win();
+    SwitchTo("1001");
+    win();
+    const int ran = server::Player().id;
+
+    const engine::HttpResponse lost{.status = 0, .result = engine::HttpResult::ConnectionError, .error = "refused"};
+    answers["chapter_statement"] = answers["compensate_request"] = lost;
+    Game::WebApi()->chapter_start();
+    driver.Wait(0.5f);
+    DataUtil::OpenUIBattleResult(2, 100, true, 5, 0, 0, 10);
+    driver.Wait(0.5f);
+    ui::UIExtension::CloseUI(ui::EUIFormId::UIDialogForm);
+    answers.clear();
+    const std::size_t sent = Posted("chapter_statement").size();
+    Game::LoginManager()->LoginOut();
+    driver.Wait(1);
+    LogIn("1002");
+    ASSERT_NE(server::Player().id, ran);
+    driver.Wait(2 * server::HttpRequestManager::COMPENSATE_SECONDS);
+    EXPECT_TRUE(Game::LoginManager()->IsLogin());
+    EXPECT_EQ(Posted("chapter_statement").size(), sent);
+    EXPECT_TRUE(std::ranges::none_of(
+        requests, [](const engine::HttpRequest& request) { return request.url.ends_with("/compensate_request"); }));
+
+    ui::UIExtension::CloseUI(ui::EUIFormId::UIDialogForm);
+    SwitchTo("1001");
+    ASSERT_EQ(Posted("chapter_statement").size(), sent + 1);
+    EXPECT_EQ(Posted("chapter_statement").back()["chapter"], 2);
 }
 
 TEST_F(PlayerRules, PreloadingGoesOnPastAFormThatIsNotInTheCatalogue) {

@@ -44,7 +44,9 @@ std::string MaskedBody(const std::string& body) {
 void HttpRequestManager::HttpPostRequest(std::string api, std::string jsonForm, HttpCallback httpCallback,
                                          bool isConfigServerPost, int retryTimes,
                                          std::optional<std::int64_t> requestId) {
-    Post({api, api, std::move(httpCallback), isConfigServerPost, retryTimes, requestId}, std::move(jsonForm));
+    Post({api, api, std::move(httpCallback), isConfigServerPost, retryTimes, requestId,
+          shell::CustomGameEntry::LoginManager()->Token},
+         std::move(jsonForm));
 }
 
 std::string HttpRequestManager::GetServerUrlByApi(std::string_view api, bool isConfigServerPost) {
@@ -172,7 +174,9 @@ base::Task<> HttpRequestManager::Watch(std::int64_t requestId) {
 }
 
 void HttpRequestManager::Compensate(CompensateStatus status) {
-    const bool loggedIn = shell::CustomGameEntry::LoginManager()->IsLogin();
+    // A command of an earlier login is not asked for under a later one, whose queue it is not in.
+    const shell::LoginManager& login = *shell::CustomGameEntry::LoginManager();
+    const bool loggedIn = login.IsLogin() && login.Token == status.token;
     const bool lastTry = status.retryTimes >= MAX_RETRY_TIMES || status.api == kCompensateApi || !loggedIn;
     // Nothing more will be asked for, so the replies after a queued command would wait for it for ever.
     if (lastTry && loggedIn && PostRequestMap.contains(*status.requestId)) {

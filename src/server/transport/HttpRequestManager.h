@@ -87,6 +87,7 @@ private:
         bool isConfigServerPost = false;
         int retryTimes = 0;
         std::optional<std::int64_t> requestId;
+        std::string token; // the login under which the command was sent
     };
     // Reads a body and returns the call that delivers it, so that an error in the callback is no error of the body.
     using BodyReader = std::function<base::Action<>(const base::Json&)>;

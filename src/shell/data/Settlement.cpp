@@ -1,6 +1,8 @@
 #include "config/content/ProgressTables.h"
 #include "playerdata/progress/ChapterChallengeServerData.h"
 #include "server/commands/WebApi.h"
+#include "server/records/Main.h"
+#include "server/routing/MainSceneData.h"
 #include "shell/data/DataUtil.h"
 #include "shell/procedures/BusinessProcedureBase.h"
 #include "shell/registry/CustomGameEntry.h"
@@ -40,15 +42,26 @@ struct SettlementOutcome : std::enable_shared_from_this<SettlementOutcome> {
     }
 };
 
-// The last run's result, while it has not arrived.
+// The last run's result, while it has not arrived, and whose run it was.
 struct UnsentResult {
     base::Action<> send;
+    int player = 0;
+    int area = 0;
+
+    void Keep(base::Action<> again) {
+        send = std::move(again);
+        player = server::Player().id;
+        area = server::Player().area;
+    }
 };
 
 } // namespace
 
 void SendUnsentResult() {
-    if (const base::Action<> send = std::exchange(base::Static<UnsentResult>().send, {})) send();
+    // Another player, or the same one on another server, has runs of their own.
+    UnsentResult& unsent = base::Static<UnsentResult>();
+    if (unsent.player != server::Player().id || unsent.area != server::Player().area) return;
+    if (const base::Action<> send = std::exchange(unsent.send, {})) send();
 }
 
 base::Action<> LeaveBattleAction() {
@@ -78,11 +91,11 @@ void OpenUIBattleResult(int chapter, int distance, bool isWin, int killMonster, 
         const int id = challenge->Id;
         base::Static<UnsentResult>().send = {};
         if (isWin && !server::Block<Challenges>().IsChallengeFinished(id))
-            base::Static<UnsentResult>().send = [=] {
+            base::Static<UnsentResult>().Keep([=] {
                 if (!server::Block<Challenges>().IsChallengeFinished(id))
                     base::Deref(CustomGameEntry::WebApi())
                         .challenge_succeed(true, id, killMonster, killWarden, killBoss);
-            };
+            });
         api.challenge_succeed(
             isWin, id, killMonster, killWarden, killBoss,
             [outcome] {
@@ -94,11 +107,11 @@ void OpenUIBattleResult(int chapter, int distance, bool isWin, int killMonster, 
             failed);
     } else {
         // Kept until the result arrives, for the login after a lost connection.
-        base::Static<UnsentResult>().send = [=] {
+        base::Static<UnsentResult>().Keep([=] {
             base::Deref(CustomGameEntry::WebApi())
                 .chapter_statement(chapter, std::max(0, distance), isWin, killMonster, killWarden, killBoss, money,
                                    [](const base::Json& awards) { OpenUIAward(awards); });
-        };
+        });
         api.chapter_statement(
             chapter, std::max(0, distance), isWin, killMonster, killWarden, killBoss, money,
             [outcome, isWin](const base::Json& awards) {
