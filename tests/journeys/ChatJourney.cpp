@@ -369,4 +369,28 @@ TEST_F(ChatJourney, TheOpenChatKeepsWhatARowShowsAndNoMoreThanABoundInBytes) {
     EXPECT_EQ(base::Utf16Length(ShownRows().back()->Data().UserName), 256);
 }
 
+// Messages of the player's own that are cut to what their rows show still say how they fared: those that the server
+// turned down for coming too fast say so.
+TEST_F(ChatJourney, OwnMessagesCutToTheirRowsStillSayHowTheyFared) {
+    EnterHall();
+    const Ear other(*driver.GetServer());
+    server::Snapshot().main->name = std::string(300, 'n');
+    Play("tap UIChatroomForm \n wait 1");
+    auto& form = base::Deref(ui::UIExtension::GetUI<screens::UIChatroomForm>(ui::EUIFormId::UIChatroomForm));
+    auto& field = base::Deref(base::Deref(Driver::Find("m_Input_MsgInput")).GetComponent<engine::InputField>());
+    for (int i = 0; i < 10; ++i) {
+        field.SetText("message " + std::to_string(i));
+        form.Btn_sendMsgEvent();
+        driver.Wait(0.05f);
+    }
+    Play("wait 1");
+    const std::map<std::string, std::string> notes = EveryRowsNote();
+    ASSERT_EQ(notes.size(), 10u);
+    for (const auto& [content, note] : notes) {
+        const bool heard = std::ranges::find(other.heard, content) != other.heard.end();
+        EXPECT_EQ(note, heard ? "" : "Not sent: too fast. Wait a moment.") << content;
+    }
+    EXPECT_LT(std::ssize(other.heard), 10);
+}
+
 } // namespace

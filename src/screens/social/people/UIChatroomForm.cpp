@@ -74,20 +74,16 @@ ChatItemData::ChatItemData(const std::shared_ptr<server::ProtoChatData>& message
       Channel(message->channel), Helps(message->helps), IsSelf(UserId != 0 && UserId == server::Player().id),
       Delivery(message->delivery), NotSent(message->notSent) {}
 
+// In place, so that an own message that is cut still shows how it fares: the chat reports that on the same record.
 std::shared_ptr<server::ProtoChatData> ChatItem::Kept(const std::shared_ptr<server::ProtoChatData>& message) {
-    const auto cut = [](const std::string& text) { return Shortened(text); };
-    const auto cutOptional = [&](const std::optional<std::string>& text) {
-        return text ? std::optional(cut(*text)) : std::nullopt;
+    const auto cut = [](std::string& text) {
+        if (std::string shortened = Shortened(text); shortened != text) text = std::move(shortened);
     };
-    if (message->content == cut(message->content) && message->user_name == cut(message->user_name) &&
-        message->channel == cutOptional(message->channel) && message->helps == cutOptional(message->helps))
-        return message;
-    auto kept = std::make_shared<server::ProtoChatData>(*message);
-    kept->content = cut(kept->content);
-    kept->user_name = cut(kept->user_name);
-    kept->channel = cutOptional(kept->channel);
-    kept->helps = cutOptional(kept->helps);
-    return kept;
+    cut(message->content);
+    cut(message->user_name);
+    if (message->channel) cut(*message->channel);
+    if (message->helps) cut(*message->helps);
+    return message;
 }
 
 std::size_t ChatItem::Bytes(const server::ProtoChatData& message) {

@@ -39,7 +39,7 @@ public:
 
     void ShowByData() override;
 
-    // The message as far as a row shows it; the same one when nothing is cut.
+    // The message, cut to what a row shows of it.
     static std::shared_ptr<server::ProtoChatData> Kept(const std::shared_ptr<server::ProtoChatData>& message);
     // About what a kept message holds, in bytes.
     static std::size_t Bytes(const server::ProtoChatData& message);
