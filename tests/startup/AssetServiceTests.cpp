@@ -168,7 +168,7 @@ TEST_F(AssetTest, PicturesComeFromAssetsTheNetworkAndTheStore) {
     EXPECT_FALSE(textures.HasFile("huge"));
     EXPECT_TRUE(Logged("The picture \"" + kHost + "huge\" claims 8192 x 8192 pixels, more than the engine draws"));
     EXPECT_TRUE(Logged("Can not download Texture2D from '" + kHost +
-                       "huge' with error message 'The picture is larger than the engine draws.'"));
+                       "huge' with error message 'The picture claims 8192 x 8192 pixels, more than the engine draws"));
     EXPECT_EQ(images[0]->sprite->Name(), "coin");
     EXPECT_FALSE(images[2]->sprite);
     EXPECT_FALSE(textures.HasFile("junk"));

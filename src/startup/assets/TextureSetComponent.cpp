@@ -103,10 +103,11 @@ void TextureSetComponent::RemoveWebRequest(int serialId) {
 void TextureSetComponent::SetDownloaded(const SetTextureObjectPtr& setter, const std::string& bytes,
                                         const std::string& saveName, bool assign) {
     const engine::SpritePtr texture = engine::Sprite::FromImage(bytes, setter->Texture2dFilePath);
-    if (!texture)
-        return LogDownloadFailure(setter->Texture2dFilePath, engine::Sprite::Refuses(bytes)
-                                                                 ? "The picture is larger than the engine draws."
-                                                                 : "The data is no picture.");
+    if (!texture) {
+        const std::string refusal = engine::Sprite::Refusal(bytes);
+        return LogDownloadFailure(setter->Texture2dFilePath,
+                                  refusal.empty() ? "The data is no picture." : "The picture " + refusal + ".");
+    }
     if (!saveName.empty()) SaveTexture(saveName, bytes);
     SetLoaded(setter, texture, TextureLoad::FromNet, assign);
 }
