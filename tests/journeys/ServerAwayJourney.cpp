@@ -2,8 +2,11 @@
 // server holds: it says so, goes back to the login, and after the login shows the server's state.
 #include "backend/Server.h"
 #include "engine/net/Transport.h"
+#include "server/commands/WebApi.h"
 #include "server/records/Main.h"
 #include "server/routing/MainSceneData.h"
+#include "shell/procedures/BusinessProcedureBase.h"
+#include "shell/registry/CustomGameEntry.h"
 #include "tests/client/JourneyTest.h"
 #include "tests/client/RealMouse.h"
 #include "tests/support/VirtualDisplay.h"
@@ -117,6 +120,24 @@ TEST_F(ServerAwayJourney, GoodsTakenWhileTheServerIsAwayEndAtTheLoginAndTheStore
     EXPECT_EQ(StoredPlayer().main.money, before.money);
     EXPECT_EQ(server::Player().jade, before.jade);
     EXPECT_EQ(server::Player().money, before.money);
+}
+
+// An account of the home's own, which the login form does not log in by itself.
+struct ServerAwayPlainJourney : ServerAwayJourney {
+    ServerAwayPlainJourney() : ServerAwayJourney({.client = {.sdk = app::Sdk::Plain}}) {}
+};
+
+// Given up on the way from a run to the hall, while the hall's screens are loaded: the hall that comes next does not
+// stand in for the login.
+TEST_F(ServerAwayPlainJourney, RepliesGivenUpOnTheWayToTheHallStillEndAtTheLogin) {
+    EnterHall(3);
+    id = server::Player().id;
+    Play("tap m_Btn_start \n until procedure ProcedureBattle 60 \n wait 1");
+    shell::BusinessProcedureBase::Current()->ChangeSceneTrigger = true;
+    Play("until procedure ProcedurePreloadMainSceneRecource");
+    shell::CustomGameEntry::WebApi()->GiveUpQueue();
+    BackInTime();
+    EXPECT_EQ(server::Player().money, StoredPlayer().main.money);
 }
 
 } // namespace

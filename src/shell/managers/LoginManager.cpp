@@ -98,7 +98,8 @@ void LoginManager::BackToLogin() {
         return;
     }
     ui::UIExtension::OpenUI(ui::EUIFormId::UILoginForm);
-    if (const std::string notice = TakeNotice(); !notice.empty()) ui::UIExtension::OpenNotice(notice);
+    // Kept for the login procedure as well, in case the hall or the battle that is on its way clears the screen first.
+    if (!m_notice.empty()) ui::UIExtension::OpenNotice(m_notice);
 }
 
 void LoginManager::ForgetPlayer() {

@@ -1,5 +1,7 @@
 #include "shell/procedures/BusinessProcedureBase.h"
 
+#include "shell/managers/LoginManager.h"
+#include "shell/registry/CustomGameEntry.h"
 #include "startup/launch/GameEntry.h"
 
 namespace shell {
@@ -11,6 +13,8 @@ BusinessProcedureBase* BusinessProcedureBase::Current() {
 void BusinessProcedureBase::OnEnter(ProcedureFsm& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
     m_visit.Restart();
+    // A logout on the way here, while the screens were loaded, found nothing that would take it to the login.
+    if (WatchesTriggers() && !CustomGameEntry::LoginManager()->IsLogin()) LoginOutTrigger = true;
 }
 
 void BusinessProcedureBase::OnLeave(ProcedureFsm& procedureOwner, bool isShutdown) {
