@@ -124,6 +124,22 @@ TEST_F(Chat, AMessageThatCannotGoOutIsNotSentAndTheChatTriesAgainWhenTheServerAn
     EXPECT_THAT(wire.SocketMessages(), ElementsAre(HasSubstr("back"), HasSubstr("again")));
 }
 
+// The pause between the rounds that the game server's answers start runs on the game's clock, as all else does.
+TEST_F(Chat, GameAnswersStartARoundOfAttemptsAtMostOnceAPause) {
+    wire.RefuseUpgrades("/chat/", {.status = 503});
+    LogIn();
+    ASSERT_TRUE(Reaches(WebSocketState::Closed));
+    Answer("/login/cache_cross_world_dialog", R"({"status":true,"data":[]})");
+    for (const auto& [pause, attempts] :
+         {std::pair(0.f, 8), {1.f, 8}, {static_cast<float>(CustomWsManager::kServerTryPause.count()), 12}}) {
+        Run(pause);
+        Api().cache_cross_world_dialog();
+        ASSERT_TRUE(Await([&] { return Attempts() == attempts && Manager().IsOffline(); })) << pause;
+        Settle();
+        EXPECT_EQ(Attempts(), attempts) << pause;
+    }
+}
+
 // A chat server names a message that it did not pass on by its place among the frames of the connection.
 TEST_F(Chat, AMessageThatTheChatServerRefusesIsNotSentAndSaysWhy) {
     using enum ProtoChatData::Delivery;

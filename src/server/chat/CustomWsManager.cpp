@@ -1,5 +1,6 @@
 #include "server/chat/CustomWsManager.h"
 
+#include "engine/time/Time.h"
 #include "server/chat/CustomWsClient.h"
 #include "server/commands/WebApi.h"
 #include "server/records/AvatarRecords.h"
@@ -130,8 +131,8 @@ void CustomWsManager::OnRefused(const ProtoRefusal& refusal) {
 // every answer.
 void CustomWsManager::OnServerAnswered() {
     if (!_offline || !_wsClient || _closed) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - _serverTried < kServerTryPause) return;
+    const double now = engine::Time::Realtime();
+    if (now - _serverTried < std::chrono::duration<double>(kServerTryPause).count()) return;
     _serverTried = now;
     Logger::Debug("The game server answers: the chat tries again");
     _wsClient->TryAgain();

@@ -67,7 +67,8 @@ private:
     bool _hearingServer = false;
     // Closed on purpose, at a logout: nothing tries again before the next snapshot.
     bool _closed = false;
-    std::chrono::steady_clock::time_point _serverTried;
+    // On the game's unscaled clock.
+    double _serverTried = -std::chrono::duration<double>(kServerTryPause).count();
 };
 
 } // namespace server
