@@ -47,6 +47,8 @@ void LoginManager::OnCreate() {
 void LoginManager::Login(Callback success, Callback failure) {
     Logger::Debug(platform::SDKManager::IsSDKEnv() ? "sdk env = True" : "sdk env = False");
     Token.clear();
+    // Whatever the login screen had to tell has been shown by now.
+    m_notice.clear();
     const auto onAnswer = [=, this](const std::string& accessToken, const std::string& code) {
         if (platform::SDKManager::IsSDKEnv())
             LoginWithPublisher(accessToken, code, success, failure);

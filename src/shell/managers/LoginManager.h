@@ -22,7 +22,7 @@ public:
     void LoginOut(bool sdkLogout = false, std::string notice = {});
     // Forgets the player's state and shows the login screen.
     void BackToLogin();
-    // The notice that the login screen still has to show, which it then no longer has. A login drops it.
+    // The notice that the login screen still has to show, which it then no longer has. A login attempt drops it.
     std::string TakeNotice() { return std::exchange(m_notice, {}); }
     // Drops the data blocks, the requests still under way and the popups that wait their turn.
     static void ForgetPlayer();

@@ -73,7 +73,6 @@ void ProcedureLogin::OnLeave(ProcedureFsm& procedureOwner, bool isShutdown) {
 
 base::Any ProcedureLogin::LoginSuccess(const base::Any& sender) {
     IsLogin = true;
-    CustomGameEntry::LoginManager()->TakeNotice();
     ApplyCode();
     return sender;
 }
