@@ -88,6 +88,28 @@ protected:
         int connection;
     };
 
+    // Sends "message 0", "message 1" and so on from the open chat, that far apart, and waits a second. Each row then
+    // says nothing under a message that `other` heard, and that the others came too fast; answers how many did.
+    int SendInARowAndCountTooFast(const Ear& other, int count, float apart) {
+        auto& form = base::Deref(ui::UIExtension::GetUI<screens::UIChatroomForm>(ui::EUIFormId::UIChatroomForm));
+        auto& field = base::Deref(base::Deref(Driver::Find("m_Input_MsgInput")).GetComponent<engine::InputField>());
+        for (int i = 0; i < count; ++i) {
+            field.SetText("message " + std::to_string(i));
+            form.Btn_sendMsgEvent();
+            driver.Wait(apart);
+        }
+        Play("wait 1");
+        const std::map<std::string, std::string> notes = EveryRowsNote();
+        EXPECT_EQ(std::ssize(notes), count);
+        int tooFast = 0;
+        for (const auto& [content, note] : notes) {
+            const bool heard = std::ranges::find(other.heard, content) != other.heard.end();
+            EXPECT_EQ(note, heard ? "" : "Not sent: too fast. Wait a moment.") << content;
+            tooFast += !heard;
+        }
+        return tooFast;
+    }
+
     // The server in this process as if it stopped, and later started again: while it is down no request is answered
     // and no chat connection accepted, and those that were open fail.
     struct Outage {
@@ -150,22 +172,7 @@ TEST_F(ChatJourney, FiftyMessagesInNineSecondsShowEachThatWasNotHeardAsNotSent) 
     EnterHall();
     const Ear other(*driver.GetServer());
     Play("tap UIChatroomForm \n wait 1");
-    auto& form = base::Deref(ui::UIExtension::GetUI<screens::UIChatroomForm>(ui::EUIFormId::UIChatroomForm));
-    auto& field = base::Deref(base::Deref(Driver::Find("m_Input_MsgInput")).GetComponent<engine::InputField>());
-    for (int i = 0; i < 50; ++i) {
-        field.SetText("message " + std::to_string(i));
-        form.Btn_sendMsgEvent();
-        driver.Wait(0.18f);
-    }
-    Play("wait 1");
-    const std::map<std::string, std::string> notes = EveryRowsNote();
-    ASSERT_EQ(notes.size(), 50u);
-    int notSent = 0;
-    for (const auto& [content, note] : notes) {
-        const bool heard = std::ranges::find(other.heard, content) != other.heard.end();
-        EXPECT_EQ(note, heard ? "" : "Not sent: too fast. Wait a moment.") << content;
-        notSent += !heard;
-    }
+    const int notSent = SendInARowAndCountTooFast(other, 50, 0.18f);
     EXPECT_EQ(notSent + std::ssize(other.heard), 50);
     EXPECT_GE(notSent, 20) << "the pace holds";
 }
@@ -376,21 +383,7 @@ TEST_F(ChatJourney, OwnMessagesCutToTheirRowsStillSayHowTheyFared) {
     const Ear other(*driver.GetServer());
     server::Snapshot().main->name = std::string(300, 'n');
     Play("tap UIChatroomForm \n wait 1");
-    auto& form = base::Deref(ui::UIExtension::GetUI<screens::UIChatroomForm>(ui::EUIFormId::UIChatroomForm));
-    auto& field = base::Deref(base::Deref(Driver::Find("m_Input_MsgInput")).GetComponent<engine::InputField>());
-    for (int i = 0; i < 10; ++i) {
-        field.SetText("message " + std::to_string(i));
-        form.Btn_sendMsgEvent();
-        driver.Wait(0.05f);
-    }
-    Play("wait 1");
-    const std::map<std::string, std::string> notes = EveryRowsNote();
-    ASSERT_EQ(notes.size(), 10u);
-    for (const auto& [content, note] : notes) {
-        const bool heard = std::ranges::find(other.heard, content) != other.heard.end();
-        EXPECT_EQ(note, heard ? "" : "Not sent: too fast. Wait a moment.") << content;
-    }
-    EXPECT_LT(std::ssize(other.heard), 10);
+    EXPECT_GT(SendInARowAndCountTooFast(other, 10, 0.05f), 0);
 }
 
 } // namespace
