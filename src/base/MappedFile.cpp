@@ -30,7 +30,13 @@ std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path) {
 }
 
 std::string MappedFile::Copy(std::string_view part) const {
-    std::string copy(part.size(), '\0');
+    std::string copy;
+    CopyInto(part, copy);
+    return copy;
+}
+
+void MappedFile::CopyInto(std::string_view part, std::string& copy) const {
+    copy.resize(part.size());
     auto offset = static_cast<off_t>(part.data() - m_data.get());
     for (std::size_t done = 0; done < copy.size();) {
         const ssize_t got = pread(m_descriptor, copy.data() + done, copy.size() - done, offset);
@@ -43,7 +49,6 @@ std::string MappedFile::Copy(std::string_view part) const {
         done += static_cast<std::size_t>(got);
         offset += got;
     }
-    return copy;
 }
 
 void MappedFile::Trim() const {

@@ -22,6 +22,8 @@ public:
     /// A copy of `part`, which lies in Bytes(). It is read from the file rather than through the mapping, so that the
     /// pages it lies in do not stay in the process's memory beside the copy.
     [[nodiscard]] std::string Copy(std::string_view part) const;
+    /// The same into `into`, whose memory serves again where it is large enough.
+    void CopyInto(std::string_view part, std::string& into) const;
 
 private:
     std::shared_ptr<char> m_data;

@@ -41,7 +41,7 @@ public:
         if (length > m_bytes.size() - m_at) throw std::runtime_error("The archive is cut short.");
         if (m_at < m_windowAt || m_at + length > m_windowAt + m_window.size()) {
             m_windowAt = m_at;
-            m_window = m_file.Copy(m_bytes.substr(m_at, std::max(length, kWindow)));
+            m_file.CopyInto(m_bytes.substr(m_at, std::max(length, kWindow)), m_window);
         }
         const std::string_view taken = std::string_view(m_window).substr(m_at - m_windowAt, length);
         m_at += length;
