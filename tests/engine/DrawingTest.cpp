@@ -137,6 +137,27 @@ TEST_F(DrawingTest, SlicesKeepTheirBorderLeaveNoSeamAndObeyTheMask) {
     EXPECT_EQ(engine.GetDisplay().Capture().pixels, picture.pixels);
 }
 
+// A border that the sprite cannot hold, however it came to be, is held to the whole where it is drawn: the rectangle is
+// covered, nothing is drawn past it, and no slice reaches past the picture.
+TEST_F(DrawingTest, ABorderPastTheSpriteIsHeldToItWhereItIsDrawn) {
+    const Border borders[] = {{5000, 5000, 5000, 5000}, {30000, 0, 30000, 0}, {20, 20, 20, 20}, {-50, 10, 10, -50}};
+    for (const Border& border : borders) {
+        SCOPED_TRACE(border.left);
+        const auto frame = std::make_shared<Sprite>(
+            SpriteInfo{.size = {30, 30}, .border = border, .pixelWidth = 30, .pixelHeight = 30},
+            [] { return Bitmap(30, 30, 0xFF000000 | kRed); });
+        Node* box = Box("", {0, 0, 750, 1334});
+        box->AddComponent<Sketch>([&](Painter& painter) { painter.DrawSliced(*frame, {-200, -100, 400, 200}); });
+        const Bitmap picture = engine.GetDisplay().Capture();
+        for (int x = 176; x < 574; x += 7)
+            for (int y = 568; y < 766; y += 7)
+                ASSERT_THAT(picture.At(x, y) & 0xFFFFFF, Looks(kRed)) << x << ", " << y;
+        for (const Vec2& outside : {Vec2(170, 667), Vec2(580, 667), Vec2(375, 560), Vec2(375, 774)})
+            EXPECT_THAT(PixelAt(outside), Looks(kBackdrop));
+        Destroy(box);
+    }
+}
+
 // Turned, each slice is sampled up to its own edge and no further, and the slices' shared edges cover each pixel once.
 TEST_F(DrawingTest, TurnedSlicesShowNoSeamBetweenThem) {
     const struct {

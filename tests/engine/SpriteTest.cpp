@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <map>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -147,6 +148,45 @@ TEST_F(SpriteTest, ASpriteWhoseHeadClaimsMoreThanTheEngineDrawsIsRefusedBeforeAn
 
     for (const auto& [width, height] : std::vector<std::pair<int, int>>{{4097, 10}, {10, 4097}, {2049, 2048}})
         EXPECT_EQ(Sprite::FromImage(Claiming(width, height)), nullptr) << width << " x " << height;
+}
+
+// Measures that describe no picture that can be drawn are refused from the head by name, as a size past the bound is,
+// by the loader and the baker alike; those at their bounds load.
+TEST_F(SpriteTest, ASpriteWhoseMeasuresItsPictureCannotHoldIsRefused) {
+    const std::string pixels = Sprite::Bake({.size = {128, 64}}, Bitmap(128, 64, 0xFFFFFFFF));
+    const std::string packed = pixels.substr(pixels.find('\n') + 1);
+    const auto head = [&](const std::string& measures) { return "sprite 128 64 " + measures + "\n" + packed; };
+    const struct {
+        const char* measures;
+        const char* why;
+    } refused[] = {
+        {"128 64 0.5 0.5 5000 5000 5000 5000", "has a border of 5000 5000 5000 5000, more than its 128 x 64 units"},
+        {"128 64 0.5 0.5 64 0 65 0", "has a border of 64 0 65 0"},
+        {"128 64 0.5 0.5 0 40 0 40", "has a border of 0 40 0 40"},
+        {"128 64 0.5 0.5 -1 0 0 0", "has a border of -1 0 0 0"},
+        {"0 64 0.5 0.5 0 0 0 0", "claims a size of 0 x 64 units"},
+        {"128 -64 0.5 0.5 0 0 0 0", "claims a size of 128 x -64 units"},
+        {"128 20000 0.5 0.5 0 0 0 0",
+         "claims a size of 128 x 20000 units, where a sprite is above 0 and at most 16384"},
+    };
+    for (const auto& [measures, why] : refused) {
+        SCOPED_TRACE(measures);
+        const std::string bytes = head(measures);
+        EXPECT_THAT(Sprite::Refusal(bytes), testing::HasSubstr(why));
+        EXPECT_EQ(Sprite::FromImage(bytes, std::string("odd ") + measures), nullptr);
+        EXPECT_TRUE(Logged(std::string("The picture \"odd ") + measures + "\" " + why));
+        SpriteInfo info;
+        std::istringstream(measures) >> info.size.x >> info.size.y >> info.pivot.x >> info.pivot.y >>
+            info.border.left >> info.border.bottom >> info.border.right >> info.border.top;
+        EXPECT_THROW(Sprite::Bake(info, Bitmap(128, 64)), std::length_error);
+    }
+    for (const char* measures : {"128 64 0.5 0.5 64 32 64 32", "16384 1 -3 4 0 0 0 0", "1 1 0.5 0.5 0.5 0.5 0.5 0.5"}) {
+        SCOPED_TRACE(measures);
+        EXPECT_EQ(Sprite::Refusal(head(measures)), "");
+        const SpritePtr sprite = Sprite::FromImage(head(measures), "fine");
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->LoadPixels().width, 128);
+    }
 }
 
 TEST_F(SpriteTest, ASpriteAsLargeAsTheBoundStillLoads) {

@@ -392,6 +392,8 @@ TEST_F(Update, APackThatTheGameCannotReadIsNotInstalledAndTheLaunchGoesOnWithout
         {"Assets/Tolv/AssetsHotfix/BusinessAssets/EntityResources/Animators/blade_hit.controller", "<Animator", ""},
         {art + "login_backdrop.png", "sprite 8192 8192 81.92 81.92 0.5 0.5 0 0 0 0\n",
          "claims 8192 x 8192 pixels, more than the engine draws"},
+        {art + "login_backdrop.png", "sprite 128 64 128 64 0.5 0.5 5000 5000 5000 5000\n",
+         "has a border of 5000 5000 5000 5000, more than its 128 x 64 units hold"},
         {art + "lamp_red.png", "no picture at all", "is no picture"},
         {art + "lamp_red.png", tests::ClearPng(64, 64).substr(0, 60), "is cut short"},
         {engine::kNameTablePath, R"({"Atlas": )", ""},

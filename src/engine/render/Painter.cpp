@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -27,17 +29,39 @@ PixelRect Whole(const Sprite& sprite) {
     return {0, 0, sprite.Info().pixelWidth, sprite.Info().pixelHeight};
 }
 
-// The cuts of a nine-slice along one axis: in the picture, and where they are drawn.
+// The two sides of a nine-slice border along one axis, held to the sprite: a side that is not a number or is less
+// than 0 is none, and two that together are more than the whole share it in their proportion.
+std::pair<float, float> Held(float first, float last, float whole) {
+    const auto side = [](float border) { return std::isfinite(border) ? std::max(border, 0.0f) : 0.0f; };
+    first = side(first);
+    last = side(last);
+    whole = std::isfinite(whole) ? std::max(whole, 0.0f) : 0.0f;
+    if (const float across = first + last; across > whole) return {first * whole / across, last * whole / across};
+    return {first, last};
+}
+
+// The cuts of a nine-slice along one axis: in the picture, and where they are drawn, in order within both whatever
+// the border. The middle keeps a pixel at least, so that a border as large as the whole leaves no hole.
 struct Cuts {
     std::array<int, 4> pixels;
     std::array<float, 4> places;
 
     Cuts(int pixelLength, float nativeLength, float first, float last, float start, float length, float scale) {
         const auto inPixels = [&](float border) {
-            return base::RoundToInt(border * static_cast<float>(pixelLength) / nativeLength);
+            if (!(nativeLength > 0)) return 0;
+            return std::clamp(base::RoundToInt(border * static_cast<float>(pixelLength) / nativeLength), 0,
+                              pixelLength);
         };
-        pixels = {0, inPixels(first), pixelLength - inPixels(last), pixelLength};
-        places = {start, start + first * scale, start + length - last * scale, start + length};
+        int firstCut = inPixels(first), lastCut = std::max(firstCut, pixelLength - inPixels(last));
+        if (lastCut == firstCut && pixelLength > 0) {
+            if (firstCut > 0)
+                --firstCut;
+            else
+                ++lastCut;
+        }
+        pixels = {0, firstCut, lastCut, pixelLength};
+        const float firstPlace = std::clamp(first * scale, 0.0f, length);
+        places = {start, start + firstPlace, start + std::max(firstPlace, length - last * scale), start + length};
     }
 };
 
@@ -85,7 +109,10 @@ void Painter::DrawSprite(const Sprite& sprite, Vec2 center, Vec2 size, float deg
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Paint& paint, float borderScale) {
     if (!sprite.HasBorder()) return DrawSprite(sprite, rect, paint);
     if (!IsVisible(rect)) return;
-    const Border& border = sprite.GetBorder();
+    const Border& claimed = sprite.GetBorder();
+    Border border;
+    std::tie(border.left, border.right) = Held(claimed.left, claimed.right, sprite.Size().x);
+    std::tie(border.bottom, border.top) = Held(claimed.bottom, claimed.top, sprite.Size().y);
     if (const float across = border.left + border.right; across > 0)
         borderScale = std::min(borderScale, rect.width / across);
     if (const float down = border.top + border.bottom; down > 0)

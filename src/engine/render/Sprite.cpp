@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <fmt/core.h>
 #include <map>
@@ -75,8 +76,30 @@ bool ReadHead(std::string_view bytes, SpriteInfo& info, std::string_view& pixels
     return !line.fail();
 }
 
-// Why the bytes are not unpacked: a baked sprite's head that claims a size that is not Drawable, or an Excess of the
-// PNG that it holds or of the PNG or JPEG that they are. Empty if none.
+// Why a sprite's measures do not describe a picture that can be drawn: a size in units that is not finite, not above
+// 0 or past Sprite::kLargestSize, a pivot that is not finite, or a border that is not finite, is less than 0, or whose
+// two sides together are more than the whole across or down. Empty if none.
+std::string MeasuresRefusal(const SpriteInfo& info) {
+    const Border& border = info.border;
+    const auto finite = [](std::initializer_list<float> values) {
+        return std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
+    };
+    if (!finite({info.size.x, info.size.y}) || !(info.size.x > 0 && info.size.y > 0) ||
+        info.size.x > Sprite::kLargestSize || info.size.y > Sprite::kLargestSize)
+        return fmt::format("claims a size of {} x {} units, where a sprite is above 0 and at most {} a side",
+                           info.size.x, info.size.y, Sprite::kLargestSize);
+    if (!finite({info.pivot.x, info.pivot.y}))
+        return fmt::format("has its pivot at {} {}, which is no point", info.pivot.x, info.pivot.y);
+    if (!finite({border.left, border.bottom, border.right, border.top}) ||
+        std::min({border.left, border.bottom, border.right, border.top}) < 0 ||
+        border.left + border.right > info.size.x || border.bottom + border.top > info.size.y)
+        return fmt::format("has a border of {} {} {} {}, more than its {} x {} units hold", border.left, border.bottom,
+                           border.right, border.top, info.size.x, info.size.y);
+    return {};
+}
+
+// Why the bytes are not unpacked: a baked sprite's head that claims a size that is not Drawable or measures that do
+// not describe it, or an Excess of the PNG that it holds or of the PNG or JPEG that they are. Empty if none.
 std::string RefusalOf(std::string_view bytes) {
     if (!bytes.starts_with(kBakedMark)) return Bitmap::Excess(bytes);
     SpriteInfo info;
@@ -85,6 +108,7 @@ std::string RefusalOf(std::string_view bytes) {
     // A picture of no pixels is refused later, quietly, as any other unreadable one.
     if (!Bitmap::Drawable(std::max(info.pixelWidth, 1), std::max(info.pixelHeight, 1)))
         return Bitmap::Undrawable(info.pixelWidth, info.pixelHeight);
+    if (std::string refusal = MeasuresRefusal(info); !refusal.empty()) return refusal;
     return IsPacked(pixels) ? std::string() : Bitmap::Excess(pixels);
 }
 
@@ -172,6 +196,8 @@ std::string Sprite::Bake(const SpriteInfo& info, const Bitmap& pixels) {
         throw std::length_error(
             fmt::format("A sprite of {} x {} pixels is more than the engine draws ({} a side, {} in all)", pixels.width,
                         pixels.height, Bitmap::kLargestSide, Bitmap::kLargestPixels));
+    if (const std::string refusal = MeasuresRefusal(info); !refusal.empty())
+        throw std::length_error("A sprite that " + refusal + " cannot be drawn");
     const Border& border = info.border;
     return fmt::format("{}{} {} {} {} {} {} {} {} {} {}\n", kBakedMark, pixels.width, pixels.height, info.size.x,
                        info.size.y, info.pivot.x, info.pivot.y, border.left, border.bottom, border.right, border.top) +

@@ -36,6 +36,8 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     // Canvas units to one world unit.
     static constexpr float kPixelsPerUnit = 100;
+    // The most units a side that a sprite may claim: a dozen times the content's largest, a backdrop of 1334.
+    static constexpr float kLargestSize = 16384;
 
     Sprite(SpriteInfo info, std::function<Bitmap()> load);
     static SpritePtr FromBitmap(Bitmap bitmap, std::string name = {});
@@ -46,15 +48,18 @@ public:
     // logged and noted as a refused one is.
     static SpritePtr FromImage(std::string_view bytes, std::string name = {});
     // Why the bytes would not be unpacked: a baked sprite's head that claims a size that Bitmap::Drawable does not
-    // allow, or the Bitmap::Excess of the PNG or JPEG that they hold or are. Nothing is unpacked to tell. Empty if
-    // none; the reason follows the picture's name in a sentence.
+    // allow or measures past their bounds (a size in units above 0 and within kLargestSize, a pivot that is finite,
+    // a border of no less than 0 whose two sides together are no more than the whole), or the Bitmap::Excess of the PNG
+    // or JPEG that they hold or are. Nothing is unpacked to tell. Empty if none; the reason follows the picture's name
+    // in a sentence.
     static std::string Refusal(std::string_view bytes);
     static bool Refuses(std::string_view bytes);
     // The size that the bytes claim in the same heads and headers, the larger where they claim two; nothing if they
     // claim none, and so are no picture.
     static std::optional<base::Vec2i> Claims(std::string_view bytes);
     // The bytes of a baked sprite: a line with its size, pivot and border, then its pixels, compressed as they lie in
-    // memory. In place of those, what older packers made holds a PNG. Throws if the picture is not Drawable.
+    // memory. In place of those, what older packers made holds a PNG. Throws if the picture is not Drawable, or if
+    // the measures are past the bounds that Refusal holds them to.
     static std::string Bake(const SpriteInfo& info, const Bitmap& pixels);
 
     const std::string& Name() const { return m_info.name; }
