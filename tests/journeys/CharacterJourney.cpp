@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/window/Screen.h"
 #include "tests/client/JourneyTest.h"
 #include "tools/drive/Blemishes.h"
 
@@ -146,6 +147,24 @@ TEST_F(CharacterJourney, AFullSetShowsBothOfItsBonuses) {
     Tap("m_Btn_Strength");
     EXPECT_EQ(TextOf("_suitName"), "Hardened+10 (6 pcs)");
     EXPECT_TRUE(Shows("Next Level"));
+}
+
+// Both tabs hang from the dialog's lower edge, chosen or not, and each says what earns its own set. They hung clear
+// below it, with the gear screen showing between, and both said the same.
+TEST_F(CharacterJourney, TheSetsTabsHangFromTheirDialogAndSayWhatEachWants) {
+    Enter("UICharacterForm", {});
+    Tap("m_Btn_Suit");
+    std::map<std::string, std::string> says;
+    for (const std::string tab : {"m_Btn_Strength", "m_Btn_Suit"}) {
+        Tap(tab);
+        Play("wait 0.5"); // The tabs' slide.
+        const float edge = engine::Screen::RectOf(Driver::Find("Sheet")).y;
+        for (const char* hanging : {"m_Btn_Suit", "m_Btn_Strength"})
+            EXPECT_GE(engine::Screen::RectOf(Driver::Find(hanging)).Max().y, edge) << hanging << " with " << tab;
+        says[tab] = TextOf("Trans_nocontent/Text");
+    }
+    EXPECT_THAT(says["m_Btn_Suit"], testing::HasSubstr("six slots"));
+    EXPECT_THAT(says["m_Btn_Strength"], testing::HasSubstr("+5"));
 }
 
 TEST_F(CharacterJourney, GemsAreInlaidReplacedRemovedAndKeptInTemplates) {

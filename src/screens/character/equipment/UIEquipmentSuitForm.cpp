@@ -1,6 +1,7 @@
 #include "screens/character/equipment/UIEquipmentSuitForm.h"
 
 #include "config/content/EquipmentTables.h"
+#include "engine/widgets/Label.h"
 #include "playerdata/growth/EquipmentCellServerData.h"
 #include "playerdata/growth/EquipmentServerData.h"
 #include "screens/character/Display.h"
@@ -32,6 +33,14 @@ const config::EquipmentSuitConfig* WornSuit() {
     const auto* weakest = server::Block<playerdata::EquipmentServerData>().GetMinEquipmentForSuit();
     return weakest ? Tb().TbEquipmentSuit->GetConfigByPhaseAndQuality(weakest->Phase, weakest->EquipmentQuality)
                    : nullptr;
+}
+
+// What earns the first set of the tab.
+std::string EmptyText(bool byStrength) {
+    if (!byStrength) return "No set yet. Wear a piece in each of the six slots.";
+    const auto& levels = Tb().TbStrengthSuit->DataList();
+    if (levels.empty()) return "No bonus yet.";
+    return base::Format("No bonus yet. Enhance all six slots to +{0}.", levels.front()->RequireEveryLevel);
 }
 
 } // namespace
@@ -72,7 +81,9 @@ void UIEquipmentSuitForm::RefreshUI(ETabType tab) {
     m_ItemList_Suit->Show(Levels<EquipmentSuitItemData>(*Tb().TbEquipmentSuit, byStrength ? nullptr : WornSuit()));
     m_ItemList_StrengthSuit->Show(
         Levels<StrengthSuitItemData>(*Tb().TbStrengthSuit, byStrength ? strengthSuit : nullptr));
-    SetShown(m_Trans_nocontent, m_ItemList_Suit->DataCount() + m_ItemList_StrengthSuit->DataCount() == 0);
+    const bool empty = m_ItemList_Suit->DataCount() + m_ItemList_StrengthSuit->DataCount() == 0;
+    SetShown(m_Trans_nocontent, empty);
+    if (empty) SetText(m_Trans_nocontent->GetComponentInChildren<engine::Label>(), EmptyText(byStrength));
 }
 
 // The tabs hang below the dialog's lower edge, clear of it, and the chosen one further out.
