@@ -153,6 +153,32 @@ TEST_F(OfferJourney, ATopUpDayGoneBySaysItWasMissed) {
     EXPECT_TRUE(LooksGrey("MissedBtnGo"));
 }
 
+// The page keeps its countdown running and moves on to the next day's top-up at midnight, where its countdown stood
+// still and it offered the day before's until it was opened again.
+TEST_F(OfferJourney, TopUpWeekCountsDownAndTurnsToTheNextDayWhileOpen) {
+    EnterHall();
+    Play("tap UIGiftPackForm \n tap Top-Up");
+    const auto buttons = [] {
+        std::map<std::string, std::string> shown;
+        std::string day;
+        for (const base::Json& node : drive::VisibleNodes()) {
+            const std::string path = node["path"];
+            if (path.ends_with("/TxtTitle")) day = node.value("text", "");
+            if (path.ends_with("BtnGo") && !day.empty()) shown[day] = path.substr(path.rfind('/') + 1);
+        }
+        return shown;
+    };
+    const std::string left = TextOf("m_TextLeftTime");
+    Play("wait 75");
+    EXPECT_NE(TextOf("m_TextLeftTime"), left);
+
+    Play("sleep 17.5 \n wait 2"); // Half past midnight, Thursday.
+    EXPECT_THAT(TextOf("m_TextLeftTime"), testing::StartsWith("3 d 23 h"));
+    auto shown = buttons();
+    EXPECT_EQ(shown["Buy 60 diamonds on Wednesday"], "MissedBtnGo");
+    EXPECT_EQ(shown["Buy 60 diamonds on Thursday"], "BuyBtnGo");
+}
+
 // Once the Lifetime card is owned, its Claim keeps clear of the card's text, where it touched the end of a line.
 TEST_F(OfferJourney, TheLifetimeCardsClaimKeepsOffItsText) {
     EnterHall();

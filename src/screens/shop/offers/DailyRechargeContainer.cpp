@@ -109,8 +109,16 @@ void DailyRechargeContainer::OnSelectTabAction(int index) {
 
 void DailyRechargeContainer::RefreshContent() {
     SetText(m_TextLeftTime, TimeUtils::CaculateDaysToMinute(TimeUtils::GetNextMonday()));
+    _shownDay = TimeUtils::GetDayOfWeek();
     ApplyProgress();
     ApplyAwards();
+    _countdown.Start({this, &DailyRechargeContainer::OnTick});
+}
+
+// Past midnight the day's rows move on: yesterday's top-up is missed and today's opens.
+void DailyRechargeContainer::OnTick() {
+    if (TimeUtils::GetDayOfWeek() != _shownDay) return RefreshContent();
+    SetText(m_TextLeftTime, TimeUtils::CaculateDaysToMinute(TimeUtils::GetNextMonday()));
 }
 
 void DailyRechargeContainer::ApplyProgress() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "screens/hall/activities/Ticker.h"
 #include "shell/constants/Enums.h"
 #include "ui/item/ToolTipAward.h"
 #include "ui/list/CommonItem.h"
@@ -103,6 +104,9 @@ public:
 
     void RefreshUI() override { ApplySelectionButtons(); }
 
+protected:
+    void OnDisable() override { _countdown.Stop(); }
+
 private:
     void ApplySelectionButtons();
     void OnSelectTabAction(int index);
@@ -111,9 +115,13 @@ private:
     void ApplyAwards();
     void TaskDone(int taskId);
     void OnGetProgressAward(const DailyRechargeProgressItem& chest);
+    void OnTick();
 
     int _tabIndex = 0;
     DailyRechargePanelItemData _selectPanelItemData;
+    // The countdown runs while the page is shown; the weekday that the rows were drawn for says when they are stale.
+    Ticker _countdown;
+    int _shownDay = 0;
 };
 
 } // namespace screens
