@@ -100,6 +100,15 @@ std::u32string ToUtf32(std::string_view text) {
     return result;
 }
 
+void MendUtf8(std::string& text) {
+    const auto bad = utf8::find_invalid(text.begin(), text.end());
+    if (bad == text.end()) return;
+    std::string mended(text.begin(), bad);
+    mended.reserve(text.size() + 16);
+    utf8::replace_invalid(bad, text.end(), std::back_inserter(mended));
+    text = std::move(mended);
+}
+
 std::string ToUtf8(std::u32string_view text) {
     std::string result;
     utf8::unchecked::utf32to8(text.begin(), text.end(), std::back_inserter(result));

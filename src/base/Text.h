@@ -31,6 +31,8 @@ namespace base {
 /// Malformed bytes become U+FFFD.
 [[nodiscard]] std::u32string ToUtf32(std::string_view text);
 [[nodiscard]] std::string ToUtf8(std::u32string_view text);
+/// Makes each malformed sequence U+FFFD, as ToUtf32 does, in the text itself: one that is well formed is left as it is.
+void MendUtf8(std::string& text);
 /// Limits on typed text count UTF-16 units, as the server does.
 [[nodiscard]] int Utf16Length(std::string_view text);
 /// The longest run of whole characters that fits in `units`.

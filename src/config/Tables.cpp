@@ -34,10 +34,24 @@ struct Progress {
 
 // The task belongs to `tables`, and slots last as long as the program.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
-base::Task<> LoadSlot(Tables& tables, const TableSlot& slot, Tables::Loader loader,
+base::Task<> LoadSlot(Tables& tables, const TableSlot& slot, Tables::Loader loader, Tables::Fallback fallback,
                       std::shared_ptr<Progress> progress) {
     try {
-        Build(tables, slot, co_await loader(slot.FileName()));
+        ConfigByteBuffer buffer = co_await loader(slot.FileName());
+        std::exception_ptr fault;
+        std::string why;
+        try {
+            Build(tables, slot, std::move(buffer));
+        } catch (const std::exception& error) {
+            if (!fallback) throw;
+            fault = std::current_exception();
+            why = error.what();
+        }
+        if (fault) {
+            std::optional<ConfigByteBuffer> instead = co_await fallback(slot.FileName(), why);
+            if (!instead) std::rethrow_exception(fault);
+            Build(tables, slot, std::move(*instead));
+        }
     } catch (...) {
         progress->outcome.SetException(std::current_exception());
         co_return;
@@ -47,10 +61,10 @@ base::Task<> LoadSlot(Tables& tables, const TableSlot& slot, Tables::Loader load
 
 } // namespace
 
-base::Task<> Tables::LoadAsync(Loader loader) {
+base::Task<> Tables::LoadAsync(Loader loader, Fallback fallback) {
     const auto progress = std::make_shared<Progress>();
     for (const TableSlot& slot : TableSlots())
-        LoadSlot(*this, slot, loader, progress);
+        LoadSlot(*this, slot, loader, fallback, progress);
     co_await progress->outcome.GetTask();
     Resolve();
 }

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 // Every table, in the order in which they are loaded and resolved.
 // clang-format off
@@ -134,10 +135,13 @@ class Tables : public base::Object {
 public:
     // Given a file name such as "tolv_tbitem", delivers that file's bytes.
     using Loader = std::function<base::Task<ConfigByteBuffer>(std::string file)>;
+    // Given the file of a table that was delivered but did not read and why, delivers another copy of it to read once in its place, or
+    // nothing, and the table fails as it did.
+    using Fallback = std::function<base::Task<std::optional<ConfigByteBuffer>>(std::string file, std::string why)>;
 
-    // Asks for all files at once and builds each table as its file arrives. Fails as soon as one load
-    // does; the others run on for as long as the registry lives.
-    base::Task<> LoadAsync(Loader loader);
+    // Asks for all files at once and builds each table as its file arrives, reading each once. Fails as soon as one
+    // load does; the others run on for as long as the registry lives.
+    base::Task<> LoadAsync(Loader loader, Fallback fallback = {});
 
     // Loads at once from a folder that holds "ConfigVersion.xml" and "Datas", as the pack tool writes it.
     static std::shared_ptr<Tables> LoadFromFolder(const std::filesystem::path& folder);

@@ -71,6 +71,14 @@ TEST(Encoding, ReadsWhatNoWriterWouldWrite) {
     EXPECT_EQ(buffer.ReadString(), ""); // a negative length
     EXPECT_EQ(buffer.ReadString(), "a\uFFFDb");
     EXPECT_EQ(buffer.ReadString(), "a\uFFFD");
+
+    // Mended where it lies: what is well formed stays, each bad byte becomes one U+FFFD.
+    ConfigByteWriter writer;
+    for (const std::string text : {"\u00E9t\u00E9 \u6F22", "\u00E9\xFF\u00E9", "\xC3", "\x80\x80 \xE6\xBC"})
+        writer.WriteString(text);
+    ConfigByteBuffer mended(writer.Bytes());
+    for (const std::string text : {"\u00E9t\u00E9 \u6F22", "\u00E9\uFFFD\u00E9", "\uFFFD", "\uFFFD\uFFFD \uFFFD"})
+        EXPECT_EQ(mended.ReadString(), text);
 }
 
 TEST(Encoding, ASheetBecomesTheBytesOfItsColumnsInDeclarationOrder) {
@@ -168,36 +176,59 @@ TEST(Table, ARepeatedKeySaysWhereItIs) {
 }
 
 // A file of `rows` hand animations, each with a bullet list of `items`.
-std::string HandAnimations(int rows, int items) {
+std::string Repeated(std::string_view text, std::size_t times) {
+    std::string repeated;
+    repeated.reserve(text.size() * times);
+    while (times-- > 0)
+        repeated += text;
+    return repeated;
+}
+
+// With each row's animation named by `name`, and `padding` bytes past the last row.
+std::string HandAnimations(int rows, int items, const std::string& name = "hit", std::size_t padding = 0) {
     ConfigByteWriter writer;
     writer.WriteSize(static_cast<std::size_t>(rows));
     for (int id = 1; id <= rows; ++id) {
         writer.WriteInt(id);
-        writer.WriteString("hit");
+        writer.WriteString(name);
         writer.WriteSize(static_cast<std::size_t>(items));
         for (int item = 0; item < items; ++item)
             writer.WriteInt(item);
         writer.WriteFloat(1);
         writer.WriteFloat(0.5f);
     }
-    return writer.Bytes();
+    return writer.Bytes() + std::string(padding, '\0');
 }
 
 // What a table file claims is bounded before it is made into rows, and what is refused names its file, as the load and
 // the check of a download both read it.
-TEST(Table, RowsAndListsPastTheirBoundsAreRefusedByName) {
+TEST(Table, RowsListsTextsAndFilesPastTheirBoundsAreRefusedByName) {
     constexpr int kRows = TableBase::kMostRows, kItems = TableBase::kMostListItems;
+    constexpr int kText = ConfigByteBuffer::kLongestText;
+    const std::string longest(kText, 'a'), accented = Repeated("\xC3\xA9", kText / 2);
     const struct {
         int rows, items;
+        std::string name;
+        std::size_t padding;
         const char* refusal; // null where it reads
     } cases[] = {
-        {kRows, kItems, nullptr},
-        {kRows + 1, 1, "tolv_tbhandanim: 2001 rows, more than the 2000 that a table may hold"},
-        {1, kItems + 1,
+        {kRows, kItems, longest.substr(0, 16), 0, nullptr},
+        {1, 1, longest, TableBase::kMostBytes - kText - 20, nullptr},
+        {1, 1, accented, 0, nullptr},
+        {kRows + 1, 1, "hit", 0, "tolv_tbhandanim: 2001 rows, more than the 2000 that a table may hold"},
+        {1, kItems + 1, "hit", 0,
          "tolv_tbhandanim: the list in BulletIdList has 65 items, more than the 64 that a list may hold"},
+        {1, 1, longest + "a", 0,
+         "tolv_tbhandanim: the text in AttackName has 2049 bytes, more than the 2048 that a text may "
+         "have"},
+        {1, 1, accented + "\xC3\xA9", 0, "tolv_tbhandanim: the text in AttackName has 2050 bytes"},
+        {1, 1, Repeated("\xC3\xA9", 4'194'304), 0, "tolv_tbhandanim: 8388624 bytes, more than the 262144"},
+        {1, 1, "hit", TableBase::kMostBytes,
+         "tolv_tbhandanim: 262160 bytes, more than the 262144 that a table may have"},
     };
-    for (const auto& [rows, items, refusal] : cases) {
-        const std::string bytes = HandAnimations(rows, items);
+    for (const auto& [rows, items, name, padding, refusal] : cases) {
+        SCOPED_TRACE(refusal ? refusal : name.substr(0, 8));
+        const std::string bytes = HandAnimations(rows, items, name, padding);
         if (!refusal) {
             EXPECT_TRUE(CheckTableFile("tolv_tbhandanim.bytes", bytes));
             continue;
@@ -206,7 +237,7 @@ TEST(Table, RowsAndListsPastTheirBoundsAreRefusedByName) {
             CheckTableFile("tolv_tbhandanim", bytes);
             ADD_FAILURE() << refusal;
         } catch (const ConfigReadException& error) {
-            EXPECT_STREQ(error.what(), refusal);
+            EXPECT_THAT(error.what(), testing::StartsWith(refusal));
         }
     }
     // Three million rows claimed in a few bytes are refused before one is made.

@@ -54,6 +54,41 @@ TEST_F(Registry, FailsAtOnceWithTheFilesNameWhileTheOthersRunOn) {
     Deliver(10); // too late, and harmless
 }
 
+// A table whose file does not read is asked for once more, with the reason, and the copy that comes is read in its
+// place, once; where none comes, the load fails as it would have.
+TEST(RegistryFallback, ATableThatDoesNotReadIsReadFromTheCopyThatTheFallbackGives) {
+    const auto fileOf = [](const std::string& file) {
+        const auto slots = TableSlots();
+        return SampleFile(*std::ranges::find_if(slots, [&](const TableSlot& slot) { return slot.FileName() == file; }));
+    };
+    for (const bool given : {true, false}) {
+        SCOPED_TRACE(given ? "a copy given" : "none given");
+        std::vector<std::string> asked, refused;
+        Tables tables;
+        base::Task<> load = tables.LoadAsync(
+            [&](std::string file) -> base::Task<ConfigByteBuffer> {
+                asked.push_back(file);
+                co_return ConfigByteBuffer(file == "tolv_tbitem" ? std::string("\x05") : fileOf(file));
+            },
+            [&](std::string file, std::string why) -> base::Task<std::optional<ConfigByteBuffer>> {
+                refused.push_back(file + " | " + why);
+                if (!given) co_return std::nullopt;
+                co_return ConfigByteBuffer(fileOf(file));
+            });
+        ASSERT_TRUE(load.IsCompleted());
+        EXPECT_EQ(asked.size(), 71u);
+        EXPECT_THAT(refused, ElementsAre(HasSubstr("tolv_tbitem | tolv_tbitem: the file ends inside the value")));
+        if (given) {
+            load.Result();
+            EXPECT_EQ(tables.TbItem->Get(10001).ResourceId, "money");
+        } else {
+            EXPECT_THAT([&] { load.Result(); },
+                        testing::ThrowsMessage<ConfigReadException>(HasSubstr("tolv_tbitem: the file ends")));
+            EXPECT_EQ(tables.TbItem, nullptr);
+        }
+    }
+}
+
 TEST(SampleContent, FillsEveryTableWithoutComplaintAndWritesBackTheSameBytes) {
     const Complaints log;
     const auto tables = LoadSheets("content/tables");

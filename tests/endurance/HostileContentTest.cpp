@@ -475,8 +475,8 @@ void ServeTable(LoopbackServer& server, const std::string& file, const std::stri
 }
 
 // The emoji table with three million rows, rightly listed, some 20 MiB: it is taken with the update, refused by name
-// when it is read, and the table that the game came with is read instead. This launch and the next on the same home
-// reach the login, small, and no picture or second of play takes long.
+// for its length, unread, and the table that the game came with is read instead. This launch and the next on the same
+// home reach the login, small, and no picture or second of play takes long.
 TEST(HostileContentEndurance, ATableOfThreeMillionRowsIsRefusedAndTheLaunchAndTheNextGoOnSmallToTheLogin) {
     const base::TemporaryFolder folder;
     config::ConfigByteWriter writer;
@@ -513,8 +513,9 @@ TEST(HostileContentEndurance, ATableOfThreeMillionRowsIsRefusedAndTheLaunchAndTh
         EXPECT_LT(played.longest, 1.5 + kSlowerReading);
         ASSERT_TRUE(played.state.is_object());
         EXPECT_EQ(played.state.at("procedure"), "ProcedureLogin");
-        EXPECT_THAT(played.log, testing::HasSubstr(refusal + ", and the one the game came with is read instead: "
-                                                             "tolv_tbemoji: 3000000 rows, more than the 2000"));
+        EXPECT_THAT(played.log, testing::HasSubstr(fmt::format("{}, and the one the game came with is read instead: "
+                                                               "tolv_tbemoji: {} bytes, more than the 262144",
+                                                               refusal, writer.Bytes().size())));
         EXPECT_EQ(played.log.find(refusal), played.log.rfind(refusal)) << "logged once";
     }
 }

@@ -43,16 +43,17 @@ const std::string kModuleList = "HotCodeAssemblies/AssembliesVersion.dat";
 class Update : public testing::Test {
 protected:
     // Publishes a tuning table whose one constant has that value, listed at that size, and answers the address of its
-    // file. The file takes a little under 3 KiB.
-    std::string PublishTuning(int value, int kibibytes = 3) {
+    // file. The file takes a little under 3 KiB, most of it past the row, where it is not read.
+    std::string PublishTuning(int value, int kibibytes = 3, std::size_t padding = 2000) {
         config::ConfigByteWriter table;
         table.WriteSize(1);
         table.WriteInt(1);
         table.WriteString("tuned");
-        table.WriteString(std::string(3000, '.'));
+        table.WriteString(std::string(1000, '.'));
         table.WriteInt(value);
         table.WriteFloat(0);
         table.WriteString("");
+        table.WriteString(std::string(padding, '.'));
         tableBytes = table.Bytes();
 
         pugi::xml_document list;
@@ -170,6 +171,23 @@ TEST_F(Update, AChangedTuningValueIsAnnouncedDownloadedAndRead) {
     EXPECT_FLOAT_EQ(loading.m_Img_ProgressValue->fillAmount, static_cast<float>(tableBytes.size()) / 3072);
     EXPECT_EQ(Tuned(), 42);
     EXPECT_EQ(server.Requests().size(), 4u) << "the three version files and the one table";
+}
+
+// A table listed and served at its true length, but longer than a table may be, is taken with the update, then refused
+// by name without being read, and the one that came with the game is read in its place.
+TEST_F(Update, ADownloadedTablePastTheBoundOfATableIsRefusedAndTheShippedOneRead) {
+    PublishTuning(42, 257, 257 << 10);
+    Device device(&server);
+    AcceptUpdate(device);
+    ASSERT_TRUE(device.RunUntilPlaying());
+    const std::string refusal = fmt::format("The downloaded table tolv_tbbasic is refused, and the one the game came "
+                                            "with is read instead: tolv_tbbasic: {} bytes, more than the 262144",
+                                            tableBytes.size());
+    EXPECT_EQ(
+        std::ranges::count_if(device.logLines, [&](const std::string& line) { return base::Contains(line, refusal); }),
+        1);
+    EXPECT_THAT(GameEntry::Config()->RefusedTables(), testing::ElementsAre("tolv_tbbasic"));
+    EXPECT_EQ(GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned"), nullptr);
 }
 
 // A list may round a size in kibibytes down: such a file is still fetched whole.

@@ -55,7 +55,9 @@ base::Task<std::shared_ptr<Tables>> ConfigManager::LoadAllUserConfig() {
     Refused.clear();
     if (InEditorMode() && !m_Configs) co_await ReadEditorList();
     auto tables = std::make_shared<Tables>();
-    co_await tables->LoadAsync([this](std::string file) { return ConfigLoader(std::move(file)); });
+    co_await tables->LoadAsync(
+        [this](std::string file) { return ConfigLoader(std::move(file)); },
+        [this](std::string file, std::string why) { return ShippedInstead(std::move(file), std::move(why)); });
     co_return tables;
 }
 
@@ -64,23 +66,27 @@ base::Task<ConfigByteBuffer> ConfigManager::ConfigLoader(std::string file) {
     if (InEditorMode())
         co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(EditorPath(fileKey))));
     const startup::ConfigInfo entry = InUse(fileKey);
-    const std::string address = startup::FileUtils::GetRemotePath(DevicePath(entry));
-    startup::Logger::Debug<ConfigManager>("fileLoadPath:" + address);
-    std::string bytes = co_await ReadWhole(address);
-    if (entry.IsLoadReadOnly) co_return ConfigByteBuffer(std::move(bytes));
-
-    // A download is read once here to see that it reads, so that one the game cannot read does not stop the launch.
-    std::optional<std::string> refusal;
-    try {
-        CheckTableFile(fileKey, bytes);
-    } catch (const std::exception& error) {
-        refusal = error.what();
+    const std::string path = DevicePath(entry);
+    // A download too large to be a table is not brought into memory to be told so.
+    if (std::error_code error; !entry.IsLoadReadOnly) {
+        const std::uintmax_t length = std::filesystem::file_size(path, error);
+        if (const std::string refusal = error ? std::string() : TableBase::SizeRefusal(length); !refusal.empty())
+            if (std::optional<ConfigByteBuffer> shipped = co_await ShippedInstead(file, file + ": " + refusal))
+                co_return std::move(*shipped);
     }
+    const std::string address = startup::FileUtils::GetRemotePath(path);
+    startup::Logger::Debug<ConfigManager>("fileLoadPath:" + address);
+    co_return ConfigByteBuffer(co_await ReadWhole(address));
+}
+
+base::Task<std::optional<ConfigByteBuffer>> ConfigManager::ShippedInstead(std::string file, std::string why) {
+    const std::string fileKey = file + ".bytes";
+    if (InEditorMode() || InUse(fileKey).IsLoadReadOnly) co_return std::nullopt;
     const std::shared_ptr<startup::ConfigInfo> packaged =
         startup::GameEntryMain::TableConfig()->FindPackagedConfigInfoByName(fileKey);
-    if (!refusal || !packaged) co_return ConfigByteBuffer(std::move(bytes));
+    if (!packaged) co_return std::nullopt;
     startup::Logger::Warning(fmt::format(
-        "The downloaded table {} is refused, and the one the game came with is read instead: {}", file, *refusal));
+        "The downloaded table {} is refused, and the one the game came with is read instead: {}", file, why));
     Refused.push_back(file);
     startup::ConfigInfo shipped = *packaged;
     shipped.IsLoadReadOnly = true;

@@ -10,8 +10,9 @@ namespace config {
 
 class ConfigManager : public engine::Component {
 public:
-    // A new, fully loaded registry; fails when any one file does. A downloaded table that does not read is read as
-    // packaged instead, where the application has it, and named in Refused.
+    // A new, fully loaded registry; fails when any one file does. A downloaded table that does not read, or whose
+    // file is past TableBase::kMostBytes, which is then not read at all, is read as packaged instead, where the
+    // application has it, and named in Refused. Each file is read once, and the packaged copy after a refusal.
     base::Task<std::shared_ptr<Tables>> LoadAllUserConfig();
 
     // By file name, "tolv_tbemoji", in the last load.
@@ -19,6 +20,9 @@ public:
 
 private:
     base::Task<ConfigByteBuffer> ConfigLoader(std::string file);
+    // The packaged copy of a downloaded table that is refused for `why`; nothing for one that is no download or that
+    // the application does not have.
+    base::Task<std::optional<ConfigByteBuffer>> ShippedInstead(std::string file, std::string why);
     base::Task<> ReadEditorList();
     std::string EditorPath(const std::string& fileKey) const;
 

@@ -3,6 +3,8 @@
 #include "base/Text.h"
 #include "config/table/ConfigErrors.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -44,12 +46,16 @@ bool ConfigByteBuffer::ReadBool() {
     return Take(1)[0] != 0;
 }
 
-std::string ConfigByteBuffer::ReadString() {
+std::string ConfigByteBuffer::ReadString(std::string_view column) {
     const int length = ReadSize();
     if (length <= 0) return {};
-    const std::string_view bytes = Take(static_cast<std::size_t>(length));
-    const bool isAscii = std::ranges::all_of(bytes, [](unsigned char byte) { return byte < 0x80; });
-    return isAscii ? std::string(bytes) : base::ToUtf8(base::ToUtf32(bytes)); // the round trip mends bad sequences
+    if (length > kLongestText)
+        throw ConfigReadException(fmt::format("{} has {} bytes, more than the {} that a text may have",
+                                              column.empty() ? "a text" : fmt::format("the text in {}", column), length,
+                                              kLongestText));
+    std::string text(Take(static_cast<std::size_t>(length)));
+    base::MendUtf8(text);
+    return text;
 }
 
 void ConfigByteWriter::WriteInt(int value) {

@@ -11,6 +11,10 @@ namespace config {
 // Every read throws ConfigReadException when its value runs past the end.
 class ConfigByteBuffer {
 public:
+    // The most bytes a text may have: some nine times the content's longest, a help text of 216, so that its
+    // translation into a script of three bytes a character fits too.
+    static constexpr int kLongestText = 2048;
+
     ConfigByteBuffer() = default;
     explicit ConfigByteBuffer(std::string bytes) : m_bytes(std::move(bytes)) {}
     // Reads bytes that the caller keeps for as long as the buffer is read, without a copy.
@@ -20,7 +24,8 @@ public:
     int ReadSize() { return ReadInt(); }
     float ReadFloat();
     bool ReadBool();
-    std::string ReadString();
+    // Throws past kLongestText bytes, naming `column` where it is given. Malformed UTF-8 becomes U+FFFD.
+    std::string ReadString(std::string_view column = {});
     std::size_t Remaining() const { return Bytes().size() - m_position; }
 
 private:

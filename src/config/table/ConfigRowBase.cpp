@@ -14,13 +14,13 @@ namespace config {
 namespace {
 
 template <class Cell>
-void ReadCell(ConfigByteBuffer& buffer, Cell& cell, std::string_view /*column*/) {
+void ReadCell(ConfigByteBuffer& buffer, Cell& cell, std::string_view column) {
     if constexpr (std::is_same_v<Cell, float>)
         cell = buffer.ReadFloat();
     else if constexpr (std::is_same_v<Cell, bool>)
         cell = buffer.ReadBool();
     else if constexpr (std::is_same_v<Cell, std::string>)
-        cell = buffer.ReadString();
+        cell = buffer.ReadString(column);
     else
         cell = static_cast<Cell>(buffer.ReadInt());
 }

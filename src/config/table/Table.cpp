@@ -34,14 +34,21 @@ struct TableBase::Index {
 
 TableBase::TableBase(ConfigByteBuffer& buffer, const RowSchema& schema)
     : m_schema(schema), m_index(std::make_unique<Index>()) {
+    const std::size_t bytes = buffer.Remaining();
     const int count = buffer.ReadSize();
     if (count > kMostRows)
         throw ConfigReadException(fmt::format("{} rows, more than the {} that a table may hold", count, kMostRows));
+    if (const std::string refusal = SizeRefusal(bytes); !refusal.empty()) throw ConfigReadException(refusal);
     for (int left = count; left > 0; --left)
         m_rows.emplace_back(schema.Create())->Read(buffer);
 }
 
 TableBase::~TableBase() = default;
+
+std::string TableBase::SizeRefusal(std::size_t bytes) {
+    if (bytes <= kMostBytes) return {};
+    return fmt::format("{} bytes, more than the {} that a table may have", bytes, kMostBytes);
+}
 
 void TableBase::Resolve(const TableRegistry& tables) const {
     for (const auto& row : m_rows)

@@ -17,6 +17,12 @@ public:
     // claims more is refused before a row is made, naming its table.
     static constexpr int kMostRows = 2000;
     static constexpr int kMostListItems = 64;
+    // Some thirteen times the content's largest file, 19 KiB, so that rows and lists within their bounds fit: 2,000
+    // rows with a list of 64 each take some 160 KB.
+    static constexpr std::size_t kMostBytes = 256 << 10;
+
+    // Why a file of that many bytes is refused, to follow its name; empty if it is not.
+    static std::string SizeRefusal(std::size_t bytes);
 
     TableBase(const TableBase&) = delete;
     TableBase& operator=(const TableBase&) = delete;
