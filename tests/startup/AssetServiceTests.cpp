@@ -152,10 +152,16 @@ TEST_F(AssetTest, PicturesComeFromAssetsTheNetworkAndTheStore) {
     auto& textures = *root->AddComponent<TextureSetComponent>();
     // The signature and a header that claims 8192 x 8192, with its CRC.
     const std::string huge("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x20\0\0\0\x20\0\x08\x06\0\0\0\x72\xaa\xca\x59", 33);
+    // Noise, so that its image data is long, cut short after a whole header.
+    engine::Bitmap noise(64, 64);
+    for (std::uint32_t seed = 1; std::uint32_t& pixel : noise.pixels)
+        pixel = seed = seed * 1664525 + 1013904223;
+    const std::string whole = noise.EncodePng();
     replies = {{"wide", {200, engine::Bitmap(3, 2, 0xFFFF0000).EncodePng()}},
                {"junk", {200, "no picture"}},
-               {"huge", {200, huge}}};
-    engine::Image* const images[] = {NewImage(), NewImage(), NewImage(), NewImage(), NewImage()};
+               {"huge", {200, huge}},
+               {"cut", {200, whole.substr(0, whole.size() / 2)}}};
+    engine::Image* const images[] = {NewImage(), NewImage(), NewImage(), NewImage(), NewImage(), NewImage()};
 
     SetTexture(images[0], "coin.png");
     SetTextureByNetwork(images[1], kHost + "wide", "kept");
@@ -163,7 +169,13 @@ TEST_F(AssetTest, PicturesComeFromAssetsTheNetworkAndTheStore) {
     RemoveNetworkTexture(SetTextureByNetwork(images[2], kHost + "wide"));
     SetTexture(images[2], "thing.prefab");
     SetTextureByNetwork(images[4], kHost + "huge", "huge");
+    SetTextureByNetwork(images[5], kHost + "cut", "cut");
     Step(4);
+    EXPECT_FALSE(images[5]->sprite);
+    EXPECT_FALSE(textures.HasFile("cut"));
+    EXPECT_TRUE(
+        Logged("Can not download Texture2D from '" + kHost + "cut' with error message 'The picture cannot be read.'"));
+    EXPECT_NE(SetTextureByNetwork(images[5], kHost + "cut"), 0) << "not kept in the pool, so asked for again";
     EXPECT_FALSE(images[4]->sprite);
     EXPECT_FALSE(textures.HasFile("huge"));
     EXPECT_TRUE(Logged("The picture \"" + kHost + "huge\" claims 8192 x 8192 pixels, more than the engine draws"));
