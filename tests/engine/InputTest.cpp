@@ -72,6 +72,12 @@ TEST_F(InputTest, APressBubblesUpAndItsReleaseIsCaptured) {
     EXPECT_THAT(Take(), ElementsAre("button.down", "button.up", "button.click"));
     Drag({120, 120}, {600, 600});
     EXPECT_THAT(Take(), ElementsAre("button.down", "button.up"));
+    // A swipe that comes back is still a swipe, even with nothing to take the drag.
+    Press({120, 120});
+    engine.GetInput().Move({120, 220});
+    Step();
+    Release({130, 120});
+    EXPECT_THAT(Take(), ElementsAre("button.down", "button.up"));
 
     // Covered, hidden or destroyed while it is held.
     Press({120, 120});
@@ -97,6 +103,11 @@ TEST_F(InputTest, ADragPastTheThresholdTakesThePressFromARow) {
     Drag({100, 100}, {100, 150}, 25);
     EXPECT_THAT(Take(), ElementsAre("row.down", "row.up", "list.begin", "list.end"));
     EXPECT_NEAR(scroller->moved.y, 50, 1e-3);
+    // One that takes both its own drag and clicks is not clicked by its drag either.
+    list->AddComponent<Pressable>(trace);
+    Destroy(list->Children().front());
+    Drag({100, 100}, {100, 150}, 25);
+    EXPECT_THAT(Take(), ElementsAre("list.down", "list.begin", "list.up", "list.end"));
 
     engine.GetInput().Wheel({3, 0});
     Step();

@@ -121,13 +121,17 @@ void InputRouter::OnPress(Pointer& pointer, PointerButton button) {
 
 void InputRouter::OnMove(Pointer& pointer) {
     PointerEvent& event = pointer.event;
-    if (!pointer.down || !event.dragged || event.delta == base::Vec2(0)) return;
+    if (!pointer.down || event.delta == base::Vec2(0)) return;
+    const bool strayed = glm::distance(event.position, event.pressPosition) >= kDragThreshold;
+    // A press that has gone that far is a drag, whether or not anything takes it, and never a click on whatever it
+    // ends over: a swipe across a screen's dark mask must not close the screen.
+    if (strayed) pointer.clickable = nullptr;
+    if (!event.dragged) return;
     if (!event.dragging) {
-        if (glm::distance(event.position, event.pressPosition) < kDragThreshold) return;
+        if (!strayed) return;
         // The first step carries all the movement so far, so that what follows the deltas stays under the pointer.
         event.delta = event.position - event.pressPosition;
         event.dragging = true;
-        if (pointer.clickable != event.dragged.Get()) pointer.clickable = nullptr;
         if (event.pressed != event.dragged.Get()) {
             Input::Send(event.pressed, &IPointerUpHandler::OnPointerUp, event);
             event.pressed = nullptr;
