@@ -124,20 +124,42 @@ TEST_F(MergeBagTest, PlacesMovesAndPushesOutWeapons) {
     EXPECT_EQ(Offers().front(), "Sword1");
 }
 
-TEST_F(MergeBagTest, MergesOnlyEqualWeaponsThatLieExactlyOnEachOther) {
-    Offer({"Sword1", "Sword1", "Sword1", "Sword2", "Dagger4", "Dagger4"});
+TEST_F(MergeBagTest, MergesEqualWeaponsOnly) {
+    Offer({"Sword1", "Sword1", "Sword2", "Sword1", "Dagger4", "Dagger4"});
     Put(OfferAt(0), 0, 0);
     Put(OfferAt(0), 1, 0);
-    EXPECT_THAT(Grid(), ElementsAre(" . . .", "S1 . .", " . . ."));
+    EXPECT_THAT(Grid(), ElementsAre("S2 . .", " . . .", " . . ."));
 
-    Offer({"Sword1", "Sword2", "Dagger4", "Dagger4"});
-    Put(OfferAt(0), 1, 0);
     Put(OfferAt(0), 0, 2);
-    Put(WeaponAt(0, 2), 1, 0);
+    Put(WeaponAt(0, 2), 0, 0);
     Put(OfferAt(0), 0, 1);
-    Put(OfferAt(0), 0, 1);
-    EXPECT_THAT(Grid(), ElementsAre(" .D4 .", "S3 . .", " . . ."));
+    // The last level merges no more.
+    Put(OfferAt(0), 0, 2);
+    Put(OfferAt(0), 0, 2);
+    EXPECT_THAT(Grid(), ElementsAre("S3S1D4", " . . .", " . . ."));
     EXPECT_THAT(Offers(), ElementsAre("Dagger4"));
+}
+
+// A drop set a cell off still merges when the twin lies under half of it at least, and then moves nothing else.
+TEST_F(MergeBagTest, MergesWithATwinUnderMostOfTheDropAndKnocksOutNothingElse) {
+    Offer({"Pistol1", "Dagger1", "Pistol1", "Laser1", "Laser1"});
+    Put(OfferAt(0), 0, 0);
+    Put(OfferAt(0), 0, 2);
+    // Half over its twin and half over the dagger.
+    Put(OfferAt(0), 0, 1);
+    EXPECT_THAT(Grid(), ElementsAre("P2 .D1", " . . .", " . . ."));
+    EXPECT_THAT(Offers(), ElementsAre("Laser1", "Laser1"));
+
+    // Two thirds over its twin, the rest past the bag's bottom.
+    const auto laser = [] {
+        const Lines offers = Offers();
+        return static_cast<int>(std::ranges::find(offers, "Laser1") - offers.begin());
+    };
+    Put(OfferAt(laser()), 0, 1);
+    ASSERT_THAT(Grid(), ElementsAre(" .L1D1", " . . .", " . . ."));
+    Put(OfferAt(laser()), 1, 1);
+    EXPECT_THAT(Grid(), ElementsAre(" .L2D1", " . . .", " . . ."));
+    EXPECT_THAT(Offers(), ElementsAre("Pistol2"));
 }
 
 TEST_F(MergeBagTest, MergesIntoAnOfferPastCellOffers) {

@@ -45,15 +45,22 @@ bool BattleStoreBagCrossInfo::Fits() const {
 std::optional<MergeTarget> BattleStoreBagCrossInfo::GetIsCanMergin() const {
     if (!DragWeaponItem || !DragWeaponItem->Data()->IsHasWeapon()) return {};
     const UIBattleStoreBagDataManager& manager = UIBattleStoreBagUtil::GetBattleStoreDataManager();
-    const std::vector<BattleStoreWeaponItem*> covered = manager.GetCrossWeaponItemsForWeaponLayer(*this);
-    if (covered.size() != 1) return GetIsCanMerginForStore();
-
+    const BattleStoreWeaponItemData& dragged = *DragWeaponItem->Data();
+    // The twin under the most of the dragged weapon takes it, if it lies under half of it at least: a drop that a
+    // finger set a cell off, over the twin and a neighbour, is meant for the twin, and a merge moves nothing else.
     // The dragged weapon's own row is hidden, so it never merges with itself.
-    const BattleStoreWeaponItemData& target = *covered.front()->Data();
-    if (target.IsHideByAlpha || !target.MergesWith(DragWeaponItem->Data()->WeaponMergeConfig) || !Fits()) return {};
-    for (const auto& [row, col] : GetCrossRowAndCols())
-        if (manager.GetCrossWeaponPosIndexInRoleDataByRowAndCol(row, col) != target.GetPosIndex()) return {};
-    return MergeTarget{covered.front()};
+    BattleStoreWeaponItem* twin = nullptr;
+    int twinCells = 0;
+    for (BattleStoreWeaponItem* placed : manager.GetCrossWeaponItemsForWeaponLayer(*this)) {
+        const BattleStoreWeaponItemData& target = *placed->Data();
+        if (target.IsHideByAlpha || !target.MergesWith(dragged.WeaponMergeConfig)) continue;
+        const int under = static_cast<int>(std::ranges::count_if(GetCrossRowAndCols(), [&](const BagPos& cell) {
+            return manager.GetCrossWeaponPosIndexInRoleDataByRowAndCol(cell.first, cell.second) == target.GetPosIndex();
+        }));
+        if (under > twinCells) std::tie(twin, twinCells) = std::tuple(placed, under);
+    }
+    if (twin && twinCells * 2 >= dragged.ShapeConfig.GetVisiableCount()) return MergeTarget{twin};
+    return GetIsCanMerginForStore();
 }
 
 std::optional<MergeTarget> BattleStoreBagCrossInfo::GetIsCanMerginForStore() const {

@@ -46,7 +46,8 @@ public:
     // Every cell of the dragged shape may go where it is.
     bool Fits() const;
 
-    // The dragged weapon lies exactly on an equal one in the bag or, away from the bag's weapons, over an equal offer.
+    // An equal weapon in the bag lies under half of the dragged one at least or, failing that, an equal offer under
+    // its centre.
     std::optional<MergeTarget> GetIsCanMergin() const;
     std::optional<MergeTarget> GetIsCanMerginForStore() const;
 

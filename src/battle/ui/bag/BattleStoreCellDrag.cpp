@@ -123,7 +123,7 @@ base::Task<> BattleStoreCellItem::Merge(PieceDataPtr piece, const BattleStoreBag
     const base::Vec2 position = target.weaponItem->Position();
     DeleteWeaponItem(piece);
     if (target.inStoreIndex < 0) {
-        GetBattleStoreDataManager().MerginWeaponForRoleData(cross);
+        GetBattleStoreDataManager().MerginWeaponForRoleData(cross, merged->GetPosIndex());
     } else {
         merged->WasInBag = merged->WasInBag || piece->IsFromBag();
         GetStoreItemList2().MerginWeapon(GetStoreItemList2().IndexOf(merged));

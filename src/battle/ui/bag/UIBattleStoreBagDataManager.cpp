@@ -207,12 +207,11 @@ BagPos Manager::AddWeaponToBattleRoleData(const CrossInfo& crossInfo) {
     return anchor;
 }
 
-void Manager::MerginWeaponForRoleData(const CrossInfo& crossInfo) {
-    const BagPos anchor = AnchorOf(crossInfo);
-    if (anchor == kNoBagPos) return;
+void Manager::MerginWeaponForRoleData(const CrossInfo& crossInfo, BagPos into) {
+    if (into == kNoBagPos) return;
     const BattleStoreWeaponItemData& dragged = *crossInfo.DragWeaponItem->Data();
     const auto& merged = config::Tb().TbWeaponMerge->Get(dragged.WeaponMergeConfig->MergeTarget);
-    RoleData().ReplaceWeaponMergeConfig2(anchor.first, anchor.second, &merged);
+    RoleData().ReplaceWeaponMergeConfig2(into.first, into.second, &merged);
     if (dragged.GetPosIndex() != kNoBagPos) RemoveWeaponsForRoleData({dragged.GetPosIndex()});
 }
 

@@ -47,7 +47,8 @@ public:
     BagPos GetFirstUnlockRowAndCol() const;
     // Answers the anchor that it wrote, if any.
     BagPos AddWeaponToBattleRoleData(const CrossInfo& crossInfo);
-    void MerginWeaponForRoleData(const CrossInfo& crossInfo);
+    // The dragged weapon of the record goes into the placed one at that anchor, which becomes the next level.
+    void MerginWeaponForRoleData(const CrossInfo& crossInfo, BagPos into);
     void RemoveWeaponsForRoleData(const std::vector<BagPos>& positions);
 
     // --- The offers
