@@ -598,12 +598,27 @@ constexpr double kSlowerLaunch = 1;
 constexpr double kSlowerLaunch = 0;
 #endif
 
-// The login's own layout, or a picture that it names, rightly listed but past the bounds or unreadable. Each is refused
-// by name once, the layout giving way to the one that shipped and the picture drawn as a missing one, and the launch
-// goes on to the login within a minute, small and drawing, and so does the next on the same home.
+// A file of a pack as it shipped.
+std::string Shipped(const std::string& packName, const std::string& file) {
+    const std::filesystem::path package = base::ContentFolder() / "package";
+    const framework::ResourceList list =
+        framework::ResourceList::Parse(base::ReadFile(package / framework::ResourceList::kLocalName).value());
+    const framework::PackInfo& pack = *std::ranges::find(list.Packs, packName, &framework::PackInfo::Name);
+    for (const auto& [path, bytes] : framework::ReadArchive(base::ReadFile(package / pack.LocalName()).value()))
+        if (path.ends_with(file)) return bytes;
+    return {};
+}
+
+// The login's own layout, or a picture that it names, rightly listed but past the bounds, unreadable or, as made for a
+// newer client, not to be built by this one. Each is refused by name once, the layout giving way to the one that
+// shipped and the picture drawn as a missing one, and the launch goes on to the login within a minute, small and
+// drawing, and so does the next on the same home.
 TEST(HostileContentEndurance, ALoginThatCannotBeReadAsServedStillLeavesTheLoginToReach) {
     const std::string kLogin = "UI/UIForms/UILogin/UILoginForm.prefab";
     const std::string nested = tests::NestedElements(20'000);
+    // The login as it shipped, with one node of a class that this client does not have on its first line.
+    std::string newer = Shipped("layouts", kLogin);
+    newer.insert(newer.find('>') + 1, R"(<Node class="Sparkle"/>)");
     std::string sideBySide = "<Node>";
     for (int node = 1; node < 1'000'000; ++node)
         sideBySide += "<Node/>";
@@ -623,6 +638,8 @@ TEST(HostileContentEndurance, ALoginThatCannotBeReadAsServedStillLeavesTheLoginT
          "UILoginForm.prefab:1: elements nested deeper than the 64 levels", 2, 2},
         {"the login's layout of 1,000,000 nodes side by side", "layouts", kLogin, sideBySide,
          "UILoginForm.prefab:1: 7000006 bytes, more than the 262144 that a layout may have", 2, 2},
+        {"the login's layout with a node of a class that this client lacks", "layouts", kLogin, newer,
+         "UILoginForm.prefab:1: 'Sparkle' is no tag and no registered class", 2, 2},
         {"lamp_red a 64 x 64 PNG cut short, every server full", "art", "/Common/lamp_red.png", CutShortPng(),
          "lamp_red.png' is cut short", 2, 2, false, true},
         {"the login's layout nested 20,000 deep, installed by an older build", "layouts", kLogin, nested,

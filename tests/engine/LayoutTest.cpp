@@ -215,7 +215,6 @@ TEST_F(LayoutTest, ALayoutPastItsBoundsIsRefusedByNameBeforeAnythingIsBuilt) {
     for (const auto& [xml, fault] : cases) {
         const std::string packed = fault ? "" : library.Expand(xml, "test.xml").Print();
         for (const auto& read : std::initializer_list<std::function<void()>>{
-                 [&] { Prefab::Validate(fault ? xml : packed, "test.xml"); },
                  [&] { Prefab::Parse(fault ? xml : packed, "test.xml")->Check(); },
                  [&] { Prefab::Parse(xml, "test.xml", library)->Check(); }}) {
             if (fault)

@@ -6,6 +6,7 @@
 #include "framework/event/EventComponent.h"
 #include "framework/net/DownloadComponent.h"
 #include "framework/resource/Archive.h"
+#include "framework/resource/PackCheck.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/resource/ResourceList.h"
 #include "framework/scene/SceneComponent.h"
@@ -205,6 +206,40 @@ TEST_F(FrameworkTest, SettingsSurviveARestartAndADamagedFile) {
 
     base::WriteFile(home.Path() / "settings.json", "{\"count\":");
     EXPECT_FALSE(restart()->HasSetting("count"));
+}
+
+// The layouts of a pack are built as their forms will be, on the main thread, a few files a step among many others,
+// and the first that this client cannot build refuses the pack by its name, line and reason. What a layout names is
+// not loaded meanwhile, nor noted as missing.
+TEST_F(FrameworkTest, APacksLayoutsAreBuiltAFewAStepUntilOneDoesNotBuild) {
+    assets->files[engine::kNameTablePath] = R"({"NoAtlas": {"star": {"ResPath": "UI/star.png"}}})";
+    assets->files["UI/star.png"] = "sprite 4 4 0.04 0.04 0.5 0.5 0 0 0 0\n";
+    Archive files;
+    for (int layout = 0; layout < 40; ++layout)
+        files[fmt::format("UI/A{:02}.prefab", layout)] = R"(<Node class="Image" sprite="star"/>)";
+    for (int other = 0; other < 3000; ++other)
+        files[fmt::format("Other/{}.txt", other)] = "text";
+    files["UI/B.prefab"] = "<Node>\n  <Node class=\"Image\" glow=\"3\"/>\n</Node>";
+    const base::TemporaryFolder folder;
+    base::WriteFile(folder.Path() / "pack", WriteArchive(files));
+
+    EXPECT_NO_THROW(PackCheck::Current().Run(folder.Path() / "pack"));
+    PackBuild build(PackCheck::Current(), folder.Path() / "pack");
+    int steps = 1;
+    try {
+        for (; !build.Step(); ++steps) {
+        }
+        ADD_FAILURE() << "built";
+    } catch (const PackRefused& refused) {
+        EXPECT_EQ(refused.file, "UI/B.prefab");
+        EXPECT_THAT(
+            refused.what(),
+            testing::HasSubstr("UI/B.prefab:2: glow: neither the node nor any of its classes has this attribute"));
+    }
+    // 3,000 passed over, 1,024 a step, the third step building 16 too; then 16, and then 8 and the one that fails.
+    EXPECT_EQ(steps, 5);
+    EXPECT_EQ(assets->reads["UI/star.png"], 0);
+    EXPECT_THAT(engine::Assets::Missing(), testing::Not(testing::Contains("star")));
 }
 
 TEST(Archive, EveryTruncationIsRefused) {

@@ -397,16 +397,27 @@ TEST_F(Update, ANewPackOfAssetsIsDownloadedAndUsed) {
 
 // A pack that came whole but that the game cannot read is refused by the name of the file that it could not read, and
 // never installed: the player is told, the launch goes on with the installed content, and so does the next one. No
-// other try is made, as it would bring the same bytes.
+// other try is made, as it would bring the same bytes. A layout that reads but that this client cannot build, as one
+// made for a newer client, is refused so too, by its line and why.
 TEST_F(Update, APackThatTheGameCannotReadIsNotInstalledAndTheLaunchGoesOnWithoutIt) {
     const std::string art = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIArt/Texture/";
     const std::string login = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIForms/UILogin/UILoginForm.prefab";
     const std::string deep = tests::NestedElements(20'000);
+    const auto inLogin = [](const std::string& node) { return "<Node name=\"UILoginForm\">\n  " + node + "\n</Node>"; };
     const struct {
         std::string file, bytes, reason;
     } cases[] = {
         {login, R"(<Node name="UILoginForm">)", ""},
         {login, deep, ""},
+        {login, inLogin("<Sparkle/>"), login + ":2: 'Sparkle' is no tag and no registered class"},
+        {login, inLogin(R"(<Node class="Image" glow="3"/>)"),
+         login + ":2: glow: neither the node nor any of its classes has this attribute"},
+        {login, inLogin(R"(<Node><With class="Label" glow="3"/></Node>)"),
+         login + ":2: glow: the class has no such field"},
+        {login, inLogin(R"(<Node class="Image" color="purplish"/>)"), login + ":2: color: 'purplish' is not a colour"},
+        {login, inLogin(R"(<Include src="forms/Sparkle"/>)"),
+         login + ":2: there is no file 'forms/Sparkle' to include"},
+        {login, R"(<Node class="UILoginForm"/>)", login + ":1: UILoginForm lacks its control m_Btn_start (and 7 more"},
         {"Assets/Tolv/AssetsHotfix/BusinessAssets/EntityResources/Animators/blade_hit.controller", "<Animator", ""},
         {art + "login_backdrop.png", "sprite 8192 8192 81.92 81.92 0.5 0.5 0 0 0 0\n",
          "claims 8192 x 8192 pixels, more than the engine draws"},
@@ -475,6 +486,8 @@ TEST_F(Update, EveryPackThatShipsPassesTheCheckOfWhatTheGameReads) {
     int count = 0;
     for (const auto& pack : std::filesystem::directory_iterator(packs)) {
         EXPECT_NO_THROW(framework::PackCheck::Current().Run(pack.path())) << pack.path();
+        framework::PackBuild build(framework::PackCheck::Current(), pack.path());
+        EXPECT_NO_THROW(while (!build.Step()){}) << pack.path();
         ++count;
     }
     EXPECT_EQ(count, 4);

@@ -28,6 +28,7 @@ struct State {
     std::map<std::string, Asset> cache;
     std::optional<std::map<std::string, Paths, std::less<>>> names;
     std::vector<std::string> missing;
+    int withheld = 0; // Loads, while a Withheld lives.
 };
 
 class FolderSource : public AssetSource {
@@ -85,6 +86,7 @@ std::optional<std::string> Assets::Read(const std::string& path) {
 Asset Assets::Load(const std::string& path) {
     auto& cache = Current().cache;
     if (const auto found = cache.find(path); found != cache.end()) return found->second;
+    if (Current().withheld > 0) return {};
     std::optional<std::string> bytes = Read(path);
     if (!bytes) {
         NoteMissing(path);
@@ -109,6 +111,14 @@ Asset Assets::Load(const std::string& path) {
     }
     if (asset) cache[path] = asset;
     return asset;
+}
+
+Assets::Withheld::Withheld() {
+    ++Current().withheld;
+}
+
+Assets::Withheld::~Withheld() {
+    --Current().withheld;
 }
 
 std::string Assets::PathOf(std::string_view kind, std::string_view name) {
@@ -146,6 +156,7 @@ const std::vector<std::string>& Assets::Missing() {
 }
 
 void Assets::NoteMissing(std::string_view name) {
+    if (Current().withheld > 0) return;
     auto& missing = Current().missing;
     if (std::ranges::find(missing, name) == missing.end()) missing.emplace_back(name);
 }

@@ -74,6 +74,17 @@ public:
         return Load(path).As<T>();
     }
 
+    // While one lives, Load answers only what the cache holds, and none for anything else, and nothing is noted among
+    // the missing: for building a layout that is tried and thrown away, so that what it names costs nothing to
+    // load and nothing stays in the cache, while a missing asset is no fault of the layout.
+    class Withheld {
+    public:
+        Withheld();
+        ~Withheld();
+        Withheld(const Withheld&) = delete;
+        Withheld& operator=(const Withheld&) = delete;
+    };
+
     // What the loader for `path` makes of bytes from elsewhere. It is not cached.
     static Asset Make(const std::string& path, std::string bytes);
 

@@ -10,10 +10,6 @@ PrefabPtr Prefab::Parse(std::string_view xml, std::string_view fileName) {
     return Parse(xml, fileName, LayoutLibrary());
 }
 
-void Prefab::Validate(std::string_view xml, std::string_view fileName) {
-    LayoutLibrary().Expand(xml, fileName);
-}
-
 PrefabPtr Prefab::Parse(std::string_view xml, std::string_view fileName, const LayoutLibrary& library) {
     return std::make_shared<Prefab>(std::make_shared<LayoutElement>(library.Expand(xml, fileName)));
 }

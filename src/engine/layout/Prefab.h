@@ -16,9 +16,6 @@ class Prefab {
 public:
     // From a packed layout, which needs no theme and no other file. Throws LayoutError.
     static PrefabPtr Parse(std::string_view xml, std::string_view fileName);
-    // Reads a packed layout as Parse does, within the same bounds, but builds no node and keeps nothing: for a pack
-    // before it is installed, on any thread. Throws LayoutError.
-    static void Validate(std::string_view xml, std::string_view fileName);
     // From a layout as it is written.
     static PrefabPtr Parse(std::string_view xml, std::string_view fileName, const LayoutLibrary& library);
 

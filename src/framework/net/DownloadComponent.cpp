@@ -37,10 +37,11 @@ int DownloadComponent::AddDownload(std::string downloadPath, std::string downloa
 }
 
 int DownloadComponent::AddFileDownload(std::string downloadPath, std::string downloadUri, base::Any userData,
-                                       FileCheck check, std::int64_t maxLength) {
+                                       FileCheck check, std::int64_t maxLength, MainThreadCheck then) {
     const int serialId =
         AddDownload(std::move(downloadPath), std::move(downloadUri), std::move(userData), {}, maxLength);
     m_jobs.back().fileCheck = std::move(check);
+    m_jobs.back().then = std::move(then);
     // Even with nothing to check, what comes is put in place only once it is whole.
     if (!m_jobs.back().fileCheck)
         m_jobs.back().fileCheck = [](const std::filesystem::path& received, const std::filesystem::path& checked) {
@@ -63,7 +64,8 @@ bool DownloadComponent::RemoveDownload(int serialId) {
     if (job == m_jobs.end()) return false;
     if (job->transfer) job->transfer->aborted = true;
     // A check under way goes on with its files, and whatever it leaves is a stale part that the next try replaces.
-    if (job->fileCheck && !job->checking) RemoveParts(*job);
+    job->then = {};
+    if (job->fileCheck && (!job->checking || job->checking->done)) RemoveParts(*job);
     m_jobs.erase(job);
     return true;
 }
@@ -136,6 +138,8 @@ bool DownloadComponent::Advance(Job& job) {
         if (!response.Ok()) throw std::runtime_error(response.error);
         if (job.fileCheck && !job.checking) throw std::runtime_error("The download could not be written.");
         if (job.checking && !job.checking->error.empty()) throw std::runtime_error(job.checking->error);
+        if (job.then && !job.then(CheckedPath(job.info))) return false;
+        job.then = {};
         Install(job);
         events.Fire(DownloadSuccessEventArgs{job.info});
     } catch (const std::exception& error) {

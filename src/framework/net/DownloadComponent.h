@@ -2,7 +2,7 @@
 // passed its check, so a failure or a kill leaves the old copy as it was. Folders are made as needed.
 //
 // The check may unpack a large file, so it runs away from the main thread (engine/work/Background.h), and the download
-// ends in a later frame.
+// ends in a later frame. What of a check needs the main thread runs there after it, a step a frame.
 #pragma once
 
 #include "framework/FrameworkComponent.h"
@@ -29,6 +29,9 @@ public:
     // The same for a file too large to hold: it sees the download as the file `received`, and writes what is to take
     // the old copy's place to `checked`, reading and writing in pieces.
     using FileCheck = std::function<void(const std::filesystem::path& received, const std::filesystem::path& checked)>;
+    // What follows a FileCheck that passed, on the main thread: called once a frame with the file that it wrote, until
+    // it answers that it is done. Throwing fails the download with that message.
+    using MainThreadCheck = std::function<bool(const std::filesystem::path& checked)>;
 
     // More than any file that ships, for a download whose length nobody lists; a few of them at once still fit in a
     // phone's memory.
@@ -45,9 +48,9 @@ public:
     int AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData = {}, Check check = {},
                     std::int64_t maxLength = kUnlistedLength);
     // The same for a file that may be too large to hold, such as a pack: it goes to the disk as it comes, beside its
-    // place, and `check` reads it from there. Only what it writes takes the old copy's place.
+    // place, and `check` reads it from there, and then `then`. Only what they pass takes the old copy's place.
     int AddFileDownload(std::string downloadPath, std::string downloadUri, base::Any userData, FileCheck check,
-                        std::int64_t maxLength);
+                        std::int64_t maxLength, MainThreadCheck then = {});
     // The same for a file that nobody lists but somebody waits on, such as a version file: it is held to the small
     // bound of engine/net, 4 MiB, and has the deadline of a small answer.
     int AddUnlistedDownloadWithDeadline(std::string downloadPath, std::string downloadUri, base::Any userData = {},
@@ -67,6 +70,7 @@ private:
         std::int64_t maxLength;
         bool hasDeadline; // As the request's.
         FileCheck fileCheck = {};
+        MainThreadCheck then = {};
         std::shared_ptr<std::ofstream> received = {}; // What has come, for a download to the disk.
         std::shared_ptr<engine::HttpTransfer> transfer = {};
         std::shared_ptr<std::string> bytes = {}; // Once the transfer is over, while they are checked.

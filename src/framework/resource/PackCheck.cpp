@@ -1,14 +1,14 @@
 #include "framework/resource/PackCheck.h"
 
 #include "base/Context.h"
-#include "base/MappedFile.h"
 #include "base/Text.h"
 #include "engine/animation/AnimationData.h"
+#include "engine/asset/Assets.h"
 #include "engine/audio/Audio.h"
+#include "engine/layout/LayoutElement.h"
 #include "engine/layout/Prefab.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
-#include "framework/resource/Archive.h"
 
 #include <fmt/format.h>
 
@@ -27,8 +27,21 @@ void ReadPictureHeader(const std::string&, std::string_view bytes) {
     if (engine::Bitmap::CutShort(bytes)) throw std::runtime_error("is cut short");
 }
 
-void ReadLayout(const std::string& path, std::string_view bytes) {
-    engine::Prefab::Validate(bytes, path);
+// A layout as the game builds it when a form opens: read, expanded, and built into nodes and components of the classes
+// that this client registered, each attribute set, each record added, each reference and control bound and each row
+// template built as well, and then thrown away. What it names, such as a picture, is not loaded: it may come with
+// another pack of the same update, and one that is missing is drawn as missing, no fault of the layout's. Of many
+// faults the first is told, and how many more there are.
+void BuildLayout(const std::string& path, std::string_view bytes) {
+    const engine::Assets::Withheld withheld;
+    try {
+        engine::Prefab::Parse(bytes, path)->Check();
+    } catch (const engine::LayoutError& error) {
+        if (error.faults.size() <= 1) throw;
+        const engine::LayoutError::Fault& first = error.faults.front();
+        throw std::runtime_error(
+            fmt::format("{}: {} (and {} more faults)", first.where, first.message, error.faults.size() - 1));
+    }
 }
 
 void ReadAnimation(const std::string& path, std::string_view bytes) {
@@ -43,12 +56,13 @@ void ReadSound(const std::string&, std::string_view bytes) {
 
 struct PackCheckState {
     PackCheckState() {
-        const auto add = [this](std::string extension, PackCheck::Reader reader, std::string folder = {}) {
+        const auto add = [this](std::string extension, PackCheck::Reader reader, std::string folder = {},
+                                bool onMainThread = false) {
             check.m_readers.insert(check.m_readers.begin(),
-                                   {std::move(extension), std::move(folder), std::move(reader)});
+                                   {std::move(extension), std::move(folder), std::move(reader), onMainThread});
         };
         add(".png", ReadPictureHeader);
-        add(".prefab", ReadLayout);
+        add(".prefab", BuildLayout, {}, true);
         add(".asset", ReadAnimation, "/Spine/");
         add(".controller", ReadAnimation);
         add(".anim", ReadAnimation);
@@ -83,7 +97,7 @@ void PackCheck::Run(const std::filesystem::path& pack) const {
     }
     for (const auto& [name, bytes] : files) {
         const Entry* reader = ReaderOf(name);
-        if (!reader) continue;
+        if (!reader || reader->onMainThread) continue;
         try {
             reader->read(name, bytes);
         } catch (const std::exception& fault) {
@@ -91,6 +105,42 @@ void PackCheck::Run(const std::filesystem::path& pack) const {
         }
         file->Trim();
     }
+}
+
+PackBuild::PackBuild(PackCheck check, std::filesystem::path pack)
+    : m_check(std::move(check)), m_pack(std::move(pack)) {}
+
+bool PackBuild::Step() {
+    if (!m_file) {
+        m_file = base::MappedFile::Open(m_pack);
+        try {
+            if (!m_file) throw std::runtime_error("cannot be read");
+            m_files = ViewArchive(*m_file);
+        } catch (const std::exception& fault) {
+            throw PackRefused(m_pack.filename().string(), fault.what());
+        }
+        m_next = m_files.begin();
+    }
+    std::size_t read = 0;
+    int files = 0, passedOver = 0;
+    for (; m_next != m_files.end() && read < kBytesPerStep && files < kFilesPerStep && passedOver < kPassedOverPerStep;
+         ++m_next) {
+        const auto& [name, bytes] = *m_next;
+        const PackCheck::Entry* reader = m_check.ReaderOf(name);
+        if (!reader || !reader->onMainThread) {
+            ++passedOver;
+            continue;
+        }
+        try {
+            reader->read(name, bytes);
+        } catch (const std::exception& fault) {
+            throw PackRefused(name, fault.what());
+        }
+        m_file->Trim();
+        read += bytes.size();
+        ++files;
+    }
+    return m_next == m_files.end();
 }
 
 } // namespace framework

@@ -2,10 +2,19 @@
 // the game cannot read is never installed. Each kind of file has one reader, the one that the game itself reads it
 // with or its check of the same bounds, added in one call by the layer that knows it; the engine's kinds (layouts,
 // animations, the headers of pictures and sounds) are there from the start. Files of no kind are not read.
+//
+// Most readers run on a thread of their own. Layouts are built, as a form is when it opens, against the classes that
+// this client registered, and nodes and components are the main thread's: they are read there, by PackBuild, a slice
+// of them a frame, once the rest of the pack has passed.
 #pragma once
+
+#include "framework/resource/Archive.h"
+
+#include "base/MappedFile.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,7 +31,8 @@ struct PackRefused : std::runtime_error {
 class PackCheck {
 public:
     // Throws, saying why, if the game could not read `bytes` as the file at `path`. It runs on a thread of its own,
-    // with no Context: it may use its arguments and what it holds by value, and logs nothing.
+    // with no Context: it may use its arguments and what it holds by value, and logs nothing. (The engine's reader of
+    // layouts alone runs on the main thread, through PackBuild.)
     using Reader = std::function<void(const std::string& path, std::string_view bytes)>;
 
     // `reader` reads the files whose paths end in `extension` and, where one extension has several uses, contain
@@ -31,9 +41,9 @@ public:
     // The readers as they are now, to take to another thread.
     static PackCheck Current();
 
-    // Reads the pack where it lies on the disk, a file at a time: what a reader does not look at, such as a picture's
-    // pixels, is never brought into memory, and what it does is let go before the next. Throws PackRefused at the
-    // first file that does not read, or if the pack is no archive.
+    // Reads the pack where it lies on the disk, a file at a time, with the readers that run on any thread: what a
+    // reader does not look at, such as a picture's pixels, is never brought into memory, and what it does is let go
+    // before the next. Throws PackRefused at the first file that does not read, or if the pack is no archive.
     void Run(const std::filesystem::path& pack) const;
 
 private:
@@ -41,12 +51,40 @@ private:
         std::string extension;
         std::string folder;
         Reader read;
+        bool onMainThread = false;
     };
     friend struct PackCheckState;
+    friend class PackBuild;
 
     const Entry* ReaderOf(std::string_view path) const;
 
     std::vector<Entry> m_readers; // The latest first.
+};
+
+// The rest of a pack's check, which the main thread does once Run has passed, in steps that a frame can afford.
+class PackBuild {
+public:
+    // What a step reads: files up to this many bytes, and at least one, and no more than so many of them however
+    // small, passing over no more than so many files of other kinds, so that a step holds a frame up by a few
+    // milliseconds however many files the pack holds.
+    static constexpr std::size_t kBytesPerStep = std::size_t{64} << 10;
+    static constexpr int kFilesPerStep = 16;
+    static constexpr int kPassedOverPerStep = 1024;
+
+    PackBuild(PackCheck check, std::filesystem::path pack);
+    PackBuild(const PackBuild&) = delete;
+    PackBuild& operator=(const PackBuild&) = delete;
+
+    // Reads the next files with the readers of the main thread; answers true once every file is read. Throws
+    // PackRefused as Run does, at the first file that does not read.
+    bool Step();
+
+private:
+    PackCheck m_check;
+    std::filesystem::path m_pack;
+    std::optional<base::MappedFile> m_file;
+    MappedArchive m_files;
+    MappedArchive::const_iterator m_next;
 };
 
 } // namespace framework

@@ -268,11 +268,23 @@ void ResourceUpdater::UpdateResources(const std::string& groupName, UpdateResour
 
 void ResourceUpdater::Download(const PackDownload& download) {
     const PackInfo& pack = download.pack;
+    const PackCheck check = PackCheck::Current();
     Registry::Get<DownloadComponent>().AddFileDownload(
         m_readWritePath / pack.LocalName(), m_prefixUri + pack.RemoteName(), download,
-        [pack, check = PackCheck::Current(), refusal = download.refusal](
-            const fs::path& received, const fs::path& checked) { UnzipPack(received, checked, pack, check, *refusal); },
-        pack.ZipLength);
+        [pack, check, refusal = download.refusal](const fs::path& received, const fs::path& checked) {
+            UnzipPack(received, checked, pack, check, *refusal);
+        },
+        pack.ZipLength,
+        // The layouts are built on the main thread, a step a frame, once the rest has passed.
+        [check, refusal = download.refusal, build = std::shared_ptr<PackBuild>()](const fs::path& checked) mutable {
+            if (!build) build = std::make_shared<PackBuild>(check, checked);
+            try {
+                return build->Step();
+            } catch (const PackRefused& refused) {
+                *refusal = refused.what();
+                throw;
+            }
+        });
 }
 
 void ResourceUpdater::FinishPack(const std::string& groupName) {

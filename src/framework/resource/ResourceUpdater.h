@@ -41,7 +41,8 @@ private:
     struct PackDownload {
         PackInfo pack;
         int retryCount = 0;
-        // Why the game cannot read what came, once its check has found that; written by the check's thread.
+        // Why the game cannot read what came, once its check has found that; written by the check's thread, or by the
+        // main thread where it builds the layouts.
         std::shared_ptr<std::string> refusal = std::make_shared<std::string>();
     };
     // A pack file as it was when its CRC was found right.
