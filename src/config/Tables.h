@@ -135,8 +135,8 @@ class Tables : public base::Object {
 public:
     // Given a file name such as "tolv_tbitem", delivers that file's bytes.
     using Loader = std::function<base::Task<ConfigByteBuffer>(std::string file)>;
-    // Given the file of a table that was delivered but did not read and why, delivers another copy of it to read once in its place, or
-    // nothing, and the table fails as it did.
+    // Given the file of a table that was delivered but did not read and why, delivers another copy of it to read once
+    // in its place, or nothing, and the table fails as it did.
     using Fallback = std::function<base::Task<std::optional<ConfigByteBuffer>>(std::string file, std::string why)>;
 
     // Asks for all files at once and builds each table as its file arrives, reading each once. Fails as soon as one
