@@ -183,6 +183,39 @@ TEST_F(Commands, ACommandWhoseCompensationFailsTooTakesThePlayerToTheLogin) {
     }
 }
 
+// A command ends with the login that sent it. Lost, or answered late, it neither calls back, nor tips, nor is asked for
+// under the next login, be it the same player's or another's; nor does it tip at the login in between.
+TEST_F(Commands, ACommandOfAnEarlierLoginEndsWithIt) {
+    LogIn();
+    Lose("/game/hero_upgrade");
+    wire.On("/game/hero_wear", {.body = R"({"status":true,"done":2})", .fault = tests::LoopbackServer::Fault::Trickle});
+    Api().hero_upgrade(1, Note("upgrade"), Note("upgrade failed"));
+    Api().hero_wear(1, Note("wear"), Note("wear failed"));
+    ASSERT_TRUE(Await([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard, ElementsAre(StartsWith("upgrade failed:")));
+    const int tips = Opened(EUIFormId::UITipsForm);
+
+    shell::CustomGameEntry::LoginManager()->LoginOut();
+    WaitForCompensation();
+    EXPECT_EQ(Opened(EUIFormId::UITipsForm), tips) << "at the login";
+    Hall().Init({{"token", "second-key"}, {"user_info", base::ParseJson(R"({"main":{"id":8}})")}});
+    WaitForCompensation();
+    WaitForCompensation();
+    EXPECT_THAT(heard, ElementsAre(StartsWith("upgrade failed:")));
+    EXPECT_EQ(Opened(EUIFormId::UITipsForm), tips);
+    EXPECT_EQ(wire.CountOf("/game/compensate_request"), 0);
+    EXPECT_TRUE(shell::CustomGameEntry::LoginManager()->IsLogin());
+
+    // And one that is lost under this login is still told of and asked for.
+    heard.clear();
+    Api().hero_upgrade(1, Note("upgrade"), Note("upgrade failed"));
+    Settle();
+    WaitForCompensation();
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard[1], "upgrade failed:null");
+    EXPECT_EQ(Header("/game/compensate_request", "token"), "second-key");
+}
+
 TEST_F(Commands, CompensationNeedsALoginGoesToTheSameRoleAndIsNotRepeated) {
     Api().hero_wear(1, {}, Note("fail"));
     Settle();
@@ -247,7 +280,9 @@ TEST_F(Commands, ACallbackMayPostOrLogOutInTheMiddleOfADrain) {
     Api().hero_upgrade(1, Note("dropped"));
     Settle();
     Settle();
-    EXPECT_THAT(heard, ElementsAre("posted:4"));
+    // What was posted went, and its reply ends with the login that sent it.
+    EXPECT_EQ(wire.CountOf("/game/add_talent"), 1);
+    EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(Commands, RefusalsAreToldAsTheirCodeDemands) {

@@ -101,6 +101,8 @@ base::Task<> HttpRequestManager::Post(CompensateStatus status, std::string jsonF
     --m_inFlight;
     if (queued) m_underWay.erase(*status.requestId);
     if (response.result != engine::HttpResult::ConnectionError) OnAnswered.Invoke();
+    // A command ends with the login that sent it: what it brings would act on another player's screens and state.
+    if (Outlived(status)) co_return;
 
     bool unreadable = false;
     base::Guard("HTTP Post fail", [&] { unreadable = !Settle(status, url, response); });
@@ -173,10 +175,16 @@ base::Task<> HttpRequestManager::Watch(std::int64_t requestId) {
     if (m_underWay.contains(requestId) && PostRequestMap.contains(requestId)) HoldOn(true);
 }
 
+bool HttpRequestManager::Outlived(const CompensateStatus& status) {
+    if (shell::CustomGameEntry::LoginManager()->Token == status.token) return false;
+    Logger::Info(base::Format("{0} {1} ends with the login that sent it", status.api, *status.requestId));
+    return true;
+}
+
 void HttpRequestManager::Compensate(CompensateStatus status) {
-    // A command of an earlier login is not asked for under a later one, whose queue it is not in.
-    const shell::LoginManager& login = *shell::CustomGameEntry::LoginManager();
-    const bool loggedIn = login.IsLogin() && login.Token == status.token;
+    // A command of an earlier login is neither asked for nor told of under a later one, nor at the login after it.
+    if (Outlived(status)) return;
+    const bool loggedIn = shell::CustomGameEntry::LoginManager()->IsLogin();
     const bool lastTry = status.retryTimes >= MAX_RETRY_TIMES || status.api == kCompensateApi || !loggedIn;
     // Nothing more will be asked for, so the replies after a queued command would wait for it for ever.
     if (lastTry && loggedIn && PostRequestMap.contains(*status.requestId)) {

@@ -98,6 +98,8 @@ private:
     static bool Settle(const CompensateStatus& status, const std::string& url, const engine::HttpResponse& response);
     static bool Deliver(const CompensateStatus& status, const std::string& body);
     static void ReportUnreadable(const CompensateStatus& status, const std::string& body, const std::string& error);
+    // Whether the login that sent the command has ended since. Says so in the log.
+    static bool Outlived(const CompensateStatus& status);
     void Compensate(CompensateStatus status);
     base::Task<> Watch(std::int64_t requestId);
     static base::Json Stamped(base::Json reply, const CompensateStatus& status);
