@@ -16,14 +16,24 @@
 
 namespace {
 
+// What the server answers while it is away.
+struct Absence {
+    bool away = false;
+    // Logins are answered all the same, as by a server whose game commands hang.
+    bool loginsAnswer = false;
+    int logins = 0; // those sent
+};
+
 // Refuses every request while the server is away, as the port of a stopped server does.
 class AwayLine : public engine::Transport {
 public:
-    AwayLine(std::unique_ptr<Transport> direct, const bool& away) : m_direct(std::move(direct)), m_away(away) {}
+    AwayLine(std::unique_ptr<Transport> direct, Absence& absence) : m_direct(std::move(direct)), m_absence(absence) {}
 
     void Open(std::shared_ptr<engine::SocketChannel> channel) override { m_direct->Open(std::move(channel)); }
     void Start(std::shared_ptr<engine::HttpTransfer> transfer) override {
-        if (m_away) return m_refused.push_back(std::move(transfer));
+        const bool login = transfer->request.url.ends_with("channels_login"); // the publisher's pre-login too
+        m_absence.logins += transfer->request.url.ends_with("/channels_login");
+        if (m_absence.away && !(login && m_absence.loginsAnswer)) return m_refused.push_back(std::move(transfer));
         m_direct->Start(std::move(transfer));
     }
     void Poll() override {
@@ -34,20 +44,21 @@ public:
 
 private:
     std::unique_ptr<Transport> m_direct;
-    const bool& m_away;
+    Absence& m_absence;
     std::vector<std::shared_ptr<engine::HttpTransfer>> m_refused;
 };
 
 // Before the client, which asks from its launch on.
 struct AwaySwitch {
-    bool away = false;
+    Absence absence;
+    bool& away = absence.away;
 };
 
 struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
     explicit ServerAwayJourney(drive::DriverOptions options = {}) : JourneyTest(Away(std::move(options))) {}
     drive::DriverOptions Away(drive::DriverOptions options) {
         options.line = [this](std::unique_ptr<engine::Transport> direct) {
-            return std::make_unique<AwayLine>(std::move(direct), away);
+            return std::make_unique<AwayLine>(std::move(direct), absence);
         };
         return options;
     }
@@ -120,6 +131,26 @@ TEST_F(ServerAwayJourney, GoodsTakenWhileTheServerIsAwayEndAtTheLoginAndTheStore
     EXPECT_EQ(StoredPlayer().main.money, before.money);
     EXPECT_EQ(server::Player().jade, before.jade);
     EXPECT_EQ(server::Player().money, before.money);
+}
+
+// With the publisher's account, which the login form logs in by itself, and a server that answers logins and nothing
+// else: the player is told, and the notice stays until they close it, with no login of the client's own meanwhile.
+TEST_F(ServerAwayJourney, AfterAGiveUpTheNoticeStaysAndNoLoginIsMadeUntilThePlayerAsks) {
+    EnterHall(3);
+    absence.loginsAnswer = true;
+    away = true;
+    Play("tap UIStoreForm \n until form UIStoreForm");
+    ScrollTo("Pocket Money");
+    const int logins = absence.logins;
+    Play("tap \"Pocket Money\" \n until procedure ProcedureLogin 20 \n until form UIDialogForm \n wait 10");
+    EXPECT_TRUE(Shows("The connection to the server was lost, so what you see may not be what the server holds. "
+                      "Please log in again."));
+    EXPECT_EQ(absence.logins, logins);
+
+    // Asked, it logs in.
+    Play("tap OK \n tap m_Btn_start \n until procedure ProcedureMainScene 30");
+    EXPECT_EQ(absence.logins, logins + 1);
+    away = false;
 }
 
 // An account of the home's own, which the login form does not log in by itself.

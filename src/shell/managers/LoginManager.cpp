@@ -47,8 +47,9 @@ void LoginManager::OnCreate() {
 void LoginManager::Login(Callback success, Callback failure) {
     Logger::Debug(platform::SDKManager::IsSDKEnv() ? "sdk env = True" : "sdk env = False");
     Token.clear();
-    // Whatever the login screen had to tell has been shown by now.
+    // Whatever the login screen had to tell has been shown by now, and the player has asked.
     m_notice.clear();
+    m_waitsForThePlayer = false;
     const auto onAnswer = [=, this](const std::string& accessToken, const std::string& code) {
         if (platform::SDKManager::IsSDKEnv())
             LoginWithPublisher(accessToken, code, success, failure);
@@ -84,6 +85,7 @@ void LoginManager::LoginPlain(Callback success, Callback failure) {
 void LoginManager::LoginOut(bool sdkLogout, std::string notice) {
     Token.clear();
     if (!notice.empty()) startup::Logger::Info("Back to the login: " + notice);
+    m_waitsForThePlayer = !notice.empty();
     m_notice = std::move(notice);
     if (sdkLogout)
         CustomGameEntry::SDKManager()->SDK()->SDKLoginOut({this, &LoginManager::BackToLogin});

@@ -18,8 +18,13 @@ public:
     bool IsLogin() const { return !Token.empty(); }
     // Asks the platform who is playing, then logs that account in to the chosen server.
     void Login(Callback success, Callback failure);
-    // Logs out of the game and, if asked, of the platform first. A notice, if given, is shown over the login screen.
+    // Logs out of the game and, if asked, of the platform first. A notice, if given, is shown over the login screen,
+    // and the login screen then waits for the player to log in again rather than doing so by itself.
     void LoginOut(bool sdkLogout = false, std::string notice = {});
+    // Whether the login screen may log in by itself, as it does with the publisher's account. Not after a logout that
+    // the player has been told of: the notice would be gone before it was read, and a server that answers logins and
+    // nothing else would take the player round and round.
+    bool LogsInByItself() const { return !m_waitsForThePlayer; }
     // Forgets the player's state and shows the login screen.
     void BackToLogin();
     // The notice that the login screen still has to show, which it then no longer has. A login attempt drops it.
@@ -42,6 +47,7 @@ private:
     void LoginPlain(Callback success, Callback failure);
 
     std::string m_notice;
+    bool m_waitsForThePlayer = false;
 };
 
 } // namespace shell

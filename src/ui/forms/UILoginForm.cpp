@@ -98,7 +98,7 @@ void UILoginForm::UpdateUiByServersData(const server::Servers& shown) {
 }
 
 void UILoginForm::TryAutoLoginInSdkEnv() {
-    if (!SDKManager::IsSDKEnv()) return;
+    if (!SDKManager::IsSDKEnv() || !Game::LoginManager()->LogsInByItself()) return;
     Logger::Info<UILoginForm>(" SDK 环境进入登录页，自动触发登录");
     Btn_startEvent();
 }
