@@ -54,13 +54,23 @@ void Until(Call& call) {
         throw std::runtime_error("One can wait for a form or a procedure");
 }
 
-void Drag(Call& call) {
-    if (call.words.size() == 4) return call.driver.Drag(call.Point(0), call.Point(2));
+// From and to: two points or two nodes. The place to drop on need not take hits.
+std::pair<base::Vec2, base::Vec2> Stroke(Call& call) {
+    if (call.words.size() == 4) return {call.Point(0), call.Point(2)};
     if (call.words.size() == 3) throw std::runtime_error("A drag takes two nodes or four numbers");
-    // The place to drop on need not take hits.
     const engine::Node* target = Driver::Find(call.words[1]);
     if (!target) throw std::runtime_error("There is no visible node " + call.words[1]);
-    call.driver.Drag(Driver::PointOn(call.words[0]), engine::Screen::RectOf(target).Center());
+    return {Driver::PointOn(call.words[0]), engine::Screen::RectOf(target).Center()};
+}
+
+void Drag(Call& call) {
+    const auto [from, to] = Stroke(call);
+    call.driver.Drag(from, to);
+}
+
+void Swipe(Call& call) {
+    const auto [from, to] = Stroke(call);
+    call.driver.Swipe(from, to);
 }
 
 // The first command of that name that takes so many words is the one.
@@ -76,6 +86,9 @@ const Command kCommands[] = {
     {"tap NODE", 1, 1, [](Call& call) { call.driver.Tap(call.words[0]); }},
     {"tap X Y", 2, 2, [](Call& call) { call.driver.Tap(call.Point(0)); }},
     {"drag FROM TO, drag X1 Y1 X2 Y2", 2, 4, Drag},
+    {"quicktap NODE", 1, 1, [](Call& call) { call.driver.QuickTap(Driver::PointOn(call.words[0])); }},
+    {"quicktap X Y", 2, 2, [](Call& call) { call.driver.QuickTap(call.Point(0)); }},
+    {"swipe FROM TO, swipe X1 Y1 X2 Y2", 2, 4, Swipe},
     {"type TEXT", 1, SIZE_MAX, [](Call& call) { call.driver.Type(call.rest); }},
     {"login", 0, 0, [](Call& call) { LogIn(call.driver); }},
     {"hall", 0, 0, [](Call& call) { EnterHall(call.driver); }},

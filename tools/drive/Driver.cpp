@@ -29,6 +29,8 @@ namespace {
 // A little more than a button's cool-down.
 constexpr float kSettleSeconds = 0.6f;
 constexpr int kDragFrames = 12;
+// How far a swipe moves in a frame: a mouse reports its way in steps about this long.
+constexpr float kSwipeStep = 5;
 
 std::vector<Node*> Candidates(std::string_view query) {
     const std::size_t mark = query.rfind('#');
@@ -190,9 +192,9 @@ Vec2 Driver::PointOn(std::string_view query) {
     throw std::runtime_error(fmt::format("{} is {}", likeliest->Path(), ReachOf(*likeliest).obstacle));
 }
 
-void Driver::Press(Vec2 point) {
+void Driver::Press(Vec2 point, bool atOnce) {
     // A player presses what has been in sight for a moment; a click on what has only just appeared is not taken.
-    Until([&] { return TakesPressAt(point); }, "what is under the finger to settle", 2);
+    if (!atOnce) Until([&] { return TakesPressAt(point); }, "what is under the finger to settle", 2);
     m_options.hand ? m_options.hand->Press(point) : m_client->GetEngine().GetInput().Press(point);
     Step();
 }
@@ -236,6 +238,19 @@ void Driver::Drag(Vec2 from, Vec2 to) {
         MoveTo(base::Lerp(from, to, static_cast<float>(frame) / kDragFrames));
     Release(to);
     Wait(kSettleSeconds);
+}
+
+void Driver::QuickTap(Vec2 point) {
+    Press(point, true);
+    Release(point);
+}
+
+void Driver::Swipe(Vec2 from, Vec2 to) {
+    Press(from, true);
+    const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / kSwipeStep)));
+    for (int step = 1; step <= steps; ++step)
+        MoveTo(base::Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+    Release(to);
 }
 
 void Driver::Type(std::string text) {

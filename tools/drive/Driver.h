@@ -83,14 +83,19 @@ public:
     // Where a press reaches the first match that one can reach.
     static base::Vec2 PointOn(std::string_view query);
 
-    // Each of these three takes one frame.
-    void Press(base::Vec2 point);
+    // Each of these three takes one frame. A press first waits until what is under it would take a click, unless told
+    // to press at once.
+    void Press(base::Vec2 point, bool atOnce = false);
     void MoveTo(base::Vec2 point);
     void Release(base::Vec2 point);
     // These then run on until a button would accept the next tap.
     void Tap(std::string_view query);
     void Tap(base::Vec2 point);
     void Drag(base::Vec2 from, base::Vec2 to);
+    // As a quick hand does: at once, whether or not what is under the pointer has settled, and with nothing run on
+    // after the release. A swipe moves a few points a frame, as a real mouse reports its way.
+    void QuickTap(base::Vec2 point);
+    void Swipe(base::Vec2 from, base::Vec2 to);
     void Type(std::string text);
     // Seeded random taps and drags on whatever can be reached.
     void Monkey(int actions);
