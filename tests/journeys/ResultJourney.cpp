@@ -1,16 +1,69 @@
 // The screens that end a run, as a player meets them with a finger that was still steering.
+#include "base/Text.h"
 #include "battle/rules/data/BattleRoleData.h"
 #include "battle/rules/flow/BattleLogicManager.h"
 #include "engine/Engine.h"
 #include "engine/input/InputRouter.h"
+#include "engine/time/Time.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "tests/client/JourneyTest.h"
+#include "tests/client/RealMouse.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace {
 
 using base::Vec2;
 
-struct ResultJourney : tests::JourneyTest {};
+struct ResultJourney : tests::JourneyTest {
+    using JourneyTest::JourneyTest;
+
+    static battle::BattleLogicManager& Battle() { return *shell::CustomGameEntry::Get<battle::BattleLogicManager>(); }
+    void EnterRun() {
+        Play("tap m_Btn_start \n until form UIBattleStoreBag2Form 90 \n wait 0.3 \n tap m_Btn_Start \n wait 1");
+    }
+    // Steering: a 100-point swipe across the lower screen, to and fro, each as quick as a hand.
+    void Steer(int strokes) {
+        for (int stroke = 0; stroke < strokes; ++stroke, ++m_strokes)
+            m_strokes % 2 ? driver.Swipe(kRight, kLeft) : driver.Swipe(kLeft, kRight);
+    }
+    // Taps there every 0.35 s until the result has come and gone, and answers how long it was up.
+    float UpUnderTaps(std::string_view title) {
+        constexpr std::string_view form = "UIAwardForm";
+        std::optional<float> opened;
+        bool shot = false;
+        for (int tap = 0; tap < 100; ++tap) {
+            driver.QuickTap(kLeft);
+            for (int frame = 2; frame < 21; ++frame) {
+                driver.Step();
+                const bool open = IsOpen(form);
+                if (open && !opened) {
+                    opened = engine::Time::UnscaledNow();
+                    EXPECT_TRUE(Shows(title));
+                }
+                if (!open && opened) return engine::Time::UnscaledNow() - *opened;
+                // What the player sees after most of a second of taps.
+                if (open && !shot && engine::Time::UnscaledNow() - *opened >= 0.9f) {
+                    shot = true;
+                    Shoot(base::ToLower(title.substr(0, title.find('!'))) + "-under-taps");
+                }
+            }
+        }
+        ADD_FAILURE() << title << (opened ? " stayed up under the taps" : " never came");
+        return 0;
+    }
+
+    // Beside the test's other files, for a person to look at.
+    void Shoot(const std::string& name) {
+        driver.Screenshot(testing::TempDir() + std::string(shots) + "-" + name + ".png");
+    }
+
+    void SwipeAndTapThroughAFall();
+    void TapThroughRunsEnds();
+
+    static constexpr Vec2 kLeft{325, 300}, kRight{425, 300};
+    std::string_view shots = "result";
+    int m_strokes = 0;
+};
 
 // The hero falls under a finger that steers on: neither the lift of that stroke nor the next one, begun as the Defeat
 // screen came up, takes it away. It waits until the player has seen it, and offers to double the reward.
@@ -39,6 +92,80 @@ TEST_F(ResultJourney, StrokesOfTheRunsLastMomentDoNotCollectTheResult) {
     EXPECT_TRUE(Shows("DEFEAT") && Shows("Double it"));
 
     Play("tap Collect \n until procedure ProcedureMainScene");
+}
+
+// Steering goes on through a fall: swipes over the dark area neither give up the revive nor collect the result, and
+// nor do quick taps; the revive goes only by its own button, and the result by Collect.
+void ResultJourney::SwipeAndTapThroughAFall() {
+    EnterHall();
+    EnterRun();
+    Battle().KillPlayer();
+    for (int stroke = 0; !IsOpen("UIRebirthForm"); ++stroke) {
+        ASSERT_LT(stroke, 30) << "no revive";
+        Steer(1);
+    }
+    Steer(4);
+    for (int tap = 0; tap < 6; ++tap) {
+        driver.QuickTap(kLeft);
+        driver.Wait(0.35f);
+    }
+    ASSERT_TRUE(IsOpen("UIRebirthForm")) << "the revive was given up by a stroke of the steering";
+    EXPECT_TRUE(Shows("One More Chance"));
+    Shoot("revive-after-swipes-and-taps");
+
+    Play("tap \"Give Up Revive\" \n until form UIAwardForm");
+    Steer(6);
+    ASSERT_TRUE(IsOpen("UIAwardForm")) << "the result was collected by a stroke of the steering";
+    EXPECT_TRUE(Shows("DEFEAT") && Shows("Double it"));
+    Shoot("defeat-after-swipes");
+    Play("tap Collect \n until procedure ProcedureMainScene");
+}
+
+// Tapping away to hurry a run's last metres, the player still sees how it ended, for a second at least, before the
+// taps on its dark area collect it.
+void ResultJourney::TapThroughRunsEnds() {
+    EnterHall();
+    EnterRun();
+    battle::BattleRoleData& run = battle::RoleData();
+    run.CurrentRebirthTime = run.MaxRebirthTime;
+    Battle().KillPlayer();
+    const float defeat = UpUnderTaps("DEFEAT");
+    EXPECT_GE(defeat, 1.0f);
+    RecordProperty("defeat_seconds", std::to_string(defeat));
+    Play("until procedure ProcedureMainScene \n dismiss");
+
+    EnterRun();
+    Battle().BattleWin();
+    const float victory = UpUnderTaps("VICTORY!");
+    EXPECT_GE(victory, 1.0f);
+    RecordProperty("victory_seconds", std::to_string(victory));
+    Play("until procedure ProcedureMainScene");
+}
+
+TEST_F(ResultJourney, SwipesAndTapsThroughAFallLeaveTheReviveAndTheResultUpUntilAButtonIsTapped) {
+    SwipeAndTapThroughAFall();
+}
+
+TEST_F(ResultJourney, QuickTapsThroughARunsEndLeaveVictoryAndDefeatUpForASecond) {
+    TapThroughRunsEnds();
+}
+
+// The same in a window, with the real mouse.
+struct Desk {
+    tests::VirtualDisplay display;
+    std::shared_ptr<tests::RealMouse> mouse = std::make_shared<tests::RealMouse>();
+};
+
+struct RealMouseResultJourney : Desk, ResultJourney {
+    RealMouseResultJourney() : ResultJourney({.client = {.window = true}, .hand = mouse}) { shots = "window"; }
+};
+
+TEST_F(RealMouseResultJourney, SwipesAndTapsThroughAFallLeaveTheReviveAndTheResultUpUntilAButtonIsTapped) {
+    SwipeAndTapThroughAFall();
+}
+
+TEST_F(RealMouseResultJourney, QuickTapsThroughARunsEndLeaveVictoryAndDefeatUpForASecond) {
+    TapThroughRunsEnds();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/layout/Prefab.h"
 #include "engine/render/Canvas.h"
+#include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
@@ -22,6 +23,16 @@ struct PopInStep {
 
 // Overshoots, and wobbles once before it rests.
 constexpr PopInStep kPopIn[] = {{1.1f, 0.7f}, {1, 0.1f}, {1.02f, 0.1f}, {1, 0.1f}};
+
+// Stands on a popup's mask, which takes a tap only once its popup lets it.
+class MaskGate : public engine::Component, public engine::IPressGate {
+public:
+    explicit MaskGate(UIFixBaseForm* form) : m_form(form) {}
+    bool TakesPressFrom(float pressTime) const override { return m_form && m_form->MaskTakesPressFrom(pressTime); }
+
+private:
+    base::Ref<UIFixBaseForm> m_form;
+};
 
 } // namespace
 
@@ -55,9 +66,18 @@ void UIFixBaseForm::OnRefocus(const base::Any& userData) {
 }
 
 void UIFixBaseForm::Open(bool isRefocusAnim, float fadeTime, base::Action<> fadeComplete) {
-    if (m_IsShutdown || !IsShowAnim) return;
+    if (m_IsShutdown) return;
+    if (!IsShowAnim) return Settled();
     StopRoutines();
-    if (GetNode()->ActiveInHierarchy()) OpenAnimation(m_routines, isRefocusAnim, fadeTime, std::move(fadeComplete));
+    m_maskOpensAt = std::numeric_limits<float>::infinity();
+    if (GetNode()->ActiveInHierarchy())
+        OpenAnimation(m_routines, isRefocusAnim, fadeTime, std::move(fadeComplete));
+    else
+        Settled();
+}
+
+void UIFixBaseForm::Settled() {
+    m_maskOpensAt = engine::Time::UnscaledNow() + MaskCloseDelay;
 }
 
 void UIFixBaseForm::Close(float fadeTime, base::Action<> fadeComplete) {
@@ -106,7 +126,9 @@ void UIFixBaseForm::PlaceMask(const engine::PrefabPtr& mask) {
     node->SetAsFirstSibling();
     if (auto* veil = node->GetComponent<engine::Image>(); veil && PopupMaskHides)
         veil->color = veil->color.WithAlpha(1);
-    if (PopupNeedMaskClose) node->GetComponent<UIButtonSuper>()->onClick.Add({this, &UIFixBaseForm::OnMaskClose});
+    if (!PopupNeedMaskClose) return;
+    node->GetComponent<UIButtonSuper>()->onClick.Add({this, &UIFixBaseForm::OnMaskClose});
+    node->AddComponent<MaskGate>(this);
 }
 
 engine::Node* UIFixBaseForm::AnimatedNode() {
@@ -125,6 +147,7 @@ base::Task<> UIFixBaseForm::OpenAnimation(base::Owner routine, bool isRefocusAni
         m_CanvasGroup->alpha = 0;
         co_await UIExtension::FadeToAlpha(m_CanvasGroup, 1, duration, routine);
     }
+    Settled();
     OnOpenComplete();
     fadeComplete();
 }

@@ -6,6 +6,7 @@
 #include "ui/catalogue/UIFormData.h"
 #include "ui/form/UIBaseForm.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -25,7 +26,10 @@ public:
     // The mask hides the screen behind rather than dimming it, as behind a popup whose pictures would otherwise hide
     // only parts of the texts behind.
     bool PopupMaskHides = false;
-    VORLEK_PROPERTIES(AniNode, IsShowAnim, PopupNeedMaskClose, PopupNeedAutoMask, PopupMaskHides);
+    // How long a popup has been fully up, after its opening motion, before a tap on its mask closes it: a screen that
+    // ends a run is not passed unseen by the taps that hurried its last metres.
+    float MaskCloseDelay = 0;
+    VORLEK_PROPERTIES(AniNode, IsShowAnim, PopupNeedMaskClose, PopupNeedAutoMask, PopupMaskHides, MaskCloseDelay);
 
     virtual void Open(bool isRefocusAnim = false, float fadeTime = kFadeTime, base::Action<> fadeComplete = {});
     // Plays the close animation, then closes.
@@ -33,6 +37,8 @@ public:
     // Just Close, in a shape that callbacks and layouts can name.
     void OnMaskClose();
     VORLEK_HANDLERS(OnMaskClose);
+    // Whether a press that began then may close the popup through its mask.
+    bool MaskTakesPressFrom(float pressTime) const { return pressTime >= m_maskOpensAt; }
 
     // The envelope of the last open; a refocus does not replace it. Null for a tab page.
     const UIFormDataPtr& GetUIFormData() const { return m_UIFormData; }
@@ -73,6 +79,11 @@ private:
     engine::Node* AnimatedNode();
     base::Task<> OpenAnimation(base::Owner routine, bool isRefocusAnim, float duration, base::Action<> fadeComplete);
     base::Task<> CloseAnimation(base::Owner routine, float duration, base::Action<> fadeComplete);
+    // The opening motion is over: the mask's wait starts.
+    void Settled();
+
+    // On the unscaled clock; closed until the opening motion is over.
+    float m_maskOpensAt = std::numeric_limits<float>::infinity();
 
     std::map<EUIFormId, int> OpenSubFormSerialIds;
 };
