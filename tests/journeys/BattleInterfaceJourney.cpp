@@ -302,7 +302,8 @@ TEST_F(BattleInterfaceJourney, FightNamesAWeaponKnockedOutOfTheBagAndLetsThePlay
     ASSERT_TRUE(IsOpen("UIDialogForm")) << "the fight left the weapon behind unsaid";
     EXPECT_THAT(TextOf("m_TxtM_Content"), testing::HasSubstr(base::Format("{0} LV.{1}", name, own->Level)));
     driver.Screenshot(testing::TempDir() + "left-behind.png");
-    Play("tap m_Btn_Cancel");
+    // The way back says what it does: the weapon stays on the shelf, for the player to put in again.
+    Play("tap \"Keep Packing\"");
     EXPECT_TRUE(IsOpen("UIBattleStoreBag2Form"));
     EXPECT_FALSE(IsOpen("UIDialogForm"));
 
@@ -326,6 +327,11 @@ TEST_F(BattleInterfaceJourney, AdsRefreshTheShopOnlyWhenWatchedAndGivingUpThereS
     EXPECT_EQ(RoleData().StoreAdRefreshWeaponTimes, 0);
     Play("tap m_Btn_AdvanceRefreshWeapon \n wait 3.2 \n tap FinishAd");
     EXPECT_EQ(RoleData().StoreAdRefreshWeaponTimes, 1);
+    // The other one says that it refreshes the shelf too, with cells among the new offers.
+    Play("tap \"Refresh + Cells\" \n wait 3.2 \n tap FinishAd");
+    EXPECT_EQ(RoleData().StoreAdRefreshGridTimes, 1);
+    EXPECT_TRUE(std::ranges::any_of(GetStoreItemList2().GetAllItems(),
+                                    [](const Piece* offer) { return !offer->Data()->IsHasWeapon(); }));
 
     Play("tap m_Btn_Pause \n tap m_Btn_Home");
     EXPECT_TRUE(Shows("Exit and Settle?"));

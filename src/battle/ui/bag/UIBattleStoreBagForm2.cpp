@@ -276,7 +276,7 @@ void UIBattleStoreBagForm2::AskBeforeLeaving(const std::vector<const BattleStore
         "{0} came out of your bag and {1} on the shelf. Whatever is on the shelf stays here when you fight.", list,
         names.size() == 1 ? "is" : "are");
     question->ConfirmText = "Fight";
-    question->CancelText = "Back to Bag";
+    question->CancelText = "Keep Packing";
     question->OnClickConfirm = {Showing(), [this](const base::Any&) { Fight(); }};
     question->OnClickCancel = question->OnClickBackground = {Showing(), [this](const base::Any&) { ShowOwnOnShelf(); }};
     question->BgCanCloseView = true;
