@@ -33,6 +33,7 @@
 #include "ui/overlay/ShootText.h"
 #include "ui/sheets/Sheets.h"
 #include "ui/tabs/PaymentTab.h"
+#include "ui/widgets/AdMark.h"
 #include "ui/widgets/FormButtons.h"
 #include "ui/widgets/FunctionShowButton.h"
 #include "ui/widgets/RedDotItem.h"
@@ -48,7 +49,8 @@ void RegisterUI() {
 
     RegisterComponents<CommonItem, CommonItemList, CustomLoopListView2Ext, CustomLoopGridViewExt>();
     RegisterComponents<ItemMono, CommonCostItem, ConsumeComponent, ToolTipAward>();
-    RegisterComponents<PaymentTab, PaymentTabBottomItem, UISelection, UISelectionItem, SubAddComp, UITouchPass>();
+    RegisterComponents<PaymentTab, PaymentTabBottomItem, UISelection, UISelectionItem, SubAddComp, UITouchPass,
+                       AdMark>();
     RegisterComponents<RedDotItem, HallBtnItem, HelpItem, Advice, FunctionShowButton>();
     RegisterComponents<QualityFontTMP, QualityFontComp, UIQualityOutline, UIGrayComp, UIStarComp, TextSlantAdjuster,
                        DotItem, UIFrameAnimation, UICharacterComp, SpawnSkeletonGraphicComponemt>();

@@ -179,6 +179,30 @@ TEST_F(OfferJourney, TopUpWeekCountsDownAndTurnsToTheNextDayWhileOpen) {
     EXPECT_EQ(shown["Buy 60 diamonds on Thursday"], "BuyBtnGo");
 }
 
+// The Lifetime card's rewards come without ads, so nothing that it gives for nothing shows the ad's mark any more,
+// where the bag's and the award's buttons still did.
+TEST_F(OfferJourney, TheLifetimeCardTakesTheAdsMarkOffWhatItGivesWithoutAds) {
+    const auto marks = [] {
+        int shown = 0;
+        for (const base::Json& node : drive::VisibleNodes())
+            shown += node.value("sprite", "") == "ui_ad";
+        return shown;
+    };
+    const auto leave = [this] { Play("tap m_Btn_Pause \n tap m_Btn_Home \n tap Confirm \n until form UIAwardForm"); };
+    EnterHall();
+    Play("tap m_Btn_start \n until form UIBattleStoreBag2Form 60");
+    EXPECT_EQ(marks(), 2); // More cells, and the refresh that brings a better weapon.
+    leave();
+    EXPECT_EQ(marks(), 3); // Double it, over the bag.
+    Play("tap Collect \n until procedure ProcedureMainScene \n dismiss \n tap UIMonthlyCardForm");
+    Buy("Lifetime/BtnBuy");
+
+    Play("tap m_Btn_Exit \n tap m_Btn_start \n until form UIBattleStoreBag2Form 60");
+    EXPECT_EQ(marks(), 0);
+    leave();
+    EXPECT_EQ(marks(), 0);
+}
+
 // Once the Lifetime card is owned, its Claim keeps clear of the card's text, where it touched the end of a line.
 TEST_F(OfferJourney, TheLifetimeCardsClaimKeepsOffItsText) {
     EnterHall();
