@@ -168,4 +168,14 @@ TEST_F(RealMouseResultJourney, QuickTapsThroughARunsEndLeaveVictoryAndDefeatUpFo
     TapThroughRunsEnds();
 }
 
+// A run's result says how to go on by its buttons alone, where a prompt to tap on stood over Collect and Double it.
+TEST_F(ResultJourney, TheResultOffersItsButtonsWithoutAPromptToTapOn) {
+    EnterHall();
+    Play("tap m_Btn_start \n until form UIBattleStoreBag2Form 90");
+    Play("tap m_Btn_Pause \n tap m_Btn_Home \n tap Confirm \n until form UIAwardForm \n wait 1.5");
+    EXPECT_TRUE(Shows("DEFEAT") && Shows("Collect") && Shows("Double it"));
+    EXPECT_FALSE(Shows("Tap to continue"));
+    Play("tap Collect \n until procedure ProcedureMainScene");
+}
+
 } // namespace

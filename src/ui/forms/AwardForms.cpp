@@ -45,8 +45,12 @@ void UIAwardForm::ShowView(const Data& data) {
     SetShown(m_Rect_TitleWin, data.ETitleType == ETitleType::Win);
     SetShown(m_Rect_TitleLose, data.ETitleType == ETitleType::Lose);
     SetShown(m_Trans_Ripple, data.ETitleType != ETitleType::Lose);
-    SetShown(m_Btn_Submit, data.ETitleType != ETitleType::Default);
-    SetShown(m_Btn_Cancel, data.ETitleType != ETitleType::Default);
+    const bool buttons = data.ETitleType != ETitleType::Default;
+    SetShown(m_Btn_Submit, buttons);
+    SetShown(m_Btn_Cancel, buttons);
+    // Collect and Double it say what a tap does; a prompt over them would tell of a third way.
+    for (engine::Node* panel : {m_Trans_DynHeight, m_Trans_FixedHeight})
+        SetShown(panel->FindDescendant("Prompt"), !buttons);
     ShowRewards(data.ItemDataList);
 }
 
