@@ -79,6 +79,29 @@ TEST_F(AnimationTest, BadSourcesAreNamedByLine) {
                     testing::ThrowsMessage<LayoutError>(testing::HasSubstr("a.xml:2")));
 }
 
+// A clip's length, and each key's and event's time within it, are held to what they describe, at the check of a pack
+// and when it loads alike.
+TEST_F(AnimationTest, TimesPastTheirClipAreRefusedByLine) {
+    const struct {
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {R"(<Clip length="3600" x="0 1"/>)", "a.xml:2: a clip of 3600 s, longer than the 60 that a clip may last"},
+        {R"(<Clip length="1" x="0:0 2:1"/>)", "a.xml:2: a key at 2 s, outside its clip of 1 s"},
+        {R"(<Clip length="1" sprite="-0.5:a"/>)", "a.xml:2: a key at -0.5 s, outside its clip of 1 s"},
+        {R"(<Clip length="1"><Event time="5" name="hit"/></Clip>)", "a.xml:2: an event at 5 s, outside its clip"},
+    };
+    for (const auto& [line, why] : cases) {
+        SCOPED_TRACE(line);
+        const std::string source = std::string("<A>\n") + line + "</A>";
+        EXPECT_THAT([&] { Load(source); }, testing::ThrowsMessage<LayoutError>(testing::HasSubstr(why)));
+        EXPECT_THAT([&] { AnimationData::Validate(source, "a.xml"); },
+                    testing::ThrowsMessage<LayoutError>(testing::HasSubstr(why)));
+    }
+    EXPECT_NO_THROW(
+        AnimationData::Validate(R"(<A><Clip length="60" x="0:0 60:1"><Event time="60"/></Clip></A>)", "a.xml"));
+}
+
 // Bones are read as deep as they nest, so a chain of them is bounded as a layout is, before any is read; checking
 // bytes before a pack is installed reads them the same way, without their sprites.
 TEST_F(AnimationTest, BonesNestedPastTheBoundAreRefusedBeforeAnyIsRead) {

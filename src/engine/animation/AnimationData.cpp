@@ -4,6 +4,8 @@
 #include "engine/asset/Assets.h"
 #include "engine/layout/LayoutElement.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -91,6 +93,8 @@ struct Parser {
                 const auto spans = std::max<std::size_t>(1, words.size() - (channel == Channel::Sprite ? 0 : 1));
                 AnimationTrack::Key key{halves.size() > 1 ? reader.ToNumber(halves.front())
                                                           : clip.length * float(track.keys.size()) / float(spans)};
+                if (!(key.time >= 0 && key.time <= clip.length))
+                    reader.Fail(fmt::format("a key at {} s, outside its clip of {} s", key.time, clip.length));
                 if (channel == Channel::Sprite)
                     key.sprite = SpriteNamed(reader, halves.back());
                 else
@@ -107,13 +111,18 @@ struct Parser {
         AnimationClip clip{reader.Text("name"), reader.Number("length"), reader.Flag("loop"), reader.Flag("trigger"),
                            reader.Text("next")};
         if (clip.length < 0.01f) reader.Fail("a clip needs a length");
+        if (clip.length > AnimationData::kLongestClip)
+            reader.Fail(fmt::format("a clip of {} s, longer than the {} that a clip may last", clip.length,
+                                    AnimationData::kLongestClip));
         ReadTracks(reader, clip);
         reader.Finish();
         for (const LayoutElement& child : element.children) {
             Reader part(child);
-            if (child.tag == "Event")
+            if (child.tag == "Event") {
                 clip.events.push_back({part.Number("time"), part.Text("name")});
-            else if (child.tag == "Track")
+                if (const float time = clip.events.back().time; !(time >= 0 && time <= clip.length))
+                    part.Fail(fmt::format("an event at {} s, outside its clip of {} s", time, clip.length));
+            } else if (child.tag == "Track")
                 ReadTracks(part, clip);
             else
                 part.Fail("unexpected <" + child.tag + ">");

@@ -64,6 +64,10 @@ struct Bone {
 };
 
 struct AnimationData {
+    /// The longest a clip may last, in seconds: some twenty times the content's longest, 2.8. Each key and event of a
+    /// clip lies within it.
+    static constexpr float kLongestClip = 60;
+
     /// Throws LayoutError. `findSprite` gives null for a name it does not know.
     static AnimationData Parse(std::string_view xml, std::string_view fileName,
                                const std::function<SpritePtr(const std::string&)>& findSprite);
