@@ -150,17 +150,19 @@ void VersionManager::Classify() {
             return packaged->Key() == file->Key() && packaged->StoredCrc() == file->StoredCrc();
         });
         if (file->IsLoadReadOnly) continue;
-        const std::optional<std::string> downloaded = base::ReadFile(LocalPath(Copy::ReadWrite, file->PlainPath()));
-        if (!downloaded || !file->Matches(*downloaded)) m_needUpdate.emplace(file->Key(), file);
+        // Read in pieces, so that a large download is not held whole at every launch to be told that it is there.
+        if (!file->MatchesFile(LocalPath(Copy::ReadWrite, file->PlainPath()))) m_needUpdate.emplace(file->Key(), file);
     }
 }
 
+// To the disk as it comes, and checked there in pieces, so that a large file is never held whole.
 void VersionManager::Download(const File& file) {
-    const auto verify = [file](std::string& bytes) {
-        if (!file->Matches(bytes))
+    const auto verify = [file](const std::filesystem::path& received, const std::filesystem::path& checked) {
+        if (!file->MatchesFile(received))
             throw std::runtime_error("The download of '" + file->Name + "' does not have the listed CRC.");
+        std::filesystem::rename(received, checked);
     };
-    GameEntryMain::Download()->AddDownload(
+    GameEntryMain::Download()->AddFileDownload(
         LocalPath(Copy::ReadWrite, file->PlainPath()),
         TolvSettingsUtils::GetResDownLoadPath(FileUtils::Combine({Folder(), file->HashedPath()})), file, verify,
         file->LongestDownload());

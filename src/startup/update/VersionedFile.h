@@ -6,6 +6,7 @@
 #include "base/Object.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ struct VersionedFile : base::Object {
     virtual std::string PlainPath() const = 0;
 
     bool Matches(std::string_view bytes) const;
+    // The same of a file, read in pieces; false if it cannot be read.
+    bool MatchesFile(const std::filesystem::path& path) const;
     // Lists come from outside. Throws if a path would leave the folder.
     void RequireSafePaths() const;
 
