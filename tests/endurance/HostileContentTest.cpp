@@ -239,6 +239,17 @@ std::string Claiming(std::string_view baked, int width, int height, const std::s
     return claimed + "\n" + pixels;
 }
 
+// A baked sprite with a nine-slice border of `border` units a side in place of its own.
+std::string Bordered(std::string_view baked, int border) {
+    std::vector<std::string> head = base::Tokens(std::string(baked.substr(0, baked.find('\n'))), " ");
+    for (std::size_t side = 7; side < 11; ++side)
+        head[side] = std::to_string(border);
+    std::string bordered;
+    for (const std::string& word : head)
+        bordered += (bordered.empty() ? "" : " ") + word;
+    return bordered + std::string(baked.substr(baked.find('\n')));
+}
+
 // How much of a picture its commonest colour covers: the background where no art is drawn.
 double CommonestShare(const std::filesystem::path& picture) {
     const std::optional<engine::Bitmap> pixels = engine::Bitmap::Decode(base::ReadFile(picture).value_or(""));
@@ -379,6 +390,28 @@ TEST(HostileContentEndurance, ArtWithOneSpriteThatClaimsToBeHugeIsRefusedByItsNa
              "'Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIArt/Texture/login_backdrop.png' claims 8192 x 8192 pixels");
 }
 
+// Every sprite of the art pack, rightly listed, with a nine-slice border of thousands of pixels a side, which the
+// login's panels were once cut into slices by, far past their pictures: the pack is refused by a sprite's name at the
+// check, at the update's launch and at the next on the same home, which is offered it again, and the art that was
+// there draws. The login form comes within a minute.
+TEST(HostileContentEndurance, ArtWithBordersPastItsPicturesIsRefusedAndEachLaunchGoesOnSmallAndDrawing) {
+    for (const int border : {5000, 30000}) {
+        SCOPED_TRACE(border);
+        const base::TemporaryFolder folder;
+        LoopbackServer server;
+        ServeArt(server, [&](std::string_view, std::string_view baked) { return Bordered(baked, border); });
+        for (const char* launch : {"first", "next"}) {
+            SCOPED_TRACE(launch);
+            const ArtRun run = RunArt(server, folder.Path(), kArtBound, 2, "until form UILoginForm 60");
+            ExpectTheLaunchWentOn(run, kArtBound);
+            EXPECT_LT(run.reached, 60);
+            ExpectTheInstalledContentStayed(run, "The pack 'art' is not installed, as the game cannot read it: '");
+            EXPECT_THAT(run.log,
+                        testing::HasSubstr(fmt::format("has a border of {0} {0} {0} {0}, more than its", border)));
+        }
+    }
+}
+
 // A layouts pack whose login form does not read, as a broken build would serve it, is refused by that layout's name:
 // the launch goes on to the login with the layouts that were there, and so does the next launch on the same home.
 TEST(HostileContentEndurance, ALayoutsPackThatDoesNotReadIsNotInstalledAtThisLaunchOrTheNext) {
@@ -474,49 +507,71 @@ void ServeTable(LoopbackServer& server, const std::string& file, const std::stri
     server.On(folder + "Datas/" + file + "." + hash + ".bytes", {.body = bytes});
 }
 
-// The emoji table with three million rows, rightly listed, some 20 MiB: it is taken with the update, refused by name
-// for its length, unread, and the table that the game came with is read instead. This launch and the next on the same
-// home reach the login, small, and no picture or second of play takes long.
-TEST(HostileContentEndurance, ATableOfThreeMillionRowsIsRefusedAndTheLaunchAndTheNextGoOnSmallToTheLogin) {
-    const base::TemporaryFolder folder;
-    config::ConfigByteWriter writer;
-    writer.WriteSize(3'000'000);
+// The emoji table with three million rows, some 20 MiB, and the help table with 12 texts of 4,194,304 characters of
+// "é" each, 96 MiB, each rightly listed: it is taken with the update, refused by name for its length, unread, the
+// player is told, and the table that the game came with is read instead. This launch and the next on the same home
+// reach the login, small, and no picture or second of play takes long.
+TEST(HostileContentEndurance, ATableOfMillionsOfRowsOrOfLongTextsIsRefusedAndTheLaunchAndTheNextGoOnSmallToTheLogin) {
+    config::ConfigByteWriter emoji;
+    emoji.WriteSize(3'000'000);
     for (int id = 1; id <= 3'000'000; ++id) {
-        writer.WriteInt(id);
-        writer.WriteInt(0);
-        writer.WriteString("e");
-        writer.WriteString("");
+        emoji.WriteInt(id);
+        emoji.WriteInt(0);
+        emoji.WriteString("e");
+        emoji.WriteString("");
     }
-    LoopbackServer server;
-    ServeTable(server, "tolv_tbemoji", writer.Bytes());
-    std::cout << fmt::format("the emoji table: 3000000 rows, {} KiB\n", writer.Bytes().size() >> 10);
+    config::ConfigByteWriter help;
+    std::string accents;
+    accents.reserve(std::size_t{8} << 20);
+    for (int character = 0; character < 4'194'304; ++character)
+        accents += "\u00E9";
+    help.WriteSize(12);
+    for (int id = 1; id <= 12; ++id) {
+        help.WriteInt(id);
+        help.WriteString("Help");
+        help.WriteString(accents);
+    }
+    accents = {};
+    const struct {
+        const char* file;
+        std::string bytes;
+    } cases[] = {{"tolv_tbemoji", emoji.Bytes()}, {"tolv_tbhelp", help.Bytes()}};
+    emoji = help = {};
     constexpr std::int64_t kBound = (std::int64_t{200} << 20) + kSanitizers + kFreedReplies;
-    const std::string refusal = "The downloaded table tolv_tbemoji is refused";
     const int seconds = tests::ShortOrLong(6, 40);
 
-    for (const bool offered : {true, false}) {
-        SCOPED_TRACE(offered ? "the launch that takes the update" : "the next launch");
-        std::vector<std::string> commands;
-        AddPlaying(commands, folder.Path(), 3);
-        if (offered) commands.push_back("tap m_Btn_Sure");
-        commands.push_back("until procedure ProcedureLogin 60");
-        AddPlaying(commands, folder.Path(), seconds);
-        commands.push_back("state");
-        const Played played = PlayThrough(server, folder.Path(), commands, seconds + 60, kBound);
-        const auto login = std::ranges::find(commands, "until procedure ProcedureLogin 60") - commands.begin();
-        const double reached = std::ssize(played.watched.seconds) > login ? played.watched.seconds[login] : 1e9;
-        std::cout << fmt::format("the login {:.1f} s after the launch\n", reached);
-        EXPECT_LT(reached, 60);
+    for (const auto& [file, bytes] : cases) {
+        SCOPED_TRACE(file);
+        const base::TemporaryFolder folder;
+        LoopbackServer server;
+        ServeTable(server, file, bytes);
+        std::cout << fmt::format("{}: {} KiB\n", file, bytes.size() >> 10);
+        const std::string refusal = fmt::format("The downloaded table {} is refused", file);
+        for (const bool offered : {true, false}) {
+            SCOPED_TRACE(offered ? "the launch that takes the update" : "the next launch");
+            std::vector<std::string> commands;
+            AddPlaying(commands, folder.Path(), 3);
+            if (offered) commands.insert(commands.end(), {"tap m_Btn_Sure", "until form UITipsForm 60"});
+            commands.push_back("until procedure ProcedureLogin 60");
+            AddPlaying(commands, folder.Path(), seconds);
+            commands.push_back("state");
+            const Played played = PlayThrough(server, folder.Path(), commands, seconds + 60, kBound);
+            const auto login = std::ranges::find(commands, "until procedure ProcedureLogin 60") - commands.begin();
+            const double reached = std::ssize(played.watched.seconds) > login ? played.watched.seconds[login] : 1e9;
+            std::cout << fmt::format("the login {:.1f} s after the launch\n", reached);
+            EXPECT_LT(reached, 60);
 
-        EXPECT_TRUE(WIFEXITED(played.watched.status) && WEXITSTATUS(played.watched.status) == 0);
-        EXPECT_LT(played.watched.most, kBound);
-        EXPECT_LT(played.longest, 1.5 + kSlowerReading);
-        ASSERT_TRUE(played.state.is_object());
-        EXPECT_EQ(played.state.at("procedure"), "ProcedureLogin");
-        EXPECT_THAT(played.log, testing::HasSubstr(fmt::format("{}, and the one the game came with is read instead: "
-                                                               "tolv_tbemoji: {} bytes, more than the 262144",
-                                                               refusal, writer.Bytes().size())));
-        EXPECT_EQ(played.log.find(refusal), played.log.rfind(refusal)) << "logged once";
+            EXPECT_TRUE(WIFEXITED(played.watched.status) && WEXITSTATUS(played.watched.status) == 0);
+            EXPECT_LT(played.watched.most, kBound);
+            EXPECT_LT(played.longest, 1.5 + kSlowerReading);
+            ASSERT_TRUE(played.state.is_object());
+            EXPECT_EQ(played.state.at("procedure"), "ProcedureLogin");
+            EXPECT_THAT(played.log,
+                        testing::HasSubstr(fmt::format("{}, and the one the game came with is read instead: {}: {} "
+                                                       "bytes, more than the 262144",
+                                                       refusal, file, bytes.size())));
+            EXPECT_EQ(played.log.find(refusal), played.log.rfind(refusal)) << "logged once";
+        }
     }
 }
 
