@@ -78,6 +78,7 @@ TEST_F(ArtTest, ReportsFaultsByFileAndLine) {
              {R"(<Glow name="a" color="#12"/>)", "not a colour"},
              {R"(<Glow name="a" size="1 2 3"/>)", "takes 2 numbers"},
              {R"(<Glow name="a" size="20" border="10"/>)", "nothing to stretch"},
+             {R"(<Glow name="a" size="20" border="2 -1 2 2"/>)", "border is less than 0"},
              {R"(<Use name="a" sprite="b"/>)", "no sprite"},
              {R"(<Use name="a" sprite="a"/>)", "made from itself"},
              {R"(<Glow name="a"/><Glow name="a"/>)", "another sprite"},

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace pack {
 
 using base::Vec2;
@@ -132,6 +134,8 @@ engine::SpriteInfo Baker::Describe(const ArtElement& sprite) const {
         const std::vector<float> sides = sprite.Numbers("border", 4);
         info.border = {sides[0], sides[1], sides[2], sides[3]};
     }
+    if (std::min({info.border.left, info.border.bottom, info.border.right, info.border.top}) < 0)
+        sprite.Fail("A side of the border is less than 0");
     if (info.border.left + info.border.right >= info.size.x || info.border.bottom + info.border.top >= info.size.y)
         sprite.Fail("The border leaves nothing to stretch");
     return info;
