@@ -322,6 +322,9 @@ TEST_F(CharacterJourney, AWeaponNotYetFoundSaysWhereToFindIt) {
     EXPECT_THAT(Toasts(), testing::Not(testing::Contains("Insufficient Upgrade Resources")));
     EXPECT_TRUE(IsOpen("UIItemDetailForm"));
     EXPECT_TRUE(Shows("Where to get it"));
+    // Each source's Go is as large as a finger needs, where it was a pill of 96 x 48.
+    const base::Vec2 go = engine::Screen::RectOf(Driver::Find("DescItemList/Button/Go")).Size();
+    EXPECT_GE(std::min(go.x, go.y), 72) << go.x << " x " << go.y;
 }
 
 // The skins' cards that the panel shows at first are shown whole, where the fourth was cut at the panel's edge.
