@@ -37,6 +37,12 @@ void TalentInfoPopup::ShowByTalentId(int talentId, base::Vec3 worldPosition) {
     SetShown(m_LockContainerGo, !isLearnt);
     m_ContainerGo->SetPosition(worldPosition);
     ui::KeepOnCanvas(*m_ContainerGo);
+    ShowPageTitle(false);
+}
+
+// The box of a talent in the top line rises over the page's title, which gives way to it while it is up.
+void TalentInfoPopup::ShowPageTitle(bool shown) {
+    if (engine::Node* page = GetNode()->Parent()) SetShown(page->FindDescendant("PageTitle"), shown);
 }
 
 void TalentInfoPopup::ShowPrice() {
@@ -45,6 +51,7 @@ void TalentInfoPopup::ShowPrice() {
 
 void TalentInfoPopup::Hide() {
     GetNode()->SetActive(false);
+    ShowPageTitle(true);
 }
 
 void TalentInfoPopup::OnUnlock() {

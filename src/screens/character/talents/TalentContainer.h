@@ -24,6 +24,7 @@ public:
 
 private:
     void ShowPrice();
+    void ShowPageTitle(bool shown);
 
     const config::TalentConfig* _talentConfig = nullptr;
     ui::Subscriptions m_amounts;
