@@ -540,6 +540,22 @@ TEST_F(HallJourney, ALockedChallengeSaysWhyInTextThatReads) {
     EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
 }
 
+// The club's top bar has four counters, clear of the screen's edges and of each other, where the first touched the
+// left edge, which cut its coin.
+TEST_F(HallJourney, TheClubsFourCountersFitTheScreen) {
+    Give({{kJade, 2000}, {kMoney, 126'000}});
+    EnterHall(8, 20);
+    Play("tap UIAllianceForm \n tap m_Btn_CreateAlliance \n tap m_Input_NameInput \n type Owls \n tap m_Btn_Create");
+    ASSERT_TRUE(Shows("Counter#3"));
+    float left = 8; // The least margin at either side.
+    for (int i = 0; i < 4; ++i) {
+        const base::Rect counter = engine::Screen::RectOf(drive::Driver::Find(fmt::format("Counter#{}", i)));
+        EXPECT_GE(counter.x, left) << i;
+        left = counter.Max().x;
+    }
+    EXPECT_LE(left, engine::Screen::kWidth - 8);
+}
+
 } // namespace
 
 // More's panel folds away once what it opened is in front, so that the first tap on More after it opens the panel

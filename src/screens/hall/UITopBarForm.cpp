@@ -31,9 +31,9 @@ constexpr float kStripSlide = 150;
 constexpr base::Vec2 kRaisedRedDotShift{14, 40};
 // Stamina reads "current/maximum" where the others show one amount, so its counter takes the room that theirs leave:
 // five figures of stamina stay whole at the smallest text. The club's currencies come in hundreds and thousands, and
-// give up some of their width so that the widest gold and diamonds stay whole beside them. The rest are as wide as the
-// layout's counter.
-constexpr float kCounterWidth = 190, kStaminaCounterWidth = 226, kClubCounterWidth = 170;
+// give up some of their width so that the widest gold and diamonds stay whole beside them, all four clear of the
+// screen's left edge. The rest are as wide as the layout's counter.
+constexpr float kCounterWidth = 190, kStaminaCounterWidth = 226, kClubCounterWidth = 166;
 
 // A loading form takes no second request, so a form that comes to the front while the bar is still on its way would
 // be left under the rule of the one that sent for it: the hall, when the hall reopens a screen over itself. The last
