@@ -326,8 +326,15 @@ TEST_P(RefusedReviveTest, LosesTheRun) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RefusedReviveTest,
-                         testing::Values("tap m_Btn_Cancel", "tap 375 1320", "tap m_Btn_Submit \n tap SkipAd"));
+INSTANTIATE_TEST_SUITE_P(, RefusedReviveTest, testing::Values("tap m_Btn_Cancel", "tap m_Btn_Submit \n tap SkipAd"));
+
+// The revive goes only by its own button: a tap on its dark area, long after it came in, leaves it up.
+TEST_F(BattleFormsTest, ATapBesideTheReviveLeavesItUp) {
+    Die();
+    Play("wait 2 \n tap 375 1320 \n wait 1");
+    EXPECT_TRUE(Driver::HasForm("UIRebirthForm"));
+    EXPECT_TRUE(Driver::HasForm("UIBattleForm"));
+}
 
 TEST_F(BattleFormsTest, TheCardHintCannotBeClosedInItsFirstSecond) {
     GameEntry::Base()->PauseGame();
