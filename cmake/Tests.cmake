@@ -27,10 +27,14 @@ foreach(folder ${folders})
   target_link_libraries(test-${folder} PRIVATE ${test_${folder}_links} GTest::gmock GTest::gtest_main)
   vorlek_flavour(test-${folder} test)
   set(properties TIMEOUT 900 ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp")
-  # The endurance runs measure seconds of play and peaks of memory from outside: one at a time, so that they do not
-  # measure each other, while the other tests go on beside them.
+  # The endurance tests watch a program from outside: its peak resident size, which is its own, and its seconds of play
+  # by its own clock (tests/endurance/OwnTime.h), which tests beside it do not slow. So they run side by side with the
+  # rest, each counted as the two cores that a program and its watcher keep busy: `-j N` runs no more of them than N
+  # allows, which also holds the memory of the sanitized ones to what the machine has. Being the longest, they start
+  # first. A new endurance test needs nothing here, but where it times the pace of a program it watches, it takes the
+  # time from that clock.
   if(folder STREQUAL "endurance")
-    list(APPEND properties RESOURCE_LOCK endurance)
+    list(APPEND properties PROCESSORS 2 COST 1000)
   endif()
   gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES ${properties})

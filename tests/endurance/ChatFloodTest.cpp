@@ -10,6 +10,7 @@
 #include "tests/client/JourneyTest.h"
 #include "tests/endurance/Forward.h"
 #include "tests/endurance/LongForm.h"
+#include "tests/endurance/OwnTime.h"
 #include "tests/endurance/SpawnDrive.h"
 #include "tests/support/LoopbackListener.h"
 
@@ -279,17 +280,18 @@ void FloodTheOpenChat(std::size_t length, std::chrono::seconds floodTime) {
         tests::SpawnDrive({"--home", home.string(), "--server", server.Url(), "--realtime"}, script, answers);
     ASSERT_NE(child, 0);
 
-    // Each answer's time, and the peak resident size, read until the program ends; it is killed if it grows well past
-    // the bound, or runs well past its time.
+    // Each answer's time by the program's own clock, which tests beside it do not slow, and the peak resident size,
+    // read until the program ends; it is killed if it grows well past the bound, or runs well past its time.
     std::vector<double> times;
     std::int64_t peak = 0;
     const std::int64_t bound = (std::int64_t{200} << 20) + kSanitizers;
     const Clock::time_point start = Clock::now(), deadline = start + std::chrono::seconds(waits * 2 + 30);
+    tests::OwnClock own(child, start);
     while (waitpid(child, &status, WNOHANG) == 0) {
         peak = std::max(peak, StatusOf(child, "VmHWM:"));
         const std::string text = base::ReadFile(answers).value_or("");
-        while (std::ranges::count(text, '\n') > std::ssize(times))
-            times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        for (const double now = own.Seconds(); std::ranges::count(text, '\n') > std::ssize(times);)
+            times.push_back(now);
         if (times.size() >= 2) server.Begin();
         if (Clock::now() > deadline || StatusOf(child, "VmRSS:") > 2 * bound) {
             kill(child, SIGKILL);
@@ -303,7 +305,7 @@ void FloodTheOpenChat(std::size_t length, std::chrono::seconds floodTime) {
 
     const std::vector<std::string> lines = base::Tokens(base::ReadFile(answers).value_or(""), "\n");
     // Each wait of a second, from the answer before it to its own; one that had no answer by the end lasted until then.
-    const double ended = std::chrono::duration<double>(Clock::now() - start).count();
+    const double ended = own.Seconds();
     double longest = 0;
     for (std::size_t line = 2; line < static_cast<std::size_t>(waits) + 2 && line <= times.size(); ++line)
         longest = std::max(longest, (line < times.size() ? times[line] : ended) - times[line - 1]);

@@ -13,6 +13,7 @@
 #include "framework/resource/ResourceList.h"
 #include "tests/endurance/Forward.h"
 #include "tests/endurance/LongForm.h"
+#include "tests/endurance/OwnTime.h"
 #include "tests/endurance/SpawnDrive.h"
 #include "tests/support/Bombs.h"
 #include "tests/support/LoopbackServer.h"
@@ -51,7 +52,7 @@ constexpr std::int64_t kSanitizers = std::int64_t{400} << 20;
 constexpr std::int64_t kSanitizers = 0;
 #endif
 
-// What one run of the program showed: each answer, and how long after the launch it came.
+// What one run of the program showed: each answer, and how long after the launch it came by the program's own clock.
 struct Watched {
     std::int64_t most = 0; // Resident.
     int status = 0;
@@ -78,13 +79,15 @@ Watched WatchDrive(LoopbackServer& server, const std::filesystem::path& folder, 
         answers);
     if (!child) ADD_FAILURE() << "vorlek-drive did not start";
 
-    // Watched until it ends, or killed once it has grown past the bound or run well past its time.
+    // Watched until it ends, or killed once it has grown past the bound or run well past its time. Its answers are
+    // timed by its own clock, which tests beside it do not slow.
     const Clock::time_point start = Clock::now(), deadline = start + std::chrono::seconds(seconds * 4 + 30);
+    tests::OwnClock own(child, start);
     while (child && waitpid(child, &watched.status, WNOHANG) == 0) {
         watched.most = std::max(watched.most, ResidentOf(child));
         const std::string text = base::ReadFile(answers).value_or("");
-        for (; std::ranges::count(text, '\n') > std::ssize(watched.seconds);)
-            watched.seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        for (const double now = own.Seconds(); std::ranges::count(text, '\n') > std::ssize(watched.seconds);)
+            watched.seconds.push_back(now);
         if (watched.most >= bound || Clock::now() > deadline) {
             kill(child, SIGKILL);
             waitpid(child, &watched.status, 0);
@@ -92,7 +95,7 @@ Watched WatchDrive(LoopbackServer& server, const std::filesystem::path& folder, 
         }
         std::this_thread::sleep_for(20ms);
     }
-    watched.took = std::chrono::duration<double>(Clock::now() - start).count();
+    watched.took = own.Seconds();
     for (const std::string text = base::ReadFile(answers).value_or("");
          std::ranges::count(text, '\n') > std::ssize(watched.seconds);)
         watched.seconds.push_back(watched.took);
@@ -667,72 +670,88 @@ std::string Shipped(const std::string& packName, const std::string& file) {
 // The login's own layout, or a picture that it names, rightly listed but past the bounds, unreadable or, as made for a
 // newer client, not to be built by this one. Each is refused by name once, the layout giving way to the one that
 // shipped and the picture drawn as a missing one, and the launch goes on to the login within a minute, small and
-// drawing, and so does the next on the same home.
-TEST(HostileContentEndurance, ALoginThatCannotBeReadAsServedStillLeavesTheLoginToReach) {
-    const std::string kLogin = "UI/UIForms/UILogin/UILoginForm.prefab";
-    const std::string nested = tests::NestedElements(20'000);
-    // The login as it shipped, with one node of a class that this client does not have on its first line.
-    std::string newer = Shipped("layouts", kLogin);
-    newer.insert(newer.find('>') + 1, R"(<Node class="Sparkle"/>)");
-    std::string sideBySide = "<Node>";
-    for (int node = 1; node < 1'000'000; ++node)
-        sideBySide += "<Node/>";
-    sideBySide += "</Node>";
-    // A pack is refused before it is installed, which a notice says, and so offered again at the next launch. A pack
-    // that an older build installed is not offered, and its login gives way to the one that shipped.
-    const struct {
-        const char* what;
-        const char* pack;
-        std::string file, bytes, refusal;
-        int notices, nextNotices;
-        bool installed = false;
-        // Every server full, so that the login shows its red lamp.
-        bool full = false;
-    } cases[] = {
-        {"the login's layout nested 20,000 deep", "layouts", kLogin, nested,
-         "UILoginForm.prefab:1: elements nested deeper than the 64 levels", 2, 2},
-        {"the login's layout of 1,000,000 nodes side by side", "layouts", kLogin, sideBySide,
-         "UILoginForm.prefab:1: 7000006 bytes, more than the 262144 that a layout may have", 2, 2},
-        {"the login's layout with a node of a class that this client lacks", "layouts", kLogin, newer,
-         "UILoginForm.prefab:1: 'Sparkle' is no tag and no registered class", 2, 2},
-        {"lamp_red a 64 x 64 PNG cut short, every server full", "art", "/Common/lamp_red.png", CutShortPng(),
-         "lamp_red.png' is cut short", 2, 2, false, true},
-        {"the login's layout nested 20,000 deep, installed by an older build", "layouts", kLogin, nested,
-         "UILoginForm.prefab' cannot be read, so the copy that came with the game is used: "
-         "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIForms/UILogin/UILoginForm.prefab:1: elements nested deeper",
-         0, 0, true},
-    };
-    for (const auto& served : cases) {
-        SCOPED_TRACE(served.what);
-        const base::TemporaryFolder folder;
-        LoopbackServer server;
-        ServePack(
-            server, served.pack,
-            [&](framework::Archive& files) {
-                for (auto& [path, bytes] : files)
-                    if (path.ends_with(served.file)) bytes = served.bytes;
-            },
-            served.installed ? folder.Path() / "home" : std::filesystem::path());
-        if (served.full)
-            server.On(
-                "/serverList/vorlek/Vorlek_Douyin_ServerList.json",
-                {.body = std::regex_replace(base::ReadFile(base::ContentFolder() / "seed/ServerList.json").value(),
-                                            std::regex("\"status\": 0"), "\"status\": 1")});
-        for (const int launch : {0, 1}) {
-            SCOPED_TRACE(launch == 0 ? "first" : "next");
-            const ArtRun run = RunArt(server, folder.Path(), kArtBound,
-                                      launch == 0 ? served.notices : served.nextNotices, "until form UILoginForm 60");
-            EXPECT_TRUE(WIFEXITED(run.watched.status)) << "no crash";
-            EXPECT_LT(run.watched.most, kArtBound);
-            EXPECT_LT(run.longest, 1.5 + kSlowerLaunch);
-            EXPECT_THAT(run.state.is_object() ? run.state.at("forms").dump() : "no answer",
-                        testing::HasSubstr("UILoginForm"));
-            EXPECT_LT(run.reached, 60);
-            EXPECT_THAT(run.log, testing::HasSubstr(served.refusal));
-            EXPECT_EQ(run.log.find(served.refusal), run.log.rfind(served.refusal)) << "logged once";
-        }
+// drawing, and so does the next on the same home. A pack is refused
+// before it is installed, which a notice says, and so offered again at the next launch. A pack that an older build
+// installed is not offered, and its login gives way to the one that shipped.
+struct UnreadableLogin {
+    std::string name, what, pack, file;
+    std::function<std::string()> make;
+    std::string refusal;
+    int notices, nextNotices;
+    bool installed = false;
+    // Every server full, so that the login shows its red lamp.
+    bool full = false;
+};
+
+class ALoginThatCannotBeReadAsServed : public testing::TestWithParam<UnreadableLogin> {};
+
+TEST_P(ALoginThatCannotBeReadAsServed, StillLeavesTheLoginToReach) {
+    const UnreadableLogin& served = GetParam();
+    SCOPED_TRACE(served.what);
+    const base::TemporaryFolder folder;
+    const std::string bytes = served.make();
+    LoopbackServer server;
+    ServePack(
+        server, served.pack,
+        [&](framework::Archive& files) {
+            for (auto& [path, file] : files)
+                if (path.ends_with(served.file)) file = bytes;
+        },
+        served.installed ? folder.Path() / "home" : std::filesystem::path());
+    if (served.full)
+        server.On("/serverList/vorlek/Vorlek_Douyin_ServerList.json",
+                  {.body = std::regex_replace(base::ReadFile(base::ContentFolder() / "seed/ServerList.json").value(),
+                                              std::regex("\"status\": 0"), "\"status\": 1")});
+    for (const int launch : {0, 1}) {
+        SCOPED_TRACE(launch == 0 ? "first" : "next");
+        const ArtRun run = RunArt(server, folder.Path(), kArtBound, launch == 0 ? served.notices : served.nextNotices,
+                                  "until form UILoginForm 60");
+        EXPECT_TRUE(WIFEXITED(run.watched.status)) << "no crash";
+        EXPECT_LT(run.watched.most, kArtBound);
+        EXPECT_LT(run.longest, 1.5 + kSlowerLaunch);
+        EXPECT_THAT(run.state.is_object() ? run.state.at("forms").dump() : "no answer",
+                    testing::HasSubstr("UILoginForm"));
+        EXPECT_LT(run.reached, 60);
+        EXPECT_THAT(run.log, testing::HasSubstr(served.refusal));
+        EXPECT_EQ(run.log.find(served.refusal), run.log.rfind(served.refusal)) << "logged once";
     }
 }
+
+const std::string kLogin = "UI/UIForms/UILogin/UILoginForm.prefab";
+
+std::string SideBySide(int nodes) {
+    std::string layout = "<Node>";
+    for (int node = 1; node < nodes; ++node)
+        layout += "<Node/>";
+    return layout + "</Node>";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileContentEndurance, ALoginThatCannotBeReadAsServed,
+    testing::Values(
+        UnreadableLogin{"NestedDeep", "the login's layout nested 20,000 deep", "layouts", kLogin,
+                        [] { return tests::NestedElements(20'000); },
+                        "UILoginForm.prefab:1: elements nested deeper than the 64 levels", 2, 2},
+        UnreadableLogin{"NodesSideBySide", "the login's layout of 1,000,000 nodes side by side", "layouts", kLogin,
+                        [] { return SideBySide(1'000'000); },
+                        "UILoginForm.prefab:1: 7000006 bytes, more than the 262144 that a layout may have", 2, 2},
+        // The login as it shipped, with one node of a class that this client does not have on its first line.
+        UnreadableLogin{"AClassThisClientLacks", "the login's layout with a node of a class that this client lacks",
+                        "layouts", kLogin,
+                        [] {
+                            std::string newer = Shipped("layouts", kLogin);
+                            return newer.insert(newer.find('>') + 1, R"(<Node class="Sparkle"/>)");
+                        },
+                        "UILoginForm.prefab:1: 'Sparkle' is no tag and no registered class", 2, 2},
+        UnreadableLogin{"LampCutShort", "lamp_red a 64 x 64 PNG cut short, every server full", "art",
+                        "/Common/lamp_red.png", CutShortPng, "lamp_red.png' is cut short", 2, 2, false, true},
+        UnreadableLogin{"NestedDeepInstalled", "the login's layout nested 20,000 deep, installed by an older build",
+                        "layouts", kLogin, [] { return tests::NestedElements(20'000); },
+                        "UILoginForm.prefab' cannot be read, so the copy that came with the game is used: "
+                        "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIForms/UILogin/UILoginForm.prefab:1: elements "
+                        "nested deeper",
+                        0, 0, true}),
+    [](const testing::TestParamInfo<UnreadableLogin>& info) { return info.param.name; });
 
 // Pictures that weigh little and would cost the decoder far more than they weigh, rightly listed in the art pack: each
 // is refused from its headers and the layout of its data before any pixel is made, and its pack with it, at the
