@@ -68,14 +68,19 @@ Reach ReachOf(Node& node, const DrawList& list) {
     return {.obstacle = "covered"};
 }
 
-void Match(Node& node, std::string_view query, const std::string& path, std::vector<Node*>& byName,
+// `tail` is the query after a slash, and `path` the node's, which each child lengthens in place while it is matched.
+void Match(Node& node, std::string_view query, std::string_view tail, std::string& path, std::vector<Node*>& byName,
            std::vector<Node*>& byText) {
-    if (path.ends_with("/" + std::string(query)))
+    if (path.ends_with(tail))
         byName.push_back(&node);
     else if (const auto* graphic = node.GetComponent<engine::Graphic>(); graphic && graphic->ShownText() == query)
         byText.push_back(&node);
-    for (Node* child : node.Children())
-        Match(*child, query, path + "/" + child->Name(), byName, byText);
+    const std::size_t length = path.size();
+    for (Node* child : node.Children()) {
+        path.append("/").append(child->Name());
+        Match(*child, query, tail, path, byName, byText);
+        path.resize(length);
+    }
 }
 
 // Where a press lands on the item's control, if it has one that can be reached there.
@@ -104,9 +109,11 @@ std::vector<Node*> NodesMatching(std::string_view query) {
     std::ranges::copy(engine::Scene::Roots(), std::back_inserter(places));
 
     std::vector<Node*> matches;
+    const std::string tail = "/" + std::string(query);
     for (Node* place : places) {
         std::vector<Node*> found{engine::FindBoundNode(*place, query)}, byText;
-        Match(*place, query, "/" + place->Path(), found, byText);
+        std::string path = "/" + place->Path();
+        Match(*place, query, tail, path, found, byText);
         std::ranges::copy(byText, std::back_inserter(found));
         for (Node* node : found)
             if (node && std::ranges::count(matches, node) == 0) matches.push_back(node);
