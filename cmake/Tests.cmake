@@ -12,6 +12,8 @@ set(test_framework_links framework test-support)
 set(test_config_links config)
 set(test_backend_links backend)
 set(test_tools_links pack test-client)
+# The tests that take longest of all, as gtest filters, to be started first.
+set(test_journeys_longest "DeadControlJourney.*:EveryOpenerJourney.*")
 
 file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
 list(REMOVE_ITEM folders support client fuzz)
@@ -30,14 +32,21 @@ foreach(folder ${folders})
   # The endurance tests watch a program from outside: its peak resident size, which is its own, and its seconds of play
   # by its own clock (tests/endurance/OwnTime.h), which tests beside it do not slow. So they run side by side with the
   # rest, each counted as the two cores that a program and its watcher keep busy: `-j N` runs no more of them than N
-  # allows, which also holds the memory of the sanitized ones to what the machine has. Being the longest, they start
-  # first. A new endurance test needs nothing here, but where it times the pace of a program it watches, it takes the
-  # time from that clock.
+  # allows, which also holds the memory of the sanitized ones to what the machine has. A new endurance test needs
+  # nothing here, but where it times the pace of a program it watches, it takes the time from that clock.
   if(folder STREQUAL "endurance")
     list(APPEND properties PROCESSORS 2 COST 1000)
   endif()
-  gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES ${properties})
+  set(discover test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # ctest starts the tests that took longest in the run before first. A build without that run, as a fresh clone,
+  # takes the order from COST: the endurance tests first, and before them the few that take longest of all.
+  if(DEFINED test_${folder}_longest)
+    gtest_discover_tests(${discover} TEST_FILTER "${test_${folder}_longest}" PROPERTIES ${properties} COST 2000)
+    gtest_discover_tests(${discover} TEST_FILTER "-${test_${folder}_longest}" PROPERTIES ${properties})
+  else()
+    gtest_discover_tests(${discover} PROPERTIES ${properties})
+  endif()
 endforeach()
 
 vorlek_sources(sources bench)
