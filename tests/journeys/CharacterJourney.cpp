@@ -359,7 +359,11 @@ TEST_F(CharacterJourney, EachKindOfSkinIsActivatedWornAndStarred) {
         SCOPED_TRACE(type);
         Play(way);
         Tap("Skin#1");
-        ExpectRefused("m_Btn_Active", "Activation Conditions Not Met");
+        // It says what is missing, where it said only that something was.
+        Tap("m_Btn_Active");
+        EXPECT_THAT(Toasts(), testing::Contains(testing::MatchesRegex(
+                                  "Activation Conditions Not Met: [0-9]+ [A-Za-z' ]+ needed, 0 owned\\.")));
+        EXPECT_TRUE(Stored().avatar.empty() || Stored().avatar.back().avatar_type != type);
         Give({{material, 60}});
         Play("tap m_Btn_Active \n tap m_Btn_Wear \n tap m_Btn_StarUp \n tap m_Btn_StarUp");
         EXPECT_TRUE(Shows("Star Ascension Successful"));

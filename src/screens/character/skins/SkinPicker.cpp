@@ -1,6 +1,7 @@
 #include "screens/character/skins/SkinPicker.h"
 
 #include "config/content/AvatarTables.h"
+#include "config/content/ItemTables.h"
 #include "playerdata/growth/AvatarServerData.h"
 #include "screens/character/Display.h"
 #include "screens/character/skins/UIElfSkinUpStar.h"
@@ -68,7 +69,15 @@ void SkinPicker::ShowUnActive() {
 }
 
 void SkinPicker::Btn_ActiveEvent() {
-    if (!Skins()->CanActive(CurSelectAvatarId)) return OpenTips("Activation Conditions Not Met");
+    if (!Skins()->CanActive(CurSelectAvatarId)) {
+        if (Skins()->HasAvatar(CurSelectAvatarId) || !_curSkinConfig) return OpenTips("Activation Conditions Not Met");
+        // What it takes, and what the player has of it.
+        const config::ItemConfig* cost = Tb().TbItem->GetOrDefault(_curSkinConfig->UpgradeItemCost);
+        return OpenTips(base::Format("Activation Conditions Not Met: {0} {1} needed, {2} owned.",
+                                     shell::Util::FormatInt(_curSkinConfig->UpgradeItemAmount),
+                                     cost ? cost->Name : std::string("pieces"),
+                                     shell::Util::FormatInt(OwnedAmount(_curSkinConfig->UpgradeItemCost))));
+    }
     server::Api().avatar_break(m_AvatarType, CurSelectAvatarId);
 }
 
