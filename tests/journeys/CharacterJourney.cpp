@@ -349,6 +349,17 @@ TEST_F(CharacterJourney, TheSkinsCardsFitTheirPanel) {
     expectWhole();
 }
 
+// Picking a card leaves the row where it is, where it scrolled the picked card to the start and the first out of view.
+TEST_F(CharacterJourney, PickingASkinKeepsTheRowInPlace) {
+    Enter("UICharacterForm", {});
+    Play("tap m_Btn_Avatar");
+    const auto at = [](std::string_view card) { return engine::Screen::RectOf(Driver::Find(card)).x; };
+    const float first = at("Skin#0"), second = at("Skin#1");
+    Tap("Skin#1");
+    EXPECT_EQ(at("Skin#0"), first);
+    EXPECT_EQ(at("Skin#1"), second);
+}
+
 TEST_F(CharacterJourney, EachKindOfSkinIsActivatedWornAndStarred) {
     Enter("UICharacterForm", {});
     const std::tuple<const char*, int, const char*> kinds[] = {

@@ -22,7 +22,10 @@ void SkinPicker::OnRegisterEvent() {
 }
 
 void SkinPicker::OnSelectSkin(int avatarId) {
-    if (std::exchange(CurSelectAvatarId, avatarId) != avatarId) ShowView();
+    if (std::exchange(CurSelectAvatarId, avatarId) == avatarId) return;
+    _picked = true;
+    ShowView();
+    _picked = false;
 }
 
 void SkinPicker::ShowView() {
@@ -39,7 +42,9 @@ void SkinPicker::ShowView() {
 
     _allSkinIds = skins->SortedAvatarIds();
     const auto selected = std::ranges::find(_allSkinIds, CurSelectAvatarId);
-    SpawnItem(selected == _allSkinIds.end() ? 0 : static_cast<int>(selected - _allSkinIds.begin()));
+    SpawnItem(_picked                         ? kKeepScroll
+              : selected == _allSkinIds.end() ? 0
+                                              : static_cast<int>(selected - _allSkinIds.begin()));
 }
 
 void SkinPicker::ShowCostState() {

@@ -29,7 +29,8 @@ protected:
 
     void OnRegisterEvent() override;
     virtual void ShowSkin(const config::AvatarConfig& skin, bool isOwned) = 0;
-    // Lists `_allSkinIds`.
+    // Lists `_allSkinIds`, scrolled to the selected one; kKeepScroll redraws the cards where they are.
+    static constexpr int kKeepScroll = -1;
     virtual void SpawnItem(int selectedIndex) = 0;
 
     config::EAvatarType m_AvatarType;
@@ -43,6 +44,8 @@ private:
     void ShowUnActive();
 
     ui::Subscriptions m_amounts;
+    // A card that the player picked is in sight already, so the row stays as it is.
+    bool _picked = false;
 };
 
 // One skin in a picker's list.

@@ -49,6 +49,7 @@ void UIBladeSkinForm::RefreshAllBladeAttr() {
 }
 
 void UIBladeSkinForm::SpawnItem(int selectedIndex) {
+    if (selectedIndex == kKeepScroll) return m_CGridS_view->SetCountInPlace(static_cast<int>(_allSkinIds.size()));
     m_CGridS_view->Show<BladeSkinItem>(
         static_cast<int>(_allSkinIds.size()), this,
         [this](BladeSkinItem& cell, int index) { cell.Init(_allSkinIds.at(index), *this); });

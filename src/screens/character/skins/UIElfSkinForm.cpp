@@ -46,6 +46,7 @@ void UIElfSkinForm::ShowSkin(const config::AvatarConfig& skin, bool isOwned) {
 }
 
 void UIElfSkinForm::SpawnItem(int selectedIndex) {
+    if (selectedIndex == kKeepScroll) return m_CListS_view->SetCountInPlace(static_cast<int>(_allSkinIds.size()));
     m_CListS_view->Show<ElfSkinItem>(static_cast<int>(_allSkinIds.size()), this,
                                      [this](ElfSkinItem& cell, int index) { cell.Init(_allSkinIds.at(index), *this); });
     m_CListS_view->ScrollTo(selectedIndex);
