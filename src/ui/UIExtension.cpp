@@ -14,8 +14,11 @@
 #include "ui/form/OpenQueue.h"
 #include "ui/form/UIBaseForm.h"
 #include "ui/form/UIRoot.h"
+#include "ui/forms/LoadingForms.h"
 #include "ui/overlay/DepthSortedRoot.h"
 #include "ui/params/SelectItemFormData.h"
+
+#include <deque>
 
 namespace ui::UIExtension {
 namespace {
@@ -24,11 +27,36 @@ using startup::Logger;
 
 constexpr int kLoadPriority = 50;
 
+// Enough for a burst of refusals; past it a toast is dropped, as one that comes later would be gone by its turn.
+constexpr std::size_t kMaxWaitingToasts = 8;
+constexpr std::string_view kAssetsHolder = "assets";
+
 struct State {
     int m_UILoadingFormId = 0;
     int m_UILoadingOneFormId = 0;
     base::Action<EUIFormId> _UITopBarAction;
+    std::vector<std::pair<std::string, std::string>> waitHolders; // name and words, the latest to hold last
+    std::deque<std::shared_ptr<TipsParams>> waitingToasts;
 };
+
+bool OpenOrLoading(EUIFormId uiFormId) {
+    const std::string assetName = GetAssetNameByUiFormId(uiFormId);
+    return UIManager().IsLoadingUIForm(assetName) || UIManager().HasUIForm(assetName);
+}
+
+// Shows the sign as its holders have it: opens it, gives it the words or closes it.
+void UpdateWaitSign() {
+    State& state = base::Static<State>();
+    if (state.waitHolders.empty()) {
+        UIManager().CloseUIForm(std::exchange(state.m_UILoadingOneFormId, 0));
+        return;
+    }
+    if (auto* sign = dynamic_cast<UILoadingOneForm*>(GetUI(EUIFormId::UILoadingOneForm)))
+        return sign->ShowWords(WaitSignWords());
+    if (UIManager().IsLoadingUIForm(GetAssetNameByUiFormId(EUIFormId::UILoadingOneForm))) return;
+    state.m_UILoadingOneFormId =
+        OpenUIForm(EUIFormId::UILoadingOneForm, ConstantUI::GetUIFormInfo(EUIFormId::UILoadingOneForm), FormData());
+}
 
 framework::UIGroup* GroupOf(EUIGroupName group) {
     return UIManager().GetUIGroup(base::EnumName(group));
@@ -162,7 +190,24 @@ void OpenTips(const std::string& content, bool isError, TipsType tipsType) {
     tips->Content = content;
     tips->IsError = isError;
     tips->TipsType = tipsType;
-    OpenUI(EUIFormId::UITipsForm, FormData(tips));
+    auto& waiting = base::Static<State>().waitingToasts;
+    // The same words twice in a row say nothing more.
+    if (std::ranges::any_of(waiting, [&](const auto& each) { return each->Content == content; })) return;
+    if (waiting.size() >= kMaxWaitingToasts) return Logger::Warning("A toast is dropped, as too many wait: " + content);
+    waiting.push_back(tips);
+    ShowNextToast();
+}
+
+void ShowNextToast() {
+    auto& waiting = base::Static<State>().waitingToasts;
+    if (waiting.empty() || OpenOrLoading(EUIFormId::UITipsForm) || OpenOrLoading(EUIFormId::UIDialogForm)) return;
+    const std::shared_ptr<TipsParams> next = waiting.front();
+    waiting.pop_front();
+    OpenUI(EUIFormId::UITipsForm, FormData(next));
+}
+
+void DropWaitingToasts() {
+    base::Static<State>().waitingToasts.clear();
 }
 
 void OpenTipsForNavigateToRecharge() {
@@ -220,16 +265,42 @@ void CloseUILoadingForm() {
     UIManager().CloseUIForm(serialId);
 }
 
-void OpenUILoadingOneForm(int timeOut, base::Action<> onTimeOut, const std::string& words) {
-    const auto info = base::Acquire<startup::MessengerInfo>();
-    info->stringValue1 = words;
-    info->param1 = timeOut;
-    info->action1 = std::move(onTimeOut);
-    OpenLoading(EUIFormId::UILoadingOneForm, info, base::Static<State>().m_UILoadingOneFormId);
+void HoldWaitSign(std::string_view holder, std::string words) {
+    auto& holders = base::Static<State>().waitHolders;
+    const auto held = std::ranges::find(holders, holder, [](const auto& each) { return std::string_view(each.first); });
+    if (held != holders.end())
+        held->second = std::move(words);
+    else
+        holders.emplace_back(holder, std::move(words));
+    UpdateWaitSign();
+}
+
+void ReleaseWaitSign(std::string_view holder) {
+    auto& holders = base::Static<State>().waitHolders;
+    if (std::erase_if(holders, [&](const auto& each) { return each.first == holder; }) != 0) UpdateWaitSign();
+}
+
+void EndWaitsOfTheLogin() {
+    auto& holders = base::Static<State>().waitHolders;
+    if (std::erase_if(holders, [](const auto& each) { return each.first != kAssetsHolder; }) != 0) UpdateWaitSign();
+}
+
+bool WaitSignHeld() {
+    return !base::Static<State>().waitHolders.empty();
+}
+
+const std::string& WaitSignWords() {
+    static const std::string none;
+    const auto& holders = base::Static<State>().waitHolders;
+    return holders.empty() ? none : holders.back().second;
+}
+
+void OpenUILoadingOneForm(int /*timeOut*/, base::Action<> /*onTimeOut*/, const std::string& words) {
+    HoldWaitSign(kAssetsHolder, words);
 }
 
 void CloseUILoadingOneForm() {
-    UIManager().CloseUIForm(base::Static<State>().m_UILoadingOneFormId);
+    ReleaseWaitSign(kAssetsHolder);
 }
 
 void SetTopBarAction(base::Action<EUIFormId> action) {

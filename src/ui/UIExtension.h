@@ -106,8 +106,23 @@ void OpenSelectItemDialog(int totalCount, int itemId, int consumeItemId, int sin
 
 void OpenUILoadingForm();
 void CloseUILoadingForm();
+// The sign that the player waits, `UILoadingOneForm`, is one for all waits. Each that waits holds it by a name of its
+// own, and it stays while any of them holds it, with the words of the latest to take hold, the newest reason to wait.
+// It goes behind a dialog, which asks the player to act.
+void HoldWaitSign(std::string_view holder, std::string words = {});
+void ReleaseWaitSign(std::string_view holder);
+bool WaitSignHeld();
+// Ends every wait but the downloads', as a logout does: what they waited for ended with the login.
+void EndWaitsOfTheLogin();
+// The words that the sign shows now.
+const std::string& WaitSignWords();
+// Held, and let go, by the downloads of assets.
 void OpenUILoadingOneForm(int timeOut = 10, base::Action<> onTimeOut = {}, const std::string& words = {});
 void CloseUILoadingOneForm();
+// Toasts take turns: one waits while another is up or a dialog is open, and goes up after them.
+void ShowNextToast();
+// What waits is dropped, as at a logout: it was of the player who is gone.
+void DropWaitingToasts();
 
 // --- The top bar, which follows the front Panel form
 

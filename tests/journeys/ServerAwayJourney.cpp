@@ -10,6 +10,7 @@
 #include "tests/client/JourneyTest.h"
 #include "tests/client/RealMouse.h"
 #include "tests/support/VirtualDisplay.h"
+#include "ui/UIExtension.h"
 
 #include <chrono>
 #include <iostream>
@@ -86,7 +87,8 @@ TEST_F(ServerAwayJourney, ARunLeftWhileTheServerIsAwayIsLeftAndItsResultCountsAf
     Play("tap m_Btn_start \n until procedure ProcedureBattle 60 \n wait 3");
     away = true;
     Play("tap m_Btn_Pause \n tap m_Btn_Home \n tap Confirm \n wait 0.5");
-    EXPECT_TRUE(Shows("Waiting for the server…"));
+    // The wait for the server goes on, behind the dialog that offers the way back.
+    EXPECT_TRUE(ui::UIExtension::WaitSignHeld());
 
     BackInTime();
     const backend::Player after = StoredPlayer();
@@ -94,6 +96,20 @@ TEST_F(ServerAwayJourney, ARunLeftWhileTheServerIsAwayIsLeftAndItsResultCountsAf
     EXPECT_GT(after.main.money, before.main.money);
     EXPECT_EQ(server::Player().money, after.main.money);
     EXPECT_EQ(server::Player().chapter, after.main.chapter);
+}
+
+// The result lost at a run's end: the dialog that asks the player to go back is in front of the wait for the server,
+// which stays behind it while the lost reply is asked for again.
+TEST_F(ServerAwayJourney, TheDialogOfALostResultIsInFrontOfTheWait) {
+    EnterHall(3);
+    Play("tap m_Btn_start \n until procedure ProcedureBattle 60 \n wait 3");
+    away = true;
+    Play("tap m_Btn_Pause \n tap m_Btn_Home \n tap Confirm \n until form UIDialogForm \n wait 1");
+    EXPECT_TRUE(drive::Driver::CanTap("m_Btn_Sure"));
+    EXPECT_TRUE(Shows("Back to the hall"));
+    Play("wait 5");
+    EXPECT_TRUE(drive::Driver::CanTap("m_Btn_Sure"));
+    away = false;
 }
 
 // A trial's first win that did not reach the server is sent again after the login, where the server did not hold it.

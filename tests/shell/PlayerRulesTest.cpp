@@ -203,7 +203,8 @@ TEST_F(PlayerRules, AShortageAndAnOpenFeatureLeadSomewhereAndALockedOneSaysWhy) 
     EXPECT_GT(DataUtil::OpenUIByFunction("energy_purchase"), 0);
     EXPECT_FALSE(DataUtil::CheckIsShortage(kDiamonds, Owned(kDiamonds)));
     EXPECT_TRUE(DataUtil::CheckIsShortage(kDiamonds, Owned(kDiamonds) + 1));
-    driver.Wait(0.5f);
+    // Its toast waits for the one before.
+    driver.Wait(1.5f);
     EXPECT_TRUE(driver.HasForm("UIStrengthStoreForm") && driver.HasForm("UIStoreForm"));
     EXPECT_TRUE(Shows("Insufficient!"));
 }

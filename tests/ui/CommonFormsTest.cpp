@@ -5,10 +5,13 @@
 #include "engine/widgets/Slider.h"
 #include "engine/window/Screen.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIForm.h"
 #include "screens/character/elf/WeaponData.h"
 #include "server/records/LoginRecords.h"
 #include "server/routing/MainSceneData.h"
 #include "shell/constants/BusinessConstants.h"
+#include "shell/managers/LoginManager.h"
 #include "shell/procedures/BusinessProcedureBase.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "shell/registry/GameConfig.h"
@@ -88,10 +91,76 @@ TEST_F(CommonFormsTest, ToastsGoByThemselvesAlsoWhilePausedOrBehindTheLoadingFor
     OpenTips("One");
     OpenTips("Two");
     driver.Wait(0.7f);
-    EXPECT_THAT(Toasts(), ElementsAre("One", "Two"));
+    EXPECT_THAT(Toasts(), ElementsAre("One"));
+    driver.Wait(0.5f);
+    EXPECT_THAT(Toasts(), ElementsAre("Two"));
     OpenUILoadingForm();
-    driver.Wait(0.4f);
+    driver.Wait(0.8f);
     EXPECT_THAT(Toasts(), IsEmpty());
+}
+
+// Toasts take turns, and wait for the answer to a dialog; one that waits goes with the login.
+TEST_F(CommonFormsTest, ToastsTakeTurnsAndWaitForADialog) {
+    OpenTips("One");
+    OpenTips("Two");
+    OpenTips("Two");
+    driver.Wait(0.5f);
+    EXPECT_THAT(Toasts(), ElementsAre("One"));
+    OpenNotice("Read me");
+    driver.Wait(1.5f);
+    EXPECT_THAT(Toasts(), IsEmpty()) << "not over the notice";
+    driver.Tap("m_Btn_Sure");
+    EXPECT_THAT(Toasts(), ElementsAre("Two"));
+    driver.Wait(1.5f);
+    EXPECT_THAT(Toasts(), IsEmpty()) << "said once";
+
+    OpenNotice("Read me");
+    OpenTips("Of the last login");
+    driver.Wait(0.5f);
+    shell::CustomGameEntry::LoginManager()->ForgetPlayer();
+    driver.Tap("m_Btn_Sure");
+    driver.Wait(0.5f);
+    EXPECT_THAT(Toasts(), IsEmpty());
+}
+
+// Every wait shares the one sign, which stays while any of them goes on, and goes behind a dialog, however the two
+// come.
+TEST_F(CommonFormsTest, OneSignStaysWhileAnyWaitGoesOnAndBehindADialog) {
+    const auto signs = [] {
+        return std::ranges::count_if(UIManager().GetAllLoadedUIForms(), [](const framework::UIForm* form) {
+            return dynamic_cast<ui::UILoadingOneForm*>(form->Logic()) != nullptr;
+        });
+    };
+    HoldWaitSign("result", "Sending the result of the run…");
+    HoldWaitSign("server", "Waiting for the server…");
+    driver.Wait(0.3f);
+    EXPECT_EQ(signs(), 1);
+    EXPECT_TRUE(Shown("Waiting for the server…"));
+    ReleaseWaitSign("server");
+    driver.Wait(0.3f);
+    EXPECT_EQ(signs(), 1);
+    EXPECT_TRUE(Shown("Sending the result of the run…"));
+
+    OpenNotice("Back to the hall?");
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.CanTap("m_Btn_Sure"));
+    HoldWaitSign("server", "Waiting for the server…");
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.CanTap("m_Btn_Sure"));
+    ReleaseWaitSign("result");
+    ReleaseWaitSign("server");
+    driver.Wait(0.3f);
+    EXPECT_EQ(signs(), 0);
+
+    // The sign that comes in the same moment as a dialog, or after it, is behind it too.
+    HoldWaitSign("server", "Waiting for the server…");
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.CanTap("m_Btn_Sure"));
+    driver.Tap("m_Btn_Sure");
+    driver.Wait(0.5f);
+    EXPECT_EQ(signs(), 1);
+    EXPECT_TRUE(Shown("Waiting for the server…"));
+    ReleaseWaitSign("server");
 }
 
 TEST_F(CommonFormsTest, TheLoadingBarJumpsWhenItLagsAndRoundsHalvesToEven) {

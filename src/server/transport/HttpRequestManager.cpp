@@ -75,9 +75,9 @@ void HttpRequestManager::ClearRequestQueue() {
 void HttpRequestManager::HoldOn(bool waiting) {
     if (std::exchange(m_holding, waiting) == waiting) return;
     if (waiting)
-        ui::UIExtension::OpenUILoadingOneForm(0, {}, "Waiting for the server…");
+        ui::UIExtension::HoldWaitSign("server", "Waiting for the server…");
     else
-        ui::UIExtension::CloseUILoadingOneForm();
+        ui::UIExtension::ReleaseWaitSign("server");
 }
 
 base::Task<> HttpRequestManager::Post(CompensateStatus status, std::string jsonForm) {

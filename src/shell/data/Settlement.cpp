@@ -12,6 +12,9 @@
 namespace shell::DataUtil {
 namespace {
 
+// The wait for a run's result, beside the others that the player may wait for.
+constexpr std::string_view kResultWait = "result";
+
 // A finished run waits for its result before it leaves, but a result may never come: a refusal is final, and a reply
 // that could not be read is not asked for again. So a failure offers the way back to the hall. A result that a
 // compensation brings later takes the offer's place, or shows its awards in the hall.
@@ -22,7 +25,7 @@ struct SettlementOutcome : std::enable_shared_from_this<SettlementOutcome> {
     bool offered = false;
 
     void StopWaiting() {
-        if (std::exchange(waiting, false)) ui::UIExtension::CloseUILoadingOneForm();
+        if (std::exchange(waiting, false)) ui::UIExtension::ReleaseWaitSign(kResultWait);
     }
     void Failed() {
         StopWaiting();
@@ -84,7 +87,7 @@ void OpenUIBattleResult(int chapter, int distance, bool isWin, int killMonster, 
         outcome->Failed();
     };
     // The run has ended and waits for its result: the track is gone and the controls would do nothing.
-    ui::UIExtension::OpenUILoadingOneForm(0, {}, "Sending the result of the run…");
+    ui::UIExtension::HoldWaitSign(kResultWait, "Sending the result of the run…");
     if (challenge) {
         // A first win is kept until it arrives, for the login after a lost connection, and sent then only if the
         // server does not hold it already; what else a trial's result brings, it would count twice.

@@ -110,6 +110,8 @@ void LoginManager::ForgetPlayer() {
     CustomGameEntry::Get<server::DataContainer>()->ResetAllData();
     base::Deref(CustomGameEntry::HttpRequestManager()).ClearRequestQueue();
     base::Static<ui::OpenQueue>().Clear();
+    ui::UIExtension::EndWaitsOfTheLogin();
+    ui::UIExtension::DropWaitingToasts();
     if (auto* chat = CustomGameEntry::Find<server::CustomWsManager>()) chat->Close();
 }
 

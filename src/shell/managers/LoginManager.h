@@ -29,7 +29,7 @@ public:
     void BackToLogin();
     // The notice that the login screen still has to show, which it then no longer has. A login attempt drops it.
     std::string TakeNotice() { return std::exchange(m_notice, {}); }
-    // Drops the data blocks, the requests still under way and the popups that wait their turn.
+    // Drops the data blocks, the requests still under way, the waits and the popups and toasts that wait their turn.
     static void ForgetPlayer();
 
     std::string Token;

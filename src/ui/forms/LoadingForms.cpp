@@ -2,8 +2,10 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/widgets/Slider.h"
-#include "startup/runtime/MessengerInfo.h"
+#include "framework/ui/UIComponent.h"
 #include "ui/Controls.h"
+#include "ui/UIExtension.h"
+#include "ui/form/UIRoot.h"
 
 namespace ui {
 
@@ -49,10 +51,19 @@ void UILoadingOneForm::OnInit(const base::Any& userData) {
 
 void UILoadingOneForm::OnOpen(const base::Any& userData) {
     UIFixBaseForm::OnOpen(userData);
-    const auto info = UserData<std::shared_ptr<startup::MessengerInfo>>();
-    const std::string words = info && *info ? (*info)->stringValue1 : std::string();
+    ShowWords(UIExtension::WaitSignWords());
+}
+
+void UILoadingOneForm::ShowWords(const std::string& words) {
     m_TxtM_Words->SetText(words);
     SetShown(m_Trans_Words, !words.empty());
+}
+
+void UILoadingOneForm::OnReveal() {
+    UIFixBaseForm::OnReveal();
+    // Come in front of a dialog, as when it opened while the spinner was loading, the spinner gives it back its place.
+    if (UIBaseForm* dialog = UIExtension::GetUI(EUIFormId::UIDialogForm); dialog && dialog->Available())
+        UIExtension::UIManager().RefocusUIForm(dialog->GetUIForm(), {});
 }
 
 } // namespace ui

@@ -25,16 +25,20 @@ private:
     engine::Tween m_glide;
 };
 
-// A spinner that blocks the screen until its opener closes it, with the words of the opener below it, if any.
+// A spinner that blocks the screen while anything holds it (UIExtension::HoldWaitSign), with the words of the latest
+// to take hold below it, if any. A dialog asks the player to act, so the spinner stays behind one.
 class UILoadingOneForm : public UIFixBaseForm {
     VORLEK_COMPONENT(UILoadingOneForm, UIFixBaseForm);
 
 public:
     VORLEK_CONTROLS(m_Img_Rot, m_Trans_Words, m_TxtM_Words);
 
+    void ShowWords(const std::string& words);
+
 protected:
     void OnInit(const base::Any& userData) override;
     void OnOpen(const base::Any& userData) override;
+    void OnReveal() override;
 };
 
 } // namespace ui

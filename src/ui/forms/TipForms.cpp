@@ -28,6 +28,11 @@ void UITipsForm::OnOpen(const base::Any& userData) {
     MoveAnim(Showing());
 }
 
+void UITipsForm::OnClose(bool isShutdown, const base::Any& userData) {
+    UIFixBaseForm::OnClose(isShutdown, userData);
+    if (!isShutdown) UIExtension::ShowNextToast();
+}
+
 base::Task<> UITipsForm::MoveAnim(base::Owner showing) {
     for (float elapsed = 0; elapsed < kRiseSeconds;) {
         elapsed += engine::Time::UnscaledDelta();

@@ -5,7 +5,8 @@
 
 namespace ui {
 
-// User data: a shared TipsParams. Each toast is an instance of its own, which rises and then closes itself.
+// User data: a shared TipsParams. Each toast is an instance of its own, which rises and then closes itself, and
+// makes way for the next (UIExtension::OpenTips).
 class UITipsForm : public UIFixBaseForm {
     VORLEK_COMPONENT(UITipsForm, UIFixBaseForm);
 
@@ -15,6 +16,7 @@ public:
 protected:
     void OnInit(const base::Any& userData) override;
     void OnOpen(const base::Any& userData) override;
+    void OnClose(bool isShutdown, const base::Any& userData) override;
 
 private:
     base::Task<> MoveAnim(base::Owner showing);

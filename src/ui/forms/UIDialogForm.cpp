@@ -1,6 +1,7 @@
 #include "ui/forms/UIDialogForm.h"
 
 #include "ui/Controls.h"
+#include "ui/UIExtension.h"
 
 namespace ui {
 
@@ -17,6 +18,11 @@ void UIDialogForm::OnRefocus(const base::Any& userData) {
     // been brought back by the refocus and must make room.
     const auto envelope = userData.Shared<UIFormData>();
     if (std::exchange(m_isClosing, false)) Show(envelope ? envelope->UserData.Shared<DialogParams>() : nullptr);
+}
+
+void UIDialogForm::OnClose(bool isShutdown, const base::Any& userData) {
+    UIFixBaseForm::OnClose(isShutdown, userData);
+    if (!isShutdown) UIExtension::ShowNextToast();
 }
 
 void UIDialogForm::Show(std::shared_ptr<DialogParams> question) {

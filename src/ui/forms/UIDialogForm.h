@@ -18,6 +18,8 @@ protected:
     void OnOpen(const base::Any& userData) override;
     void OnRefocus(const base::Any& userData) override;
     void OnStartClose() override { m_isClosing = true; }
+    // The toasts that waited for the answer.
+    void OnClose(bool isShutdown, const base::Any& userData) override;
 
 private:
     void Show(std::shared_ptr<DialogParams> question);
