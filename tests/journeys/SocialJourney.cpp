@@ -81,6 +81,23 @@ TEST_F(SocialJourney, TheCaptainsLobbyCountsAMemberWhoJoinsWhileItIsUp) {
     EXPECT_TRUE(Shows("Bob"));
 }
 
+// A deputy's lobby learns from its poll that the captain has been away past the bound, and offers to stand in, where
+// it kept the offer hidden until it was opened again.
+TEST_F(SocialJourney, TheDeputysLobbyOffersToStandInOnceItHearsTheCaptainIsAway) {
+    FoundAndJoin();
+    AskToMakeBobDeputy();
+    Play(ann, "tap m_Btn_Sure \n tap m_Btn_Close");
+    // A poll first, that brings what else has changed.
+    Play(bob, "tap Donate \n tap Lobby \n wait 11");
+    EXPECT_FALSE(Shows("m_Btn_ApplyLoad"));
+    constexpr int kTenDays = 10 * 86400;
+    EditStored(ann, [](backend::Player& player) {
+        player.ledger.last_seen = static_cast<int>(drive::Driver::kLaunchUtcMilliseconds / 1000) - kTenDays;
+    });
+    Play(bob, "wait 11");
+    EXPECT_TRUE(Shows("m_Btn_ApplyLoad"));
+}
+
 TEST_F(SocialJourney, MembersDonateResearchShopAndFightTogether) {
     FoundAndJoin();
     Play(bob, "tap Donate \n tap _btnDonate#2");

@@ -140,6 +140,14 @@ backend::Player TwoPlayers::Stored(const Seat& seat) {
     return player.value();
 }
 
+void TwoPlayers::EditStored(const Seat& seat, const std::function<void(backend::Player&)>& edit) {
+    Pause();
+    backend::Player player = m_server->GetWorld().LoadPlayer(seat.id).value();
+    edit(player);
+    m_server->GetWorld().SavePlayer(player);
+    Serve();
+}
+
 std::string TwoPlayers::TextOf(std::string_view query) {
     const engine::Node* node = drive::Driver::Find(query);
     const engine::Label* label = node ? node->GetComponentInChildren<engine::Label>() : nullptr;

@@ -39,6 +39,8 @@ protected:
     void DropConnections();
 
     backend::Player Stored(const Seat& seat);
+    // Changes what the server holds of that player, as their own commands would.
+    void EditStored(const Seat& seat, const std::function<void(backend::Player&)>& edit);
     static bool Shows(std::string_view query) { return drive::Driver::Find(query) != nullptr; }
     static std::string TextOf(std::string_view query);
 

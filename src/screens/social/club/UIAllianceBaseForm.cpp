@@ -30,6 +30,11 @@ void UIAllianceBaseForm::OnRegisterEvent() {
     for (const server::EFirstType command : {SetAllianceNotice, ChangeAllianceName, SetJoinThreshold, FireMember,
                                              server::EFirstType::SetPosition, Alliance})
         Listen(command, {this, &UIAllianceBaseForm::OnRefresh});
+    // What the poll brings of the members alone: who they are, their positions, and when each was last seen, which
+    // decides whether the captain may be stood in for.
+    for (const char* key : {"members", "alliance_member", "alliance_member_change", "alliance_member_add",
+                            "alliance_member_minus", "captain_miss"})
+        Listen(std::string(key), {this, &UIAllianceBaseForm::OnRefresh});
 }
 
 void UIAllianceBaseForm::OnEnable() {
