@@ -66,6 +66,9 @@ TEST_F(HallJourney, PagesThroughReachedChaptersAndOpensTheirBoxes) {
     EXPECT_THAT(Stored().user_chapter.chapter_box, Contains(43));
     EXPECT_FALSE(Shows("m_GetRewardBtn"));
     EXPECT_FALSE(Shows("redDot"));
+    // Each box opened says so, where an opened box looked much like one that waits.
+    for (const char* box : {"ChapterBox#0", "ChapterBox#1", "ChapterBox#2"})
+        EXPECT_TRUE(base::Deref(base::Deref(drive::Driver::Find(box)).Find("ClaimedGo")).ActiveInHierarchy()) << box;
 
     Play("tap m_LeftBtn \n tap m_LeftBtn \n tap m_LeftBtn");
     EXPECT_EQ(SpriteOf("m_Img_Terrain"), "hall_meadow");
@@ -73,6 +76,9 @@ TEST_F(HallJourney, PagesThroughReachedChaptersAndOpensTheirBoxes) {
     // A look at another screen does not lose the page.
     Play("tap UIMapForm \n tap UIMainBattleForm");
     EXPECT_EQ(TextOf("m_ContentTmp"), "Chapter 1");
+    Play("tap m_RightBtn \n tap m_RightBtn \n tap m_RightBtn \n tap m_RightBtn");
+    EXPECT_FALSE(base::Deref(base::Deref(drive::Driver::Find("ChapterBox#2")).Find("ClaimedGo")).ActiveInHierarchy())
+        << "the last box of chapter 5 is still ahead";
 }
 
 TEST_F(HallJourney, AChapterWithoutBoxesShowsNone) {

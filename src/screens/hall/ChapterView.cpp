@@ -38,6 +38,7 @@ void ChapterBoxItem::ShowView() {
     ui::SetText(m_DistanceTmp, base::Format("{0}m", _data->Requirement));
     m_UnGetGo->SetActive(!_isGet && !claimable);
     redDot->SetActive(claimable);
+    m_ClaimedGo->SetActive(_isGet);
     ui::SetShown(m_Skeleton, _isGet || claimable);
     if (_isGet || claimable) shell::Util::PlaySkeletonGraphicAnimation(m_Skeleton, _isGet ? "open" : "idle", !_isGet);
 }

@@ -21,7 +21,7 @@ class ChapterBoxItem : public ui::DataItem<const config::ChapterBoxConfig*> {
 
 public:
     VORLEK_CONTROLS((engine::Label, m_DistanceTmp), (engine::Node, m_UnGetGo), (engine::Animator, m_Skeleton),
-                    (engine::Node, redDot));
+                    (engine::Node, redDot), (engine::Node, m_ClaimedGo));
 
     void ShowByData() override { ShowView(); }
     void ShowView();
