@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Enum.h"
+#include "base/Json.h"
 
 namespace backend {
 
@@ -19,9 +20,10 @@ VORLEK_ENUM(Code,
             // Orders
             NotPaid = 1201);
 
-/// Thrown by a handler. Whatever the handler had changed by then is undone.
+/// Thrown by a handler. Whatever the handler had changed by then is undone. `data`, if any, goes with the refusal.
 struct Refusal {
     Code code;
+    base::Json data = nullptr;
 };
 
 inline void Require(bool condition, Code code) {

@@ -29,17 +29,21 @@ std::string DigestOf(std::string_view token) {
 
 Json Outcome(Database& database, const std::function<Json()>& work) {
     Code code = Code::ServerFault;
+    Json data = nullptr;
     try {
         Database::Transaction transaction(database);
-        Json data = work();
+        Json done = work();
         transaction.Commit();
-        return {{"status", true}, {"data", std::move(data)}};
+        return {{"status", true}, {"data", std::move(done)}};
     } catch (const Refusal& refusal) {
         code = refusal.code;
+        data = refusal.data;
     } catch (...) {
         base::ReportException("the local server", std::current_exception());
     }
-    return {{"status", false}, {"code", code}};
+    Json reply = {{"status", false}, {"code", code}};
+    if (!data.is_null()) reply["data"] = std::move(data);
+    return reply;
 }
 
 Json ParseBody(std::string_view body) {

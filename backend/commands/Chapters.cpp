@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kTutorialChapter = 1;
 constexpr int kMostKills = 100000;
+constexpr std::size_t kLongestRunMark = 64;
 
 Awards ItemsOf(const config::ConfigRowBase& row) {
     return config::ConfigUtil::Get<int, int>(row, "Item", "ItemAmount");
@@ -38,6 +39,11 @@ base::Json ChapterStatement(Command& command) {
     const bool won = command.Flag("status");
     const int length = std::max(1, command.tables.TbChapterSpawn->GetSpawnDistance(chapter));
     const int distance = won ? length : std::min(command.Int("distance"), length);
+    // A result sent again, after its reply was lost, is not counted twice; the refusal says what it brought.
+    const auto run = base::MemberOr<std::string>(command.body, "run", "");
+    Require(run.size() <= kLongestRunMark, Code::BadRequest);
+    if (!run.empty() && run == player.ledger.counted_run)
+        throw Refusal{Code::NoRun, base::ToJson(player.ledger.counted_awards)};
     Require(std::exchange(player.user_chapter.challenging, 0) != 0, Code::NoRun);
     Require(chapter <= player.main.chapter, Code::Locked);
 
@@ -54,7 +60,10 @@ base::Json ChapterStatement(Command& command) {
     Awards awards = Times(ItemsOf(row), static_cast<double>(distance) / length);
     awards.emplace_back(kMoney, std::max(1, std::min(command.Int("money"), row.MoneyThreshold)));
     player.ledger.doubling = awards;
-    return command.Grant(awards);
+    player.ledger.counted_run = run;
+    base::Json granted = command.Grant(awards);
+    player.ledger.counted_awards = base::FromJson<Awards>(granted);
+    return granted;
 }
 
 base::Json DoubleAward(Command& command) {

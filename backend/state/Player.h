@@ -18,8 +18,10 @@ struct Ledger {
     WornAvatars worn;
     Awards doubling; ///< The last run's award, until it is doubled or another run starts.
     Counts monthly_purchased;
+    std::string counted_run; ///< The client's mark of the last run whose result counted, and what it brought.
+    Awards counted_awards;
     VORLEK_FIELDS(last_record_id, last_seen, worshiped_times, invited_by, redeemed_codes, worn, doubling,
-                  monthly_purchased)
+                  monthly_purchased, counted_run, counted_awards)
 };
 
 struct Player {

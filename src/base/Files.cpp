@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace base {
 
 namespace fs = std::filesystem;
@@ -29,6 +32,48 @@ void WriteFile(const fs::path& path, std::string_view bytes, FileAccess access) 
     file.close();
     if (!file) throw std::runtime_error("cannot write " + path.string());
     fs::rename(temporary, path);
+}
+
+namespace {
+
+void Flush(const fs::path& path, int flags) {
+    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0) throw std::runtime_error("cannot open " + path.string());
+    const bool flushed = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    if (!flushed) throw std::runtime_error("cannot flush " + path.string());
+}
+
+void FlushFolderOf(const fs::path& path) {
+    Flush(path.has_parent_path() ? path.parent_path() : fs::path("."), O_RDONLY | O_DIRECTORY);
+}
+
+} // namespace
+
+void WriteFileDurably(const fs::path& path, std::string_view bytes) {
+    if (path.has_parent_path()) fs::create_directories(path.parent_path());
+    const fs::path temporary = fs::path(path) += ".writing";
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) throw std::runtime_error("cannot write " + path.string());
+    bool written = true;
+    for (std::string_view rest = bytes; written && !rest.empty();) {
+        const ssize_t count = ::write(descriptor, rest.data(), rest.size());
+        written = count > 0;
+        if (written) rest.remove_prefix(static_cast<std::size_t>(count));
+    }
+    written = written && ::fsync(descriptor) == 0;
+    written = ::close(descriptor) == 0 && written;
+    if (!written) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw std::runtime_error("cannot write " + path.string());
+    }
+    fs::rename(temporary, path);
+    FlushFolderOf(path);
+}
+
+void RemoveFileDurably(const fs::path& path) {
+    if (fs::remove(path)) FlushFolderOf(path);
 }
 
 bool IsSafeRelativePath(std::string_view name) {

@@ -16,6 +16,11 @@ enum class FileAccess { Usual, OwnerOnly };
 /// Makes the folders, writes a temporary and renames it, so that a kill leaves the old file or the new. Throws on
 /// failure.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Usual);
+/// The same, and on the disk before it answers: the temporary is flushed before the rename and the folder after it, so
+/// that not even a power cut leaves a file that is neither. For what the player would lose.
+void WriteFileDurably(const std::filesystem::path& path, std::string_view bytes);
+/// Removes the file, if it is there, and flushes its folder. Throws on failure.
+void RemoveFileDurably(const std::filesystem::path& path);
 
 /// Whether a name from outside stays inside any folder it is appended to: relative, with no "..", backslash or NUL.
 [[nodiscard]] bool IsSafeRelativePath(std::string_view name);

@@ -49,6 +49,31 @@ TEST_F(MainRoadTest, ARunIsPaidForSettledAndDoubledOnce) {
     ExpectRefusal(Code::AlreadyClaimed, "chapter_box_award", {{"award_id", box.Id}});
 }
 
+// A result sent again under its mark, after its reply was lost, is refused as a run already over and told what it
+// brought; a run under another mark is a run of its own.
+TEST_F(MainRoadTest, AMarkedResultCountsOnceAndARepeatSaysWhatItBrought) {
+    const auto marked = [](const char* run) {
+        Json result = Result(1, false, 10);
+        result["run"] = run;
+        return result;
+    };
+    Do("chapter_start");
+    const Json award = Do("chapter_statement", marked("a1"));
+    ASSERT_FALSE(award.empty());
+    const int money = Owned(kMoney);
+    for (int again = 0; again < 2; ++again) {
+        const Json repeat = Send("chapter_statement", marked("a1"));
+        EXPECT_EQ(repeat["code"], Code::NoRun);
+        EXPECT_EQ(repeat["data"], award);
+    }
+    EXPECT_EQ(Owned(kMoney), money);
+    EXPECT_FALSE(Send("chapter_statement", marked("b2")).contains("data"));
+    ExpectRefusal(Code::BadRequest, "chapter_statement", marked(std::string(65, 'x').c_str()));
+    Do("chapter_start");
+    EXPECT_EQ(Do("chapter_statement", marked("b2")), award);
+    EXPECT_GT(Owned(kMoney), money);
+}
+
 // The last chapter's trials and the funds' last steps ask for the chapter after it, which its clearing must reach.
 TEST_F(MainRoadTest, ClearingTheLastChapterTakesThePlayerPastIt) {
     const int last = Tables().TbChapter->MaxChapterConfig().Id;

@@ -2,6 +2,7 @@
 // server holds: it says so, goes back to the login, and after the login shows the server's state.
 #include "backend/Server.h"
 #include "engine/net/Transport.h"
+#include "engine/time/Time.h"
 #include "server/commands/WebApi.h"
 #include "server/records/Main.h"
 #include "server/routing/MainSceneData.h"
@@ -10,49 +11,77 @@
 #include "tests/client/JourneyTest.h"
 #include "tests/client/RealMouse.h"
 #include "tests/support/VirtualDisplay.h"
+#include "tools/drive/Sight.h"
 #include "ui/UIExtension.h"
 
 #include <chrono>
 #include <iostream>
+#include <set>
 
 namespace {
 
-// What the server answers while it is away.
+// What the server answers while it is away. While it is away every request is refused, as the port of a stopped server
+// refuses it; the commands named in `lost` are refused alone. While it is stopped requests are held, as a stopped
+// process's socket holds them: the client gives each up after its timeout, and the server carries every one out in
+// turn once it wakes.
 struct Absence {
     bool away = false;
     // Logins are answered all the same, as by a server whose game commands hang.
     bool loginsAnswer = false;
     int logins = 0; // those sent
+    bool stopped = false;
+    std::set<std::string, std::less<>> lost;
 };
 
-// Refuses every request while the server is away, as the port of a stopped server does.
 class AwayLine : public engine::Transport {
 public:
     AwayLine(std::unique_ptr<Transport> direct, Absence& absence) : m_direct(std::move(direct)), m_absence(absence) {}
 
     void Open(std::shared_ptr<engine::SocketChannel> channel) override { m_direct->Open(std::move(channel)); }
     void Start(std::shared_ptr<engine::HttpTransfer> transfer) override {
-        const bool login = transfer->request.url.ends_with("channels_login"); // the publisher's pre-login too
-        m_absence.logins += transfer->request.url.ends_with("/channels_login");
+        const std::string_view url = transfer->request.url;
+        const bool login = url.ends_with("channels_login"); // the publisher's pre-login too
+        m_absence.logins += url.ends_with("/channels_login");
         if (m_absence.away && !(login && m_absence.loginsAnswer)) return m_refused.push_back(std::move(transfer));
+        if (m_absence.lost.contains(url.substr(url.rfind('/') + 1))) return m_refused.push_back(std::move(transfer));
+        if (m_absence.stopped) return m_held.push_back({std::move(transfer), engine::Time::Realtime()});
         m_direct->Start(std::move(transfer));
     }
     void Poll() override {
         for (const auto& transfer : std::exchange(m_refused, {}))
             transfer->Fail("Connection refused");
+        for (Held& held : m_held)
+            if (!held.transfer->done && engine::Time::Realtime() - held.since > held.transfer->request.timeoutSeconds)
+                held.transfer->Fail("Timed out");
+        if (!m_absence.stopped)
+            for (Held& held : std::exchange(m_held, {})) {
+                // One that the client gave up still reaches the server, and its answer goes nowhere.
+                if (held.transfer->done)
+                    held.transfer =
+                        std::make_shared<engine::HttpTransfer>(engine::HttpTransfer{held.transfer->request});
+                m_direct->Start(std::move(held.transfer));
+            }
         m_direct->Poll();
     }
 
 private:
+    struct Held {
+        std::shared_ptr<engine::HttpTransfer> transfer;
+        double since = 0;
+    };
+
     std::unique_ptr<Transport> m_direct;
     Absence& m_absence;
     std::vector<std::shared_ptr<engine::HttpTransfer>> m_refused;
+    std::vector<Held> m_held;
 };
 
 // Before the client, which asks from its launch on.
 struct AwaySwitch {
     Absence absence;
     bool& away = absence.away;
+    bool& stopped = absence.stopped;
+    std::set<std::string, std::less<>>& lost = absence.lost;
 };
 
 struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
@@ -65,14 +94,47 @@ struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
     }
 
     backend::Player StoredPlayer() { return driver.GetServer()->GetWorld().LoadPlayer(id).value(); }
-    // Waits at the login, where the server comes back once the player has read why, and logs in again.
-    void BackInTime() {
+    // Waits at the login, where the player reads why they are there.
+    void TakenToTheLogin() {
         Play("until procedure ProcedureLogin 20 \n until form UIDialogForm \n wait 1");
         EXPECT_TRUE(Shows("The connection to the server was lost, so what you see may not be what the server holds. "
                           "Please log in again."));
         Play("tap OK");
+    }
+    // The server comes back once the player has read why they are at the login, and they log in again.
+    void BackInTime() {
+        TakenToTheLogin();
         away = false;
         Play("login \n until procedure ProcedureMainScene 60 \n dismiss");
+    }
+    // A chapter run, left by the pause menu: its result goes out as the player leaves, while the line is as the test
+    // has set it.
+    void LeaveARun(const std::function<void()>& spoilTheLine) {
+        Play("tap m_Btn_start \n until procedure ProcedureBattle 60 \n wait 3");
+        spoilTheLine();
+        Play("tap m_Btn_Pause \n tap m_Btn_Home \n tap Confirm \n wait 0.5");
+    }
+    // The run's result has counted once, and the hall shows the player as the server holds them.
+    void ExpectCountedOnce(const backend::Player& before) {
+        const backend::Player after = StoredPlayer();
+        EXPECT_EQ(after.user_chapter.challenging, 0);
+        EXPECT_GT(after.main.money, before.main.money);
+        EXPECT_EQ(after.main.money - before.main.money, MoneyOf(after.ledger.counted_awards));
+        EXPECT_EQ(server::Player().money, after.main.money);
+        EXPECT_EQ(server::Player().exp, after.main.exp);
+        EXPECT_EQ(server::Player().level, after.main.level);
+    }
+    static int MoneyOf(const backend::Awards& awards) {
+        int money = 0;
+        for (const auto& [item, amount] : awards)
+            money += item == backend::kMoney ? amount : 0;
+        return money;
+    }
+    // Logs in, and the kept result's awards are shown in the hall before anything else is dismissed.
+    void LogInToItsAwards() {
+        Play("login \n until procedure ProcedureMainScene 60 \n until form UIAwardForm 20 \n wait 1");
+        EXPECT_TRUE(Shows("DEFEAT"));
+        Play("tap Collect \n dismiss");
     }
 
     int id = 0;
@@ -110,6 +172,44 @@ TEST_F(ServerAwayJourney, TheDialogOfALostResultIsInFrontOfTheWait) {
     Play("wait 5");
     EXPECT_TRUE(drive::Driver::CanTap("m_Btn_Sure"));
     away = false;
+}
+
+// The server is away as a run ends, and the game is closed at the login and started again once it is back: the run
+// counts at the first login.
+TEST_F(ServerAwayJourney, AResultLostAsTheGameIsClosedCountsAtTheFirstLoginAfterTheRestart) {
+    EnterHall(3);
+    id = server::Player().id;
+    const backend::Player before = StoredPlayer();
+    LeaveARun([&] { away = true; });
+    TakenToTheLogin();
+    driver.Relaunch();
+    away = false;
+    Play("until procedure ProcedureLogin 60");
+    LogInToItsAwards();
+    ExpectCountedOnce(before);
+}
+
+// The server stops as a run ends and wakes a minute later: it carries the result out then, the player is never told
+// that it was lost, and sees what it brought once it counts.
+TEST_F(ServerAwayJourney, AResultSentToAStoppedServerIsShownOnceItWakesAndCounts) {
+    EnterHall(3);
+    id = server::Player().id;
+    const backend::Player before = StoredPlayer();
+    LeaveARun([&] { stopped = true; });
+    for (int second = 0; second < 60; ++second) {
+        driver.Wait(1);
+        ASSERT_FALSE(Shows("The result of this run did not arrive.")) << second;
+    }
+    stopped = false;
+    if (drive::CurrentProcedure() == "ProcedureLogin") {
+        TakenToTheLogin();
+        LogInToItsAwards();
+    } else {
+        Play("until form UIAwardForm 40 \n wait 1");
+        EXPECT_TRUE(Shows("DEFEAT"));
+        Play("tap Collect \n until procedure ProcedureMainScene 60 \n dismiss");
+    }
+    ExpectCountedOnce(before);
 }
 
 // A trial's first win that did not reach the server is sent again after the login, where the server did not hold it.
@@ -173,6 +273,32 @@ TEST_F(ServerAwayJourney, AfterAGiveUpTheNoticeStaysAndNoLoginIsMadeUntilThePlay
 struct ServerAwayPlainJourney : ServerAwayJourney {
     ServerAwayPlainJourney() : ServerAwayJourney({.client = {.sdk = app::Sdk::Plain}}) {}
 };
+
+// The result is lost at the run's end and again after the next login: it stays kept, and counts once at the login
+// after the server answers, with its awards shown. The login form of a home's own account waits for the player, where
+// the default one would log in by itself while the server answers logins.
+TEST_F(ServerAwayPlainJourney, AResultLostAtTheRunsEndAndAgainAfterTheLoginCountsOnceTheServerAnswers) {
+    EnterHall(3);
+    id = server::Player().id;
+    const backend::Player before = StoredPlayer();
+    LeaveARun([&] { lost = {"chapter_statement", "compensate_request"}; });
+    TakenToTheLogin();
+    // Lost again, and given up again: back at the login, on the way to the hall or in it.
+    Play("login \n wait 1");
+    TakenToTheLogin();
+    EXPECT_EQ(StoredPlayer().main.money, before.main.money);
+    EXPECT_EQ(StoredPlayer().user_chapter.challenging, before.main.chapter);
+
+    lost.clear();
+    LogInToItsAwards();
+    ExpectCountedOnce(before);
+    const int money = StoredPlayer().main.money;
+    // A later launch sends nothing more.
+    driver.Relaunch();
+    Play("until procedure ProcedureLogin 60 \n login \n until procedure ProcedureMainScene 60 \n dismiss \n wait 3");
+    EXPECT_EQ(StoredPlayer().main.money, money);
+    EXPECT_EQ(server::Player().money, money);
+}
 
 // Given up on the way from a run to the hall, while the hall's screens are loaded: the hall that comes next does not
 // stand in for the login.

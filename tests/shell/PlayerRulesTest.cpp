@@ -259,7 +259,11 @@ TEST_F(PlayerRules, ARunWhoseResultNeverArrivesOffersTheWayBackToTheHall) {
         answers["chapter_statement"] = {.body = body};
         DataUtil::OpenUIBattleResult(1, 100, true, 5, 0, 0, 10);
         driver.UntilForm("UIDialogForm");
-        EXPECT_TRUE(Shows("The result of this run did not arrive."));
+        // A refusal is the server's answer; a reply that does not read may have been carried out, so it is kept.
+        EXPECT_TRUE(Shows(body.find("code") != body.npos
+                              ? "The server did not take the result of this run."
+                              : "The server has not answered yet. The result of this run is kept, and it counts as "
+                                "soon as the server takes it."));
         EXPECT_FALSE(procedure.ChangeSceneTrigger);
         Play("tap \"Back to the hall\"");
         EXPECT_TRUE(procedure.ChangeSceneTrigger);
@@ -306,6 +310,54 @@ TEST_F(PlayerRules, AResultLostOnTheWayStaysWithThePlayerWhoRan) {
     SwitchTo("1001");
     ASSERT_EQ(Posted("chapter_statement").size(), sent + 1);
     EXPECT_EQ(Posted("chapter_statement").back()["chapter"], 2);
+}
+
+// A result that is lost at the run's end, and again at each login after it, stays on the device through a restart and
+// is sent once at each login of its player, until the server takes it: then it counts once and is sent no more.
+TEST_F(PlayerRules, AResultLostAgainAndAgainIsSentAtEachLoginUntilItCountsOnce) {
+    // Past the first run, which a login after it would start again.
+    Game::WebApi()->chapter_start();
+    driver.Wait(0.5f);
+    DataUtil::OpenUIBattleResult(1, 100, true, 5, 0, 0, 10);
+    driver.UntilForm("UIAwardForm");
+    ui::UIExtension::CloseUI(ui::EUIFormId::UIAwardForm);
+
+    const engine::HttpResponse lost{.status = 0, .result = engine::HttpResult::ConnectionError, .error = "refused"};
+    answers["chapter_statement"] = answers["compensate_request"] = lost;
+    Game::WebApi()->chapter_start();
+    driver.Wait(0.5f);
+    const int gold = Owned(kGold);
+    DataUtil::OpenUIBattleResult(2, 100, true, 5, 0, 0, 10);
+    driver.Wait(2 * server::HttpRequestManager::COMPENSATE_SECONDS);
+    std::size_t sent = Posted("chapter_statement").size();
+    const std::string run = Posted("chapter_statement").back()["run"];
+    for (int login = 0; login < 3; ++login) {
+        if (login == 1)
+            Relaunch();
+        else
+            Game::LoginManager()->LoginOut();
+        // The result is lost again, and the replies are given up: the player is at the login, told so.
+        ui::UIExtension::CloseUI(ui::EUIFormId::UIDialogForm);
+        LogIn("1001");
+        EXPECT_EQ(Owned(kGold), gold); // as the login brought it from the server
+        driver.Wait(2 * server::HttpRequestManager::COMPENSATE_SECONDS);
+        ASSERT_EQ(Posted("chapter_statement").size(), ++sent) << "login " << login;
+        EXPECT_EQ(Posted("chapter_statement").back()["run"], run);
+    }
+
+    answers.clear();
+    Game::LoginManager()->LoginOut();
+    ui::UIExtension::CloseUI(ui::EUIFormId::UIDialogForm);
+    LogIn("1001");
+    driver.Wait(1);
+    ASSERT_EQ(Posted("chapter_statement").size(), ++sent);
+    EXPECT_GT(Owned(kGold), gold);
+    const int counted = Owned(kGold);
+    Game::LoginManager()->LoginOut();
+    LogIn("1001");
+    driver.Wait(1);
+    EXPECT_EQ(Posted("chapter_statement").size(), sent);
+    EXPECT_EQ(Owned(kGold), counted);
 }
 
 TEST_F(PlayerRules, PreloadingGoesOnPastAFormThatIsNotInTheCatalogue) {

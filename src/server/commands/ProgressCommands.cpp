@@ -8,7 +8,7 @@ void WebApi::chapter_start(Reply ok, Reply fail) {
 }
 
 void WebApi::chapter_statement(int chapter, int distance, bool status, int kill_monster, int kill_warden, int kill_boss,
-                               int money, Reply ok, Reply fail) {
+                               int money, Text run, Reply ok, Reply fail) {
     Post(__func__,
          Body({{"chapter", chapter},
                {"distance", distance},
@@ -16,8 +16,9 @@ void WebApi::chapter_statement(int chapter, int distance, bool status, int kill_
                {"kill_monster", kill_monster},
                {"kill_warden", kill_warden},
                {"kill_boss", kill_boss},
-               {"money", money}}),
-         ok, fail);
+               {"money", money},
+               {"run", run}}),
+         ok, fail, Route::GameWithoutToast);
 }
 
 void WebApi::chapter_statement_award_multiply(bool bool_advertisement, Reply ok, Reply fail) {

@@ -38,8 +38,10 @@ public:
 
     // Chapters, patrol, stamina, sign-in and tasks.
     void chapter_start(Reply ok = {}, Reply fail = {});
+    // `run` marks the run, so that the server counts its result once however often it is sent. No toast: the
+    // settlement says what became of the result.
     void chapter_statement(int chapter, int distance, bool status, int kill_monster, int kill_warden, int kill_boss,
-                           int money, Reply ok = {}, Reply fail = {});
+                           int money, Text run, Reply ok = {}, Reply fail = {});
     void chapter_statement_award_multiply(bool bool_advertisement, Reply ok = {}, Reply fail = {});
     void chapter_box_award(int award_id, Reply ok = {}, Reply fail = {});
     void challenge_succeed(bool status, int challenge_id, int kill_monster, int kill_warden, int kill_boss,

@@ -172,8 +172,9 @@ int OpenUIByFunction(std::string_view functionName, std::shared_ptr<ui::UIFormDa
 // Reports the run and leads back to the hall. `challenge` is null for a chapter run.
 void OpenUIBattleResult(int chapter, int distance, bool isWin, int killMonster, int killWarden, int killBoss, int money,
                         const config::ChapterChallengeConfig* challenge = nullptr, base::Action<> onFailed = {});
-// Sends once more the result of a chapter run that failed to arrive, if there is one, and shows its awards. A run's
-// result counts once on the server, so one that had reached it after all is refused as a run already over.
+// After a login: sends once more each result of this player's runs that the server has not answered for (KeptResults),
+// and shows what it brought once it counts. A run's result counts once on the server, so one that had reached it after
+// all is refused as a run already over, with what it brought then.
 void SendUnsentResult();
 // An action that leaves the battle now being fought. It does nothing once that battle is over, so it may be called
 // late or twice.

@@ -1,23 +1,49 @@
+#include "base/Bytes.h"
 #include "config/content/ProgressTables.h"
 #include "playerdata/progress/ChapterChallengeServerData.h"
 #include "server/commands/WebApi.h"
+#include "server/records/BaseServerData.h"
 #include "server/records/Main.h"
 #include "server/routing/MainSceneData.h"
 #include "shell/data/DataUtil.h"
+#include "shell/data/KeptResults.h"
+#include "shell/managers/LoginManager.h"
 #include "shell/procedures/BusinessProcedureBase.h"
 #include "shell/registry/CustomGameEntry.h"
+#include "shell/util/Util.h"
+#include "startup/runtime/Logger.h"
 #include "ui/UIExtension.h"
 #include "ui/params/AwardData.h"
+
+#include <chrono>
+#include <set>
 
 namespace shell::DataUtil {
 namespace {
 
+using startup::Logger;
+
 // The wait for a run's result, beside the others that the player may wait for.
 constexpr std::string_view kResultWait = "result";
 
-// A finished run waits for its result before it leaves, but a result may never come: a refusal is final, and a reply
-// that could not be read is not asked for again. So a failure offers the way back to the hall. A result that a
-// compensation brings later takes the offer's place, or shows its awards in the hall.
+// The server never had the command that a compensation asks after.
+constexpr int kCodeRequestLost = 1003;
+// The run is over already: a result that the server has counted, or one of a run it never started.
+constexpr int kCodeNoRun = 1102;
+
+constexpr auto kKeptWords = "The server has not answered yet. The result of this run is kept, and it counts as soon as "
+                            "the server takes it.";
+constexpr auto kRefusedWords = "The server did not take the result of this run.";
+
+// Whether the server answered for the result, whatever it said. A compensation that finds no such command says that
+// the result never arrived.
+bool Answered(const base::Json& reply) {
+    return base::FindMember(reply, "status") && server::ResultCode(reply) != kCodeRequestLost;
+}
+
+// A finished run waits for its result before it leaves, but the answer may be long in coming, or a refusal. So a
+// failure offers the way back to the hall, and says whether the result is kept. A result that a compensation brings
+// later takes the offer's place, or shows its awards in the hall.
 struct SettlementOutcome : std::enable_shared_from_this<SettlementOutcome> {
     base::Action<> leave;
     bool waiting = true;
@@ -27,16 +53,16 @@ struct SettlementOutcome : std::enable_shared_from_this<SettlementOutcome> {
     void StopWaiting() {
         if (std::exchange(waiting, false)) ui::UIExtension::ReleaseWaitSign(kResultWait);
     }
-    void Failed() {
+    void Failed(bool kept) {
         StopWaiting();
-        if (arrived) return;
+        if (arrived || offered) return;
         offered = true;
         const auto accept = [self = shared_from_this()](const base::Any&) {
             self->offered = false;
             self->leave();
         };
-        ui::UIExtension::OpenCommonDialog("The result of this run did not arrive.", accept, {}, false, 0, {}, true,
-                                          false, "Back to the hall", {}, {}, false);
+        ui::UIExtension::OpenCommonDialog(kept ? kKeptWords : kRefusedWords, accept, {}, false, 0, {}, true, false,
+                                          "Back to the hall", {}, {}, false);
     }
     void Arrived() {
         StopWaiting();
@@ -45,26 +71,99 @@ struct SettlementOutcome : std::enable_shared_from_this<SettlementOutcome> {
     }
 };
 
-// The last run's result, while it has not arrived, and whose run it was.
-struct UnsentResult {
-    base::Action<> send;
-    int player = 0;
-    int area = 0;
-
-    void Keep(base::Action<> again) {
-        send = std::move(again);
-        player = server::Player().id;
-        area = server::Player().area;
-    }
+// The kept results sent under the current login, which are sent once a login.
+struct Resent {
+    std::string token;
+    std::set<std::string> runs;
 };
+
+void Forget(const KeptResult& result) {
+    try {
+        KeptResults::OfThisGame().Forget(result.area, result.player, result.run);
+    } catch (const std::exception& error) {
+        Logger::Error(fmt::format("A run's result that the server has answered for stays kept: {}", error.what()));
+    }
+}
+
+// What a kept result brought, shown in the hall once it is there.
+void ShowCounted(const KeptResult& result, const base::Json& awards) {
+    const AwardList list = ParseAwardData(awards);
+    if (list.empty()) return ui::UIExtension::OpenTips("The result of your last run has counted.");
+    ui::UIExtension::OpenUI(
+        ui::EUIFormId::UIAwardForm,
+        ui::FormData(ui::AwardData::Create(list, {}, result.won ? ui::ETitleType::Win : ui::ETitleType::Lose)), true,
+        ui::EUIFormId::UIMainBattleForm);
+}
+
+void SendChapterResult(const KeptResult& result, server::Reply ok, server::Reply fail) {
+    base::Deref(CustomGameEntry::WebApi())
+        .chapter_statement(result.chapter, std::max(0, result.distance), result.won, result.kill_monster,
+                           result.kill_warden, result.kill_boss, result.money, result.run, ok, fail);
+}
+
+void Resend(const KeptResult& result) {
+    using Challenges = playerdata::ChapterChallengeServerData;
+    if (result.challenge) {
+        // A trial's win only is kept, and sent again only if the server does not hold it: what else a trial's result
+        // brings, it would count twice.
+        if (server::Block<Challenges>().IsChallengeFinished(result.challenge)) return Forget(result);
+        return base::Deref(CustomGameEntry::WebApi())
+            .challenge_succeed(
+                true, result.challenge, result.kill_monster, result.kill_warden, result.kill_boss,
+                [result] {
+                    Forget(result);
+                    ui::UIExtension::OpenTips("The trial that you won has counted.");
+                },
+                [result](const base::Json& reply) {
+                    if (Answered(reply)) Forget(result);
+                });
+    }
+    SendChapterResult(
+        result,
+        [result](const base::Json& awards) {
+            Forget(result);
+            ShowCounted(result, awards);
+        },
+        [result](const base::Json& reply) {
+            if (!Answered(reply)) return;
+            Forget(result);
+            // The server had counted it already, under an earlier login, and says what it brought then.
+            if (server::ResultCode(reply) == kCodeNoRun && base::FindMember(reply, "data"))
+                return ShowCounted(result, base::Member(reply, "data"));
+            if (server::ResultCode(reply) != kCodeNoRun) Util::ToastByCode(server::ResultCode(reply), true);
+        });
+}
+
+KeptResult ResultOfThisRun() {
+    KeptResult result;
+    result.run = base::ToHex(base::SecureRandomBytes(12));
+    result.area = server::Player().area;
+    result.player = server::Player().id;
+    result.account = CustomGameEntry::LoginManager()->uuid;
+    result.ended =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return result;
+}
+
+// Logged if it cannot be kept: the result is sent all the same.
+void Keep(const KeptResult& result) {
+    try {
+        KeptResults::OfThisGame().Keep(result);
+    } catch (const std::exception& error) {
+        Logger::Error(fmt::format("The result of this run cannot be kept on the device: {}", error.what()));
+    }
+}
 
 } // namespace
 
 void SendUnsentResult() {
     // Another player, or the same one on another server, has runs of their own.
-    UnsentResult& unsent = base::Static<UnsentResult>();
-    if (unsent.player != server::Player().id || unsent.area != server::Player().area) return;
-    if (const base::Action<> send = std::exchange(unsent.send, {})) send();
+    const int area = server::Player().area;
+    const int player = server::Player().id;
+    Resent& resent = base::Static<Resent>();
+    if (const std::string& token = CustomGameEntry::LoginManager()->Token; resent.token != token) resent = {token};
+    for (const KeptResult& result : KeptResults::OfThisGame().Of(area, player))
+        if (resent.runs.insert(result.run).second) Resend(result);
 }
 
 base::Action<> LeaveBattleAction() {
@@ -80,49 +179,50 @@ void OpenUIBattleResult(int chapter, int distance, bool isWin, int killMonster, 
     const auto outcome = std::make_shared<SettlementOutcome>();
     outcome->leave = LeaveBattleAction();
 
-    const auto failed = [onFailed, outcome](const base::Json& reply) {
-        // A refusal is the server's answer, and final; only a result that was lost on the way is sent again.
-        if (base::FindMember(reply, "status")) base::Static<UnsentResult>().send = {};
+    KeptResult result = ResultOfThisRun();
+    result.chapter = chapter;
+    result.distance = std::max(0, distance);
+    result.won = isWin;
+    result.kill_monster = killMonster;
+    result.kill_warden = killWarden;
+    result.kill_boss = killBoss;
+    result.money = money;
+    const auto failed = [onFailed, outcome, result](const base::Json& reply) {
+        // An answer is final, whatever it says; a result that was lost on the way stays kept.
+        const bool answered = Answered(reply);
+        if (answered) {
+            Forget(result);
+            Util::ToastByCode(server::ResultCode(reply), true);
+        }
         onFailed();
-        outcome->Failed();
+        outcome->Failed(!answered);
     };
     // The run has ended and waits for its result: the track is gone and the controls would do nothing.
     ui::UIExtension::HoldWaitSign(kResultWait, "Sending the result of the run…");
     if (challenge) {
-        // A first win is kept until it arrives, for the login after a lost connection, and sent then only if the
-        // server does not hold it already; what else a trial's result brings, it would count twice.
-        const int id = challenge->Id;
-        base::Static<UnsentResult>().send = {};
-        if (isWin && !server::Block<Challenges>().IsChallengeFinished(id))
-            base::Static<UnsentResult>().Keep([=] {
-                if (!server::Block<Challenges>().IsChallengeFinished(id))
-                    base::Deref(CustomGameEntry::WebApi())
-                        .challenge_succeed(true, id, killMonster, killWarden, killBoss);
-            });
+        // Only a first win is kept: what else a trial's result brings, it would count twice if sent again.
+        result.challenge = challenge->Id;
+        if (isWin && !server::Block<Challenges>().IsChallengeFinished(result.challenge)) Keep(result);
         api.challenge_succeed(
-            isWin, id, killMonster, killWarden, killBoss,
-            [outcome] {
-                base::Static<UnsentResult>().send = {};
+            isWin, result.challenge, killMonster, killWarden, killBoss,
+            [outcome, result] {
+                Forget(result);
                 outcome->Arrived();
                 outcome->leave();
                 server::Block<Challenges>().NeedJumpToChapterChallenge = true;
             },
             failed);
     } else {
-        // Kept until the result arrives, for the login after a lost connection.
-        base::Static<UnsentResult>().Keep([=] {
-            base::Deref(CustomGameEntry::WebApi())
-                .chapter_statement(chapter, std::max(0, distance), isWin, killMonster, killWarden, killBoss, money,
-                                   [](const base::Json& awards) { OpenUIAward(awards); });
-        });
-        api.chapter_statement(
-            chapter, std::max(0, distance), isWin, killMonster, killWarden, killBoss, money,
-            [outcome, isWin](const base::Json& awards) {
-                base::Static<UnsentResult>().send = {};
+        // Kept until the server answers for it, through lost replies, logins and restarts.
+        Keep(result);
+        SendChapterResult(
+            result,
+            [outcome, result](const base::Json& awards) {
+                Forget(result);
                 outcome->Arrived();
                 // Closing the popup leaves the battle, and a run that earned nothing has no popup.
                 const base::Action<>& leave = outcome->leave;
-                if (!OpenUIAward(awards, leave, isWin ? ui::ETitleType::Win : ui::ETitleType::Lose)) leave();
+                if (!OpenUIAward(awards, leave, result.won ? ui::ETitleType::Win : ui::ETitleType::Lose)) leave();
             },
             failed);
     }
