@@ -67,9 +67,11 @@ base::Json RechargeOrder(Command& command) {
     return order.award;
 }
 
+// Also for a direct order, which is known by its buyer and the number that the client gave it.
 base::Json QueryOrderInfo(Command& command) {
-    const std::optional<Order> order =
-        command.world.database.Load<Order>("order", command.Arg<std::string>("order_id"));
+    const auto id = command.Arg<std::string>("order_id");
+    std::optional<Order> order = command.world.database.Load<Order>("order", id);
+    if (!order) order = command.world.database.Load<Order>("order", std::to_string(command.player.main.id) + "/" + id);
     Require(order && order->player == command.player.main.id, Code::NotFound);
     Require(!order->award.is_null(), Code::NotPaid);
     return order->award;

@@ -99,11 +99,28 @@ base::Task<> DesktopHost::TakePayment(ZRPayData payment) {
     result.status = "cancel";
     // The same question as the game asks before an order of its own, so that a payment looks alike under every SDK.
     if (co_await ui::AskTestPayment(payment.productName, payment.localFormattedPrice)) {
-        const engine::HttpResponse reply = co_await ReportPayment(payment);
-        result.success = reply.Ok() && base::MemberOr(base::TryParseJson(reply.body).value_or(Json()), "status", false);
-        result.status = result.success ? "success" : "failed";
+        const std::optional<bool> taken = TakenBy(co_await ReportPayment(payment));
+        result.success = taken.value_or(false);
+        // Without an answer the payment is taken but not known to the server: a payment service tells it again.
+        result.status = !taken ? "pending" : *taken ? "success" : "failed";
+        if (!taken) ReportAgain(payment);
     }
     Answer("ZRPayResult", base::ToJson(result));
+}
+
+std::optional<bool> DesktopHost::TakenBy(const engine::HttpResponse& reply) {
+    // An error status is the server's answer; no answer, or one that does not read, leaves the payment unknown.
+    if (reply.result == engine::HttpResult::ProtocolError) return false;
+    const std::optional<Json> body = reply.Ok() ? base::TryParseJson(reply.body) : std::nullopt;
+    if (!body || !body->is_object()) return std::nullopt;
+    return base::MemberOr(*body, "status", false);
+}
+
+base::Task<> DesktopHost::ReportAgain(ZRPayData payment) {
+    for (int attempt = 0; attempt < kReportAttempts; ++attempt) {
+        co_await engine::Time::DelayUnscaled(kReportPauseSeconds);
+        if (TakenBy(co_await ReportPayment(payment))) co_return;
+    }
 }
 
 void DesktopHost::showRewardedAd(const std::string& adData) {

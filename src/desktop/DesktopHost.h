@@ -9,6 +9,11 @@
 #include "platform/sdk/HostLink.h"
 
 #include <functional>
+#include <optional>
+
+namespace engine {
+struct HttpResponse;
+}
 
 namespace platform {
 struct ZRPayData;
@@ -51,6 +56,12 @@ public:
 private:
     base::Task<> Answer(std::string functionName, base::Json params);
     base::Task<> TakePayment(platform::ZRPayData payment);
+    // Whether the server took the payment that it answered for; nothing without an answer.
+    static std::optional<bool> TakenBy(const engine::HttpResponse& reply);
+    // Tells the server once more, a few times, what it may not have heard, as a payment service does.
+    static base::Task<> ReportAgain(platform::ZRPayData payment);
+    static constexpr int kReportAttempts = 24;
+    static constexpr float kReportPauseSeconds = 5;
     base::Task<> ShowAd(platform::ZRRewardedAdData ad);
 
     std::function<void()> m_restart;

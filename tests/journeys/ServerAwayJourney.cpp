@@ -6,6 +6,7 @@
 #include "server/commands/WebApi.h"
 #include "server/records/Main.h"
 #include "server/routing/MainSceneData.h"
+#include "shell/data/KeptResults.h"
 #include "shell/procedures/BusinessProcedureBase.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "tests/client/JourneyTest.h"
@@ -130,6 +131,38 @@ struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
             money += item == backend::kMoney ? amount : 0;
         return money;
     }
+    // Buys the smallest pack of diamonds up to the test payment's Pay, which the line as the test has set it sees.
+    void PayForDiamonds(const std::function<void()>& spoilTheLine) {
+        Play("tap UIStoreForm \n until form UIStoreForm \n tap Counter#0");
+        ScrollTo("Pinch of Diamonds");
+        Play("tap \"Pinch of Diamonds\"");
+        driver.Until([] { return drive::Driver::CanTap("Pay"); }, "the test payment");
+        spoilTheLine();
+        driver.Tap("Pay");
+    }
+    // Waits that long, and the player is never told that a payment failed.
+    void NeverFailed(float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.5f) {
+            driver.Wait(0.5f);
+            ASSERT_FALSE(Shows("Payment failed")) << waited;
+        }
+    }
+    // The goods of the order are shown once they come, in this login or after the next, and once only; the diamonds
+    // are the server's.
+    void GoodsShownOnce(const backend::Player& before) {
+        if (drive::CurrentProcedure() == "ProcedureLogin") {
+            TakenToTheLogin();
+            Play("login \n until procedure ProcedureMainScene 60");
+        }
+        TakeAward();
+        EXPECT_GT(StoredPlayer().main.jade, before.main.jade);
+        EXPECT_EQ(server::Player().jade, StoredPlayer().main.jade);
+        Play("dismiss \n wait 2");
+        driver.Relaunch();
+        Play("until procedure ProcedureLogin 60 \n login \n until procedure ProcedureMainScene 60 \n wait 5");
+        EXPECT_FALSE(IsOpen("UIAwardForm"));
+        EXPECT_EQ(server::Player().jade, StoredPlayer().main.jade);
+    }
     // Logs in, and the kept result's awards are shown in the hall before anything else is dismissed.
     void LogInToItsAwards() {
         Play("login \n until procedure ProcedureMainScene 60 \n until form UIAwardForm 20 \n wait 1");
@@ -210,6 +243,41 @@ TEST_F(ServerAwayJourney, AResultSentToAStoppedServerIsShownOnceItWakesAndCounts
         Play("tap Collect \n until procedure ProcedureMainScene 60 \n dismiss");
     }
     ExpectCountedOnce(before);
+}
+
+// Pay is tapped while the server is stopped, which carries the payment out when it wakes: the player is told that it
+// is not confirmed yet, never that it failed, and sees the goods after the next login, once.
+TEST_F(ServerAwayJourney, APaymentToAStoppedServerIsNotConfirmedYetAndItsGoodsComeAfterTheLogin) {
+    Give({{backend::kMoney, 10000}});
+    EnterHall(3);
+    id = server::Player().id;
+    const backend::Player before = StoredPlayer();
+    PayForDiamonds([&] { stopped = true; });
+    NeverFailed(35);
+    EXPECT_TRUE(Shows("Your payment is not confirmed yet. What it brings arrives as soon as the server confirms it. "
+                      "Order ID: " +
+                      shell::KeptOrders::OfThisGame().Of(before.main.area, id).at(0).order));
+    NeverFailed(35);
+    stopped = false;
+    NeverFailed(5);
+    GoodsShownOnce(before);
+}
+
+// Pay is tapped as the server is killed, and it is started again a little later: the payment reaches it then, and the
+// order is asked after at the next login, which shows what it brought.
+TEST_F(ServerAwayJourney, APaymentAsTheServerIsKilledIsAskedAfterAtTheNextLogin) {
+    Give({{backend::kMoney, 10000}});
+    EnterHall(3);
+    id = server::Player().id;
+    const backend::Player before = StoredPlayer();
+    PayForDiamonds([&] { away = true; });
+    NeverFailed(15);
+    EXPECT_EQ(StoredPlayer().main.jade, before.main.jade);
+    // Its confirmation was given up with the replies, and the player taken to the login.
+    EXPECT_EQ(drive::CurrentProcedure(), "ProcedureLogin");
+    away = false;
+    NeverFailed(10);
+    GoodsShownOnce(before);
 }
 
 // A trial's first win that did not reach the server is sent again after the login, where the server did not hold it.

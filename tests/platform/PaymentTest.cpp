@@ -150,7 +150,9 @@ TEST_F(Payment, AnUnconfirmedOrderShowsItsIdToCopy) {
     BuyAndTap("Pay");
     driver.UntilForm("UIDialogForm", 60);
     const std::string order = Posted("test_payment").at(0)["order_id"];
-    EXPECT_TRUE(Shows("Order ID::" + order));
+    EXPECT_TRUE(Shows("Your payment is not confirmed yet. What it brings arrives as soon as the server confirms it. "
+                      "Order ID: " +
+                      order));
     Play("wait 1\ntap m_Btn_Sure");
     EXPECT_EQ(engine::Device::Clipboard(), order);
     EXPECT_EQ(std::tuple(successes, failures, Gained()), std::tuple(0, 1, 0));

@@ -98,7 +98,7 @@ TEST_F(KeptResultsTest, AKillAtAnyMomentLeavesAListThatReads) {
         const std::vector<KeptResult> results = kept.Of(1, 7);
         ASSERT_TRUE(SetAside().empty()) << "after kill " << round;
         ASSERT_FALSE(results.empty());
-        ASSERT_LE(results.size(), KeptResults::kMostPerPlayer);
+        ASSERT_LE(results.size(), KeptResult::kMostPerPlayer);
     }
 }
 

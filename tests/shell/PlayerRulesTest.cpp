@@ -3,11 +3,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/asset/Assets.h"
 #include "framework/BaseComponent.h"
+#include "platform/sdk/SDKBase.h"
 #include "server/commands/WebApi.h"
 #include "server/records/ShopRecords.h"
 #include "server/routing/MainSceneData.h"
 #include "server/transport/HttpRequestManager.h"
 #include "shell/data/DataUtil.h"
+#include "shell/data/KeptResults.h"
 #include "shell/data/StorePriceUtil.h"
 #include "shell/managers/AntiAddictionManager.h"
 #include "shell/managers/LoginManager.h"
@@ -52,6 +54,14 @@ struct PlayerRules : tests::PlayerTest {
     }
     static void SetGameClock(DateTime time) {
         MoveClock(base::ToInt64((time - TimeUtils::BeiJingDateTime()).TotalSeconds()));
+    }
+    // A login after the first run starts it again, and sends nothing that was kept.
+    void PassTheFirstRun() {
+        Game::WebApi()->chapter_start();
+        driver.Wait(0.5f);
+        DataUtil::OpenUIBattleResult(1, 100, true, 5, 0, 0, 10);
+        driver.UntilForm("UIAwardForm");
+        ui::UIExtension::CloseUI(ui::EUIFormId::UIAwardForm);
     }
     // The smallest pack of diamonds, through the question that comes first.
     void BuyPack(base::Action<> bought = {}) {
@@ -315,12 +325,7 @@ TEST_F(PlayerRules, AResultLostOnTheWayStaysWithThePlayerWhoRan) {
 // A result that is lost at the run's end, and again at each login after it, stays on the device through a restart and
 // is sent once at each login of its player, until the server takes it: then it counts once and is sent no more.
 TEST_F(PlayerRules, AResultLostAgainAndAgainIsSentAtEachLoginUntilItCountsOnce) {
-    // Past the first run, which a login after it would start again.
-    Game::WebApi()->chapter_start();
-    driver.Wait(0.5f);
-    DataUtil::OpenUIBattleResult(1, 100, true, 5, 0, 0, 10);
-    driver.UntilForm("UIAwardForm");
-    ui::UIExtension::CloseUI(ui::EUIFormId::UIAwardForm);
+    PassTheFirstRun();
 
     const engine::HttpResponse lost{.status = 0, .result = engine::HttpResult::ConnectionError, .error = "refused"};
     answers["chapter_statement"] = answers["compensate_request"] = lost;
@@ -358,6 +363,41 @@ TEST_F(PlayerRules, AResultLostAgainAndAgainIsSentAtEachLoginUntilItCountsOnce) 
     driver.Wait(1);
     EXPECT_EQ(Posted("chapter_statement").size(), sent);
     EXPECT_EQ(Owned(kGold), counted);
+}
+
+// A kept order is asked after once at each login, and only the server's word settles it: paid, or unknown to it, it is
+// forgotten; not paid yet, it is asked after again at the next login.
+TEST_F(PlayerRules, AKeptOrderIsAskedAfterAtEachLoginAndSettledOnlyByTheServersWord) {
+    const struct {
+        base::Json reply;
+        bool kept;
+        const char* told;
+    } cases[] = {
+        {{{"status", true}, {"data", {{kDiamonds, 60}}}}, false, ""},
+        {Refusal(1005), false, "The payment of order T1-1 did not reach the server, so nothing was bought."},
+        {Refusal(1201), true,
+         "Your payment is not confirmed yet. What it brings arrives as soon as the server "
+         "confirms it. Order ID: T1-1"},
+    };
+    PassTheFirstRun();
+    for (const auto& [reply, kept, told] : cases) {
+        SCOPED_TRACE(reply.dump());
+        platform::SDKBase::KeepOrder("T1-1", 1);
+        const std::size_t asked = Posted("query_order_info").size();
+        amendments["query_order_info"] = [reply](base::Json& answer) {
+            answer["status"] = reply["status"];
+            answer.erase("code");
+            for (const char* member : {"code", "data"})
+                if (reply.contains(member)) answer[member] = reply[member];
+        };
+        ui::UIExtension::CloseUI(ui::EUIFormId::UIDialogForm);
+        SwitchTo("1001");
+        driver.Wait(0.3f);
+        EXPECT_EQ(Posted("query_order_info").size(), asked + 1);
+        EXPECT_EQ(!KeptOrders::OfThisGame().Of(server::Player().area, server::Player().id).empty(), kept);
+        if (*told) EXPECT_TRUE(Shows(told));
+        KeptOrders::OfThisGame().Forget(server::Player().area, server::Player().id, "T1-1");
+    }
 }
 
 TEST_F(PlayerRules, PreloadingGoesOnPastAFormThatIsNotInTheCatalogue) {

@@ -35,6 +35,8 @@ base::Task<> AndroidSDK::Pay(int storeId, PaySuccess paySuccess, base::Action<> 
     Logger::Info("SDKPay order acquired:" + MaskValue(order));
     const std::optional<ZRPayData> payment = BuildZRPayData(storeId, order);
     if (!payment) co_return;
+    // From here on the player may pay, and the order is kept until the server or the payment settles it.
+    KeepOrder(order, storeId);
     if (!m_session._hasSubmittedEnterGameRole) SubmitRoleData(ZRRoleTypeEnterGame);
 
     // Again, since a second purchase may have been started meanwhile: the callbacks must be this order's.
@@ -89,6 +91,8 @@ void AndroidSDK::ZRPayResult(const ZRPayResultData& result) {
         Format("ZRPayResult status:{0} code:{1} order:{2}", result.status, result.code, MaskValue(result.cpOrderID)));
     if (base::EqualsIgnoreCase(result.status, "success"))
         SDKPayResult(PayResultCode::Paid);
+    else if (base::EqualsIgnoreCase(result.status, "pending"))
+        SDKPayResult(PayResultCode::Pending);
     else if (base::EqualsIgnoreCase(result.status, "cancel") || result.code == kCancelledCode)
         SDKPayResult(PayResultCode::Cancelled);
     else

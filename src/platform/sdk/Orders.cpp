@@ -5,10 +5,13 @@
 #include "base/OrderedMap.h"
 #include "config/content/StoreTables.h"
 #include "config/loading/GameTables.h"
+#include "engine/time/Time.h"
 #include "platform/sdk/SDKBase.h"
 #include "server/commands/WebApi.h"
+#include "server/records/BaseServerData.h"
 #include "server/records/Main.h"
 #include "shell/data/DataUtil.h"
+#include "shell/data/KeptResults.h"
 #include "shell/data/StorePriceUtil.h"
 #include "shell/managers/LoginManager.h"
 #include "shell/registry/CustomGameEntry.h"
@@ -29,6 +32,14 @@ using ui::UIExtension::OpenNotice;
 using ui::UIExtension::OpenTips;
 
 constexpr int kRetryMilliseconds = 2000;
+// What the server says of an order that it has not, or that is not paid.
+constexpr int kCodeNoSuchOrder = 1005;
+constexpr int kCodeNotPaid = 1201;
+// An order that the server still holds unpaid this long after it was placed will not be paid.
+constexpr std::int64_t kLongestUnconfirmedSeconds = 3 * 24 * 3600;
+
+constexpr auto kUnconfirmedWords =
+    "Your payment is not confirmed yet. What it brings arrives as soon as the server confirms it.";
 
 void CloseCheckForm() {
     ui::UIExtension::CloseUI(ui::EUIFormId::UICheckPayResultForm);
@@ -136,16 +147,22 @@ base::Task<std::optional<std::string>> SDKBase::GetPrePayData(int storeId) {
 
 void SDKBase::SDKPayResult(const std::string& code) {
     Logger::Info("SDKPayResult result:" + code);
-    if (code == PayResultCode::Paid) {
+    if (code == PayResultCode::Paid || code == PayResultCode::Pending) {
+        // Whether the server has the payment is not known: it is asked after, and the order stays kept till it says.
+        if (code == PayResultCode::Pending) ShowUnconfirmedOrder(orderId);
         RepeatCheckOrderInfo();
         CloseCheckForm();
     } else if (code == PayResultCode::Cancelled) {
+        ForgetOrder(orderId);
         SDKPayCancelCallback();
         CloseCheckForm();
         OpenNotice("Payment cancelled");
     } else if (code == PayResultCode::Failed || code == PayResultCode::FailedUnreported) {
         // The form stays and goes on asking: a payment that was reported as failed may still arrive.
-        if (code == PayResultCode::Failed) SDKPayCancelCallback();
+        if (code == PayResultCode::Failed) {
+            ForgetOrder(orderId);
+            SDKPayCancelCallback();
+        }
         OpenNotice("Payment failed");
     }
 }
@@ -184,15 +201,74 @@ base::Task<std::optional<Json>> SDKBase::RequestPaySucc(OrderQuery query) {
     co_return std::nullopt;
 }
 
+void SDKBase::setOrderSuccMap(const std::string& order, bool paid) {
+    _orderSuccMap[order] = paid;
+    if (paid) ForgetOrder(order);
+}
+
 bool SDKBase::checkOrderSuccMap(const std::string& order) const {
     return base::ValueOr(_orderSuccMap, order, false);
 }
 
 void SDKBase::ShowUnconfirmedOrder(const std::string& order) {
-    OpenCommonDialog("Please check if the payment has been received. If not, please log back into the game. If still "
-                     "not received after relogging, contact customer service. Order ID::" +
-                         order,
+    OpenCommonDialog(fmt::format("{} Order ID: {}", kUnconfirmedWords, order),
                      {this, [this, order] { Clipboard(order); }});
+}
+
+void SDKBase::KeepOrder(const std::string& order, int storeId) {
+    const server::Main* main = shell::DataUtil::GetMain();
+    if (!main) return;
+    const shell::KeptOrder kept{.order = order,
+                                .area = main->area,
+                                .player = main->id,
+                                .account = Game::LoginManager()->uuid,
+                                .store = storeId,
+                                .placed = engine::Time::UtcMilliseconds() / 1000};
+    try {
+        shell::KeptOrders::OfThisGame().Keep(kept);
+    } catch (const std::exception& error) {
+        Logger::Error(fmt::format("Order {} cannot be kept on the device: {}", order, error.what()));
+    }
+}
+
+void SDKBase::ForgetOrder(const std::string& order) {
+    const server::Main* main = shell::DataUtil::GetMain();
+    if (order.empty() || !main) return;
+    try {
+        shell::KeptOrders::OfThisGame().Forget(main->area, main->id, order);
+    } catch (const std::exception& error) {
+        Logger::Error(fmt::format("Order {} stays kept on the device: {}", order, error.what()));
+    }
+}
+
+void SDKBase::CheckKeptOrders() {
+    const server::Main* main = shell::DataUtil::GetMain();
+    if (!main) return;
+    const int area = main->area;
+    const int player = main->id;
+    if (const std::string& token = Game::LoginManager()->Token; std::exchange(_askedToken, token) != token)
+        _askedOrders.clear();
+    for (const shell::KeptOrder& kept : shell::KeptOrders::OfThisGame().Of(area, player)) {
+        if (!_askedOrders.insert(kept.order).second) continue;
+        const auto paid = [this, kept](const Json& awards) {
+            if (checkOrderSuccMap(kept.order)) return;
+            setOrderSuccMap(kept.order, true);
+            shell::DataUtil::OpenUIAwardInHall(awards);
+        };
+        const auto notPaid = [kept](const Json& reply) {
+            const int code = server::ResultCode(reply);
+            const bool old = engine::Time::UtcMilliseconds() / 1000 - kept.placed > kLongestUnconfirmedSeconds;
+            if (code == kCodeNoSuchOrder || (code == kCodeNotPaid && old)) {
+                ForgetOrder(kept.order);
+                return OpenNotice(fmt::format("The payment of order {} did not reach the server, so nothing was "
+                                              "bought.",
+                                              kept.order));
+            }
+            // Lost on the way, or not paid yet: asked again at the next login.
+            if (code == kCodeNotPaid) OpenNotice(fmt::format("{} Order ID: {}", kUnconfirmedWords, kept.order));
+        };
+        Game::WebApi()->query_order_info(kept.order, paid, notPaid);
+    }
 }
 
 } // namespace platform

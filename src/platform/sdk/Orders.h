@@ -14,6 +14,8 @@ inline constexpr auto Failed = "302";
 // Like Failed, but the purchase is not told.
 inline constexpr auto FailedUnreported = "303";
 inline constexpr auto Cancelled = "306";
+// Paid, as far as the platform knows, but the server has not been heard to confirm it.
+inline constexpr auto Pending = "304";
 } // namespace PayResultCode
 
 // Travels through the platform to our server, which delivers the goods by it.

@@ -5,6 +5,7 @@
 #include "platform/sdk/ISDK.h"
 
 #include <map>
+#include <set>
 
 namespace config {
 struct StoreConfig;
@@ -77,10 +78,18 @@ public:
     base::Task<std::optional<std::string>> GetPrePayData(int storeId);
 
     // Which orders have been reported as paid. Two pollers may watch one order; only the first to mark it reports it.
-    void setOrderSuccMap(const std::string& order, bool paid) { _orderSuccMap[order] = paid; }
+    // A paid one is no longer kept.
+    void setOrderSuccMap(const std::string& order, bool paid);
     bool checkOrderSuccMap(const std::string& order) const;
-    // Tells the player that the order could not be confirmed, and offers to copy its id.
+    // Tells the player that the order is not confirmed yet and comes when it is, and offers to copy its id.
     void ShowUnconfirmedOrder(const std::string& order);
+
+    // An order that is or may be paid is kept on the device (KeptOrders) until the server or the payment settles it.
+    static void KeepOrder(const std::string& order, int storeId);
+    static void ForgetOrder(const std::string& order);
+    // After a login: asks the server once after each of this player's kept orders, shows the goods of one that is
+    // paid, and says what became of one that is not.
+    void CheckKeptOrders();
 
     // Another account is never continued in this process: its state is dropped and the program starts afresh.
     static void RestartGameAfterSwitchAccount(const std::string& sdkName);
@@ -124,6 +133,9 @@ private:
 
     std::string _appId;
     std::map<std::string, bool> _orderSuccMap;
+    // The kept orders asked after under the current login.
+    std::string _askedToken;
+    std::set<std::string> _askedOrders;
 };
 
 } // namespace platform

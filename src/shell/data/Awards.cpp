@@ -68,6 +68,13 @@ bool OpenUIAward(const base::Json& data, base::Action<> onClose, ui::ETitleType 
     return !awards.empty();
 }
 
+void OpenUIAwardInHall(const base::Json& data, ui::ETitleType title) {
+    const AwardList awards = ParseAwardData(data);
+    if (awards.empty()) return;
+    OpenUI(EUIFormId::UIAwardForm, ui::FormData(ui::AwardData::Create(awards, {}, title)), true,
+           EUIFormId::UIMainBattleForm);
+}
+
 void OpenUIAward(const AwardList& awards, base::Action<> onClose) {
     OpenUI(EUIFormId::UIAwardForm, ui::FormData(ui::AwardData::Create(awards, std::move(onClose))));
 }

@@ -14,23 +14,41 @@ namespace {
 namespace fs = std::filesystem;
 using startup::Logger;
 
-bool Sound(const KeptResult& result, int area, int player) {
-    return result.area == area && result.player == player && !result.run.empty() &&
-           result.run.size() <= KeptResults::kLongestText && result.account.size() <= KeptResults::kLongestText &&
-           result.challenge >= 0 && result.chapter >= 0;
+constexpr std::size_t kLongestText = KeptResults::kLongestText;
+
+template <class Record>
+bool Sound(const Record& record, int area, int player) {
+    bool fits = true;
+    if constexpr (std::is_same_v<Record, KeptResult>)
+        fits = record.challenge >= 0 && record.chapter >= 0;
+    else
+        fits = record.store >= 0;
+    return fits && record.area == area && record.player == player && !record.Key().empty() &&
+           record.Key().size() <= kLongestText && record.account.size() <= kLongestText;
 }
 
 } // namespace
 
-KeptResults KeptResults::OfThisGame() {
-    return KeptResults(engine::Engine::Get().Options().homeDirectory / "kept");
+std::string KeptResult::Describe() const {
+    return fmt::format("the run of chapter {} that ended at {}", chapter, ended);
 }
 
-fs::path KeptResults::FileOf(int area, int player) const {
-    return m_folder / fmt::format("results-{}-{}.json", area, player);
+std::string KeptOrder::Describe() const {
+    return fmt::format("order {} of product {} placed at {}", order, store, placed);
 }
 
-std::vector<KeptResult> KeptResults::Of(int area, int player) const {
+template <class Record>
+KeptRecords<Record> KeptRecords<Record>::OfThisGame() {
+    return KeptRecords(engine::Engine::Get().Options().homeDirectory / "kept");
+}
+
+template <class Record>
+fs::path KeptRecords<Record>::FileOf(int area, int player) const {
+    return m_folder / fmt::format("{}-{}-{}.json", Record::kKind, area, player);
+}
+
+template <class Record>
+std::vector<Record> KeptRecords<Record>::Of(int area, int player) const {
     const fs::path file = FileOf(area, player);
     std::error_code missing;
     const std::uintmax_t size = fs::file_size(file, missing);
@@ -41,52 +59,58 @@ std::vector<KeptResult> KeptResults::Of(int area, int player) const {
     }
     const std::optional<std::string> bytes = base::ReadFile(file);
     const std::optional<base::Json> json = bytes ? base::TryParseJson(*bytes) : std::nullopt;
-    std::optional<std::vector<KeptResult>> results;
-    if (json && json->is_array() && json->size() <= kMostPerPlayer)
-        results = base::TryFromJson<std::vector<KeptResult>>(*json);
-    if (!results || !std::ranges::all_of(*results, [&](const KeptResult& r) { return Sound(r, area, player); })) {
-        SetAside(file, "not a list of this player's results");
+    std::optional<std::vector<Record>> records;
+    if (json && json->is_array() && json->size() <= Record::kMostPerPlayer)
+        records = base::TryFromJson<std::vector<Record>>(*json);
+    if (!records || !std::ranges::all_of(*records, [&](const Record& r) { return Sound(r, area, player); })) {
+        SetAside(file, fmt::format("not a list of this player's {}", Record::kKind));
         return {};
     }
-    return *std::move(results);
+    return *std::move(records);
 }
 
-void KeptResults::Keep(const KeptResult& result) const {
-    std::vector<KeptResult> results = Of(result.area, result.player);
-    std::erase_if(results, [&](const KeptResult& kept) { return kept.run == result.run; });
-    while (results.size() >= kMostPerPlayer) {
-        Logger::Error(fmt::format("A kept result of player {} is dropped for a newer one: the run of chapter {} that "
-                                  "ended at {}",
-                                  result.player, results.front().chapter, results.front().ended));
-        results.erase(results.begin());
+template <class Record>
+void KeptRecords<Record>::Keep(const Record& record) const {
+    std::vector<Record> records = Of(record.area, record.player);
+    std::erase_if(records, [&](const Record& kept) { return kept.Key() == record.Key(); });
+    while (records.size() >= Record::kMostPerPlayer) {
+        Logger::Error(fmt::format("Kept {} of player {}: {} is dropped for a newer one", Record::kKind, record.player,
+                                  records.front().Describe()));
+        records.erase(records.begin());
     }
-    results.push_back(result);
-    Write(result.area, result.player, results);
+    records.push_back(record);
+    Write(record.area, record.player, records);
 }
 
-void KeptResults::Forget(int area, int player, const std::string& run) const {
-    std::vector<KeptResult> results = Of(area, player);
-    if (std::erase_if(results, [&](const KeptResult& kept) { return kept.run == run; }) == 0) return;
-    Write(area, player, results);
+template <class Record>
+void KeptRecords<Record>::Forget(int area, int player, const std::string& key) const {
+    std::vector<Record> records = Of(area, player);
+    if (std::erase_if(records, [&](const Record& kept) { return kept.Key() == key; }) == 0) return;
+    Write(area, player, records);
 }
 
-void KeptResults::Write(int area, int player, const std::vector<KeptResult>& results) const {
+template <class Record>
+void KeptRecords<Record>::Write(int area, int player, const std::vector<Record>& records) const {
     const fs::path file = FileOf(area, player);
-    if (results.empty()) return base::RemoveFileDurably(file);
-    base::WriteFileDurably(file, base::WriteJson(base::ToJson(results)));
+    if (records.empty()) return base::RemoveFileDurably(file);
+    base::WriteFileDurably(file, base::WriteJson(base::ToJson(records)));
 }
 
-void KeptResults::SetAside(const fs::path& file, const std::string& reason) const {
+template <class Record>
+void KeptRecords<Record>::SetAside(const fs::path& file, const std::string& reason) const {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     fs::path aside = file;
     aside += fmt::format(".unreadable-{}", std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
     std::error_code error;
     fs::rename(file, aside, error);
     if (error)
-        return Logger::Error(fmt::format("The kept results {} do not read ({}) and cannot be set aside: {}",
+        return Logger::Error(fmt::format("The kept {} {} do not read ({}) and cannot be set aside: {}", Record::kKind,
                                          file.string(), reason, error.message()));
-    Logger::Error(fmt::format("The kept results {} do not read ({}); they are set aside as {}", file.string(), reason,
-                              aside.filename().string()));
+    Logger::Error(fmt::format("The kept {} {} do not read ({}); they are set aside as {}", Record::kKind, file.string(),
+                              reason, aside.filename().string()));
 }
+
+template class KeptRecords<KeptResult>;
+template class KeptRecords<KeptOrder>;
 
 } // namespace shell

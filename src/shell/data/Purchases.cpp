@@ -2,12 +2,14 @@
 #include "config/content/MarketTables.h"
 #include "config/content/StoreTables.h"
 #include "config/loading/GameTables.h"
+#include "platform/sdk/SDKBase.h"
 #include "platform/sdk/SDKManager.h"
 #include "playerdata/shop/LottoServerData.h"
 #include "playerdata/shop/MarketServerData.h"
 #include "playerdata/shop/OnSaleServerData.h"
 #include "playerdata/social/AdvertisementServerData.h"
 #include "server/commands/WebApi.h"
+#include "server/records/BaseServerData.h"
 #include "server/routing/ItemServerData.h"
 #include "server/routing/MainSceneData.h"
 #include "server/routing/MainServerData.h"
@@ -29,6 +31,9 @@ namespace {
 using base::Json;
 using server::Block;
 using startup::Logger;
+
+// The server never had the command that a compensation asks after.
+constexpr int kCodeRequestLost = 1003;
 
 JsonCallback LogThen(JsonCallback failure) {
     return [failure](const Json& reply) {
@@ -117,9 +122,24 @@ void RechargeOrderExt(int storeId, int money, JsonCallback success, JsonCallback
         });
     } else {
         const auto pay = [=] {
+            // Kept until the server answers for it: a payment whose reply was lost may have gone through.
             const std::string order = NewOrderNumber();
+            platform::SDKBase::KeepOrder(order, storeId);
+            const auto told = std::make_shared<bool>(false);
+            const auto paid = [onPaid, order](const Json& data) {
+                platform::SDKBase::ForgetOrder(order);
+                onPaid(data);
+            };
+            const auto notPaid = [failure, order, told](const Json& reply) {
+                if (!base::FindMember(reply, "status") || server::ResultCode(reply) == kCodeRequestLost) {
+                    if (!std::exchange(*told, true)) CustomGameEntry::SDKManager()->SDK()->ShowUnconfirmedOrder(order);
+                } else {
+                    platform::SDKBase::ForgetOrder(order);
+                }
+                LogThen(failure)(reply);
+            };
             CustomGameEntry::WebApi()->recharge_order(GameConfig::Secret("order_password"), storeId, order, money,
-                                                      order, onPaid, LogThen(failure));
+                                                      order, paid, notPaid);
         };
         AskToPay(storeId, pay, [failure] {
             Logger::Debug("qd webapi failed, pay cancel");

@@ -87,12 +87,8 @@ void Forget(const KeptResult& result) {
 
 // What a kept result brought, shown in the hall once it is there.
 void ShowCounted(const KeptResult& result, const base::Json& awards) {
-    const AwardList list = ParseAwardData(awards);
-    if (list.empty()) return ui::UIExtension::OpenTips("The result of your last run has counted.");
-    ui::UIExtension::OpenUI(
-        ui::EUIFormId::UIAwardForm,
-        ui::FormData(ui::AwardData::Create(list, {}, result.won ? ui::ETitleType::Win : ui::ETitleType::Lose)), true,
-        ui::EUIFormId::UIMainBattleForm);
+    if (ParseAwardData(awards).empty()) return ui::UIExtension::OpenTips("The result of your last run has counted.");
+    OpenUIAwardInHall(awards, result.won ? ui::ETitleType::Win : ui::ETitleType::Lose);
 }
 
 void SendChapterResult(const KeptResult& result, server::Reply ok, server::Reply fail) {

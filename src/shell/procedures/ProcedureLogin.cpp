@@ -57,6 +57,7 @@ void ProcedureLogin::OnUpdate(ProcedureFsm& procedureOwner, float /*elapseSecond
     if (!std::exchange(IsLogin, false)) return;
     if (!server::Block<server::MainServerData>().IsGuideUser()) {
         DataUtil::SendUnsentResult();
+        CustomGameEntry::SDKManager()->SDK()->CheckKeptOrders();
         return Destinations::Get().hall(procedureOwner);
     }
 
