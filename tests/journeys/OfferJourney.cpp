@@ -16,6 +16,18 @@ protected:
         Pay();
         Play("dismiss");
     }
+
+    // On Top-Up Week's page: the button that each day's row shows, by the row's title.
+    static std::map<std::string, std::string> TopUpButtons() {
+        std::map<std::string, std::string> shown;
+        std::string day;
+        for (const base::Json& node : drive::VisibleNodes()) {
+            const std::string path = node["path"];
+            if (path.ends_with("/TxtTitle")) day = node.value("text", "");
+            if (path.ends_with("BtnGo") && !day.empty()) shown[day] = path.substr(path.rfind('/') + 1);
+        }
+        return shown;
+    }
 };
 
 TEST_F(OfferJourney, ACardPaysOnceADayUntilItRunsOut) {
@@ -139,13 +151,7 @@ TEST_F(OfferJourney, PricesFollowTheConfirmedCurrency) {
 TEST_F(OfferJourney, ATopUpDayGoneBySaysItWasMissed) {
     EnterHall();
     Play("tap UIGiftPackForm \n tap Top-Up");
-    std::map<std::string, std::string> buttons;
-    std::string day;
-    for (const base::Json& node : drive::VisibleNodes()) {
-        const std::string path = node["path"];
-        if (path.ends_with("/TxtTitle")) day = node.value("text", "");
-        if (path.ends_with("BtnGo") && !day.empty()) buttons[day] = path.substr(path.rfind('/') + 1);
-    }
+    std::map<std::string, std::string> buttons = TopUpButtons();
     EXPECT_EQ(buttons["Buy 60 diamonds on Monday"], "MissedBtnGo");
     EXPECT_EQ(buttons["Buy 60 diamonds on Tuesday"], "MissedBtnGo");
     EXPECT_EQ(buttons["Buy 60 diamonds on Wednesday"], "BuyBtnGo");
@@ -158,23 +164,13 @@ TEST_F(OfferJourney, ATopUpDayGoneBySaysItWasMissed) {
 TEST_F(OfferJourney, TopUpWeekCountsDownAndTurnsToTheNextDayWhileOpen) {
     EnterHall();
     Play("tap UIGiftPackForm \n tap Top-Up");
-    const auto buttons = [] {
-        std::map<std::string, std::string> shown;
-        std::string day;
-        for (const base::Json& node : drive::VisibleNodes()) {
-            const std::string path = node["path"];
-            if (path.ends_with("/TxtTitle")) day = node.value("text", "");
-            if (path.ends_with("BtnGo") && !day.empty()) shown[day] = path.substr(path.rfind('/') + 1);
-        }
-        return shown;
-    };
     const std::string left = TextOf("m_TextLeftTime");
     Play("wait 75");
     EXPECT_NE(TextOf("m_TextLeftTime"), left);
 
     Play("sleep 17.5 \n wait 2"); // Half past midnight, Thursday.
     EXPECT_THAT(TextOf("m_TextLeftTime"), testing::StartsWith("3 d 23 h"));
-    auto shown = buttons();
+    auto shown = TopUpButtons();
     EXPECT_EQ(shown["Buy 60 diamonds on Wednesday"], "MissedBtnGo");
     EXPECT_EQ(shown["Buy 60 diamonds on Thursday"], "BuyBtnGo");
 }
