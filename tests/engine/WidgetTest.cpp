@@ -1,3 +1,6 @@
+#include "engine/animation/ParticleSystem.h"
+#include "engine/layout/LayoutElement.h"
+#include "engine/layout/Prefab.h"
 #include "engine/text/TextLayout.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/GridView.h"
@@ -371,6 +374,41 @@ TEST_F(WidgetTest, ParticlesArriveAtTheirAttractor) {
         EXPECT_LT(glm::distance(position, {200, 300}), 60);
     Run(0.1f);
     EXPECT_FALSE(particles.IsPlaying());
+}
+
+TEST_F(WidgetTest, ParticlesAreBoundedInALayoutAndWhenTheyAreMade) {
+    const auto faultOf = [&](const std::string& xml) -> std::string {
+        try {
+            Prefab::Parse(xml, "test.xml", library)->Check();
+        } catch (const LayoutError& error) {
+            return error.what();
+        }
+        return "none";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<Node><Particles count="256"/><ParticleSystem burst="256" rate="256"/></Node>)", "none"},
+        {"<Node>\n<Particles count=\"257\"/></Node>", "test.xml:2: count: 257 is more than the 256 allowed"},
+        {"<Node>\n<ParticleSystem burst=\"2000000000\"/></Node>", "test.xml:2: burst: 2000000000 is more than"},
+        {"<Node>\n<ParticleSystem rate=\"1e9\"/></Node>", "test.xml:2: rate: 1000000000 is more than"},
+    };
+    for (const auto& [xml, fault] : cases)
+        EXPECT_THAT(faultOf(xml), testing::HasSubstr(fault)) << xml;
+
+    // What code asks for, or a layout built before the bound, is held to it as the particles are made.
+    Build(R"(<Node><Particles name="P" duration="0" lifetime="5"/><Node name="S"/></Node>)");
+    auto& image = Get<ParticleImage>("P");
+    image.count = 100'000;
+    image.Play();
+    Run(0.1f);
+    EXPECT_EQ(image.ParticlePositions().size(), std::size_t{ParticleImage::kMostParticles});
+
+    auto& system = *Find("S")->AddComponent<ParticleSystem>();
+    system.burst = 100'000;
+    system.rate = 10'000;
+    system.life = {5, 5};
+    system.Play();
+    Run(0.5f);
+    EXPECT_EQ(system.ParticleCount(), ParticleSystem::kMostParticles);
 }
 
 TEST_F(WidgetTest, AMotionLeavesItsNodeAsItFoundIt) {

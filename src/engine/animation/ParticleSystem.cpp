@@ -5,6 +5,8 @@
 #include "engine/render/Painter.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -22,8 +24,9 @@ void ParticleSystem::Play() {
     Emit(burst);
 }
 
+// No more than kMostParticles live at once, whatever was asked for.
 void ParticleSystem::Emit(int count) {
-    for (; count > 0; --count)
+    for (count = std::min(count, kMostParticles - static_cast<int>(m_particles.size())); count > 0; --count)
         m_particles.push_back({{Between({-0.5f, 0.5f}) * area.x, Between({-0.5f, 0.5f}) * area.y},
                                base::Rotated({1, 0}, Between(angle)) * Between(speed),
                                Between(size),
@@ -40,7 +43,7 @@ void ParticleSystem::Update() {
     }
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.life; });
 
-    if (m_time < duration) m_owed += rate * seconds;
+    if (m_time < duration) m_owed = std::min(m_owed + rate * seconds, static_cast<float>(kMostParticles));
     m_time += seconds;
     if (loop && m_time >= duration) {
         m_time = 0;

@@ -11,6 +11,10 @@ namespace engine {
 
 class ParticleSystem : public Graphic {
 public:
+    // The most particles alive at once, and so the largest burst and rate a second that a layout may ask for: some
+    // ten times the content's largest, a burst of 18.
+    static constexpr int kMostParticles = 256;
+
     SpritePtr sprite;
     /// Seconds of emission in one pass, which begins with `burst` particles and then gives `rate` a second.
     float duration = 1;
@@ -33,6 +37,7 @@ public:
     /// It also plays whenever it is enabled.
     void Play();
     void Draw(Painter& painter) override;
+    int ParticleCount() const { return static_cast<int>(m_particles.size()); }
 
 protected:
     void OnEnable() override { Play(); }

@@ -5,7 +5,10 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -18,7 +21,12 @@ void ParticleImage::Describe(TypeBuilder<ParticleImage> type) {
         .Property("particleSize", &ParticleImage::particleSize)
         .Property("loop", &ParticleImage::loop)
         .Property("playOnEnable", &ParticleImage::playOnEnable)
-        .Property("attractor", &ParticleImage::attractor);
+        .Property("attractor", &ParticleImage::attractor)
+        .Setter<int>("count", [](ParticleImage& particles, int count) {
+            if (count > kMostParticles)
+                throw std::invalid_argument(fmt::format("{} is more than the {} allowed", count, kMostParticles));
+            particles.count = count;
+        });
 }
 
 void ParticleImage::Play() {
@@ -45,7 +53,8 @@ void ParticleImage::Update() {
     if (!m_emitting) return;
 
     m_time += seconds;
-    const int due = m_time >= duration ? count : base::CeilToInt(static_cast<float>(count) * m_time / duration);
+    const int most = std::min(count, kMostParticles);
+    const int due = m_time >= duration ? most : base::CeilToInt(static_cast<float>(most) * m_time / duration);
     for (; m_emitted < due; ++m_emitted) {
         const float heading = m_random.Range(0.0f, 360.0f);
         m_particles.push_back({base::Rotated({speed * m_random.Range(0.5f, 1.0f), 0}, heading), 0});

@@ -15,8 +15,12 @@ class ParticleImage : public Graphic {
     VORLEK_COMPONENT(ParticleImage, Graphic);
 
 public:
+    // The most particles of one emission, and so the largest count that a layout may ask for: some ten times the
+    // content's largest, 24.
+    static constexpr int kMostParticles = 256;
+
     SpritePtr sprite;
-    // How many are emitted, evenly over `duration` seconds.
+    // How many are emitted, evenly over `duration` seconds; no more than kMostParticles are.
     int count = 10;
     float duration = 0.25f;
     float lifetime = 0.8f;
