@@ -419,6 +419,7 @@ TEST_F(Update, APackThatTheGameCannotReadIsNotInstalledAndTheLaunchGoesOnWithout
          login + ":2: there is no file 'forms/Sparkle' to include"},
         {login, inLogin(R"(<Node class="Label" style="sparkling"/>)"), login + ":2: the style 'sparkling' is unknown"},
         {login, R"(<Node class="UILoginForm"/>)", login + ":1: UILoginForm lacks its control m_Btn_start (and 7 more"},
+        {login, inLogin("<Node/>"), "is no form: its root has no class of a form"},
         {"Assets/Tolv/AssetsHotfix/BusinessAssets/EntityResources/Animators/blade_hit.controller", "<Animator", ""},
         {art + "login_backdrop.png", "sprite 8192 8192 81.92 81.92 0.5 0.5 0 0 0 0\n",
          "claims 8192 x 8192 pixels, more than the engine draws"},

@@ -26,8 +26,15 @@ Node* Prefab::InstantiateInactive(Node* parent) const {
     return TreeBuilder(false).Build(m_root, parent);
 }
 
-void Prefab::Check() const {
-    Destroy(TreeBuilder(true).Build(m_root, nullptr));
+void Prefab::Check(const std::function<void(const Node& root)>& inspect) const {
+    Node* const root = TreeBuilder(true).Build(m_root, nullptr);
+    try {
+        if (inspect) inspect(*root);
+    } catch (...) {
+        Destroy(root);
+        throw;
+    }
+    Destroy(root);
 }
 
 Node* Instantiate(const PrefabPtr& prefab, Node* parent) {

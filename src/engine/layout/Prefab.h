@@ -4,6 +4,7 @@
 
 #include "engine/layout/Reflect.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,8 @@ public:
     // The same, but switched off, so that nothing is created until the caller activates it.
     Node* InstantiateInactive(Node* parent = nullptr) const;
     // Builds it and every row template inside it without creating a component, throws as above, and discards them.
-    void Check() const;
+    // `inspect`, if given, sees the built root before it goes, and may throw as well.
+    void Check(const std::function<void(const Node& root)>& inspect = {}) const;
 
 private:
     std::shared_ptr<const LayoutElement> m_root;

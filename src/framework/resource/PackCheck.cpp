@@ -9,6 +9,8 @@
 #include "engine/layout/Prefab.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
+#include "framework/ui/UIFormLogic.h"
 
 #include <fmt/format.h>
 
@@ -27,6 +29,15 @@ void ReadPictureHeader(const std::string&, std::string_view bytes) {
     if (engine::Bitmap::CutShort(bytes)) throw std::runtime_error("is cut short");
 }
 
+// Whether the layout is where a form is opened from: "UI/UIForms/UILogin/UILoginForm.prefab", its folder named as the
+// form less "Form". A form opened from a layout whose root has no form's class is refused when it opens.
+bool IsFormLayout(std::string_view path) {
+    const std::filesystem::path file(path);
+    const std::string stem = file.stem().string();
+    return base::Contains(path, "/UIForms/") && stem.ends_with("Form") &&
+           base::Replace(stem, "Form", "") == file.parent_path().filename().string();
+}
+
 // A layout as the game builds it when a form opens: read, expanded, and built into nodes and components of the classes
 // that this client registered, each attribute set, each record added, each reference and control bound and each row
 // template built as well, and then thrown away. What it names, such as a picture, is not loaded: it may come with
@@ -35,7 +46,10 @@ void ReadPictureHeader(const std::string&, std::string_view bytes) {
 void BuildLayout(const std::string& path, std::string_view bytes) {
     const engine::Assets::Withheld withheld;
     try {
-        engine::Prefab::Parse(bytes, path)->Check();
+        engine::Prefab::Parse(bytes, path)->Check([&](const engine::Node& root) {
+            if (IsFormLayout(path) && !root.GetComponent<UIFormLogic>())
+                throw std::runtime_error("is no form: its root has no class of a form");
+        });
     } catch (const engine::LayoutError& error) {
         if (error.faults.size() <= 1) throw;
         const engine::LayoutError::Fault& first = error.faults.front();
