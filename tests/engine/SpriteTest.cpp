@@ -168,6 +168,7 @@ TEST_F(SpriteTest, ASpriteWhoseMeasuresItsPictureCannotHoldIsRefused) {
         {"128 -64 0.5 0.5 0 0 0 0", "claims a size of 128 x -64 units"},
         {"128 20000 0.5 0.5 0 0 0 0",
          "claims a size of 128 x 20000 units, where a sprite is above 0 and at most 16384"},
+        {"1e-40 64 0.5 0.5 0 0 0 0", "has inf x 1 pixels to a unit, which is no density"},
     };
     for (const auto& [measures, why] : refused) {
         SCOPED_TRACE(measures);

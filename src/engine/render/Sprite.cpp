@@ -77,8 +77,9 @@ bool ReadHead(std::string_view bytes, SpriteInfo& info, std::string_view& pixels
 }
 
 // Why a sprite's measures do not describe a picture that can be drawn: a size in units that is not finite, not above
-// 0 or past Sprite::kLargestSize, a pivot that is not finite, or a border that is not finite, is less than 0, or whose
-// two sides together are more than the whole across or down. Empty if none.
+// 0 or past Sprite::kLargestSize, or so small that its density is not finite, a pivot that is not finite, or a border
+// that is not finite, is less than 0, or whose two sides together are more than the whole across or down. Empty if
+// none.
 std::string MeasuresRefusal(const SpriteInfo& info) {
     const Border& border = info.border;
     const auto finite = [](std::initializer_list<float> values) {
@@ -88,6 +89,10 @@ std::string MeasuresRefusal(const SpriteInfo& info) {
         info.size.x > Sprite::kLargestSize || info.size.y > Sprite::kLargestSize)
         return fmt::format("claims a size of {} x {} units, where a sprite is above 0 and at most {} a side",
                            info.size.x, info.size.y, Sprite::kLargestSize);
+    // A size above 0 may still be so small that its density, pixels to a unit, is past any number.
+    if (const base::Vec2 density = base::Vec2(info.pixelWidth, info.pixelHeight) / info.size;
+        !finite({density.x, density.y}))
+        return fmt::format("has {} x {} pixels to a unit, which is no density", density.x, density.y);
     if (!finite({info.pivot.x, info.pivot.y}))
         return fmt::format("has its pivot at {} {}, which is no point", info.pivot.x, info.pivot.y);
     if (!finite({border.left, border.bottom, border.right, border.top}) ||
@@ -196,7 +201,10 @@ std::string Sprite::Bake(const SpriteInfo& info, const Bitmap& pixels) {
         throw std::length_error(
             fmt::format("A sprite of {} x {} pixels is more than the engine draws ({} a side, {} in all)", pixels.width,
                         pixels.height, Bitmap::kLargestSide, Bitmap::kLargestPixels));
-    if (const std::string refusal = MeasuresRefusal(info); !refusal.empty())
+    SpriteInfo measured = info;
+    measured.pixelWidth = pixels.width;
+    measured.pixelHeight = pixels.height;
+    if (const std::string refusal = MeasuresRefusal(measured); !refusal.empty())
         throw std::length_error("A sprite that " + refusal + " cannot be drawn");
     const Border& border = info.border;
     return fmt::format("{}{} {} {} {} {} {} {} {} {} {}\n", kBakedMark, pixels.width, pixels.height, info.size.x,
