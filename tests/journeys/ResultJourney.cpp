@@ -1,11 +1,13 @@
 // The screens that end a run, as a player meets them with a finger that was still steering.
 #include "base/Text.h"
 #include "battle/rules/data/BattleRoleData.h"
+#include "battle/rules/events/BattleEvents.h"
 #include "battle/rules/flow/BattleLogicManager.h"
 #include "engine/Engine.h"
 #include "engine/input/InputRouter.h"
 #include "engine/time/Time.h"
 #include "shell/registry/CustomGameEntry.h"
+#include "startup/launch/GameEntry.h"
 #include "tests/client/JourneyTest.h"
 #include "tests/client/RealMouse.h"
 #include "tests/support/VirtualDisplay.h"
@@ -176,6 +178,20 @@ TEST_F(ResultJourney, TheResultOffersItsButtonsWithoutAPromptToTapOn) {
     EXPECT_TRUE(Shows("DEFEAT") && Shows("Collect") && Shows("Double it"));
     EXPECT_FALSE(Shows("Tap to continue"));
     Play("tap Collect \n until procedure ProcedureMainScene");
+}
+
+// A warden that falls as the hero does pays its cards only once he stands again, where its roulette came up over the
+// fallen hero and paid them to a run that was lost.
+TEST_F(ResultJourney, AWardenThatFallsWithTheHeroPaysItsCardsOnceHeStandsAgain) {
+    EnterHall();
+    EnterRun();
+    Battle().KillPlayer();
+    startup::GameEntry::Event()->Fire(battle::EnterBattleLotteryEvent::Create()); // As the warden's fall does.
+    Play("until form UIRebirthForm \n wait 1.5");
+    EXPECT_FALSE(IsOpen("UIBattleLotteryForm"));
+    Play("tap m_Btn_Submit");
+    WatchAd();
+    Play("until form UIBattleLotteryForm");
 }
 
 } // namespace

@@ -96,8 +96,17 @@ void BattleLogicManager::LeaveShop() {
     if (GameEntry::Fsm()->DestroyFsm(std::exchange(_shopGuideFsm, nullptr))) CloseUI(EUIFormId::UIGuideBattleStoreForm);
 }
 
-void BattleLogicManager::OnEnterLottery() {
-    if (m_marching.IsAlive()) EnterLottery();
+// A warden that falls with the hero pays its cards once he stands again, after a revive; a run lost meanwhile ends the
+// wait, and with it the cards.
+base::Task<> BattleLogicManager::OnEnterLottery() {
+    co_await base::BindTo(m_marching);
+    const auto down = [] {
+        const PlayerEntityLogic* hero = Entities().Player->PlayerEntity;
+        return !hero || hero->PlayerData()->CurHp.Value() <= 0;
+    };
+    while (down())
+        co_await engine::Time::NextFrame();
+    EnterLottery();
 }
 
 void BattleLogicManager::EnterLottery() {

@@ -84,7 +84,7 @@ private:
     void OnPlayerMeterUpdate(const PlayerMarchingEvent& event);
     void OnBossDie(const BossDieEvent& event);
     void OnWardenDie(const WardenDieEvent& event);
-    void OnEnterLottery();
+    base::Task<> OnEnterLottery();
     void SpawnAhead(float playerY);
     void RemoveRangeSpawnData(float start, float end);
     void PreloadTransformBullet();
