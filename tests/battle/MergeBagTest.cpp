@@ -306,6 +306,7 @@ TEST_F(MergeBagTest, RefreshesCostMoreEachTimeAndAdsAreLimited) {
     EXPECT_FALSE(Form().m_Btn_AdvanceRefreshGrid->Interactable());
     Play("tap m_Btn_AdvanceRefreshWeapon");
     EXPECT_THAT(Offers(), testing::Contains(testing::EndsWith("2")));
+    Play("wait 1.5"); // Its toast waits for the one before to go.
     EXPECT_THAT(Toasts(), Contains("A level 2 weapon on the shelf"));
     EXPECT_THAT(drive::Blemishes(), Not(Contains(HasSubstr("together")))); // "Refresh (0/1)", spaced.
 
