@@ -49,6 +49,12 @@ foreach(folder ${folders})
   endif()
 endforeach()
 
+# A disk that fills up, preloaded into the client program that an endurance run watches.
+add_library(full-disk MODULE tests/endurance/shim/FullDisk.cc)
+set_target_properties(full-disk PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+target_link_libraries(full-disk PRIVATE ${CMAKE_DL_LIBS})
+add_dependencies(test-endurance full-disk)
+
 vorlek_sources(sources bench)
 if(sources)
   add_executable(vorlek-bench ${sources})

@@ -1,7 +1,10 @@
 #include "base/FileBytes.h"
 
+#include "base/Files.h"
+
 #include <zlib.h>
 
+#include <cerrno>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -43,6 +46,7 @@ std::optional<FileDigest> DecompressFile(const std::filesystem::path& from, cons
     z_stream stream{};
     if (!in || !out || inflateInit2(&stream, kZlibOrGzip) != Z_OK) return std::nullopt;
     const std::unique_ptr<z_stream, decltype(&inflateEnd)> ending(&stream, inflateEnd);
+    errno = 0;
 
     std::string input(kPiece, '\0'), output(kPiece, '\0');
     FileDigest digest;
@@ -65,12 +69,15 @@ std::optional<FileDigest> DecompressFile(const std::filesystem::path& from, cons
         crc = crc32_z(crc, reinterpret_cast<const Bytef*>(output.data()), made);
         digest.length += static_cast<std::int64_t>(made);
         out.write(output.data(), static_cast<std::streamsize>(made));
+        if (!out) break;
         if (status == Z_BUF_ERROR && stream.avail_in == 0) status = Z_OK; // It wants more input.
     }
     out.close();
     if (status != Z_STREAM_END || digest.length > limit || !out) {
+        const int error = out ? 0 : errno;
         std::error_code ignored;
         std::filesystem::remove(to, ignored);
+        ThrowIfDiskFull(error);
         return std::nullopt;
     }
     digest.crc32 = static_cast<std::uint32_t>(crc);

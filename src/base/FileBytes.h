@@ -20,7 +20,8 @@ struct FileDigest {
 [[nodiscard]] std::optional<FileDigest> DigestFile(const std::filesystem::path& path);
 
 /// Unpacks a zlib or gzip file into `to`, replacing it, and answers what was written. Nothing, and no file, if the
-/// stream is damaged, goes on past `limit` bytes, which is as far as it is unpacked, or cannot be read or written.
+/// stream is damaged, goes on past `limit` bytes, which is as far as it is unpacked, or cannot be read or written;
+/// base::DiskFull, and no file, if the device has no room for it.
 [[nodiscard]] std::optional<FileDigest> DecompressFile(const std::filesystem::path& from,
                                                        const std::filesystem::path& to, std::int64_t limit);
 

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
@@ -22,15 +23,26 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return bytes;
 }
 
+void ThrowIfDiskFull(int error) {
+    if (error == ENOSPC || error == EDQUOT) throw DiskFull();
+}
+
 void WriteFile(const fs::path& path, std::string_view bytes, FileAccess access) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     const fs::path temporary = fs::path(path) += ".writing";
+    errno = 0;
     std::ofstream file(temporary, std::ios::binary);
     if (file && access == FileAccess::OwnerOnly)
         fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write);
     file.write(bytes.data(), std::ssize(bytes));
     file.close();
-    if (!file) throw std::runtime_error("cannot write " + path.string());
+    if (!file) {
+        const int error = errno;
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        ThrowIfDiskFull(error);
+        throw std::runtime_error("cannot write " + path.string());
+    }
     fs::rename(temporary, path);
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,11 +11,21 @@ namespace base {
 
 enum class FileAccess { Usual, OwnerOnly };
 
+/// What a write throws when the device has no room left for it, so that the player can be told so.
+class DiskFull : public std::runtime_error {
+public:
+    static constexpr char kMessage[] = "There is no space left on the device.";
+    DiskFull() : std::runtime_error(kMessage) {}
+};
+
+/// Throws DiskFull if `error`, the errno of a failed write, says that the device is full.
+void ThrowIfDiskFull(int error);
+
 /// Empty if it is not a readable regular file.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Makes the folders, writes a temporary and renames it, so that a kill leaves the old file or the new. Throws on
-/// failure.
+/// failure, DiskFull if the device is full, and leaves no temporary behind.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Usual);
 /// The same, and on the disk before it answers: the temporary is flushed before the rename and the folder after it, so
 /// that not even a power cut leaves a file that is neither. For what the player would lose.

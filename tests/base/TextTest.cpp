@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "base/Bytes.h"
 #include "base/Fields.h"
+#include "base/FileBytes.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/MappedFile.h"
@@ -76,6 +77,26 @@ TEST(Files, AMappedFileCopiesAPartAndOutlivesItsFile) {
     for (const auto [start, length] : {std::pair<std::size_t, std::size_t>{0, 0}, {4090, 20}, {1, bytes.size() - 1}})
         EXPECT_EQ(file->Copy(file->Bytes().substr(start, length)), bytes.substr(start, length)) << start;
     EXPECT_FALSE(MappedFile::Open(folder.Path() / "pack"));
+}
+
+// A write to a device that is full, through a link to /dev/full, which fails every write as such a device does: it
+// throws DiskFull, not a failure that could be anything, and leaves nothing of its own behind.
+TEST(Files, AWriteToAFullDiskSaysSoAndLeavesNothing) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "table", packed = folder.Path() / "packed";
+    std::filesystem::create_symlink("/dev/full", folder.Path() / "table.writing");
+    EXPECT_THROW(WriteFile(file, std::string(1 << 16, 'x')), DiskFull);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.Path() / "table.writing")));
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    WriteFile(packed, Compress(std::string(3 << 20, 'x')));
+    std::filesystem::create_symlink("/dev/full", folder.Path() / "pack");
+    EXPECT_THROW((void)DecompressFile(packed, folder.Path() / "pack", 3 << 20), DiskFull);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.Path() / "pack")));
+    // A stream that is damaged still says nothing of the disk.
+    WriteFile(packed, "not a stream");
+    EXPECT_FALSE(DecompressFile(packed, folder.Path() / "plain", 100));
 }
 
 TEST(Bytes, DigestsAndDamagedStreams) {

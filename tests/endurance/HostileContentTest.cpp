@@ -62,9 +62,9 @@ struct Watched {
 };
 
 // One run of `vorlek-drive --realtime --resources updatable` against `server`, which is served on a thread of its own
-// meanwhile, with `script` as its input. It is killed if it grows to `bound`.
+// meanwhile, with `script` as its input. It is killed if it grows to `bound`, or once it has given `killAt` answers.
 Watched WatchDrive(LoopbackServer& server, const std::filesystem::path& folder, const std::string& script, int seconds,
-                   std::int64_t bound) {
+                   std::int64_t bound, std::size_t killAt = 0) {
     const std::filesystem::path home = folder / "home", input = folder / "script", answers = folder / "answers";
     base::WriteFile(input, script);
     std::atomic<bool> serving = true;
@@ -88,7 +88,7 @@ Watched WatchDrive(LoopbackServer& server, const std::filesystem::path& folder, 
         const std::string text = base::ReadFile(answers).value_or("");
         for (const double now = own.Seconds(); std::ranges::count(text, '\n') > std::ssize(watched.seconds);)
             watched.seconds.push_back(now);
-        if (watched.most >= bound || Clock::now() > deadline) {
+        if (watched.most >= bound || Clock::now() > deadline || (killAt > 0 && watched.seconds.size() >= killAt)) {
             kill(child, SIGKILL);
             waitpid(child, &watched.status, 0);
             break;
@@ -181,8 +181,10 @@ TEST(HostileContentEndurance, AVersionListThatUnpacksFarPastItsLengthFailsAndLea
 
 // The served content with one pack in place of the packed one, its files changed by `change`, rightly listed under a
 // new version. Given a home, the pack and its list are installed there as well, as a build that took them would have.
-void ServePack(LoopbackServer& server, const std::string& name, const std::function<void(framework::Archive&)>& change,
-               const std::filesystem::path& installedIn = {}) {
+// Answers the pack's address.
+std::string ServePack(LoopbackServer& server, const std::string& name,
+                      const std::function<void(framework::Archive&)>& change,
+                      const std::filesystem::path& installedIn = {}) {
     using framework::HashCodeOf;
     const std::filesystem::path content = base::ContentFolder();
     const std::string folder = "/Default0/Android/";
@@ -221,11 +223,13 @@ void ServePack(LoopbackServer& server, const std::string& name, const std::funct
                                         {"VersionListZipHashCode", HashCodeOf(zippedList)}})});
     std::cout << fmt::format("the {} pack: {} files, {} KiB, {} KiB as sent\n", name, files.size(), pack.size() >> 10,
                              zipped.size() >> 10);
+    return folder + art.RemoteName();
 }
 
 // The same with the art pack, each sprite's bytes given by `bake` from its path and its packed bytes.
-void ServeArt(LoopbackServer& server, const std::function<std::string(std::string_view, std::string_view)>& bake) {
-    ServePack(server, "art", [&](framework::Archive& files) {
+std::string ServeArt(LoopbackServer& server,
+                     const std::function<std::string(std::string_view, std::string_view)>& bake) {
+    return ServePack(server, "art", [&](framework::Archive& files) {
         for (auto& [name, bytes] : files)
             if (bytes.starts_with("sprite ")) bytes = bake(name, bytes);
     });
@@ -273,11 +277,11 @@ struct Played {
 };
 
 Played PlayThrough(LoopbackServer& server, const std::filesystem::path& folder,
-                   const std::vector<std::string>& commands, int seconds, std::int64_t bound) {
+                   const std::vector<std::string>& commands, int seconds, std::int64_t bound, std::size_t killAt = 0) {
     std::string script;
     for (const std::string& command : commands)
         script += command + "\n";
-    Played played{.watched = WatchDrive(server, folder, script, seconds, bound)};
+    Played played{.watched = WatchDrive(server, folder, script, seconds, bound, killAt)};
     const Watched& watched = played.watched;
     std::size_t slowest = 0;
     for (std::size_t line = 1; line < commands.size() && line < watched.seconds.size(); ++line)
@@ -307,6 +311,8 @@ struct ArtRun : Played {
     double background = 1;
     // When the answer to `reach` came, from the launch.
     double reached = 0;
+    // What was shown a second after that.
+    std::string tree;
 };
 
 // An updatable launch against `server`: a picture and a second of play, over and over, through the update and the
@@ -322,13 +328,15 @@ ArtRun RunArt(LoopbackServer& server, const std::filesystem::path& folder, std::
         commands.push_back("tap m_Btn_Sure");
     }
     commands.push_back(reach);
+    const std::size_t reachedAt = commands.size() - 1;
     AddPlaying(commands, folder, seconds);
+    commands.insert(commands.begin() + static_cast<std::ptrdiff_t>(reachedAt) + 3, "tree");
     commands.push_back(fmt::format("shot {}", (folder / "shot.png").string()));
     commands.push_back("state");
 
     ArtRun run{PlayThrough(server, folder, commands, seconds + 30, bound)};
-    if (const auto at = std::ranges::find(commands, reach) - commands.begin(); at < std::ssize(run.watched.seconds))
-        run.reached = run.watched.seconds[static_cast<std::size_t>(at)];
+    if (reachedAt < run.watched.seconds.size()) run.reached = run.watched.seconds[reachedAt];
+    if (reachedAt + 3 < run.watched.lines.size()) run.tree = run.watched.lines[reachedAt + 3];
     run.background = CommonestShare(folder / "shot.png");
     std::cout << fmt::format("at the login after {:.1f} s; {:.0f}% of the login's picture one colour\n", run.reached,
                              run.background * 100);
@@ -395,42 +403,52 @@ TEST(HostileContentEndurance, ArtWithOneSpriteThatClaimsToBeHugeIsRefusedByItsNa
 
 // Every sprite of the art pack, rightly listed, with a nine-slice border of thousands of pixels a side, which the
 // login's panels were once cut into slices by, far past their pictures: the pack is refused by a sprite's name at the
-// check, at the update's launch and at the next on the same home, which is offered it again, and the art that was
-// there draws. The login form comes within a minute.
+// check at the update's launch; the next on the same home neither fetches nor asks about it again; and the art that
+// was there draws. The login form comes within a minute.
 TEST(HostileContentEndurance, ArtWithBordersPastItsPicturesIsRefusedAndEachLaunchGoesOnSmallAndDrawing) {
     for (const int border : {5000, 30000}) {
         SCOPED_TRACE(border);
         const base::TemporaryFolder folder;
         LoopbackServer server;
-        ServeArt(server, [&](std::string_view, std::string_view baked) { return Bordered(baked, border); });
-        for (const char* launch : {"first", "next"}) {
-            SCOPED_TRACE(launch);
-            const ArtRun run = RunArt(server, folder.Path(), kArtBound, 2, "until form UILoginForm 60");
+        const std::string address =
+            ServeArt(server, [&](std::string_view, std::string_view baked) { return Bordered(baked, border); });
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE(first ? "first" : "next");
+            const ArtRun run = RunArt(server, folder.Path(), kArtBound, first ? 2 : 0, "until form UILoginForm 60");
             ExpectTheLaunchWentOn(run, kArtBound);
             EXPECT_LT(run.reached, 60);
-            ExpectTheInstalledContentStayed(run, "The pack 'art' is not installed, as the game cannot read it: '");
+            ExpectTheInstalledContentStayed(run, first
+                                                     ? "The pack 'art' is not installed, as the game cannot read it: '"
+                                                     : "The pack 'art' of this version is not fetched, as it was set "
+                                                       "aside: '");
             EXPECT_THAT(run.log,
                         testing::HasSubstr(fmt::format("has a border of {0} {0} {0} {0}, more than its", border)));
+            EXPECT_EQ(server.CountOf(address), 1);
         }
     }
 }
 
 // A layouts pack whose login form does not read, as a broken build would serve it, is refused by that layout's name:
-// the launch goes on to the login with the layouts that were there, and so does the next launch on the same home.
+// the launch goes on to the login with the layouts that were there, and so does the next launch on the same home,
+// which neither fetches that pack again nor asks, while the server lists the same version.
 TEST(HostileContentEndurance, ALayoutsPackThatDoesNotReadIsNotInstalledAtThisLaunchOrTheNext) {
     const base::TemporaryFolder folder;
     const std::string login = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIForms/UILogin/UILoginForm.prefab";
     LoopbackServer server;
-    ServePack(server, "layouts", [&](framework::Archive& files) {
+    const std::string address = ServePack(server, "layouts", [&](framework::Archive& files) {
         ASSERT_TRUE(files.contains(login));
         files[login].resize(files[login].size() / 2);
     });
-    for (const char* launch : {"first", "next"}) {
-        SCOPED_TRACE(launch);
-        const ArtRun run = RunArt(server, folder.Path(), kArtBound, 2);
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first" : "next");
+        const ArtRun run = RunArt(server, folder.Path(), kArtBound, first ? 2 : 0);
         ExpectTheLaunchWentOn(run, kArtBound);
-        ExpectTheInstalledContentStayed(run, "The pack 'layouts' is not installed, as the game cannot read it: '" +
-                                                 login + "'");
+        ExpectTheInstalledContentStayed(run,
+                                        (first ? "The pack 'layouts' is not installed, as the game cannot read it: '"
+                                               : "The pack 'layouts' of this version is not fetched, as it was "
+                                                 "set aside: '") +
+                                            login + "'");
+        EXPECT_EQ(server.CountOf(address), 1);
     }
 }
 
@@ -479,6 +497,82 @@ TEST(HostileContentEndurance, ArtRightlyMadeDrawsAsBeforeThroughTheSameLaunch) {
     EXPECT_EQ(run.state.at("missing_assets"), base::Json::array());
     EXPECT_LT(run.background, 0.2);
     EXPECT_THAT(run.log, testing::Not(testing::HasSubstr("more than the engine draws")));
+}
+
+// Sets variables of the environment for the programs started while it lives.
+class Environment {
+public:
+    explicit Environment(std::vector<std::pair<std::string, std::string>> variables)
+        : m_variables(std::move(variables)) {
+        for (const auto& [name, value] : m_variables)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+    ~Environment() {
+        for (const auto& [name, value] : m_variables)
+            unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_variables;
+};
+
+// A layouts pack with 8 MiB of noise beside its layouts, rightly listed, offered to a new player whose disk has 1 MiB
+// of room: a disk that says so at once, and one that says it has a GiB and then fills as the pack comes. Either is
+// said as such, with the room that the update needs, not as a network away or as a download that failed four times;
+// nothing is installed, what was there stays, and the pack is not fetched again on a full disk.
+TEST(HostileContentEndurance, AFullDiskIsSaidAsSuchWithTheRoomThatTheUpdateNeeds) {
+    const struct {
+        const char* what;
+        std::int64_t said;
+        const char* free;
+        int fetched;
+    } cases[] = {
+        {"a disk that says it is full", std::int64_t{1} << 20, " MB more and try again.", 0},
+        {"a disk that fills up", std::int64_t{1} << 30, "some more space and try again.", 1},
+    };
+    std::string noise(std::size_t{8} << 20, '\0');
+    std::uint32_t seed = 7;
+    for (char& byte : noise)
+        byte = static_cast<char>((seed = seed * 1664525 + 1013904223) >> 24);
+    for (const auto& [what, said, free, fetched] : cases) {
+        SCOPED_TRACE(what);
+        const base::TemporaryFolder folder;
+        ASSERT_EQ(std::filesystem::canonical(folder.Path()), folder.Path());
+        LoopbackServer server;
+        const std::string address = ServePack(
+            server, "layouts", [&](framework::Archive& files) { files.emplace("Assets/Other/noise.bin", noise); });
+        const std::filesystem::path content = folder.Path() / "home/content";
+        const Environment full({{"LD_PRELOAD", (base::ExecutableFolder() / "full-disk.so").string()},
+                                {"VORLEK_FULL_DISK_FOLDER", content.string()},
+                                {"VORLEK_FULL_DISK_BYTES", std::to_string(1 << 20)},
+                                {"VORLEK_FULL_DISK_FREE", std::to_string(said)}});
+        std::vector<std::string> commands;
+        AddPlaying(commands, folder.Path(), 3);
+        if (fetched > 0) {
+            commands.push_back("tap m_Btn_Sure");
+            AddPlaying(commands, folder.Path(), 4);
+        }
+        commands.push_back("tree");
+        commands.push_back("state");
+        const Played played = PlayThrough(server, folder.Path(), commands, 30, kArtBound);
+
+        EXPECT_TRUE(WIFEXITED(played.watched.status)) << "no crash";
+        EXPECT_LT(played.watched.most, kArtBound);
+        ASSERT_TRUE(played.state.is_object());
+        EXPECT_EQ(played.state.at("procedure"), "ProcedureUpdateResources");
+        const std::string tree = played.watched.lines.size() >= 2 ? played.watched.lines.end()[-2] : "";
+        if (const std::size_t told = tree.find("There is not enough space"); told != std::string::npos)
+            std::cout << fmt::format("{}: \"{}\"\n", what, tree.substr(told, tree.find('"', told) - told));
+        EXPECT_THAT(tree, testing::HasSubstr("There is not enough space on the device for the update, which needs "));
+        EXPECT_THAT(tree, testing::HasSubstr(free));
+        EXPECT_THAT(tree, testing::Not(testing::HasSubstr("Current network is unavailable")));
+        EXPECT_THAT(played.log, testing::Not(testing::HasSubstr("does not have the listed length and CRC")));
+        EXPECT_THAT(played.log, testing::HasSubstr("The update needs "));
+        EXPECT_EQ(server.CountOf(address), fetched);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(content))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("layouts.")) << entry.path();
+        EXPECT_FALSE(std::filesystem::exists(content / framework::ResourceList::kLocalName));
+    }
 }
 
 // A sanitized program reads a file or a reply of some megabytes a few times slower, and keeps the copies that it lets
@@ -670,9 +764,10 @@ std::string Shipped(const std::string& packName, const std::string& file) {
 // The login's own layout, or a picture that it names, rightly listed but past the bounds, unreadable or, as made for a
 // newer client, not to be built by this one. Each is refused by name once, the layout giving way to the one that
 // shipped and the picture drawn as a missing one, and the launch goes on to the login within a minute, small and
-// drawing, and so does the next on the same home. A pack is refused
-// before it is installed, which a notice says, and so offered again at the next launch. A pack that an older build
-// installed is not offered, and its login gives way to the one that shipped.
+// drawing, and so does the next on the same home. A pack is refused before it is installed, which a notice says, and
+// not offered again at the next launch. A pack that an older build installed is not offered: its login gives way to
+// the one that shipped, and the pack is set aside, which a notice over the login says, so that the next launch does
+// not try it.
 struct UnreadableLogin {
     std::string name, what, pack, file;
     std::function<std::string()> make;
@@ -712,8 +807,17 @@ TEST_P(ALoginThatCannotBeReadAsServed, StillLeavesTheLoginToReach) {
         EXPECT_THAT(run.state.is_object() ? run.state.at("forms").dump() : "no answer",
                     testing::HasSubstr("UILoginForm"));
         EXPECT_LT(run.reached, 60);
+        if (served.installed && launch == 1) {
+            EXPECT_THAT(run.log, testing::Not(testing::HasSubstr(served.refusal))) << "set aside";
+            continue;
+        }
         EXPECT_THAT(run.log, testing::HasSubstr(served.refusal));
         EXPECT_EQ(run.log.find(served.refusal), run.log.rfind(served.refusal)) << "logged once";
+        if (served.installed) {
+            EXPECT_THAT(run.log, testing::HasSubstr("The pack 'layouts' of the update is set aside, as '"));
+            EXPECT_THAT(run.tree, testing::HasSubstr("Part of the update did not work, so the game went back to what "
+                                                     "it had before."));
+        }
     }
 }
 
@@ -731,10 +835,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnreadableLogin{"NestedDeep", "the login's layout nested 20,000 deep", "layouts", kLogin,
                         [] { return tests::NestedElements(20'000); },
-                        "UILoginForm.prefab:1: elements nested deeper than the 64 levels", 2, 2},
+                        "UILoginForm.prefab:1: elements nested deeper than the 64 levels", 2, 0},
         UnreadableLogin{"NodesSideBySide", "the login's layout of 1,000,000 nodes side by side", "layouts", kLogin,
                         [] { return SideBySide(1'000'000); },
-                        "UILoginForm.prefab:1: 7000006 bytes, more than the 262144 that a layout may have", 2, 2},
+                        "UILoginForm.prefab:1: 7000006 bytes, more than the 262144 that a layout may have", 2, 0},
         // The login as it shipped, with one node of a class that this client does not have on its first line.
         UnreadableLogin{"AClassThisClientLacks", "the login's layout with a node of a class that this client lacks",
                         "layouts", kLogin,
@@ -742,20 +846,77 @@ INSTANTIATE_TEST_SUITE_P(
                             std::string newer = Shipped("layouts", kLogin);
                             return newer.insert(newer.find('>') + 1, R"(<Node class="Sparkle"/>)");
                         },
-                        "UILoginForm.prefab:1: 'Sparkle' is no tag and no registered class", 2, 2},
+                        "UILoginForm.prefab:1: 'Sparkle' is no tag and no registered class", 2, 0},
         UnreadableLogin{"LampCutShort", "lamp_red a 64 x 64 PNG cut short, every server full", "art",
-                        "/Common/lamp_red.png", CutShortPng, "lamp_red.png' is cut short", 2, 2, false, true},
+                        "/Common/lamp_red.png", CutShortPng, "lamp_red.png' is cut short", 2, 0, false, true},
         UnreadableLogin{"NestedDeepInstalled", "the login's layout nested 20,000 deep, installed by an older build",
                         "layouts", kLogin, [] { return tests::NestedElements(20'000); },
                         "UILoginForm.prefab' cannot be read, so the copy that came with the game is used: "
                         "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIForms/UILogin/UILoginForm.prefab:1: elements "
                         "nested deeper",
-                        0, 0, true}),
+                        0, 0, true},
+        // The same node of a class that this client lacks, in a layouts pack that an older build installed: the form
+        // reads and cannot be built.
+        UnreadableLogin{
+            "AClassThisClientLacksInstalled",
+            "the login's layout with a node of a class that this client lacks, installed by an older build", "layouts",
+            kLogin,
+            [] {
+                std::string newer = Shipped("layouts", kLogin);
+                return newer.insert(newer.find('>') + 1, R"(<Node class="Sparkle"/>)");
+            },
+            "The pack 'layouts' of the update is set aside, as "
+            "'Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIForms/UILogin/UILoginForm.prefab' failed in use: ",
+            0, 0, true}),
     [](const testing::TestParamInfo<UnreadableLogin>& info) { return info.param.name; });
+
+// A launch that installs an update and is killed before it reaches the login, as one that crashes on the update would
+// be: the next launch takes the update back, tells the player once, and comes to the login on what shipped, small and
+// drawing, without fetching that pack again; and so does the one after it, which tells nothing.
+TEST(HostileContentEndurance, ALaunchThatDiesOnAnUpdateHasTheNextComeBackOnWhatShipped) {
+    const base::TemporaryFolder folder;
+    LoopbackServer server;
+    const std::string address = ServePack(server, "layouts", [](framework::Archive&) {});
+    const std::string takenBack = "The pack 'layouts' of the update is set aside, as the last launch with it ended "
+                                  "before the login.";
+    // The server list never comes, so that the launch is on the update, past its loading and short of the login, when
+    // it is killed.
+    const std::string serverList = "/serverList/vorlek/Vorlek_Douyin_ServerList.json";
+    {
+        server.On(serverList, {.body = "{}", .fault = LoopbackServer::Fault::Stall});
+        std::vector<std::string> commands;
+        AddPlaying(commands, folder.Path(), 3);
+        commands.push_back("tap m_Btn_Sure");
+        commands.push_back("until procedure ProcedurePreload 60");
+        commands.push_back("wait 2");
+        commands.push_back("wait 30");
+        const Played played = PlayThrough(server, folder.Path(), commands, 60, kArtBound, commands.size() - 1);
+        ASSERT_TRUE(WIFSIGNALED(played.watched.status)) << "killed";
+        ASSERT_THAT(played.log, testing::HasSubstr("Update resources complete with no errors."));
+        ASSERT_THAT(played.log, testing::Not(testing::HasSubstr("came to the login")));
+        EXPECT_EQ(server.CountOf(address), 1);
+        server.On(serverList, {.body = base::ReadFile(base::ContentFolder() / "seed/ServerList.json").value()});
+    }
+    for (const int notices : {1, 0}) {
+        SCOPED_TRACE(notices == 1 ? "the launch after the one that died" : "the one after that");
+        const ArtRun run = RunArt(server, folder.Path(), kArtBound, notices, "until form UILoginForm 60");
+        ExpectTheLaunchWentOn(run, kArtBound);
+        EXPECT_LT(run.reached, 60);
+        EXPECT_EQ(run.state.at("missing_assets"), base::Json::array());
+        EXPECT_LT(run.background, 0.2);
+        EXPECT_EQ(server.CountOf(address), 1);
+        if (notices == 0) {
+            EXPECT_THAT(run.log, testing::Not(testing::HasSubstr(takenBack)));
+            continue;
+        }
+        EXPECT_THAT(run.log, testing::HasSubstr(takenBack));
+        EXPECT_EQ(run.log.find(takenBack), run.log.rfind(takenBack)) << "logged once";
+    }
+}
 
 // Pictures that weigh little and would cost the decoder far more than they weigh, rightly listed in the art pack: each
 // is refused from its headers and the layout of its data before any pixel is made, and its pack with it, at the
-// update's launch and at the next on the same home, which is offered the pack again. The art that was there draws.
+// update's launch; the next on the same home neither fetches that pack again nor asks. The art that was there draws.
 struct CostlyPicture {
     std::string name, what;
     // The login's backdrop alone, or every sprite.
@@ -773,16 +934,19 @@ TEST_P(CostlyPictures, AreRefusedWithTheirPackAndEachLaunchGoesOnSmallAndDrawing
     std::cout << fmt::format("{}: {} KiB\n", costly.what, picture.size() >> 10);
     const std::string backdrop = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIArt/Texture/login_backdrop.png";
     LoopbackServer server;
-    ServeArt(server, [&](std::string_view path, std::string_view baked) {
+    const std::string address = ServeArt(server, [&](std::string_view path, std::string_view baked) {
         return costly.everywhere || path == backdrop ? picture : std::string(baked);
     });
-    for (const char* launch : {"first", "next"}) {
-        SCOPED_TRACE(launch);
-        const ArtRun run = RunArt(server, folder.Path(), kArtBound, 2);
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first" : "next");
+        const ArtRun run = RunArt(server, folder.Path(), kArtBound, first ? 2 : 0);
         ExpectTheLaunchWentOn(run, kArtBound);
-        ExpectTheInstalledContentStayed(run, "The pack 'art' is not installed, as the game cannot read it: '" +
+        ExpectTheInstalledContentStayed(run, (first ? "The pack 'art' is not installed, as the game cannot read it: '"
+                                                    : "The pack 'art' of this version is not fetched, as it was set "
+                                                      "aside: '") +
                                                  (costly.everywhere ? "" : backdrop + "' " + costly.why));
         EXPECT_THAT(run.log, testing::HasSubstr(costly.why));
+        EXPECT_EQ(server.CountOf(address), 1);
     }
 }
 

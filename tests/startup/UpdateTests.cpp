@@ -396,9 +396,10 @@ TEST_F(Update, ANewPackOfAssetsIsDownloadedAndUsed) {
 }
 
 // A pack that came whole but that the game cannot read is refused by the name of the file that it could not read, and
-// never installed: the player is told, the launch goes on with the installed content, and so does the next one. No
-// other try is made, as it would bring the same bytes. A layout that reads but that this client cannot build, as one
-// made for a newer client, is refused so too, by its line and why.
+// never installed: the player is told, the launch goes on with the installed content, and so does the next one, which
+// neither fetches that version of the pack again nor asks or tells the player anything. No other try is made, as it
+// would bring the same bytes. A layout that reads but that this client cannot build, as one made for a newer client,
+// is refused so too, by its line and why.
 TEST_F(Update, APackThatTheGameCannotReadIsNotInstalledAndTheLaunchGoesOnWithoutIt) {
     const std::string art = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIArt/Texture/";
     const std::string login = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIForms/UILogin/UILoginForm.prefab";
@@ -453,13 +454,97 @@ TEST_F(Update, APackThatTheGameCannotReadIsNotInstalledAndTheLaunchGoesOnWithout
         EXPECT_FALSE(std::filesystem::exists(written / published.Packs.back().LocalName()));
 
         Device next(&server, &device);
-        AcceptUpdate(next);
-        EXPECT_THAT(next.RunUntilDialog(), StartsWith("Part of the update could not be read"));
-        next.Run(1);
-        next.TapDialog("m_Btn_Sure");
+        next.Launch(kUpdatable);
         ASSERT_TRUE(next.RunUntilPlaying());
+        EXPECT_FALSE(next.Logged("Update size is "));
+        EXPECT_TRUE(next.Logged("The pack 'news' of this version is not fetched, as it was set aside: '" + file));
         EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
+        EXPECT_EQ(server.CountOf(packAddress), 1);
     }
+}
+
+// A version of a pack that was refused is not fetched again, but another version that the server lists later is.
+TEST_F(Update, APackRefusedOnceIsFetchedAgainOnceTheServerListsAnotherVersion) {
+    packFiles = {{"Texts/news", "hello"}, {"Assets/Tolv/AssetsHotfix/BusinessAssets/UI/Broken.prefab", "<Node"}};
+    PublishPack("news");
+    Device device(&server);
+    AcceptUpdate(device);
+    EXPECT_THAT(device.RunUntilDialog(), StartsWith("Part of the update could not be read"));
+
+    packFiles = {{"Texts/news", "mended"}};
+    PublishPack("news");
+    Device next(&server, &device);
+    AcceptUpdate(next);
+    ASSERT_TRUE(next.RunUntilPlaying());
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), "mended");
+}
+
+// An installed update is on trial until a launch with it reaches the login. One that ends before, by a kill or a
+// crash, has the next launch take it back: the player is told once, the content that was there before is used, and
+// that version is neither fetched nor offered again. One that reached the login keeps it, and one that ended by itself
+// leaves it on trial.
+TEST_F(Update, AnUpdateThatNoLaunchBroughtToTheLoginIsTakenBackAtTheNext) {
+    const struct {
+        const char* what;
+        bool reachesLogin, endsByItself, kept;
+    } cases[] = {
+        {"killed before the login", false, false, false},
+        {"killed after the login", true, false, true},
+        {"ended by itself before the login", false, true, true},
+    };
+    for (const auto& [what, reachesLogin, endsByItself, kept] : cases) {
+        SCOPED_TRACE(what);
+        PublishPack("news");
+        Device first(&server);
+        AcceptUpdate(first);
+        ASSERT_TRUE(first.RunUntilPlaying());
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+        if (reachesLogin) GameEntryMain::Resource()->EndTrial();
+        const int fetched = server.CountOf(packAddress);
+        if (endsByItself) first.engine.Shutdown();
+        Device next(&server, &first);
+        next.Launch(kUpdatable);
+        if (!kept) {
+            EXPECT_EQ(next.RunUntilDialog(), "Part of the update did not work, so the game went back to what it had "
+                                             "before.");
+            next.TapDialog("m_Btn_Sure");
+        }
+        ASSERT_TRUE(next.RunUntilPlaying());
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), kept ? std::optional<std::string>("hello") : std::nullopt);
+        EXPECT_FALSE(next.Logged("Update size is "));
+        EXPECT_EQ(server.CountOf(packAddress), fetched);
+
+        // This launch comes to the login.
+        GameEntryMain::Resource()->EndTrial();
+        Device third(&server, &next);
+        third.Launch(kUpdatable);
+        ASSERT_TRUE(third.RunUntilPlaying());
+        EXPECT_FALSE(third.Logged("did not work"));
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), kept ? std::optional<std::string>("hello") : std::nullopt);
+        EXPECT_EQ(server.CountOf(packAddress), fetched);
+    }
+}
+
+// An asset of an installed pack that fails in use sets that pack aside at once: the content that was there before
+// takes its place in the same launch and at the next, which fetches nothing. What shipped is not set aside.
+TEST_F(Update, APackWhoseAssetFailsInUseIsSetAsideAtOnce) {
+    PublishPack("news");
+    Device device(&server);
+    AcceptUpdate(device);
+    ASSERT_TRUE(device.RunUntilPlaying());
+    GameEntryMain::Resource()->EndTrial();
+    EXPECT_FALSE(GameEntryMain::Resource()->SetAside(engine::kNameTablePath, "a test"));
+    EXPECT_TRUE(GameEntryMain::Resource()->SetAside("Texts/news", "a test"));
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
+    EXPECT_TRUE(engine::Assets::Has(engine::kNameTablePath));
+    EXPECT_EQ(GameEntryMain::Resource()->TakeSetAside(), std::vector<std::string>{"news"});
+    EXPECT_TRUE(GameEntryMain::Resource()->TakeSetAside().empty());
+
+    Device next(&server, &device);
+    next.Launch(kUpdatable);
+    ASSERT_TRUE(next.RunUntilPlaying());
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
+    EXPECT_EQ(server.CountOf(packAddress), 1);
 }
 
 // A refused pack does not let the launch go on past another pack of the update that could not be downloaded: that one

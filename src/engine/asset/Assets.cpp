@@ -24,7 +24,8 @@ struct State {
     std::shared_ptr<AssetSource> source;
     std::shared_ptr<AssetSource> shipped;
     std::set<std::string, std::less<>> replaced; // By the shipped copy, each logged once.
-    std::vector<LoaderEntry> loaders;            // The latest first.
+    std::function<void(const std::string&, const std::string&)> onReplaced;
+    std::vector<LoaderEntry> loaders; // The latest first.
     std::map<std::string, Asset> cache;
     std::optional<std::map<std::string, Paths, std::less<>>> names;
     std::vector<std::string> missing;
@@ -66,6 +67,10 @@ void Assets::SetSource(std::shared_ptr<AssetSource> source, std::shared_ptr<Asse
     Current().names.reset();
 }
 
+void Assets::OnReplaced(std::function<void(const std::string& path, const std::string& why)> told) {
+    Current().onReplaced = std::move(told);
+}
+
 std::shared_ptr<AssetSource> Assets::Folder(std::string folder) {
     return std::make_shared<FolderSource>(std::move(folder));
 }
@@ -105,9 +110,11 @@ Asset Assets::Load(const std::string& path) {
         } catch (const std::exception&) {
             std::rethrow_exception(refused);
         }
-        if (Current().replaced.insert(path).second)
+        if (Current().replaced.insert(path).second) {
             base::Log(base::LogLevel::Warning, "'{}' cannot be read, so the copy that came with the game is used: {}",
                       path, error.what());
+            if (Current().onReplaced) Current().onReplaced(path, error.what());
+        }
     }
     if (asset) cache[path] = asset;
     return asset;

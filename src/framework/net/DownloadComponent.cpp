@@ -99,8 +99,11 @@ void DownloadComponent::Start(Job& job) {
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(job.info.DownloadPath).parent_path(), ignored);
         job.received = std::make_shared<std::ofstream>(ReceivedPath(job.info), std::ios::binary | std::ios::trunc);
-        request.onBody = [file = job.received](std::string_view bytes) {
+        job.writeError = std::make_shared<std::atomic<int>>(0);
+        request.onBody = [file = job.received, writeError = job.writeError](std::string_view bytes) {
+            errno = 0;
             file->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            if (!file->good()) *writeError = errno;
             return file->good();
         };
     }
@@ -123,7 +126,9 @@ bool DownloadComponent::Advance(Job& job) {
     if (!job.transfer->done) return false;
 
     if (!job.checking && response.Ok() && job.fileCheck) {
+        errno = 0;
         job.received->close();
+        if (!job.received->good()) *job.writeError = errno;
         if (job.received->good())
             job.checking = engine::Background::Run([check = job.fileCheck, received = ReceivedPath(job.info),
                                                     checked = CheckedPath(job.info)] { check(received, checked); });
@@ -135,6 +140,8 @@ bool DownloadComponent::Advance(Job& job) {
     if (job.checking && !job.checking->done) return false;
 
     try {
+        // A download that the disk had no room for fails as such, whatever the transfer made of its end.
+        if (job.writeError) base::ThrowIfDiskFull(*job.writeError);
         if (!response.Ok()) throw std::runtime_error(response.error);
         if (job.fileCheck && !job.checking) throw std::runtime_error("The download could not be written.");
         if (job.checking && !job.checking->error.empty()) throw std::runtime_error(job.checking->error);

@@ -8,6 +8,7 @@
 #include "framework/FrameworkComponent.h"
 #include "framework/net/DownloadEvents.h"
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -71,7 +72,8 @@ private:
         bool hasDeadline; // As the request's.
         FileCheck fileCheck = {};
         MainThreadCheck then = {};
-        std::shared_ptr<std::ofstream> received = {}; // What has come, for a download to the disk.
+        std::shared_ptr<std::ofstream> received = {};      // What has come, for a download to the disk.
+        std::shared_ptr<std::atomic<int>> writeError = {}; // The errno of a write of it that failed.
         std::shared_ptr<engine::HttpTransfer> transfer = {};
         std::shared_ptr<std::string> bytes = {}; // Once the transfer is over, while they are checked.
         std::shared_ptr<const engine::BackgroundJob> checking = {};

@@ -42,8 +42,14 @@ struct ResourceGroup {
     int ReadyCount = 0;
     std::int64_t TotalCompressedLength = 0;
     std::int64_t ReadyCompressedLength = 0;
+    // What the missing packs take on the disk once installed, and the largest of them as it comes: each lies there
+    // both ways while it is checked.
+    std::int64_t MissingLength = 0;
+    std::int64_t LargestMissingCompressedLength = 0;
 
     bool Ready() const { return ReadyCount >= TotalCount; }
+    // The room on the disk that fetching the missing packs needs.
+    std::int64_t RoomToFetch() const { return MissingLength + LargestMissingCompressedLength; }
 };
 
 // Moved count, removed count, update count, total length, total compressed length.

@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/BaseComponent.h"
+#include "framework/event/EventComponent.h"
+#include "framework/resource/ResourceEvents.h"
 #include "framework/resource/ResourceUpdater.h"
 
 namespace framework {
@@ -18,7 +20,9 @@ base::Task<> NextFrame(base::Action<> action) {
 
 ResourceComponent::ResourceComponent(ResourceMode mode) : m_mode(mode) {}
 
-ResourceComponent::~ResourceComponent() = default;
+ResourceComponent::~ResourceComponent() {
+    engine::Assets::OnReplaced({});
+}
 
 void ResourceComponent::OnCreate() {
     FrameworkComponent::OnCreate();
@@ -31,6 +35,10 @@ void ResourceComponent::OnCreate() {
         engine::Assets::SetSource(engine::Assets::Folder(content / "editor"));
     else
         m_updater = std::make_unique<ResourceUpdater>(m_readOnlyPath, m_readWritePath);
+    // The shipped copy serves at once; its pack is set aside a frame later, away from the load under way.
+    engine::Assets::OnReplaced([this](const std::string& path, const std::string& why) {
+        NextFrame({this, [this, path, why] { SetAside(path, why); }});
+    });
     engine.On(engine::Phase::Network).Add({this, &ResourceComponent::CompleteLoads});
 }
 
@@ -128,6 +136,20 @@ void ResourceComponent::UpdateResources(const std::string& groupName, UpdateReso
 
 const std::vector<std::string>& ResourceComponent::RefusedPacks() const {
     return Updater().Refusals();
+}
+
+void ResourceComponent::EndTrial() {
+    if (m_updater) m_updater->EndTrial();
+}
+
+bool ResourceComponent::SetAside(const std::string& assetName, const std::string& why) {
+    const std::optional<std::string> pack = m_updater ? m_updater->SetAside(assetName, why) : std::nullopt;
+    if (pack) Registry::Get<EventComponent>().Fire(ResourceSetAsideEventArgs{*pack});
+    return pack.has_value();
+}
+
+std::vector<std::string> ResourceComponent::TakeSetAside() {
+    return m_updater ? m_updater->TakeSetAside() : std::vector<std::string>();
 }
 
 } // namespace framework

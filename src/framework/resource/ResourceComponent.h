@@ -56,6 +56,18 @@ public:
     void UpdateResources(const std::string& groupName, UpdateResourcesCompleteCallback onComplete);
     const std::vector<std::string>& RefusedPacks() const;
 
+    // --- The trial of an update (docs/startup.md)
+
+    // An installed update stays on trial until a launch with it comes this far; one that never does is taken back at
+    // the next launch. Nothing happens outside the updatable modes.
+    void EndTrial();
+    // The pack of an installed update that holds `assetName` failed in use: that version of it is set aside, and the
+    // last good copy takes its place at once. Answers whether there was such a pack, and if so fires a
+    // ResourceSetAsideEventArgs; an asset of what shipped answers false.
+    bool SetAside(const std::string& assetName, const std::string& why);
+    // The names of the packs set aside at this launch that nobody has told the player of yet, and then none.
+    std::vector<std::string> TakeSetAside();
+
 protected:
     void OnCreate() override;
 

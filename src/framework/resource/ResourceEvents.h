@@ -28,4 +28,9 @@ struct ResourceUpdateFailureEventArgs {
     std::string ErrorMessage;
 };
 
+// A pack of an installed update failed in use and was set aside; its last good copy is mounted in its place.
+struct ResourceSetAsideEventArgs {
+    std::string Name;
+};
+
 } // namespace framework

@@ -23,6 +23,18 @@ constexpr int kRetryCount = 3;
 constexpr char kWantedListName[] = "ResourceList.wanted.json";
 // The pack files found whole, by path, with their size and time then.
 constexpr char kVerifiedName[] = "ResourceList.verified.json";
+// The versions of packs that were refused at their check or failed in use, by name and hash code, with why: they are
+// not fetched or mounted again, while a server that lists another version of the same pack has it fetched.
+constexpr char kSetAsideName[] = "ResourceList.setaside.json";
+// An installed update that no launch has brought to the login yet: the list that it replaced, its own packs, and
+// whether a launch with it is under way. A launch that finds one under way finds the one before it dead.
+constexpr char kTrialName[] = "ResourceList.trial.json";
+// So many versions set aside are remembered, the latest, however many a server goes through.
+constexpr std::size_t kSetAsideKept = 256;
+
+bool Same(const PackInfo& one, const PackInfo& other) {
+    return one.Name == other.Name && one.HashCode == other.HashCode;
+}
 
 std::int64_t Ticks(fs::file_time_type time) {
     return static_cast<std::int64_t>(time.time_since_epoch().count());
@@ -35,8 +47,10 @@ public:
     struct File {
         std::string_view bytes;
         const base::MappedFile* pack;
+        std::size_t index; // Of `infos`.
     };
     std::vector<std::unique_ptr<base::MappedFile>> packs;
+    std::vector<PackInfo> infos;
     std::map<std::string, File, std::less<>> files;
 
     bool Has(const std::string& path) const override { return files.contains(path); }
@@ -103,11 +117,23 @@ ResourceUpdater::ResourceUpdater(fs::path readOnlyPath, fs::path readWritePath)
     : m_readOnlyPath(std::move(readOnlyPath)), m_readWritePath(std::move(readWritePath)),
       m_packaged(ReadList(m_readOnlyPath / ResourceList::kLocalName).value_or(ResourceList{})) {
     ReadVerified();
+    ReadSetAside();
     Events().Subscribe<DownloadStartEventArgs>({this, &ResourceUpdater::OnStart});
     Events().Subscribe<DownloadUpdateEventArgs>({this, &ResourceUpdater::OnUpdate});
     Events().Subscribe<DownloadSuccessEventArgs>({this, &ResourceUpdater::OnSuccess});
     Events().Subscribe<DownloadFailureEventArgs>({this, &ResourceUpdater::OnFailure});
     Mount(m_packaged);
+}
+
+// A launch that ends by itself, as when the player quits, has not died on the update on trial: the next one tries it
+// again. One that ends in an exception, or is killed, leaves it marked as under way.
+ResourceUpdater::~ResourceUpdater() {
+    if (!m_lastGood || std::uncaught_exceptions() > 0) return;
+    const fs::path file = m_readWritePath / kTrialName;
+    std::optional<base::Json> record = base::TryParseJson(base::ReadFile(file).value_or(""));
+    if (!record || !record->is_object()) return;
+    (*record)["Running"] = false;
+    base::Guard("ending a launch on trial", [&] { base::WriteFile(file, base::WriteJson(*record)); });
 }
 
 void ResourceUpdater::SetPrefixUri(std::string uri) {
@@ -162,11 +188,153 @@ void ResourceUpdater::ReadVerified() {
                                 fs::file_time_type(fs::file_time_type::duration(verified[1].get<std::int64_t>()))};
 }
 
-// The last update if it is still whole, else what shipped.
+// What is not such a record is as if nothing had been set aside.
+void ResourceUpdater::ReadSetAside() {
+    const std::optional<base::Json> record =
+        base::TryParseJson(base::ReadFile(m_readWritePath / kSetAsideName).value_or(""));
+    if (!record || !record->is_array()) return;
+    for (const base::Json& entry : *record)
+        if (entry.is_array() && entry.size() == 3 && entry[0].is_string() && entry[1].is_number_integer() &&
+            entry[2].is_string())
+            m_setAside.push_back({entry[0].get<std::string>(), entry[1].get<int>(), entry[2].get<std::string>()});
+    if (m_setAside.size() > kSetAsideKept)
+        m_setAside.erase(m_setAside.begin(), m_setAside.end() - static_cast<std::ptrdiff_t>(kSetAsideKept));
+}
+
+const std::string* ResourceUpdater::WhySetAside(const PackInfo& pack) const {
+    for (const SetAsideVersion& version : m_setAside)
+        if (version.name == pack.Name && version.hashCode == pack.HashCode) return &version.why;
+    return nullptr;
+}
+
+void ResourceUpdater::NoteSetAside(const PackInfo& pack, const std::string& why, bool tell) {
+    if (WhySetAside(pack)) return;
+    if (m_setAside.size() >= kSetAsideKept) m_setAside.erase(m_setAside.begin());
+    m_setAside.push_back({pack.Name, pack.HashCode, why});
+    if (tell) m_untold.push_back(pack.Name);
+    base::Json record = base::Json::array();
+    for (const SetAsideVersion& version : m_setAside)
+        record.push_back({version.name, version.hashCode, version.why});
+    base::Guard("noting a pack set aside",
+                [&] { base::WriteFile(m_readWritePath / kSetAsideName, base::WriteJson(record)); });
+}
+
+ResourceList ResourceUpdater::WithoutSetAside(const ResourceList& list) const {
+    const std::optional<ResourceList> installed = ReadList(m_readWritePath / ResourceList::kLocalName);
+    ResourceList kept{list.Version, {}};
+    for (const PackInfo& pack : list.Packs) {
+        if (!WhySetAside(pack)) {
+            kept.Packs.push_back(pack);
+            continue;
+        }
+        for (const std::optional<ResourceList>& older : {installed, m_lastGood, std::optional(m_packaged)}) {
+            const auto copy = older ? std::ranges::find(older->Packs, pack.Name, &PackInfo::Name)
+                                    : std::vector<PackInfo>::const_iterator();
+            if (older && copy != older->Packs.end() && !WhySetAside(*copy) && ReadPack(*copy)) {
+                kept.Packs.push_back(*copy);
+                break;
+            }
+        }
+    }
+    return kept;
+}
+
+// The last update, less what is set aside, if it is still whole; else what shipped.
 ResourceList ResourceUpdater::InstalledList() const {
     const std::optional<ResourceList> updated = ReadList(m_readWritePath / ResourceList::kLocalName);
+    if (!updated) return m_packaged;
+    const ResourceList kept = WithoutSetAside(*updated);
     const auto isThere = [this](const PackInfo& pack) { return ReadPack(pack).has_value(); };
-    return updated && std::ranges::all_of(updated->Packs, isThere) ? *updated : m_packaged;
+    return std::ranges::all_of(kept.Packs, isThere) ? kept : m_packaged;
+}
+
+void ResourceUpdater::CheckTrial() {
+    if (std::exchange(m_trialChecked, true)) return;
+    const fs::path file = m_readWritePath / kTrialName;
+    const std::optional<base::Json> record = base::TryParseJson(base::ReadFile(file).value_or(""));
+    std::vector<std::string> names;
+    bool running = false;
+    try {
+        if (!record) return;
+        m_lastGood = ResourceList::Parse(record->at("Previous").get<std::string>());
+        names = record->at("Packs").get<std::vector<std::string>>();
+        running = record->at("Running").get<bool>();
+    } catch (const std::exception& error) {
+        base::Log(base::LogLevel::Warning, "Ignoring '{}': {}", file.string(), error.what());
+        m_lastGood.reset();
+        std::error_code ignored;
+        fs::remove(file, ignored);
+        return;
+    }
+    if (!running) {
+        base::Json marked = *record;
+        marked["Running"] = true;
+        base::Guard("marking a launch on trial", [&] { base::WriteFile(file, base::WriteJson(marked)); });
+        return;
+    }
+
+    // The last launch with the update ended before the login: each of its packs is taken back.
+    if (const std::optional<ResourceList> installed = ReadList(m_readWritePath / ResourceList::kLocalName)) {
+        for (const PackInfo& pack : installed->Packs)
+            if (std::ranges::find(names, pack.Name) != names.end()) {
+                base::Log(
+                    base::LogLevel::Warning,
+                    "The pack '{}' of the update is set aside, as the last launch with it ended before the login.",
+                    pack.Name);
+                NoteSetAside(pack, "the last launch with it ended before the login", true);
+            }
+        base::Guard("taking an update back", [&] {
+            base::WriteFile(m_readWritePath / ResourceList::kLocalName, WithoutSetAside(*installed).Write());
+        });
+    }
+    // What it went back to is the installed content now.
+    m_lastGood.reset();
+    std::error_code ignored;
+    fs::remove(file, ignored);
+}
+
+// The packs of `next` that are neither what shipped nor of the last good content are on trial, with the last good
+// content to go back to.
+void ResourceUpdater::StartTrial(const ResourceList& installed, const ResourceList& next) {
+    const ResourceList& good = m_lastGood ? *m_lastGood : installed;
+    std::vector<std::string> fresh;
+    for (const PackInfo& pack : next.Packs)
+        if (std::ranges::none_of(good.Packs, [&](const PackInfo& old) { return Same(old, pack); }) &&
+            std::ranges::none_of(m_packaged.Packs, [&](const PackInfo& old) { return Same(old, pack); }))
+            fresh.push_back(pack.Name);
+    if (fresh.empty()) return;
+    m_lastGood = good;
+    const base::Json record = {{"Previous", good.Write()}, {"Packs", fresh}, {"Running", true}};
+    base::WriteFile(m_readWritePath / kTrialName, base::WriteJson(record));
+}
+
+void ResourceUpdater::EndTrial() {
+    if (!std::exchange(m_lastGood, std::nullopt)) return;
+    std::error_code ignored;
+    fs::remove(m_readWritePath / kTrialName, ignored);
+    base::Log(base::LogLevel::Info, "The update is kept, as a launch with it came to the login.");
+}
+
+std::optional<std::string> ResourceUpdater::SetAside(const std::string& path, const std::string& why) {
+    const auto source = std::static_pointer_cast<const PackSource>(m_source);
+    const auto found = source ? source->files.find(path) : decltype(source->files)::const_iterator();
+    if (!source || found == source->files.end()) return std::nullopt;
+    const PackInfo pack = source->infos.at(found->second.index);
+    if (std::ranges::any_of(m_packaged.Packs, [&](const PackInfo& shipped) { return Same(shipped, pack); }))
+        return std::nullopt;
+    base::Log(base::LogLevel::Warning, "The pack '{}' of the update is set aside, as '{}' failed in use: {}", pack.Name,
+              path, why);
+    NoteSetAside(pack, fmt::format("'{}' failed in use: {}", path, why), true);
+    const ResourceList kept = WithoutSetAside(m_mounted);
+    base::Guard("setting a pack aside",
+                [&] { base::WriteFile(m_readWritePath / ResourceList::kLocalName, kept.Write()); });
+    Mount(kept);
+    m_wanted = kept;
+    return pack.Name;
+}
+
+std::vector<std::string> ResourceUpdater::TakeSetAside() {
+    return std::exchange(m_untold, {});
 }
 
 void ResourceUpdater::Mount(const ResourceList& list) {
@@ -175,9 +343,10 @@ void ResourceUpdater::Mount(const ResourceList& list) {
         for (const PackInfo& pack : packs.Packs) {
             if (std::optional<base::MappedFile> file = ReadPack(pack)) {
                 const base::MappedFile& mapped = *source->packs.emplace_back(std::make_unique<base::MappedFile>(*file));
+                source->infos.push_back(pack);
                 base::Guard("mounting a pack", [&] {
                     for (auto& [name, bytes] : ViewArchive(mapped))
-                        source->files.try_emplace(name, PackSource::File{bytes, &mapped});
+                        source->files.try_emplace(name, PackSource::File{bytes, &mapped, source->infos.size() - 1});
                 });
             } else
                 base::Log(base::LogLevel::Error, "'{}' is missing or damaged.",
@@ -186,11 +355,14 @@ void ResourceUpdater::Mount(const ResourceList& list) {
         return source;
     };
     // What shipped stands behind an update, for an asset of it that this build cannot read.
-    engine::Assets::SetSource(open(list), list.Version == m_packaged.Version ? nullptr : open(m_packaged));
-    m_mountedVersion = list.Version;
+    auto source = open(list);
+    m_source = source;
+    engine::Assets::SetSource(std::move(source), list.Version == m_packaged.Version ? nullptr : open(m_packaged));
+    m_mounted = list;
 }
 
 CheckVersionListResult ResourceUpdater::CheckVersionList(int latestVersion) {
+    CheckTrial();
     m_wanted = latestVersion == m_packaged.Version ? m_packaged : InstalledList();
     return m_wanted->Version == latestVersion ? CheckVersionListResult::Updated : CheckVersionListResult::NeedUpdate;
 }
@@ -207,7 +379,13 @@ void ResourceUpdater::UpdateVersionList(const PackInfo& listFile, UpdateVersionL
 }
 
 void ResourceUpdater::CheckResources(const CheckResourcesCompleteCallback& onComplete) {
+    CheckTrial();
     if (!m_wanted) m_wanted = InstalledList();
+    for (const PackInfo& pack : m_wanted->Packs)
+        if (const std::string* why = WhySetAside(pack))
+            base::Log(base::LogLevel::Warning, "The pack '{}' of this version is not fetched, as it was set aside: {}",
+                      pack.Name, *why);
+    m_wanted = WithoutSetAside(*m_wanted);
     m_groups.clear();
     m_missing.clear();
     std::int64_t length = 0;
@@ -221,6 +399,9 @@ void ResourceUpdater::CheckResources(const CheckResourcesCompleteCallback& onCom
             ++group.ReadyCount;
             group.ReadyCompressedLength += pack.ZipLength;
         } else {
+            group.MissingLength += pack.Length;
+            group.LargestMissingCompressedLength =
+                std::max<std::int64_t>(group.LargestMissingCompressedLength, pack.ZipLength);
             m_missing.push_back(pack);
             length += pack.Length;
             zipLength += pack.ZipLength;
@@ -233,16 +414,21 @@ void ResourceUpdater::CheckResources(const CheckResourcesCompleteCallback& onCom
 // Answers how many packs of older versions it removed.
 int ResourceUpdater::CommitIfComplete() {
     if (!m_missing.empty()) return 0;
-    if (m_wanted->Version != m_mountedVersion) Mount(*m_wanted);
+    const ResourceList installed = InstalledList();
+    if (m_wanted->Version != m_mounted.Version) Mount(*m_wanted);
+    StartTrial(installed, *m_wanted);
     base::WriteFile(m_readWritePath / ResourceList::kLocalName, m_wanted->Write());
 
     std::error_code ignored;
     fs::remove(m_readWritePath / kWantedListName, ignored);
     std::vector<fs::path> stale;
     for (const auto& entry : fs::directory_iterator(m_readWritePath / ResourceList::kPackFolder, ignored))
-        if (std::ranges::none_of(m_wanted->Packs, [&](const PackInfo& pack) {
+        if (std::ranges::none_of(
+                m_wanted->Packs,
+                [&](const PackInfo& pack) { return entry.path() == m_readWritePath / pack.LocalName(); }) &&
+            (!m_lastGood || std::ranges::none_of(m_lastGood->Packs, [&](const PackInfo& pack) {
                 return entry.path() == m_readWritePath / pack.LocalName();
-            }))
+            })))
             stale.push_back(entry.path());
     for (const fs::path& file : stale)
         fs::remove(file, ignored);
@@ -329,13 +515,16 @@ void ResourceUpdater::OnFailure(const DownloadFailureEventArgs& event) {
         // Another try would bring the same bytes: a server that lists a pack has built it so.
         if (!refusal->empty()) {
             m_refusals.push_back(*refusal);
+            NoteSetAside(pack, *refusal, false);
             base::Log(base::LogLevel::Error, "The pack '{}' is not installed, as the game cannot read it: {}",
                       pack.Name, *refusal);
             return FinishPack(pack.Group);
         }
-        Events().Fire(
-            ResourceUpdateFailureEventArgs{pack.Name, event.DownloadUri, retryCount, kRetryCount, event.ErrorMessage});
-        if (retryCount < kRetryCount)
+        // Nor would it find more room on the disk.
+        const bool full = event.ErrorMessage == base::DiskFull::kMessage;
+        Events().Fire(ResourceUpdateFailureEventArgs{pack.Name, event.DownloadUri, full ? kRetryCount : retryCount,
+                                                     kRetryCount, event.ErrorMessage});
+        if (retryCount < kRetryCount && !full)
             Download({pack, retryCount + 1});
         else
             FinishPack(pack.Group);

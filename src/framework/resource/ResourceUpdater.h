@@ -23,6 +23,7 @@ class ResourceUpdater : public base::Object {
 public:
     // Mounts the packaged content.
     ResourceUpdater(std::filesystem::path readOnlyPath, std::filesystem::path readWritePath);
+    ~ResourceUpdater() override;
 
     void SetPrefixUri(std::string uri);
 
@@ -32,6 +33,14 @@ public:
     const ResourceGroup* GetGroup(const std::string& name) const;
     void UpdateResources(const std::string& groupName, UpdateResourcesCompleteCallback onComplete);
     const std::vector<std::string>& Refusals() const { return m_refusals; }
+
+    // The installed update is kept: a launch with it has come as far as the login.
+    void EndTrial();
+    // The pack of the mounted content that holds `path` failed when used: unless it is what shipped, that version of
+    // it is set aside and the last good copy mounted in its place. Answers the pack's name, or nothing.
+    std::optional<std::string> SetAside(const std::string& path, const std::string& why);
+    // The packs set aside at this launch that the player has not been told of yet, and then none.
+    std::vector<std::string> TakeSetAside();
 
 private:
     // The user data of the two kinds of download.
@@ -62,6 +71,16 @@ private:
     void NoteWhole(const std::filesystem::path& file) const;
     void ReadVerified();
     ResourceList InstalledList() const;
+    // A version of a pack that was refused or failed in use is neither fetched nor mounted again.
+    void ReadSetAside();
+    const std::string* WhySetAside(const PackInfo& pack) const;
+    void NoteSetAside(const PackInfo& pack, const std::string& why, bool tell);
+    // `list` with each pack that is set aside replaced by the last good copy of it that is there, else what shipped.
+    ResourceList WithoutSetAside(const ResourceList& list) const;
+    // Takes back the update on trial if the launch that last used it never reached the login, and marks this launch
+    // as one that uses it.
+    void CheckTrial();
+    void StartTrial(const ResourceList& installed, const ResourceList& next);
     void Mount(const ResourceList& list);
     int CommitIfComplete();
 
@@ -77,12 +96,23 @@ private:
     std::string m_prefixUri;
     ResourceList m_packaged;
     std::optional<ResourceList> m_wanted; // The version that the check and the update work towards.
-    int m_mountedVersion = 0;
+    ResourceList m_mounted;
     std::vector<PackInfo> m_missing;
     std::map<std::string, ResourceGroup> m_groups;
     std::map<std::string, Update> m_updates; // By group.
     std::vector<std::string> m_refusals;     // Of this run's updates: which file of which pack, and why.
     mutable std::map<std::filesystem::path, Verified> m_verified;
+    struct SetAsideVersion {
+        std::string name;
+        int hashCode;
+        std::string why;
+    };
+    std::vector<SetAsideVersion> m_setAside; // The oldest first.
+    std::vector<std::string> m_untold;       // Packs set aside at this launch, for the player.
+    // What was installed before the update on trial, while one is: its packs are kept on the disk.
+    std::optional<ResourceList> m_lastGood;
+    bool m_trialChecked = false;
+    std::shared_ptr<const engine::AssetSource> m_source; // What is mounted, to tell which pack holds an asset.
 };
 
 } // namespace framework

@@ -109,7 +109,16 @@ void UIComponent::OnLoaded(int serialId, const engine::Asset& asset) {
         form = &Prepare(request, asset);
     } catch (const std::exception& error) {
         base::ReportException("building a form", std::current_exception());
-        return OnFailed(serialId, error.what());
+        // A form of an installed update that this build cannot make: its pack gives way to the last good one, which
+        // is tried at once. What shipped is tried no further.
+        auto& resources = Registry::Get<ResourceComponent>();
+        resources.UnloadAsset(asset);
+        if (!resources.SetAside(request.assetName, error.what())) return OnFailed(serialId, error.what());
+        resources.LoadAsset(
+            request.assetName,
+            {{this, [=, this](auto&, const engine::Asset& again, float, auto&) { OnLoaded(serialId, again); }},
+             {this, [=, this](auto&, LoadResourceStatus, const std::string& why, auto&) { OnFailed(serialId, why); }}});
+        return;
     }
 
     form->m_serialId = serialId;

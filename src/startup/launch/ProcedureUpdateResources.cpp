@@ -1,5 +1,6 @@
 #include "startup/launch/ProcedureUpdateResources.h"
 
+#include "base/Files.h"
 #include "base/Text.h"
 #include "engine/Engine.h"
 #include "framework/event/EventComponent.h"
@@ -37,7 +38,16 @@ void Quit() {
     engine::Engine::Get().Quit();
 }
 
-void OpenFailureNotice(const char* message) {
+// What is free on the disk that holds `folder`, which the update is about to fill, or nothing if that cannot be told.
+std::optional<int64_t> FreeRoom(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::filesystem::space_info space = std::filesystem::space(folder, error);
+    if (error) return std::nullopt;
+    return static_cast<int64_t>(space.available);
+}
+
+void OpenFailureNotice(const std::string& message) {
     const auto notice = base::Acquire<ui::DialogParams>();
     notice->Message = message;
     notice->ConfirmText = "OK";
@@ -115,6 +125,7 @@ void ProcedureUpdateResources::OnResourcesChecked() {
     if (!group) return Logger::Error("has no resource group '" + GroupName() + "',");
     OnMeasured(ResourcesType::Resources, group->TotalCount - group->ReadyCount,
                group->TotalCompressedLength - group->ReadyCompressedLength);
+    GetUpdateResourceInfo(ResourcesType::Resources).Room = group->RoomToFetch();
 }
 
 void ProcedureUpdateResources::OnMeasured(ResourcesType part, int count, int64_t length) {
@@ -122,16 +133,37 @@ void ProcedureUpdateResources::OnMeasured(ResourcesType part, int count, int64_t
                                    .CheckComplete = true,
                                    .NeedUpdate = count > 0,
                                    .UpdateCount = count,
-                                   .UpdateLength = length};
+                                   .UpdateLength = length,
+                                   .Room = length};
 }
 
+// An update that the launch before took back is told of first, once.
 void ProcedureUpdateResources::NoticeUpdate() {
     m_NoticeUpdate = true;
+    if (GameEntryMain::Resource()->TakeSetAside().empty()) return AskUpdate();
+    const auto notice = base::Acquire<ui::DialogParams>();
+    notice->Title = "Notice";
+    notice->Message = kSetAsideNotice;
+    notice->ConfirmText = "OK";
+    notice->OnClickConfirm = {m_visit, this, &ProcedureUpdateResources::AskUpdate};
+    BootViews().OnOpenUIDialogForm(notice);
+    BootViews().UIDialogForm->HideCancel();
+}
+
+void ProcedureUpdateResources::AskUpdate() {
     int64_t total = 0;
     for (const UpdateResourceInfo& info : m_UpdateResourceInfos)
         total += info.UpdateLength;
     m_progress.m_UpdateTotalZipLength = total;
     if (total <= 0) return StartUpdates();
+    // A disk without room for the update is said to be full before anything is fetched.
+    m_room = 0;
+    for (const UpdateResourceInfo& info : m_UpdateResourceInfos)
+        m_room += info.Room;
+    if (const std::optional<int64_t> free = FreeRoom(GameEntryMain::Resource()->ReadWritePath())) {
+        m_free = *free;
+        if (m_free < m_room) return OpenNoRoomNotice();
+    }
 
     const std::string size = FileUtils::GetLengthString(total);
     Logger::Info("There is " + size + " update(s)");
@@ -194,10 +226,26 @@ void ProcedureUpdateResources::KeepInstalledResources() {
     BootViews().UIDialogForm->HideCancel();
 }
 
+void ProcedureUpdateResources::OpenNoRoomNotice() {
+    const std::string room = FileUtils::GetLengthString(m_room);
+    Logger::Error(
+        fmt::format("The update needs {} on the disk, and {} is free.", room, FileUtils::GetLengthString(m_free)));
+    OpenFailureNotice(fmt::format("There is not enough space on the device for the update, which needs {}. Please free "
+                                  "{} and try again.",
+                                  room,
+                                  m_room > m_free ? FileUtils::GetLengthString(m_room - m_free) + " more"
+                                                  : std::string("some more space")));
+}
+
 void ProcedureUpdateResources::OnResourceUpdateFailure(const ResourceUpdateFailureEventArgs& event) {
     const std::string line =
         fmt::format("Update resource '{}' failure from '{}' with error message '{}', retry count '{}'.", event.Name,
                     event.DownloadUri, event.ErrorMessage, event.RetryCount);
+    if (event.ErrorMessage == base::DiskFull::kMessage) {
+        Logger::Error(line);
+        m_ResourceLost = true;
+        return OpenNoRoomNotice();
+    }
     if (event.RetryCount < event.TotalRetryCount) {
         Logger::Info(line);
         m_progress.Record(event.Name, 0, Failure);
@@ -211,7 +259,9 @@ void ProcedureUpdateResources::OnResourceUpdateFailure(const ResourceUpdateFailu
 void ProcedureUpdateResources::OnDownloadFailure(const DownloadFailureEventArgs& event) {
     const auto file = event.UserData.Shared<VersionedFile>();
     if (!file) return;
-    if (event.ErrorMessage == "Received no data in response")
+    if (event.ErrorMessage == base::DiskFull::kMessage)
+        OpenNoRoomNotice();
+    else if (event.ErrorMessage == "Received no data in response")
         OpenFailureNotice(kNoNetwork);
     else if (base::Contains(event.ErrorMessage, "HTTP/1.1 404 Not Found"))
         OpenFailureNotice(kNoSuchPath);

@@ -11,6 +11,10 @@
 
 namespace startup {
 
+// What the player is told once when packs of an installed update failed and were set aside.
+inline constexpr char kSetAsideNotice[] =
+    "Part of the update did not work, so the game went back to what it had before.";
+
 struct UpdateResourceInfo {
     startup::ResourcesType ResourcesType;
     bool CheckComplete = false;
@@ -18,6 +22,7 @@ struct UpdateResourceInfo {
     bool NeedUpdate = false;
     int UpdateCount = 0;
     int64_t UpdateLength = 0;
+    int64_t Room = 0; // On the disk, while it is fetched.
 };
 
 class ProcedureUpdateResources : public LaunchProcedure {
@@ -33,17 +38,22 @@ private:
     void OnResourcesChecked();
     void OnMeasured(ResourcesType part, int count, int64_t length);
     void NoticeUpdate();
+    void AskUpdate();
     void StartUpdates();
     void StartUpdate(ResourcesType part);
     void OnUpdated(ResourcesType part, const std::string& what, bool result);
     void KeepInstalledResources();
     void OnResourceUpdateFailure(const framework::ResourceUpdateFailureEventArgs& event);
     void OnDownloadFailure(const framework::DownloadFailureEventArgs& event);
+    void OpenNoRoomNotice();
 
     std::vector<UpdateResourceInfo> m_UpdateResourceInfos;
     bool m_NoticeUpdate = false;
     // A pack used up its tries, so the launch cannot go on without it, whatever else was refused.
     bool m_ResourceLost = false;
+    // The room on the disk that the update needs, and what was free when it was asked for.
+    int64_t m_room = 0;
+    int64_t m_free = 0;
     UpdateProgress m_progress;
     base::Scope m_visit;
 };

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/widgets/InputField.h"
+#include "framework/resource/ResourceComponent.h"
 #include "platform/sdk/SDKManager.h"
 #include "server/records/LoginRecords.h"
 #include "server/routing/MainSceneData.h"
@@ -10,6 +11,7 @@
 #include "shell/registry/CustomGameEntry.h"
 #include "shell/registry/GameConfig.h"
 #include "shell/store/LocalDataSaveUtil.h"
+#include "startup/launch/GameEntry.h"
 #include "startup/runtime/EventName.h"
 #include "startup/runtime/Logger.h"
 #include "ui/Controls.h"
@@ -51,6 +53,7 @@ void UILoginForm::OnInit(const base::Any& userData) {
 
 void UILoginForm::OnOpen(const base::Any& userData) {
     UIFixBaseForm::OnOpen(userData);
+    startup::GameEntry::Resource()->EndTrial();
     InitServerData();
     TryAutoLoginInSdkEnv();
 }
