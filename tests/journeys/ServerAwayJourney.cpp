@@ -280,6 +280,27 @@ TEST_F(ServerAwayJourney, APaymentAsTheServerIsKilledIsAskedAfterAtTheNextLogin)
     GoodsShownOnce(before);
 }
 
+// A player who asks nothing of the server while it is away, reading the chat, stays on it, unhindered by the game's own
+// refreshes that are lost meanwhile; what they next ask of the server tells them, and takes them to the login.
+TEST_F(ServerAwayJourney, AnIdlePlayerStaysOnTheChatAndIsToldAtTheNextCommand) {
+    EnterHall(3);
+    Play("tap UIChatroomForm \n wait 1");
+    away = true;
+    Play("wait 75");
+    EXPECT_TRUE(drive::Driver::HasForm("UIChatroomForm"));
+    EXPECT_NO_THROW(Play("until procedure ProcedureMainScene 0.1"));
+    EXPECT_FALSE(ui::UIExtension::WaitSignHeld());
+    EXPECT_THAT(Toasts(), testing::IsEmpty());
+
+    away = false;
+    Play("tap m_Btn_close \n tap UIStoreForm \n until form UIStoreForm");
+    ScrollTo("Pocket Money");
+    Play("tap \"Pocket Money\" \n until procedure ProcedureLogin 20 \n until form UIDialogForm \n wait 1");
+    EXPECT_TRUE(Shows("The connection to the server was lost, so what you see may not be what the server holds. "
+                      "Please log in again."));
+    Play("tap OK \n login \n until procedure ProcedureMainScene 60");
+}
+
 // A trial's first win that did not reach the server is sent again after the login, where the server did not hold it.
 TEST_F(ServerAwayJourney, ATrialWonWhileTheServerIsAwayIsClearedAfterTheLogin) {
     Strengthen(30);
@@ -376,6 +397,9 @@ TEST_F(ServerAwayPlainJourney, RepliesGivenUpOnTheWayToTheHallStillEndAtTheLogin
     Play("tap m_Btn_start \n until procedure ProcedureBattle 60 \n wait 1");
     shell::BusinessProcedureBase::Current()->ChangeSceneTrigger = true;
     Play("until procedure ProcedurePreloadMainSceneRecource");
+    // Given up while the player waits for a command of theirs.
+    away = true;
+    shell::CustomGameEntry::WebApi()->update_resource();
     shell::CustomGameEntry::WebApi()->GiveUpQueue();
     BackInTime();
     EXPECT_EQ(server::Player().money, StoredPlayer().main.money);

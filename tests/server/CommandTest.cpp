@@ -216,6 +216,37 @@ TEST_F(Commands, ACommandOfAnEarlierLoginEndsWithIt) {
     EXPECT_EQ(Header("/game/compensate_request", "token"), "second-key");
 }
 
+// The game's own refreshes, lost with their compensations, show no wait and no tip and take nobody to the login: the
+// player asked for nothing. What the player asks for next says that the connection was lost, and goes to the login.
+TEST_F(Commands, LostRefreshesAloneLeaveTheIdlePlayerWhereTheyAreUntilTheyAskForSomething) {
+    LogIn();
+    Lose("/game/update_resource");
+    Lose("/game/compensate_request");
+    const int tips = Opened(EUIFormId::UITipsForm);
+    {
+        const HttpRequestManager::InBackground refresh;
+        Api().update_resource();
+    }
+    Settle();
+    EXPECT_FALSE(Transport().HoldsOn());
+    WaitForCompensation();
+    WaitForCompensation();
+    EXPECT_TRUE(shell::CustomGameEntry::LoginManager()->IsLogin());
+    EXPECT_FALSE(Transport().HoldsOn());
+    EXPECT_EQ(Opened(EUIFormId::UILoadingOneForm), 0);
+    EXPECT_EQ(Opened(EUIFormId::UITipsForm), tips);
+    EXPECT_EQ(Opened(EUIFormId::UIDialogForm), 0);
+    EXPECT_THAT(Transport().PostRequestIdQueue, IsEmpty());
+
+    const int sent = wire.CountOf("/game/hero_wear");
+    Api().hero_wear(1, Note("wear"));
+    Settle();
+    EXPECT_FALSE(shell::CustomGameEntry::LoginManager()->IsLogin());
+    EXPECT_EQ(Opened(EUIFormId::UIDialogForm), 1);
+    EXPECT_EQ(wire.CountOf("/game/hero_wear"), sent) << "not sent under a state that may not be the server's";
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(Commands, CompensationNeedsALoginGoesToTheSameRoleAndIsNotRepeated) {
     Api().hero_wear(1, {}, Note("fail"));
     Settle();

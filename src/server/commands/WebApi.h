@@ -167,9 +167,12 @@ public:
     void OnRequestSucc(int httpCode, const base::Json& response, const Reply& succCallback, const Reply& failCallback,
                        bool isNeedShowDialog_failed, bool isNeedShowDialog_succeed);
     // The order of the replies cannot be kept, as a command's outcome will not come. The replies held back are dropped
-    // unapplied, so the player is told that the connection was lost and taken to the login, which brings the server's
-    // state anew.
+    // unapplied. A player who waits for one of them is told that the connection was lost and taken to the login, which
+    // brings the server's state anew; one who asked for none of them, being idle, reading or chatting, stays where they
+    // are and is told so when they next ask the server for something.
     void GiveUpQueue() { ExecuteAllIncremental(true); }
+    // Tells the player that the connection was lost, and takes them to the login.
+    void TellConnectionLost();
 
 private:
     enum class Route { Game, GameWithoutToast, Control };

@@ -8,6 +8,7 @@
 #include "server/reddot/FunctionShowManager.h"
 #include "server/routing/BlockSupport.h"
 #include "server/routing/ItemServerData.h"
+#include "server/transport/HttpRequestManager.h"
 #include "startup/launch/GameEntry.h"
 #include "startup/runtime/EventName.h"
 #include "startup/runtime/MessengerInfo.h"
@@ -108,6 +109,7 @@ std::pair<std::int64_t, std::int64_t> MainServerData::GetEnergyUpdateTime() cons
 }
 
 void MainServerData::UpdateResource() {
+    const HttpRequestManager::InBackground refresh;
     if (IsInHall()) Api().update_resource();
 }
 
@@ -127,6 +129,7 @@ void MainServerData::OnEnergyTick() {
     if (!IsInHall()) return;
     const auto [now, next] = GetEnergyUpdateTime();
     if (next >= now) return SendEnergyCountdown();
+    const HttpRequestManager::InBackground refresh;
     Api().update_resource({this, &MainServerData::SendEnergyCountdown},
                           {this, [this] { CancelTimer(_energyUpdateTimeId); }});
 }

@@ -45,7 +45,7 @@ void HttpRequestManager::HttpPostRequest(std::string api, std::string jsonForm, 
                                          bool isConfigServerPost, int retryTimes,
                                          std::optional<std::int64_t> requestId) {
     Post({api, api, std::move(httpCallback), isConfigServerPost, retryTimes, requestId,
-          shell::CustomGameEntry::LoginManager()->Token},
+          shell::CustomGameEntry::LoginManager()->Token, m_background > 0},
          std::move(jsonForm));
 }
 
@@ -60,15 +60,28 @@ std::string HttpRequestManager::BaseUrl(std::string_view api, bool isConfigServe
                                                           : config.ExportTestControlServerUrl();
 }
 
-void HttpRequestManager::RequestQueue(const std::string& api, std::int64_t requestId) {
-    if (PostRequestMap.try_emplace(requestId, PostRequestQueueData{api, requestId}).second)
+HttpRequestManager::InBackground::InBackground() {
+    ++shell::CustomGameEntry::HttpRequestManager()->m_background;
+}
+
+HttpRequestManager::InBackground::~InBackground() {
+    --shell::CustomGameEntry::HttpRequestManager()->m_background;
+}
+
+void HttpRequestManager::RequestQueue(const std::string& api, std::int64_t requestId, bool background) {
+    if (PostRequestMap.try_emplace(requestId, PostRequestQueueData{api, requestId, {}, {}, background}).second)
         PostRequestIdQueue.push_back(requestId);
+}
+
+bool HttpRequestManager::PlayerWaits() const {
+    return std::ranges::any_of(PostRequestMap, [](const auto& entry) { return !entry.second.background; });
 }
 
 void HttpRequestManager::ClearRequestQueue() {
     PostRequestIdQueue.clear();
     PostRequestMap.clear();
     PostResponseMap.clear();
+    LostUnseen = false;
     HoldOn(false);
 }
 
@@ -81,8 +94,14 @@ void HttpRequestManager::HoldOn(bool waiting) {
 }
 
 base::Task<> HttpRequestManager::Post(CompensateStatus status, std::string jsonForm) {
+    const bool ordered = !status.isConfigServerPost && !Contains(NotEnqueueApi, status.api);
+    if (ordered && LostUnseen && m_background == 0 && status.api != kCompensateApi) {
+        // The player asks for something while the screens may show what the server does not hold.
+        Api().TellConnectionLost();
+        co_return;
+    }
     if (!status.requestId) status.requestId = shell::TimeUtils::BeiJingTimeStampSeconds() + ++requestIdIncrease;
-    if (!status.isConfigServerPost && !Contains(NotEnqueueApi, status.api)) RequestQueue(status.api, *status.requestId);
+    if (ordered) RequestQueue(status.api, *status.requestId, status.background);
 
     const std::string url = BaseUrl(status.roleApi, status.isConfigServerPost) + status.api;
     Logger::Debug("POST:" + url);
@@ -109,8 +128,8 @@ base::Task<> HttpRequestManager::Post(CompensateStatus status, std::string jsonF
     // A reply that cannot be read is as good as lost: the server may have carried the command out, and the replies
     // after it wait for its place in the order. So it is asked for again, as a lost one is.
     if (response.result != engine::HttpResult::ConnectionError && response.status <= 300 && !unreadable) co_return;
-    // The replies after a queued command wait for it, and so does the player.
-    if (PostRequestMap.contains(*status.requestId)) HoldOn(true);
+    // The replies after a queued command wait for it, and so does the player, if one of them is theirs.
+    if (PostRequestMap.contains(*status.requestId) && PlayerWaits()) HoldOn(true);
     // On the wall clock: a paused game, as on the pause menu's way out of a run, must not hold the answer up.
     co_await engine::Time::DelayUnscaled(COMPENSATE_SECONDS);
     Compensate(std::move(status));
@@ -172,7 +191,7 @@ void HttpRequestManager::ReportUnreadable(const CompensateStatus& status, const 
 
 base::Task<> HttpRequestManager::Watch(std::int64_t requestId) {
     co_await engine::Time::DelayUnscaled(PATIENCE_SECONDS);
-    if (m_underWay.contains(requestId) && PostRequestMap.contains(requestId)) HoldOn(true);
+    if (m_underWay.contains(requestId) && PostRequestMap.contains(requestId) && PlayerWaits()) HoldOn(true);
 }
 
 bool HttpRequestManager::Outlived(const CompensateStatus& status) {
@@ -200,7 +219,8 @@ void HttpRequestManager::Compensate(CompensateStatus status) {
         status.api = kCompensateApi;
         Post(std::move(status), "");
     }
-    ui::UIExtension::OpenTips("Request timed out. Your current network connection seems poor~", true);
+    if (!status.background)
+        ui::UIExtension::OpenTips("Request timed out. Your current network connection seems poor~", true);
 }
 
 Json HttpRequestManager::Stamped(Json reply, const CompensateStatus& status) {

@@ -26,6 +26,7 @@ struct PostRequestQueueData {
     std::int64_t RequestId = 0;
     Reply succCallback = {};
     base::Json response = {};
+    bool background = false; // the game's own, as a poll: nobody waits for it
 
     const base::Json& Incremental() const { return base::Member(response, "incremental"); }
     // The whole state has to be in place before a change to it can apply.
@@ -34,6 +35,16 @@ struct PostRequestQueueData {
 
 class HttpRequestManager : public framework::FrameworkComponent {
 public:
+    // Commands sent while one lives are the game's own, such as polls and refreshes, which the player did not ask
+    // for: they show no wait, and their loss alone takes nobody to the login.
+    class InBackground {
+    public:
+        InBackground();
+        ~InBackground();
+        InBackground(const InBackground&) = delete;
+        InBackground& operator=(const InBackground&) = delete;
+    };
+
     static constexpr float COMPENSATE_SECONDS = 5; // unscaled
     // How long a queued command may be under way before the player is shown that it waits for it.
     static constexpr float PATIENCE_SECONDS = 2;
@@ -55,7 +66,12 @@ public:
                          bool isConfigServerPost = false, int retryTimes = 0,
                          std::optional<std::int64_t> requestId = {});
     static std::string GetServerUrlByApi(std::string_view api, bool isConfigServerPost);
-    void RequestQueue(const std::string& api, std::int64_t requestId);
+    void RequestQueue(const std::string& api, std::int64_t requestId, bool background = false);
+    // Whether a queued command is the player's, who then waits for it.
+    bool PlayerWaits() const;
+    // The replies of the game's own commands were given up while the player asked for nothing, so what the screens
+    // show may differ from what the server holds: the player's next command tells them, and takes them to the login.
+    bool LostUnseen = false;
     // Empties the queue and the pool, and takes down the sign that they hold the player up.
     void ClearRequestQueue();
     // Shows, or takes down, that the player waits for the server: a queued command is slow to be answered, or its reply
@@ -88,6 +104,7 @@ private:
         int retryTimes = 0;
         std::optional<std::int64_t> requestId;
         std::string token; // the login under which the command was sent
+        bool background = false;
     };
     // Reads a body and returns the call that delivers it, so that an error in the callback is no error of the body.
     using BodyReader = std::function<base::Action<>(const base::Json&)>;
@@ -107,6 +124,7 @@ private:
     base::Task<> Get(std::string url, base::Action<const std::string&> succCallback, base::Action<> failCallback);
 
     int requestIdIncrease = 0;
+    int m_background = 0; // InBackground scopes open
     int m_inFlight = 0;
     bool m_holding = false;
     std::set<std::int64_t> m_underWay; // queued requests sent and not yet answered

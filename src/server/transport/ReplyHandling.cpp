@@ -58,7 +58,8 @@ void WebApi::OnRequestSucc(int httpCode, const Json& response, const Reply& succ
         IncrementalQueue(response, succCallback, isNeedShowDialog_succeed);
         // A queued command lost on the way is asked for again, and the replies after it wait for it. The sign goes up
         // before the failure is told, so that what the caller shows for it stays on top.
-        if (const auto id = IdMember(response, "requestId"); id && Transport().PostRequestMap.contains(*id))
+        if (const auto id = IdMember(response, "requestId");
+            id && Transport().PostRequestMap.contains(*id) && Transport().PlayerWaits())
             Transport().HoldOn(true);
         return failCallback(response);
     }
@@ -117,11 +118,11 @@ void WebApi::AddToResponsePool(const Json& response, const PostRequestQueueData&
 void WebApi::ExecuteAllIncremental(bool forceInit) {
     HttpRequestManager& transport = Transport();
     if (forceInit) {
-        Logger::Error("当前网络不稳定,请道友重新登录~");
         retryResponseCurrentCount = 0;
+        if (transport.PlayerWaits()) return TellConnectionLost();
+        Logger::Error("Only the game's own commands were lost, so the player is told at their next command");
         transport.ClearRequestQueue();
-        if (shell::LoginManager* login = shell::CustomGameEntry::LoginManager(); login->IsLogin())
-            login->LoginOut(false, kConnectionLost);
+        transport.LostUnseen = shell::CustomGameEntry::LoginManager()->IsLogin();
         return;
     }
     transport.HoldOn(false);
@@ -140,6 +141,13 @@ void WebApi::ExecuteAllIncremental(bool forceInit) {
         if (!reply.isUpdateIncrementalAfterData()) succeed();
     }
     retryResponseCurrentCount = 0;
+}
+
+void WebApi::TellConnectionLost() {
+    Logger::Error("当前网络不稳定,请道友重新登录~");
+    Transport().ClearRequestQueue();
+    if (shell::LoginManager* login = shell::CustomGameEntry::LoginManager(); login->IsLogin())
+        login->LoginOut(false, kConnectionLost);
 }
 
 void WebApi::checkNotEnqueueApiOrConfigServerApiSuccCallback(const Json& response, const Reply& succCallback,

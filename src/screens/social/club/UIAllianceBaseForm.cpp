@@ -10,6 +10,7 @@
 #include "screens/social/club/UIAllianceForm.h"
 #include "server/commands/WebApi.h"
 #include "server/reddot/EventTypes.h"
+#include "server/transport/HttpRequestManager.h"
 #include "shell/time/TimeUtils.h"
 #include "shell/util/Util.h"
 #include "ui/Controls.h"
@@ -51,6 +52,7 @@ base::Task<> UIAllianceBaseForm::AskNowAndThen(base::Owner asking) {
     constexpr float kAskEverySeconds = 10;
     while (true) {
         co_await engine::Time::DelayUnscaled(kAskEverySeconds);
+        const server::HttpRequestManager::InBackground poll;
         if (const auto club = OwnClub()) server::Api().get_alliance_info(club->alliance_id);
     }
 }
