@@ -306,7 +306,9 @@ TEST_F(MergeBagTest, RefreshesCostMoreEachTimeAndAdsAreLimited) {
     EXPECT_FALSE(Form().m_Btn_AdvanceRefreshGrid->Interactable());
     Play("tap m_Btn_AdvanceRefreshWeapon");
     EXPECT_THAT(Offers(), testing::Contains(testing::EndsWith("2")));
-    Play("wait 1.5"); // Its toast waits for the one before to go.
+    // Its toast waits for the one before it to go.
+    for (int frame = 0; frame < 20 && std::ranges::count(Toasts(), "A level 2 weapon on the shelf") == 0; ++frame)
+        Play("wait 0.1");
     EXPECT_THAT(Toasts(), Contains("A level 2 weapon on the shelf"));
     EXPECT_THAT(drive::Blemishes(), Not(Contains(HasSubstr("together")))); // "Refresh (0/1)", spaced.
 
