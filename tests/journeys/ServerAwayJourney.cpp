@@ -450,7 +450,8 @@ TEST_F(ServerAwayWindowJourney, WhatThePlayerDidAroundTheServersAbsenceIsShownAs
     away = true;
     Play("tap m_Btn_Pause \n tap m_Btn_Home \n tap Confirm \n wait 0.5");
     Shot("1-trial-left-waiting");
-    EXPECT_TRUE(Shows("Waiting for the server…"));
+    // The wait goes on, behind the dialog that offers the way back, if there is one.
+    EXPECT_TRUE(ui::UIExtension::WaitSignHeld());
     Play("until procedure ProcedureLogin 30 \n until form UIDialogForm \n wait 1");
     Shot("2-told-at-the-login");
     Play("tap OK \n tap m_Btn_start \n wait 5");
