@@ -34,6 +34,8 @@ constexpr int kCodeNoRun = 1102;
 constexpr auto kKeptWords = "The server has not answered yet. The result of this run is kept, and it counts as soon as "
                             "the server takes it.";
 constexpr auto kRefusedWords = "The server did not take the result of this run.";
+// A trial's result that is not a first win is not kept: what it brings, it would count twice if sent again.
+constexpr auto kUnansweredWords = "The server has not answered for the result of this run.";
 
 // Whether the server answered for the result, whatever it said. A compensation that finds no such command says that
 // the result never arrived.
@@ -53,7 +55,8 @@ struct SettlementOutcome : std::enable_shared_from_this<SettlementOutcome> {
     void StopWaiting() {
         if (std::exchange(waiting, false)) ui::UIExtension::ReleaseWaitSign(kResultWait);
     }
-    void Failed(bool kept) {
+    enum class Outcome { Kept, Unanswered, Refused };
+    void Failed(Outcome outcome) {
         StopWaiting();
         if (arrived || offered) return;
         offered = true;
@@ -61,8 +64,11 @@ struct SettlementOutcome : std::enable_shared_from_this<SettlementOutcome> {
             self->offered = false;
             self->leave();
         };
-        ui::UIExtension::OpenCommonDialog(kept ? kKeptWords : kRefusedWords, accept, {}, false, 0, {}, true, false,
-                                          "Back to the hall", {}, {}, false);
+        const char* words = outcome == Outcome::Kept         ? kKeptWords
+                            : outcome == Outcome::Unanswered ? kUnansweredWords
+                                                             : kRefusedWords;
+        ui::UIExtension::OpenCommonDialog(words, accept, {}, false, 0, {}, true, false, "Back to the hall", {}, {},
+                                          false);
     }
     void Arrived() {
         StopWaiting();
@@ -183,7 +189,8 @@ void OpenUIBattleResult(int chapter, int distance, bool isWin, int killMonster, 
     result.kill_warden = killWarden;
     result.kill_boss = killBoss;
     result.money = money;
-    const auto failed = [onFailed, outcome, result](const base::Json& reply) {
+    const bool kept = !challenge || (isWin && !server::Block<Challenges>().IsChallengeFinished(challenge->Id));
+    const auto failed = [onFailed, outcome, result, kept](const base::Json& reply) {
         // An answer is final, whatever it says; a result that was lost on the way stays kept.
         const bool answered = Answered(reply);
         if (answered) {
@@ -191,14 +198,15 @@ void OpenUIBattleResult(int chapter, int distance, bool isWin, int killMonster, 
             Util::ToastByCode(server::ResultCode(reply), true);
         }
         onFailed();
-        outcome->Failed(!answered);
+        using Outcome = SettlementOutcome::Outcome;
+        outcome->Failed(answered ? Outcome::Refused : kept ? Outcome::Kept : Outcome::Unanswered);
     };
     // The run has ended and waits for its result: the track is gone and the controls would do nothing.
     ui::UIExtension::HoldWaitSign(kResultWait, "Sending the result of the run…");
     if (challenge) {
         // Only a first win is kept: what else a trial's result brings, it would count twice if sent again.
         result.challenge = challenge->Id;
-        if (isWin && !server::Block<Challenges>().IsChallengeFinished(result.challenge)) Keep(result);
+        if (kept) Keep(result);
         api.challenge_succeed(
             isWin, result.challenge, killMonster, killWarden, killBoss,
             [outcome, result] {
