@@ -174,9 +174,10 @@ TEST_F(Update, AChangedTuningValueIsAnnouncedDownloadedAndRead) {
 }
 
 // A table listed and served at its true length, but longer than a table may be, is taken with the update, then refused
-// by name without being read, and the one that came with the game is read in its place.
+// by name without being read, and the one that came with the game is read in its place. That version is set aside:
+// the next launch neither fetches nor refuses it again, and so tells nobody, until the server lists another.
 TEST_F(Update, ADownloadedTablePastTheBoundOfATableIsRefusedAndTheShippedOneRead) {
-    PublishTuning(42, 257, 257 << 10);
+    const std::string address = PublishTuning(42, 257, 257 << 10);
     Device device(&server);
     AcceptUpdate(device);
     ASSERT_TRUE(device.RunUntilPlaying());
@@ -188,6 +189,21 @@ TEST_F(Update, ADownloadedTablePastTheBoundOfATableIsRefusedAndTheShippedOneRead
         1);
     EXPECT_THAT(GameEntry::Config()->RefusedTables(), testing::ElementsAre("tolv_tbbasic"));
     EXPECT_EQ(GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned"), nullptr);
+
+    Device next(&server, &device);
+    next.Launch(kUpdatable);
+    ASSERT_TRUE(next.RunUntilPlaying());
+    EXPECT_FALSE(next.Logged("Update size is "));
+    EXPECT_FALSE(next.Logged("is refused"));
+    EXPECT_TRUE(GameEntry::Config()->RefusedTables().empty());
+    EXPECT_EQ(GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned"), nullptr);
+    EXPECT_EQ(server.CountOf(address), 1);
+
+    PublishTuning(43);
+    Device third(&server, &next);
+    AcceptUpdate(third);
+    ASSERT_TRUE(third.RunUntilPlaying());
+    EXPECT_EQ(Tuned(), 43);
 }
 
 // A list may round a size in kibibytes down: such a file is still fetched whole.

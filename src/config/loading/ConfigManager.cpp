@@ -66,6 +66,14 @@ base::Task<ConfigByteBuffer> ConfigManager::ConfigLoader(std::string file) {
     if (InEditorMode())
         co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(EditorPath(fileKey))));
     const startup::ConfigInfo entry = InUse(fileKey);
+    // A version refused at an earlier launch is not read again: the shipped copy serves, and nobody is told twice.
+    if (!entry.IsLoadReadOnly && GameEntry::Resource()->TableSetAside(fileKey, entry.HashCode))
+        if (const std::shared_ptr<startup::ConfigInfo> packaged =
+                startup::GameEntryMain::TableConfig()->FindPackagedConfigInfoByName(fileKey)) {
+            startup::ConfigInfo shipped = *packaged;
+            shipped.IsLoadReadOnly = true;
+            co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(DevicePath(shipped))));
+        }
     const std::string path = DevicePath(entry);
     // A download too large to be a table is not brought into memory to be told so.
     if (std::error_code error; !entry.IsLoadReadOnly) {
@@ -88,6 +96,7 @@ base::Task<std::optional<ConfigByteBuffer>> ConfigManager::ShippedInstead(std::s
     startup::Logger::Warning(fmt::format(
         "The downloaded table {} is refused, and the one the game came with is read instead: {}", file, why));
     Refused.push_back(file);
+    GameEntry::Resource()->SetTableAside(fileKey, InUse(fileKey).HashCode, why);
     startup::ConfigInfo shipped = *packaged;
     shipped.IsLoadReadOnly = true;
     co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(DevicePath(shipped))));

@@ -148,6 +148,14 @@ bool ResourceComponent::SetAside(const std::string& assetName, const std::string
     return pack.has_value();
 }
 
+void ResourceComponent::SetTableAside(const std::string& name, const std::string& hashCode, const std::string& why) {
+    if (m_updater) m_updater->SetTableAside(name, hashCode, why);
+}
+
+bool ResourceComponent::TableSetAside(const std::string& name, const std::string& hashCode) const {
+    return m_updater && m_updater->TableSetAside(name, hashCode);
+}
+
 std::vector<std::string> ResourceComponent::TakeSetAside() {
     return m_updater ? m_updater->TakeSetAside() : std::vector<std::string>();
 }

@@ -67,6 +67,10 @@ public:
     bool SetAside(const std::string& assetName, const std::string& why);
     // The names of the packs set aside at this launch that nobody has told the player of yet, and then none.
     std::vector<std::string> TakeSetAside();
+    // A downloaded table refused when read is set aside by its name and hash code as the table list gives them, and
+    // is neither fetched nor read again while the list names that version. Nothing outside the updatable modes.
+    void SetTableAside(const std::string& name, const std::string& hashCode, const std::string& why);
+    bool TableSetAside(const std::string& name, const std::string& hashCode) const;
 
 protected:
     void OnCreate() override;

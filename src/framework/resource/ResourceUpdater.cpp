@@ -194,16 +194,21 @@ void ResourceUpdater::ReadSetAside() {
         base::TryParseJson(base::ReadFile(m_readWritePath / kSetAsideName).value_or(""));
     if (!record || !record->is_array()) return;
     for (const base::Json& entry : *record)
-        if (entry.is_array() && entry.size() == 3 && entry[0].is_string() && entry[1].is_number_integer() &&
-            entry[2].is_string())
-            m_setAside.push_back({entry[0].get<std::string>(), entry[1].get<int>(), entry[2].get<std::string>()});
+        if (entry.is_array() && entry.size() == 3 && entry[0].is_string() && entry[2].is_string()) {
+            if (entry[1].is_number_integer())
+                m_setAside.push_back({entry[0].get<std::string>(), entry[1].get<int>(), entry[2].get<std::string>()});
+            else if (entry[1].is_string())
+                m_setAside.push_back(
+                    {entry[0].get<std::string>(), 0, entry[2].get<std::string>(), entry[1].get<std::string>()});
+        }
     if (m_setAside.size() > kSetAsideKept)
         m_setAside.erase(m_setAside.begin(), m_setAside.end() - static_cast<std::ptrdiff_t>(kSetAsideKept));
 }
 
 const std::string* ResourceUpdater::WhySetAside(const PackInfo& pack) const {
     for (const SetAsideVersion& version : m_setAside)
-        if (version.name == pack.Name && version.hashCode == pack.HashCode) return &version.why;
+        if (!version.tableHashCode && version.name == pack.Name && version.hashCode == pack.HashCode)
+            return &version.why;
     return nullptr;
 }
 
@@ -212,11 +217,31 @@ void ResourceUpdater::NoteSetAside(const PackInfo& pack, const std::string& why,
     if (m_setAside.size() >= kSetAsideKept) m_setAside.erase(m_setAside.begin());
     m_setAside.push_back({pack.Name, pack.HashCode, why});
     if (tell) m_untold.push_back(pack.Name);
+    WriteSetAside();
+}
+
+void ResourceUpdater::WriteSetAside() const {
     base::Json record = base::Json::array();
     for (const SetAsideVersion& version : m_setAside)
-        record.push_back({version.name, version.hashCode, version.why});
-    base::Guard("noting a pack set aside",
+        if (version.tableHashCode)
+            record.push_back({version.name, *version.tableHashCode, version.why});
+        else
+            record.push_back({version.name, version.hashCode, version.why});
+    base::Guard("noting a version set aside",
                 [&] { base::WriteFile(m_readWritePath / kSetAsideName, base::WriteJson(record)); });
+}
+
+void ResourceUpdater::SetTableAside(const std::string& name, const std::string& hashCode, const std::string& why) {
+    if (TableSetAside(name, hashCode)) return;
+    if (m_setAside.size() >= kSetAsideKept) m_setAside.erase(m_setAside.begin());
+    m_setAside.push_back({name, 0, why, hashCode});
+    WriteSetAside();
+}
+
+bool ResourceUpdater::TableSetAside(const std::string& name, const std::string& hashCode) const {
+    return std::ranges::any_of(m_setAside, [&](const SetAsideVersion& version) {
+        return version.tableHashCode == hashCode && version.name == name;
+    });
 }
 
 ResourceList ResourceUpdater::WithoutSetAside(const ResourceList& list) const {

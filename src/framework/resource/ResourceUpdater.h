@@ -41,6 +41,10 @@ public:
     std::optional<std::string> SetAside(const std::string& path, const std::string& why);
     // The packs set aside at this launch that the player has not been told of yet, and then none.
     std::vector<std::string> TakeSetAside();
+    // A downloaded table of this name and hash code that was refused when read: it is neither fetched nor read again
+    // while the table list names that version.
+    void SetTableAside(const std::string& name, const std::string& hashCode, const std::string& why);
+    bool TableSetAside(const std::string& name, const std::string& hashCode) const;
 
 private:
     // The user data of the two kinds of download.
@@ -106,7 +110,9 @@ private:
         std::string name;
         int hashCode;
         std::string why;
+        std::optional<std::string> tableHashCode; // A table's, where it is one.
     };
+    void WriteSetAside() const;
     std::vector<SetAsideVersion> m_setAside; // The oldest first.
     std::vector<std::string> m_untold;       // Packs set aside at this launch, for the player.
     // What was installed before the update on trial, while one is: its packs are kept on the disk.

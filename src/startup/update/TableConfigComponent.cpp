@@ -1,5 +1,7 @@
 #include "startup/update/TableConfigComponent.h"
 
+#include "framework/resource/ResourceComponent.h"
+#include "startup/launch/GameEntryMain.h"
 #include "startup/launch/ResourceComponentExtension.h"
 #include "startup/runtime/Logger.h"
 #include "startup/update/FileUtils.h"
@@ -47,6 +49,10 @@ int TableConfigManager::FindConfigInfoIndexByName(std::string_view configName) c
         return configName == info.PlainName() || configName == info.HashedName();
     });
     return found == FilesInUse().end() ? -1 : static_cast<int>(found - FilesInUse().begin());
+}
+
+bool TableConfigManager::SetAside(const VersionedFile& file) const {
+    return GameEntryMain::Resource()->TableSetAside(file.Key(), file.StoredCrc());
 }
 
 std::string TableConfigManager::Folder() const {

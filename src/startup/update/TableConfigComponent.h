@@ -38,6 +38,7 @@ private:
     std::string ListFileName() const override;
     Files Parse(const std::string& text, Copy copy) override;
     bool ListsAgree() const override { return m_OnlyReadConfigVersion == m_ReadWriteConfigVersion; }
+    bool SetAside(const VersionedFile& file) const override;
 
     std::optional<std::string> m_OnlyReadConfigVersion;
     std::optional<std::string> m_ReadWriteConfigVersion;

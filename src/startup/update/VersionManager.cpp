@@ -149,7 +149,7 @@ void VersionManager::Classify() {
         file->IsLoadReadOnly = std::ranges::any_of(m_readOnly, [&](const File& packaged) {
             return packaged->Key() == file->Key() && packaged->StoredCrc() == file->StoredCrc();
         });
-        if (file->IsLoadReadOnly) continue;
+        if (file->IsLoadReadOnly || SetAside(*file)) continue;
         // Read in pieces, so that a large download is not held whole at every launch to be told that it is there.
         if (!file->MatchesFile(LocalPath(Copy::ReadWrite, file->PlainPath()))) m_needUpdate.emplace(file->Key(), file);
     }

@@ -43,6 +43,8 @@ protected:
     virtual Files Parse(const std::string& text, Copy copy) = 0;
     // Whether the downloaded list describes the packaged content.
     virtual bool ListsAgree() const = 0;
+    // A version of a file that was refused when read is not fetched again.
+    virtual bool SetAside(const VersionedFile&) const { return false; }
 
     // Reads the packaged list only.
     void InitVersion(base::Action<> onComplete);
