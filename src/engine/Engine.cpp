@@ -33,7 +33,7 @@ struct UnreadablePictures {
 // the rest of its pack loads, and a form that names it opens.
 Asset LoadSprite(const std::string& path, const std::string& bytes) {
     std::string name = std::filesystem::path(path).stem().string();
-    if (SpritePtr sprite = Sprite::FromImage(bytes, name); sprite || Sprite::Refuses(bytes)) return sprite;
+    if (SpritePtr sprite = Sprite::FromImage(bytes, name, path); sprite || Sprite::Refuses(bytes)) return sprite;
     if (base::Static<UnreadablePictures>().names.insert(path).second)
         base::Log(base::LogLevel::Warning, "The picture \"{}\" ({}) cannot be read: it is drawn as a missing one", name,
                   path);

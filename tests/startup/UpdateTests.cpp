@@ -4,6 +4,8 @@
 #include "base/Text.h"
 #include "config/global/BasicTables.h"
 #include "config/loading/ConfigComponent.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -555,6 +557,36 @@ TEST_F(Update, APackWhoseAssetFailsInUseIsSetAsideAtOnce) {
     EXPECT_TRUE(engine::Assets::Has(engine::kNameTablePath));
     EXPECT_EQ(GameEntryMain::Resource()->TakeSetAside(), std::vector<std::string>{"news"});
     EXPECT_TRUE(GameEntryMain::Resource()->TakeSetAside().empty());
+
+    Device next(&server, &device);
+    next.Launch(kUpdatable);
+    ASSERT_TRUE(next.RunUntilPlaying());
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
+    EXPECT_EQ(server.CountOf(packAddress), 1);
+}
+
+// A picture of an installed pack whose header reads but whose pixels do not, found only when it is drawn, sets its
+// pack aside as well, a frame later.
+TEST_F(Update, APackWhosePictureFailsOnlyWhenDrawnIsSetAside) {
+    engine::Bitmap picture(8, 8);
+    std::string png = picture.EncodePng();
+    const std::size_t data = png.find("IDAT") + 4;
+    for (std::size_t i = data; i < png.size() - 16; ++i)
+        png[i] = static_cast<char>(0xff);
+    const std::string path = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/Undecodable.png";
+    packFiles = {{"Texts/news", "hello"}, {path, png}};
+    PublishPack("news");
+    Device device(&server);
+    AcceptUpdate(device);
+    ASSERT_TRUE(device.RunUntilPlaying());
+    GameEntryMain::Resource()->EndTrial();
+    const engine::SpritePtr sprite = engine::Assets::Load(path).As<engine::Sprite>();
+    ASSERT_NE(sprite, nullptr) << "its header reads";
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+    EXPECT_TRUE(sprite->LoadPixels().Empty());
+    device.Run(1);
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
+    EXPECT_EQ(GameEntryMain::Resource()->TakeSetAside(), std::vector<std::string>{"news"});
 
     Device next(&server, &device);
     next.Launch(kUpdatable);

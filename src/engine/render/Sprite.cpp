@@ -63,6 +63,8 @@ struct SpriteState {
     std::map<std::string, SpritePtr, std::less<>> added;
     // The names of the pictures refused for their size, each logged once.
     std::set<std::string, std::less<>> refused;
+    std::function<void(const std::string&, const std::string&)> onUndecodable;
+    std::set<std::string, std::less<>> undecodable; // Asset paths told of.
 };
 
 // The head of a baked sprite, read as far as its measures. False if it is none.
@@ -127,10 +129,13 @@ void Refuse(const std::string& name, std::string_view why) {
 
 // A PNG or JPEG, unpacked at last: empty, and refused, if the decoder cannot read it or gives another size than the
 // one that its header gave.
-Bitmap Decoded(std::string_view bytes, const std::string& name, base::Vec2i size) {
+Bitmap Decoded(std::string_view bytes, const std::string& name, const std::string& assetPath, base::Vec2i size) {
     std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
     if (bitmap && bitmap->width == size.x && bitmap->height == size.y) return std::move(*bitmap);
     Refuse(name, "cannot be read");
+    SpriteState& state = base::Static<SpriteState>();
+    if (!assetPath.empty() && state.onUndecodable && state.undecodable.insert(assetPath).second)
+        state.onUndecodable(assetPath, "the picture cannot be read");
     return {};
 }
 
@@ -165,7 +170,11 @@ SpritePtr Sprite::FromBitmap(Bitmap bitmap, std::string name) {
     return std::make_shared<Sprite>(std::move(info), [pixels = std::move(bitmap)] { return pixels; });
 }
 
-SpritePtr Sprite::FromImage(std::string_view bytes, std::string name) {
+void Sprite::OnUndecodable(std::function<void(const std::string& assetPath, const std::string& why)> told) {
+    base::Static<SpriteState>().onUndecodable = std::move(told);
+}
+
+SpritePtr Sprite::FromImage(std::string_view bytes, std::string name, std::string assetPath) {
     if (const std::string refusal = RefusalOf(bytes); !refusal.empty()) {
         Refuse(name, refusal);
         return nullptr;
@@ -178,8 +187,9 @@ SpritePtr Sprite::FromImage(std::string_view bytes, std::string name) {
         if (!size) return nullptr;
         SpriteInfo info{
             .name = name, .size = base::Vec2(size->x, size->y), .pixelWidth = size->x, .pixelHeight = size->y};
-        return std::make_shared<Sprite>(
-            std::move(info), [encoded = std::string(bytes), name, size] { return Decoded(encoded, name, *size); });
+        return std::make_shared<Sprite>(std::move(info), [encoded = std::string(bytes), name, assetPath, size] {
+            return Decoded(encoded, name, assetPath, *size);
+        });
     }
     SpriteInfo info{.name = name};
     std::string_view head;
@@ -188,8 +198,9 @@ SpritePtr Sprite::FromImage(std::string_view bytes, std::string name) {
     std::string pixels(head);
     if (!IsPacked(pixels)) {
         const base::Vec2i size = Bitmap::Measure(pixels).value_or(base::Vec2i(info.pixelWidth, info.pixelHeight));
-        return std::make_shared<Sprite>(std::move(info),
-                                        [png = std::move(pixels), name, size] { return Decoded(png, name, size); });
+        return std::make_shared<Sprite>(std::move(info), [png = std::move(pixels), name, assetPath, size] {
+            return Decoded(png, name, assetPath, size);
+        });
     }
     const int width = info.pixelWidth, height = info.pixelHeight;
     return std::make_shared<Sprite>(

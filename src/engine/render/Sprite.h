@@ -46,7 +46,9 @@ public:
     // Of a PNG or JPEG only the header is read, by the decoder; it is kept as it came and decoded each time its pixels
     // are loaded. One that the decoder then cannot read, or that comes out of another size, has no pixels, and is
     // logged and noted as a refused one is.
-    static SpritePtr FromImage(std::string_view bytes, std::string name = {});
+    static SpritePtr FromImage(std::string_view bytes, std::string name = {}, std::string assetPath = {});
+    // Told, once for each, of the asset path of a picture that passed its check but could not be decoded when drawn.
+    static void OnUndecodable(std::function<void(const std::string& assetPath, const std::string& why)> told);
     // Why the bytes would not be unpacked: a baked sprite's head that claims a size that Bitmap::Drawable does not
     // allow or measures past their bounds (a size in units above 0 and within kLargestSize, a pivot that is finite,
     // a border of no less than 0 whose two sides together are no more than the whole), or the Bitmap::Excess of the PNG

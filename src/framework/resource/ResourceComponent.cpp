@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 #include "framework/BaseComponent.h"
 #include "framework/event/EventComponent.h"
@@ -22,6 +23,7 @@ ResourceComponent::ResourceComponent(ResourceMode mode) : m_mode(mode) {}
 
 ResourceComponent::~ResourceComponent() {
     engine::Assets::OnReplaced({});
+    engine::Sprite::OnUndecodable({});
 }
 
 void ResourceComponent::OnCreate() {
@@ -37,6 +39,10 @@ void ResourceComponent::OnCreate() {
         m_updater = std::make_unique<ResourceUpdater>(m_readOnlyPath, m_readWritePath);
     // The shipped copy serves at once; its pack is set aside a frame later, away from the load under way.
     engine::Assets::OnReplaced([this](const std::string& path, const std::string& why) {
+        NextFrame({this, [this, path, why] { SetAside(path, why); }});
+    });
+    // So is that of a picture that fails only when it is drawn.
+    engine::Sprite::OnUndecodable([this](const std::string& path, const std::string& why) {
         NextFrame({this, [this, path, why] { SetAside(path, why); }});
     });
     engine.On(engine::Phase::Network).Add({this, &ResourceComponent::CompleteLoads});
