@@ -36,7 +36,8 @@ void PlayerTest::Attach() {
         requests.push_back(request);
         const std::string name = NameOf(request);
         engine::HttpResponse response = answers.contains(name) ? answers[name] : server(request);
-        if (amendments.contains(name)) {
+        // A reply that is lost stays lost: there is nothing to change.
+        if (amendments.contains(name) && !response.body.empty()) {
             base::Json reply = base::ParseJson(response.body);
             amendments[name](reply);
             response.body = base::WriteJson(reply);

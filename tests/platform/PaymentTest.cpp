@@ -2,9 +2,14 @@
 #include "base/Text.h"
 #include "engine/window/Screen.h"
 #include "framework/BaseComponent.h"
+#include "platform/sdk/SDKBase.h"
+#include "server/commands/WebApi.h"
 #include "server/routing/MainSceneData.h"
+#include "server/transport/HttpRequestManager.h"
 #include "shell/data/DataUtil.h"
+#include "shell/data/KeptResults.h"
 #include "shell/managers/LoginManager.h"
+#include "shell/registry/CustomGameEntry.h"
 #include "shell/registry/GameConfig.h"
 #include "startup/launch/GameEntry.h"
 #include "tests/client/PlayerTest.h"
@@ -216,6 +221,52 @@ TEST_P(EitherSdk, AsksOnTheSameSheetBeforeAnOrderIsPaid) {
     driver.Tap("Pay");
     driver.UntilForm("UIAwardForm", 10);
     EXPECT_EQ(std::tuple(successes, failures, Owned(kDiamonds)), std::tuple(1, 1, before + 2 * Payment::kPackDiamonds));
+}
+
+// A kept order whose question is lost on the way is not settled by it, though the server has it paid: it stays kept,
+// nothing is said of it, and it is asked after again at the next login, which settles it.
+TEST_P(EitherSdk, AKeptOrderWhoseQuestionIsLostIsAskedAfterAgainAtTheNextLogin) {
+    LogIn();
+    // Past the first run: a login before it starts it again, and asks after nothing.
+    shell::CustomGameEntry::WebApi()->chapter_start();
+    driver.Wait(0.5f);
+    shell::DataUtil::OpenUIBattleResult(1, 100, true, 5, 0, 0, 10);
+    driver.UntilForm("UIAwardForm");
+    ui::UIExtension::CloseUI(ui::EUIFormId::UIAwardForm);
+
+    platform::SDKBase::KeepOrder("T1-1", Payment::kPack);
+    const auto kept = [] { return shell::KeptOrders::OfThisGame().Of(server::Player().area, server::Player().id); };
+    amendments["query_order_info"] = [](base::Json& answer) {
+        answer["status"] = true;
+        answer.erase("code");
+        answer["data"] = {{kDiamonds, Payment::kPackDiamonds}};
+    };
+    const engine::HttpResponse lost{.status = 0, .result = engine::HttpResult::ConnectionError, .error = "refused"};
+    answers["query_order_info"] = answers["compensate_request"] = lost;
+    const std::size_t asked = Posted("query_order_info").size();
+    shell::CustomGameEntry::LoginManager()->LoginOut();
+    LogIn();
+    driver.Wait(2 * server::HttpRequestManager::COMPENSATE_SECONDS);
+    EXPECT_GT(Posted("query_order_info").size(), asked);
+    EXPECT_EQ(kept().size(), 1u);
+    EXPECT_FALSE(Driver::HasForm("UIAwardForm"));
+    EXPECT_FALSE(Shows("The payment of order T1-1 did not reach the server, so nothing was bought."));
+
+    answers.clear();
+    ui::UIExtension::CloseUI(ui::EUIFormId::UIDialogForm);
+    const std::size_t before = Posted("query_order_info").size();
+    shell::CustomGameEntry::LoginManager()->LoginOut();
+    // Once replies were given up, the publisher's login waits for the player to ask for it.
+    if (GetParam() == app::Sdk::Publisher) {
+        const int entries = hallEntries;
+        Play("wait 0.5 \n tap m_Btn_start");
+        driver.Until([&] { return hallEntries > entries; }, "the login");
+    } else {
+        LogIn();
+    }
+    driver.Wait(0.3f);
+    EXPECT_EQ(Posted("query_order_info").size(), before + 1);
+    EXPECT_TRUE(kept().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EitherSdk, testing::Values(app::Sdk::Publisher, app::Sdk::Plain),
