@@ -606,8 +606,8 @@ void ServeTable(LoopbackServer& server, const std::string& file, const std::stri
 
 // The emoji table with three million rows, some 20 MiB, and the help table with 12 texts of 4,194,304 characters of
 // "é" each, 96 MiB, each rightly listed: it is taken with the update, refused by name for its length, unread, the
-// player is told, and the table that the game came with is read instead. This launch and the next on the same home
-// reach the login, small, and no picture or second of play takes long.
+// player is told, and the table that the game came with is read instead; the next launch reads that one at once. This
+// launch and the next on the same home reach the login, small, and no picture or second of play takes long.
 TEST(HostileContentEndurance, ATableOfMillionsOfRowsOrOfLongTextsIsRefusedAndTheLaunchAndTheNextGoOnSmallToTheLogin) {
     config::ConfigByteWriter emoji;
     emoji.WriteSize(3'000'000);
@@ -663,10 +663,14 @@ TEST(HostileContentEndurance, ATableOfMillionsOfRowsOrOfLongTextsIsRefusedAndThe
             EXPECT_LT(played.longest, 1.5 + kSlowerReading);
             ASSERT_TRUE(played.state.is_object());
             EXPECT_EQ(played.state.at("procedure"), "ProcedureLogin");
-            EXPECT_THAT(played.log,
-                        testing::HasSubstr(fmt::format("{}, and the one the game came with is read instead: {}: {} "
-                                                       "bytes, more than the 262144",
-                                                       refusal, file, bytes.size())));
+            // The version refused is set aside: the next launch reads the shipped table and says nothing of it again.
+            if (offered)
+                EXPECT_THAT(played.log,
+                            testing::HasSubstr(fmt::format("{}, and the one the game came with is read instead: {}: {} "
+                                                           "bytes, more than the 262144",
+                                                           refusal, file, bytes.size())));
+            else
+                EXPECT_THAT(played.log, testing::Not(testing::HasSubstr(refusal)));
             EXPECT_EQ(played.log.find(refusal), played.log.rfind(refusal)) << "logged once";
         }
     }
