@@ -73,6 +73,9 @@ protected:
         return ContentServer::Address(file);
     }
 
+    // What tells a published list's version from the shipped one's.
+    int versionStep = 1;
+
     // Publishes a resource list with one more pack, named so, that holds `packFiles`; answers the pack as it is
     // offered, at `packAddress`. In place of the packed pack or list, other bytes may be served and listed.
     std::string PublishPack(const std::string& name, std::optional<std::string> servedPack = {},
@@ -91,7 +94,7 @@ protected:
         const std::string zippedPack = servedPack.value_or(base::Compress(pack));
         list.Packs.push_back(
             {name, "BaseAssets", length(pack), HashCodeOf(pack), length(zippedPack), HashCodeOf(zippedPack)});
-        list.Version ^= 1;
+        list.Version ^= versionStep;
         const std::string text = list.Write();
         const std::string zipped = servedList.value_or(base::Compress(text));
         const std::string packFile = base::Replace(list.Packs.back().RemoteName(), "../", "");
@@ -541,6 +544,32 @@ TEST_F(Update, AnUpdateThatNoLaunchBroughtToTheLoginIsTakenBackAtTheNext) {
         EXPECT_EQ(engine::Assets::Read("Texts/news"), kept ? std::optional<std::string>("hello") : std::nullopt);
         EXPECT_EQ(server.CountOf(packAddress), fetched);
     }
+}
+
+// A launch that dies on an update after its pack went back to the last good copy takes back only what the update
+// brought: the last good copy stays.
+TEST_F(Update, ALaunchThatDiesAfterAPackWentBackKeepsTheLastGoodCopy) {
+    PublishPack("news");
+    Device first(&server);
+    AcceptUpdate(first);
+    ASSERT_TRUE(first.RunUntilPlaying());
+    GameEntryMain::Resource()->EndTrial();
+
+    packFiles = {{"Texts/news", "mended"}};
+    versionStep = 2;
+    PublishPack("news");
+    Device second(&server, &first);
+    AcceptUpdate(second);
+    ASSERT_TRUE(second.RunUntilPlaying());
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), "mended");
+    EXPECT_TRUE(GameEntryMain::Resource()->SetAside("Texts/news", "a test"));
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+
+    // Killed before the login.
+    Device third(&server, &second);
+    third.Launch(kUpdatable);
+    ASSERT_TRUE(third.RunUntilPlaying());
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
 }
 
 // An asset of an installed pack that fails in use sets that pack aside at once: the content that was there before

@@ -298,10 +298,16 @@ void ResourceUpdater::CheckTrial() {
         return;
     }
 
-    // The last launch with the update ended before the login: each of its packs is taken back.
+    // The last launch with the update ended before the login: each of its packs is taken back. A pack of that name
+    // which is already the last good or the shipped copy, as after a failure in use or a list not yet written, stays.
+    const auto ofTheUpdate = [&](const PackInfo& pack) {
+        const auto same = [&](const PackInfo& old) { return Same(old, pack); };
+        return std::ranges::find(names, pack.Name) != names.end() && std::ranges::none_of(m_packaged.Packs, same) &&
+               (!m_lastGood || std::ranges::none_of(m_lastGood->Packs, same));
+    };
     if (const std::optional<ResourceList> installed = ReadList(m_readWritePath / ResourceList::kLocalName)) {
         for (const PackInfo& pack : installed->Packs)
-            if (std::ranges::find(names, pack.Name) != names.end()) {
+            if (ofTheUpdate(pack)) {
                 base::Log(
                     base::LogLevel::Warning,
                     "The pack '{}' of the update is set aside, as the last launch with it ended before the login.",
