@@ -226,7 +226,7 @@ TEST_F(LayoutTest, ALayoutPastItsBoundsIsRefusedByNameBeforeAnythingIsBuilt) {
 }
 
 // Content that an older build installed may hold a layout that this one refuses: the copy that came with the game
-// takes its place, logged once, and with no such copy the refusal comes through.
+// takes its place, logged once, and with no such copy the refusal comes through; whoever installed it is told of both.
 TEST_F(LayoutTest, ARefusedLayoutOfAnUpdateGivesWayToTheOneThatShipped) {
     struct Files : AssetSource {
         explicit Files(std::map<std::string, std::string> files) : files(std::move(files)) {}
@@ -241,6 +241,8 @@ TEST_F(LayoutTest, ARefusedLayoutOfAnUpdateGivesWayToTheOneThatShipped) {
         {login, tests::NestedElements(20'000)}, {other, tests::NestedElements(LayoutElement::kMaxDepth + 1)}});
     Assets::SetSource(updated,
                       std::make_shared<Files>(std::map<std::string, std::string>{{login, "<Node name='Shipped'/>"}}));
+    std::vector<std::string> told;
+    Assets::OnReplaced([&](const std::string& path, const std::string&) { told.push_back(path); });
 
     for (int time = 0; time < 2; ++time) {
         const PrefabPtr prefab = Assets::Load<Prefab>(login);
@@ -252,6 +254,10 @@ TEST_F(LayoutTest, ARefusedLayoutOfAnUpdateGivesWayToTheOneThatShipped) {
               1);
     EXPECT_THAT([&] { Assets::Load(other); },
                 testing::ThrowsMessage<LayoutError>(HasSubstr("UI/Other.prefab:1: elements nested deeper")));
+    EXPECT_THROW(Assets::Load(other), LayoutError);
+    // Each is told once, the one with no copy to serve as well.
+    EXPECT_THAT(told, testing::ElementsAre(login, other));
+    Assets::OnReplaced({});
 }
 
 TEST_F(LayoutTest, PlacesNodes) {

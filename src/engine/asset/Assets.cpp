@@ -101,20 +101,28 @@ Asset Assets::Load(const std::string& path) {
     try {
         asset = Make(path, std::move(*bytes));
     } catch (const std::exception& error) {
+        // Whoever installed the source is told once, also where no copy serves, so that it can take the source back.
+        const auto tell = [&] {
+            if (Current().replaced.insert(path).second && Current().onReplaced)
+                Current().onReplaced(path, error.what());
+        };
         const std::shared_ptr<AssetSource>& shipped = Current().shipped;
         std::optional<std::string> copy = shipped ? shipped->Read(path) : std::nullopt;
-        if (!copy) throw;
         const std::exception_ptr refused = std::current_exception();
+        if (!copy) {
+            tell();
+            std::rethrow_exception(refused);
+        }
         try {
             asset = Make(path, std::move(*copy));
         } catch (const std::exception&) {
+            tell();
             std::rethrow_exception(refused);
         }
-        if (Current().replaced.insert(path).second) {
+        if (!Current().replaced.contains(path))
             base::Log(base::LogLevel::Warning, "'{}' cannot be read, so the copy that came with the game is used: {}",
                       path, error.what());
-            if (Current().onReplaced) Current().onReplaced(path, error.what());
-        }
+        tell();
     }
     if (asset) cache[path] = asset;
     return asset;

@@ -56,7 +56,8 @@ public:
     // asset that the loader cannot make of the source's bytes is made of its copy there, so that content which an
     // older build installed and this one refuses leaves the game what it shipped with.
     static void SetSource(std::shared_ptr<AssetSource> source, std::shared_ptr<AssetSource> shipped = nullptr);
-    // Told of each path whose shipped copy was used in place of the source's, with why, once.
+    // Told once of each path whose bytes in the source the loader could not make, with why: the shipped copy serves in
+    // its place where there is one that loads, and the load fails as it did where there is none.
     static void OnReplaced(std::function<void(const std::string& path, const std::string& why)> told);
     // A source of loose files: logical paths lie under `folder`.
     static std::shared_ptr<AssetSource> Folder(std::string folder);

@@ -37,7 +37,8 @@ void ResourceComponent::OnCreate() {
         engine::Assets::SetSource(engine::Assets::Folder(content / "editor"));
     else
         m_updater = std::make_unique<ResourceUpdater>(m_readOnlyPath, m_readWritePath);
-    // The shipped copy serves at once; its pack is set aside a frame later, away from the load under way.
+    // An asset of a pack that fails in use sets its pack aside a frame later, away from the load under way; the shipped
+    // copy, where there is one, serves at once.
     engine::Assets::OnReplaced([this](const std::string& path, const std::string& why) {
         NextFrame({this, [this, path, why] { SetAside(path, why); }});
     });
