@@ -581,7 +581,11 @@ TEST_F(Update, APackWhoseAssetFailsInUseIsSetAsideAtOnce) {
     ASSERT_TRUE(device.RunUntilPlaying());
     GameEntryMain::Resource()->EndTrial();
     EXPECT_FALSE(GameEntryMain::Resource()->SetAside(engine::kNameTablePath, "a test"));
-    EXPECT_TRUE(GameEntryMain::Resource()->SetAside("Texts/news", "a test"));
+    // Why may quote a whole file: the record keeps its start.
+    EXPECT_TRUE(GameEntryMain::Resource()->SetAside("Texts/news", std::string(100'000, 'x')));
+    EXPECT_LT(std::filesystem::file_size(std::filesystem::path(GameEntryMain::Resource()->ReadWritePath()) /
+                                         "ResourceList.setaside.json"),
+              2048);
     EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
     EXPECT_TRUE(engine::Assets::Has(engine::kNameTablePath));
     EXPECT_EQ(GameEntryMain::Resource()->TakeSetAside(), std::vector<std::string>{"news"});

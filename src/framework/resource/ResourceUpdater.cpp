@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "framework/event/EventComponent.h"
 #include "framework/net/DownloadComponent.h"
 #include "framework/resource/Archive.h"
@@ -31,6 +32,8 @@ constexpr char kSetAsideName[] = "ResourceList.setaside.json";
 constexpr char kTrialName[] = "ResourceList.trial.json";
 // So many versions set aside are remembered, the latest, however many a server goes through.
 constexpr std::size_t kSetAsideKept = 256;
+// Why a version was set aside may quote what it held; the record keeps the start of it.
+constexpr int kLongestWhy = 512;
 
 bool Same(const PackInfo& one, const PackInfo& other) {
     return one.Name == other.Name && one.HashCode == other.HashCode;
@@ -215,7 +218,7 @@ const std::string* ResourceUpdater::WhySetAside(const PackInfo& pack) const {
 void ResourceUpdater::NoteSetAside(const PackInfo& pack, const std::string& why, bool tell) {
     if (WhySetAside(pack)) return;
     if (m_setAside.size() >= kSetAsideKept) m_setAside.erase(m_setAside.begin());
-    m_setAside.push_back({pack.Name, pack.HashCode, why});
+    m_setAside.push_back({pack.Name, pack.HashCode, base::TruncateUtf16(why, kLongestWhy)});
     if (tell) m_untold.push_back(pack.Name);
     WriteSetAside();
 }
@@ -234,7 +237,7 @@ void ResourceUpdater::WriteSetAside() const {
 void ResourceUpdater::SetTableAside(const std::string& name, const std::string& hashCode, const std::string& why) {
     if (TableSetAside(name, hashCode)) return;
     if (m_setAside.size() >= kSetAsideKept) m_setAside.erase(m_setAside.begin());
-    m_setAside.push_back({name, 0, why, hashCode});
+    m_setAside.push_back({name, 0, base::TruncateUtf16(why, kLongestWhy), hashCode});
     WriteSetAside();
 }
 
