@@ -1,5 +1,6 @@
 // Growing stronger by taps from the hall: equipment, gems, heroes, talents, weapons and skins, and the two guides.
 #include "battle/rules/data/BattleRoleData.h"
+#include "config/content/ItemTables.h"
 #include "engine/animation/AnimationData.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +9,7 @@
 #include "engine/window/Screen.h"
 #include "tests/client/JourneyTest.h"
 #include "tools/drive/Blemishes.h"
+#include "ui/item/ItemMono.h"
 
 namespace {
 
@@ -447,6 +449,21 @@ TEST_F(CharacterJourney, TheElfGuideLeadsThroughADrawToAWeapon) {
     EXPECT_TRUE(IsOpen("UISpriteGuideForm"));
     Tap("Level Up");
     EXPECT_FALSE(IsOpen("UISpriteGuideForm"));
+}
+
+// The draw's popup says what each prize is; its icons alone left the player to guess which weapon had come.
+TEST_F(CharacterJourney, TheWeaponLotteryNamesEveryWeaponItDraws) {
+    Enter("UICharacterForm", {{kTicket, 10}});
+    Play("open UILottoWeaponForm \n tap m_Btn_Ten \n until form UIAwardForm \n wait 1.5");
+    const engine::Node& panel = base::Deref(Driver::Find("m_Trans_DynHeight"));
+    std::vector<std::string> won, shown;
+    for (const ui::ItemMono* slot : panel.GetComponentsInChildren<ui::ItemMono>())
+        won.push_back(slot->MonoData()->Config.Value()->Name);
+    ASSERT_EQ(won.size(), 10u);
+    for (const engine::Label* label : panel.GetComponentsInChildren<engine::Label>())
+        shown.push_back(label->Text());
+    EXPECT_THAT(shown, testing::IsSupersetOf(won));
+    EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
 }
 
 } // namespace

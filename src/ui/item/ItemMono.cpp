@@ -97,6 +97,7 @@ void ItemMono::Select(bool selected) {
 void ItemMono::OnSomeFuncShow(const config::ItemConfig& row) {
     const ItemOptions& options = _itemMonoData->CustomOptions;
     ShowCommonParts(row.Icon, row.ItemQuality);
+    SetText(m_TextName, row.Name);
     SetShown(m_TextCount, options.ItemCount && _itemMonoData->PackageClass != EItemPackageClass::Equipment);
     SetText(m_TextCount, shell::Util::FormatInt(_itemMonoData->ItemCount));
     ShowSprite(m_EquTypeImg, _itemMonoData->PackageClass == EItemPackageClass::Gem,
@@ -108,6 +109,7 @@ void ItemMono::OnSomeFuncShow(const config::ItemConfig& row) {
 
 void ItemMono::OnSomeFuncShow(const config::EquipmentConfig& row) {
     ShowCommonParts(row.Icon, row.EquipmentQuality);
+    SetText(m_TextName, row.Name);
     SetShown(m_TextCount, false);
     SetShown(m_EquTypeImg, false);
     SetShown(ImgPhase, true);

@@ -14,8 +14,10 @@ public:
     base::Ref<engine::Image> m_ItemIconImg, m_ItemIconBgImg, m_EquTypeImg, m_Selected, ImgPhase, m_RedDotImg;
     base::Ref<engine::Label> m_TextCount, m_TextPhase;
     base::Ref<engine::Node> m_AwardDoneCover, m_LockGo, m_NewTagGo;
+    // The thing's name, for a slot that says what it is as well as showing it.
+    base::Ref<engine::Label> m_TextName;
     VORLEK_PROPERTIES(m_ItemIconImg, m_ItemIconBgImg, m_TextCount, m_AwardDoneCover, m_EquTypeImg, m_Selected, ImgPhase,
-                      m_TextPhase, m_RedDotImg, m_LockGo, m_NewTagGo);
+                      m_TextPhase, m_RedDotImg, m_LockGo, m_NewTagGo, m_TextName);
 
     // An id without a table row leaves the slot looking as it did.
     void Init(ItemMonoDataPtr data);
