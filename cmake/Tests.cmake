@@ -12,8 +12,11 @@ set(test_framework_links framework test-support)
 set(test_config_links config)
 set(test_backend_links backend)
 set(test_tools_links pack test-client)
-# The tests that take longest of all, as gtest filters, to be started first.
-set(test_journeys_longest "DeadControlJourney.*:EveryOpenerJourney.*")
+# The tests that take longest of all, as gtest filters, to be started first: the shards of the walks through the forms.
+set(test_journeys_longest "*/DeadControlJourney.*:*/EveryOpenerJourney.*")
+# Of those, the shards that each leave what they found for a test that reads them all, which runs after them.
+set(test_journeys_setup "*/EveryOpenerJourney.*")
+set(test_journeys_after "EveryOpenerWalk.*")
 
 file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
 list(REMOVE_ITEM folders support client fuzz)
@@ -41,7 +44,16 @@ foreach(folder ${folders})
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # ctest starts the tests that took longest in the run before first. A build without that run, as a fresh clone,
   # takes the order from COST: the endurance tests first, and before them the few that take longest of all.
-  if(DEFINED test_${folder}_longest)
+  if(DEFINED test_${folder}_setup)
+    gtest_discover_tests(${discover} TEST_FILTER "${test_${folder}_longest}-${test_${folder}_setup}"
+      PROPERTIES ${properties} COST 2000)
+    gtest_discover_tests(${discover} TEST_FILTER "${test_${folder}_setup}"
+      PROPERTIES ${properties} COST 2000 FIXTURES_SETUP ${folder}-shards)
+    gtest_discover_tests(${discover} TEST_FILTER "${test_${folder}_after}"
+      PROPERTIES ${properties} FIXTURES_REQUIRED ${folder}-shards)
+    gtest_discover_tests(${discover} TEST_FILTER "-${test_${folder}_longest}:${test_${folder}_after}"
+      PROPERTIES ${properties})
+  elseif(DEFINED test_${folder}_longest)
     gtest_discover_tests(${discover} TEST_FILTER "${test_${folder}_longest}" PROPERTIES ${properties} COST 2000)
     gtest_discover_tests(${discover} TEST_FILTER "-${test_${folder}_longest}" PROPERTIES ${properties})
   else()

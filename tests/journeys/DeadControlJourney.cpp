@@ -81,7 +81,7 @@ std::string Place(const engine::Node& node) {
     return form == std::string::npos ? path : path.substr(form + 1);
 }
 
-TEST_F(DeadControlJourney, EveryButtonThatLooksReadyDoesSomething) {
+TEST_P(DeadControlJourney, EveryButtonThatLooksReadyDoesSomething) {
     EnterRichHall();
     std::set<std::string> still;
     Walk(
@@ -95,5 +95,7 @@ TEST_F(DeadControlJourney, EveryButtonThatLooksReadyDoesSomething) {
     for (const std::string& place : still)
         ADD_FAILURE() << place << " looks ready, and a tap on it changes nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, DeadControlJourney, testing::Range(0, tests::FormWalk::kShards));
 
 } // namespace

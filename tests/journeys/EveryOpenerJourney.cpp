@@ -1,11 +1,15 @@
 // The forms that a player opens are found by tapping, from the hall of a rich player: each control of the hall, and of
 // each form that one or two taps open, also after a tap that unfolds a menu or turns a tab. A form that this walk does
 // not reach is listed below, with the reason; a new one that nothing opens fails here, and so does one that opens with
-// a blemish of those the every-form check looks for.
+// a blemish of those the every-form check looks for. The walk goes in shards side by side; each leaves the forms it
+// reached in the build's test folder, and the last test, which ctest runs after them all, looks for a form that none
+// reached.
 #include "tests/journeys/FormWalk.h"
 #include "tools/drive/Blemishes.h"
 #include "ui/UIExtension.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -28,6 +32,17 @@ const std::set<std::string> kFurtherIn{
     "UIAllianceTechnologyForm", "UIAllianceBossForm", "UIAllianceBossTaskForm", "UIAllianceStoreForm"};
 // clang-format on
 
+// Where shard k leaves the forms it reached: beside ctest's own files of the build that the test program is part of.
+std::filesystem::path ReachedFile(int shard) {
+    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return build / "Testing" / "walks" / ("every-opener-" + std::to_string(shard) + ".txt");
+}
+
+// The first line names the shard and how many there are, so that a file of a walk cut otherwise is not taken.
+std::string Heading(int shard) {
+    return "shard " + std::to_string(shard) + " of " + std::to_string(tests::FormWalk::kShards);
+}
+
 struct EveryOpenerJourney : tests::FormWalk {
     // Things that are still popping in get a moment to reach their size. The mail list cuts its previews short on
     // purpose; the rest of it is looked at as any form is.
@@ -46,13 +61,46 @@ struct EveryOpenerJourney : tests::FormWalk {
     }
 };
 
-TEST_F(EveryOpenerJourney, ReachesEveryFormThatATapCanOpen) {
+TEST_P(EveryOpenerJourney, ReachesEveryFormThatATapCanOpen) {
+    const std::filesystem::path file = ReachedFile(GetParam());
+    std::filesystem::create_directories(file.parent_path());
+    // A shard that ends before it has walked leaves no file, rather than the one of a walk before.
+    std::filesystem::remove(file);
     EnterRichHall();
     const std::map<std::string, Taps> reached = Walk([this](base::Vec2 point) { TapAndSeeThrough(point); },
                                                      [this](const std::string& form) {
                                                          EXPECT_THAT(Blemishes(), testing::IsEmpty())
                                                              << form << " as a tap opens it";
                                                      });
+    std::ofstream out(file.string() + ".part");
+    out << Heading(GetParam()) << "\n";
+    for (const auto& [form, taps] : reached)
+        out << form << "\n";
+    out.close();
+    ASSERT_TRUE(out) << "cannot write " << file;
+    std::filesystem::rename(file.string() + ".part", file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, EveryOpenerJourney, testing::Range(0, tests::FormWalk::kShards));
+
+// The forms that the shards reached together, each shard's file taken once: a later run of this test needs the
+// shards to walk again.
+TEST(EveryOpenerWalk, LeavesNoFormUnreached) {
+    std::set<std::string> reached;
+    for (int shard = 0; shard < tests::FormWalk::kShards; ++shard) {
+        const std::filesystem::path file = ReachedFile(shard);
+        std::ifstream in(file);
+        std::string line;
+        if (!std::getline(in, line) || line != Heading(shard)) {
+            ADD_FAILURE() << "no forms of " << Heading(shard) << " in " << file
+                          << ": the shards of EveryOpenerJourney run first, and each leaves them";
+            continue;
+        }
+        while (std::getline(in, line))
+            reached.insert(line);
+        in.close();
+        std::filesystem::remove(file);
+    }
     std::vector<std::string> unreached;
     for (const ui::EUIFormId id : base::EnumValues<ui::EUIFormId>()) {
         const std::string name = base::EnumName(id);

@@ -84,8 +84,11 @@ std::map<std::string, FormWalk::Taps> FormWalk::Walk(const std::function<void(Ve
             screen.emplace_back(base::ToInt(point.x), base::ToInt(point.y));
         std::ranges::sort(screen);
         if (!seen.insert(screen).second) continue;
+        bool tapped = false;
         for (std::size_t i = 0; i < points.size(); ++i) {
-            if (i > 0 && !Replay(way, form)) break;
+            if (way.empty() && static_cast<int>(i % kShards) != GetParam()) continue;
+            if (tapped && !Replay(way, form)) break;
+            tapped = true;
             tap(points[i]);
             Taps further = way;
             further.push_back(points[i]);
