@@ -21,7 +21,8 @@ const std::set<std::string> kChosenAlready{
     "UICharacterForm/Image/Node/Btn_Gem", "UICharacterForm/Image/Node/Node/Btn_Suit1",
     "UIElfSkinForm/Image/Image/CListS_view/Viewport/Content/Skin", "UIElfWeaponInfoForm/Node/Btn_levelUpTab",
     "UIDouYinAwardForm/Main/Node/Btn_Sidebar", "UIEquipmentSuitForm/Main/Btn_Suit", "UIHandBookForm/Main/Btn_Normal", "UINoticeForm/Main/Body/TabsPanel/Tab_0",
-    "UIProbabilityForm/Main/Node/Btn_box2", "UISettingHeadForm/Main/Node/Btn_HeadIconSelect"};
+    "UIProbabilityForm/Main/Node/Btn_box2", "UISettingHeadForm/Main/Node/Btn_HeadIconSelect",
+    "UITaskForm/Main/Btn_Daily", "UITaskForm/Main/Btn_Achievement"};
 // clang-format on
 
 struct DeadControlJourney : tests::FormWalk {
