@@ -23,6 +23,8 @@ void FormWalk::EnterRichHall() {
     Edit([](backend::Command& command) {
         for (const config::ItemConfig* item : command.tables.TbItem->DataList())
             command.Grant({{item->ItemId, item->ResourceType == "resource" ? 200000 : 30}});
+        // Spent enough for the hall to show the VIP lounge from the start, whichever shard pays in the store.
+        command.player.recharge.recharge_accumulated = 2001;
     });
     EnterHall(12, 30);
     hall = Forms();

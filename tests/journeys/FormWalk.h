@@ -21,7 +21,7 @@ protected:
 
     // The open forms, back to front.
     static std::vector<std::string> Forms();
-    // Gives plenty of every item, and enters the hall of chapter 12 at level 30.
+    // Gives plenty of every item and a spending past the VIP lounge's, and enters the hall of chapter 12 at level 30.
     void EnterRichHall();
     // Has `tap` tap each point that a press reaches in each place of this shard (the test's parameter) once, and tells
     // `opened` of each form as a tap first opens it. Answers the taps that first led to each form.
