@@ -159,6 +159,14 @@ TEST_F(ActivityJourney, TheSignInsRewardLeavesNoLineBehindToReadAcrossItsGift) {
     EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
 }
 
+// The float of the first chest of the sign-in rises over the dialog's title; the hall's title lies under the dialog's
+// title bar there, so no line behind is left to read across the float, where the hall's title was counted as seen.
+TEST_F(ActivityJourney, TheSignInsChestFloatLeavesNoLineBehindToReadAcrossIt) {
+    EnterHall();
+    Play("tap UIDailySignForm \n tap \"3 Day(s)\" \n until form UIAwardFloatForm \n wait 1");
+    EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
+}
+
 TEST_F(ActivityJourney, TasksAreClaimedOnceAndRestartWithTheirDayAndWeek) {
     Count("kill_monster", 1500);
     EnterHall();

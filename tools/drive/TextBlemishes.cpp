@@ -218,11 +218,15 @@ void CheckTextAcrossPicture(const std::vector<Drawn>& drawing, std::vector<std::
                 const Rect part = Rect::FromCorners({from, behind.rect.y}, {to, behind.rect.Max().y});
                 if (part.width < kTextGraze) return false;
                 // A picture lets through what its sprite leaves clear, as rays do; a box or a block of colour does
-                // not.
-                for (std::size_t over = back + 1; over < drawing.size(); ++over)
-                    if (over != front && (drawing[over].box || drawing[over].block) &&
-                        Within(part, drawing[over].rect, 0))
+                // not, nor does what a form drawn between them lays over the text, as a dialog's title bar over the
+                // screen behind the dialog.
+                for (std::size_t over = back + 1; over < drawing.size(); ++over) {
+                    const Drawn& cover = drawing[over];
+                    const bool between = cover.form != behind.form && cover.form != picture.form;
+                    if (over != front && cover.hides && (cover.box || cover.block || between) &&
+                        Within(part, cover.rect, 0))
                         return false;
+                }
                 return true;
             };
             const bool cut = behind.rect.Overlaps(rect);
