@@ -4,12 +4,15 @@ enable_testing()
 include(GoogleTest)
 
 vorlek_library(test-support TEST FOLDERS tests/support LINK engine GTest::gmock)
+# Only this file knows where the checkout is, so that the others stay the same in every checkout for ccache.
+set_property(SOURCE tests/support/SourceTree.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  VORLEK_SOURCE_FOLDER="${CMAKE_SOURCE_DIR}")
 vorlek_library(test-client TEST FOLDERS tests/client LINK drive test-support)
 
 set(test_base_links base)
 set(test_engine_links test-support)
 set(test_framework_links framework test-support)
-set(test_config_links config)
+set(test_config_links config test-support)
 set(test_backend_links backend)
 set(test_tools_links pack test-client)
 # The tests that take longest of all, as gtest filters, to be started first: the shards of the walks through the forms.

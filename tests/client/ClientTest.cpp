@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
+#include "tests/support/SourceTree.h"
 #include "tools/drive/Commands.h"
 #include "ui/UIExtension.h"
 #include "ui/form/UIRoot.h"
@@ -50,7 +51,7 @@ void ClientTest::WriteLinesBehind(std::string_view text) {
     for (int top = 40; top < 1300; top += 40)
         lines += base::Format(R"(<Label text="{0}" font="30" at="top 0 -{1}"/>)", text, top);
     const auto prefab = engine::Prefab::Parse("<Node fill=\"0\">" + lines + "</Node>", "lines.xml",
-                                              engine::LayoutLibrary::FromFolder("content"));
+                                              engine::LayoutLibrary::FromFolder(SourceContent()));
     prefab->Instantiate(ui::UIExtension::GetUIGroupRootTransform(ui::EUIGroupName::Dialog));
     driver.Step();
 }

@@ -8,6 +8,7 @@
 #include "shell/managers/LoginManager.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "startup/launch/UIInitRootForm.h"
+#include "tests/support/SourceTree.h"
 #include "ui/form/UIRoot.h"
 
 namespace tests {
@@ -45,7 +46,7 @@ void ScreenTest::CloseAllForms() {
 }
 
 engine::Node& ScreenTest::Build(std::string_view xml) {
-    const auto prefab = engine::Prefab::Parse(xml, "test.xml", engine::LayoutLibrary::FromFolder("content"));
+    const auto prefab = engine::Prefab::Parse(xml, "test.xml", engine::LayoutLibrary::FromFolder(SourceContent()));
     engine::Node& root = *prefab->Instantiate(GetUIGroupRootTransform(ui::EUIGroupName::Dialog));
     driver.Step();
     return root;

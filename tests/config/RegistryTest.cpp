@@ -4,6 +4,7 @@
 #include "config/Tables.h"
 #include "config/content/ItemTables.h"
 #include "tests/config/Sheets.h"
+#include "tests/support/SourceTree.h"
 
 #include <set>
 
@@ -11,7 +12,9 @@ namespace config {
 namespace {
 
 std::string SampleFile(const TableSlot& slot) {
-    return TableSheet(slot.Schema(), base::ReadFile("content/tables/" + std::string(slot.ClassName) + ".csv").value())
+    return TableSheet(
+               slot.Schema(),
+               base::ReadFile(tests::SourceContent() / "tables" / (std::string(slot.ClassName) + ".csv")).value())
         .Bytes;
 }
 
@@ -91,7 +94,7 @@ TEST(RegistryFallback, ATableThatDoesNotReadIsReadFromTheCopyThatTheFallbackGive
 
 TEST(SampleContent, FillsEveryTableWithoutComplaintAndWritesBackTheSameBytes) {
     const Complaints log;
-    const auto tables = LoadSheets("content/tables");
+    const auto tables = LoadSheets(tests::SourceContent() / "tables");
     std::set<int> typeIds;
     for (const TableSlot& slot : TableSlots()) {
         const auto& rows = slot.In(*tables)->Rows();

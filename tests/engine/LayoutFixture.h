@@ -7,6 +7,7 @@
 #include "engine/widgets/Flow.h"
 #include "engine/window/Screen.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SourceTree.h"
 
 namespace tests {
 
@@ -32,7 +33,7 @@ protected:
     }
     std::vector<int> RectOf(std::string_view name) { return RectOf(Find(name)); }
 
-    engine::LayoutLibrary library = engine::LayoutLibrary::FromFolder("content");
+    engine::LayoutLibrary library = engine::LayoutLibrary::FromFolder(SourceContent());
     base::Ref<engine::Node> root;
 };
 

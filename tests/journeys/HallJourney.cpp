@@ -31,6 +31,7 @@
 #include "startup/runtime/SoundComponentExtension.h"
 #include "tests/client/JourneyTest.h"
 #include "tests/client/TableSwap.h"
+#include "tests/support/SourceTree.h"
 #include "ui/UIExtension.h"
 #include "ui/tabs/PaymentTab.h"
 #include <regex>
@@ -468,7 +469,7 @@ TEST_F(HallJourney, ANoticeListPastTheFormsBoundsIsCutAsItIsReadAndTheFormSaysSo
 // that announces it and flies to that entry. Pictures are compared by the glyph that they are drawn from.
 TEST_F(HallJourney, AFeatureHasOneNameAndOneIconWhereverItShows) {
     std::map<std::string, std::string> glyphs;
-    for (const auto& entry : std::filesystem::directory_iterator("content/art")) {
+    for (const auto& entry : std::filesystem::directory_iterator(tests::SourceContent() / "art")) {
         const std::string art = base::ReadFile(entry.path()).value_or("");
         const std::regex emoji(R"re(<Emoji name="([^"]+)" glyph="([^"]+)")re");
         for (auto match = std::sregex_iterator(art.begin(), art.end(), emoji); match != std::sregex_iterator(); ++match)

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "engine/render/Bitmap.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SourceTree.h"
 #include "tools/pack/Packer.h"
 #include "tools/pack/Stages.h"
 
@@ -100,13 +101,13 @@ TEST_F(ArtTest, APaintingLargerThanTheEngineDrawsIsAFault) {
 TEST(SampleArt, TheTaskPointsLookLikeNoItem) {
     std::map<std::string, std::string> glyphs;
     const std::regex emoji(R"re(<Emoji name="([^"]+)" glyph="([^"]+)")re");
-    for (const auto& file : std::filesystem::directory_iterator("content/art")) {
+    for (const auto& file : std::filesystem::directory_iterator(tests::SourceContent() / "art")) {
         const std::string text = base::ReadFile(file.path()).value_or("");
         for (std::sregex_iterator match(text.begin(), text.end(), emoji), end; match != end; ++match)
             glyphs[(*match)[1]] = (*match)[2];
     }
     std::vector<std::string> icons;
-    std::istringstream items(base::ReadFile("content/tables/TbItem.csv").value_or(""));
+    std::istringstream items(base::ReadFile(tests::SourceContent() / "tables/TbItem.csv").value_or(""));
     std::ptrdiff_t column = -1;
     for (std::string line; std::getline(items, line);) {
         if (line.empty() || line.starts_with('#')) continue;

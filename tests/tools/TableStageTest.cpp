@@ -29,6 +29,7 @@
 #include "config/global/SoundTables.h"
 #include "config/global/TextTables.h"
 #include "config/sheets/TableSheet.h"
+#include "tests/support/SourceTree.h"
 #include "tools/pack/Packer.h"
 #include "tools/pack/Stages.h"
 #include "tools/pack/Trees.h"
@@ -44,7 +45,7 @@ using testing::Not;
 
 // The game's own sheets, without any art, so that a test need only write the sheet it is about.
 struct Sheets {
-    Sheets() { std::filesystem::copy("content/tables", folder.Path() / "tables"); }
+    Sheets() { std::filesystem::copy(tests::SourceContent() / "tables", folder.Path() / "tables"); }
 
     void Write(const std::string& table, const std::string& csv) const {
         base::WriteFile(folder.Path() / "tables" / (table + ".csv"), csv);
