@@ -131,14 +131,20 @@ struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
             money += item == backend::kMoney ? amount : 0;
         return money;
     }
-    // Buys the smallest pack of diamonds up to the test payment's Pay, which the line as the test has set it sees.
-    void PayForDiamonds(const std::function<void()>& spoilTheLine) {
+    // A player with money enough enters the hall and buys the smallest pack of diamonds up to the test payment's Pay,
+    // which the line as the test has set it sees. Answers the player as the server held them before.
+    backend::Player PayForDiamonds(const std::function<void()>& spoilTheLine) {
+        Give({{backend::kMoney, 10000}});
+        EnterHall(3);
+        id = server::Player().id;
+        const backend::Player before = StoredPlayer();
         Play("tap UIStoreForm \n until form UIStoreForm \n tap Counter#0");
         ScrollTo("Pinch of Diamonds");
         Play("tap \"Pinch of Diamonds\"");
         driver.Until([] { return drive::Driver::CanTap("Pay"); }, "the test payment");
         spoilTheLine();
         driver.Tap("Pay");
+        return before;
     }
     // Waits that long, and the player is never told that a payment failed.
     void NeverFailed(float seconds) {
@@ -248,11 +254,7 @@ TEST_F(ServerAwayJourney, AResultSentToAStoppedServerIsShownOnceItWakesAndCounts
 // Pay is tapped while the server is stopped, which carries the payment out when it wakes: the player is told that it
 // is not confirmed yet, never that it failed, and sees the goods after the next login, once.
 TEST_F(ServerAwayJourney, APaymentToAStoppedServerIsNotConfirmedYetAndItsGoodsComeAfterTheLogin) {
-    Give({{backend::kMoney, 10000}});
-    EnterHall(3);
-    id = server::Player().id;
-    const backend::Player before = StoredPlayer();
-    PayForDiamonds([&] { stopped = true; });
+    const backend::Player before = PayForDiamonds([&] { stopped = true; });
     NeverFailed(35);
     EXPECT_TRUE(Shows("Your payment is not confirmed yet. What it brings arrives as soon as the server confirms it. "
                       "Order ID: " +
@@ -266,11 +268,7 @@ TEST_F(ServerAwayJourney, APaymentToAStoppedServerIsNotConfirmedYetAndItsGoodsCo
 // Pay is tapped as the server is killed, and it is started again a little later: the payment reaches it then, and the
 // order is asked after at the next login, which shows what it brought.
 TEST_F(ServerAwayJourney, APaymentAsTheServerIsKilledIsAskedAfterAtTheNextLogin) {
-    Give({{backend::kMoney, 10000}});
-    EnterHall(3);
-    id = server::Player().id;
-    const backend::Player before = StoredPlayer();
-    PayForDiamonds([&] { away = true; });
+    const backend::Player before = PayForDiamonds([&] { away = true; });
     NeverFailed(15);
     EXPECT_EQ(StoredPlayer().main.jade, before.main.jade);
     // Its confirmation was given up with the replies, and the player taken to the login.
