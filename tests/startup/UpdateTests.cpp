@@ -152,6 +152,15 @@ protected:
         EXPECT_EQ(server.CountOf(installed), 1);
     }
 
+    // The launch after `device` set the news pack aside goes on without it, and fetches it no more.
+    void ExpectStillAsideAtTheNextLaunch(Device& device) {
+        Device next(&server, &device);
+        next.Launch(kUpdatable);
+        ASSERT_TRUE(next.RunUntilPlaying());
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
+        EXPECT_EQ(server.CountOf(packAddress), 1);
+    }
+
     ContentServer server;
     framework::Archive packFiles = {{"Texts/news", "hello"}};
     // Packs listed before it whose addresses the server does not know.
@@ -590,12 +599,7 @@ TEST_F(Update, APackWhoseAssetFailsInUseIsSetAsideAtOnce) {
     EXPECT_TRUE(engine::Assets::Has(engine::kNameTablePath));
     EXPECT_EQ(GameEntryMain::Resource()->TakeSetAside(), std::vector<std::string>{"news"});
     EXPECT_TRUE(GameEntryMain::Resource()->TakeSetAside().empty());
-
-    Device next(&server, &device);
-    next.Launch(kUpdatable);
-    ASSERT_TRUE(next.RunUntilPlaying());
-    EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
-    EXPECT_EQ(server.CountOf(packAddress), 1);
+    ExpectStillAsideAtTheNextLaunch(device);
 }
 
 // A picture of an installed pack whose header reads but whose pixels do not, found only when it is drawn, sets its
@@ -620,12 +624,7 @@ TEST_F(Update, APackWhosePictureFailsOnlyWhenDrawnIsSetAside) {
     device.Run(1);
     EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
     EXPECT_EQ(GameEntryMain::Resource()->TakeSetAside(), std::vector<std::string>{"news"});
-
-    Device next(&server, &device);
-    next.Launch(kUpdatable);
-    ASSERT_TRUE(next.RunUntilPlaying());
-    EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
-    EXPECT_EQ(server.CountOf(packAddress), 1);
+    ExpectStillAsideAtTheNextLaunch(device);
 }
 
 // A refused pack does not let the launch go on past another pack of the update that could not be downloaded: that one
