@@ -32,6 +32,8 @@ struct Absence {
     int logins = 0; // those sent
     bool stopped = false;
     std::set<std::string, std::less<>> lost;
+    // These go under a login that the server no longer knows, as after a login of the same account elsewhere.
+    std::set<std::string, std::less<>> stale;
 };
 
 class AwayLine : public engine::Transport {
@@ -45,6 +47,9 @@ public:
         m_absence.logins += url.ends_with("/channels_login");
         if (m_absence.away && !(login && m_absence.loginsAnswer)) return m_refused.push_back(std::move(transfer));
         if (m_absence.lost.contains(url.substr(url.rfind('/') + 1))) return m_refused.push_back(std::move(transfer));
+        if (m_absence.stale.contains(url.substr(url.rfind('/') + 1)))
+            for (auto& [name, value] : transfer->request.headers)
+                if (name == "token") value = "ended";
         if (m_absence.stopped) return m_held.push_back({std::move(transfer), engine::Time::Realtime()});
         m_direct->Start(std::move(transfer));
     }
@@ -83,6 +88,7 @@ struct AwaySwitch {
     bool& away = absence.away;
     bool& stopped = absence.stopped;
     std::set<std::string, std::less<>>& lost = absence.lost;
+    std::set<std::string, std::less<>>& stale = absence.stale;
 };
 
 struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
@@ -385,6 +391,24 @@ TEST_F(ServerAwayPlainJourney, AResultLostAtTheRunsEndAndAgainAfterTheLoginCount
     Play("until procedure ProcedureLogin 60 \n login \n until procedure ProcedureMainScene 60 \n dismiss \n wait 3");
     EXPECT_EQ(StoredPlayer().main.money, money);
     EXPECT_EQ(server::Player().money, money);
+}
+
+// The result goes under a login that the server no longer knows, which runs nothing under it: the result stays kept
+// and counts after the next login, where the refusal was taken for the server's answer and the result dropped.
+TEST_F(ServerAwayPlainJourney, AResultRefusedForAnEndedLoginStaysKeptAndCountsAfterTheNextLogin) {
+    EnterHall(3);
+    id = server::Player().id;
+    const backend::Player before = StoredPlayer();
+    LeaveARun([&] { stale = {"chapter_statement"}; });
+    Play("until form UIDialogForm 10 \n wait 1");
+    EXPECT_TRUE(Shows(" You have been disconnected. Would you like to reconnect?"));
+    EXPECT_EQ(shell::KeptResults::OfThisGame().Of(before.main.area, id).size(), 1);
+    EXPECT_EQ(StoredPlayer().main.money, before.main.money);
+
+    stale.clear();
+    Play("tap Confirm \n until procedure ProcedureLogin 20");
+    LogInToItsAwards();
+    ExpectCountedOnce(before);
 }
 
 // Given up on the way from a run to the hall, while the hall's screens are loaded: the hall that comes next does not

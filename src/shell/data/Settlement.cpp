@@ -28,6 +28,8 @@ constexpr std::string_view kResultWait = "result";
 
 // The server never had the command that a compensation asks after.
 constexpr int kCodeRequestLost = 1003;
+// The server failed at the command, and undid whatever it had done of it.
+constexpr int kCodeServerFault = 1004;
 // The run is over already: a result that the server has counted, or one of a run it never started.
 constexpr int kCodeNoRun = 1102;
 
@@ -37,10 +39,14 @@ constexpr auto kRefusedWords = "The server did not take the result of this run."
 // A trial's result that is not a first win is not kept: what it brings, it would count twice if sent again.
 constexpr auto kUnansweredWords = "The server has not answered for the result of this run.";
 
-// Whether the server answered for the result, whatever it said. A compensation that finds no such command says that
-// the result never arrived.
+// Whether the server answered for the result, whatever it said. Some refusals say nothing of it: a compensation that
+// finds no such command, a login that the server no longer knows and so ran nothing under, and a fault of the server's
+// own, which undid the command.
 bool Answered(const base::Json& reply) {
-    return base::FindMember(reply, "status") && server::ResultCode(reply) != kCodeRequestLost;
+    if (!base::FindMember(reply, "status")) return false;
+    if (const base::Json& code = base::Member(reply, "code"); code == "error_88" || code == "error_373") return false;
+    const int code = server::ResultCode(reply);
+    return code != kCodeRequestLost && code != kCodeServerFault;
 }
 
 // A finished run waits for its result before it leaves, but the answer may be long in coming, or a refusal. So a
