@@ -185,6 +185,23 @@ struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
     int id = 0;
 };
 
+// The result is refused on its way, so that the server never has it, as the compensation finds: it is sent again at
+// once and counts in the same login, where it waited for the next login, and a run started meanwhile took its place on
+// the server, which then refused it as a run already over.
+TEST_F(ServerAwayJourney, AResultThatTheServerNeverHadIsSentAgainAtOnceAndCounts) {
+    EnterHall(3);
+    id = server::Player().id;
+    const backend::Player before = StoredPlayer();
+    LeaveARun([&] { lost = {"chapter_statement"}; });
+    Play("until form UIDialogForm 10");
+    lost.clear();
+    Play("until form UIAwardForm 20 \n wait 1");
+    EXPECT_TRUE(Shows("DEFEAT"));
+    Play("tap Collect \n until procedure ProcedureMainScene 60 \n dismiss");
+    ExpectCountedOnce(before);
+    EXPECT_THAT(shell::KeptResults::OfThisGame().Of(before.main.area, id), testing::IsEmpty());
+}
+
 // Left by the pause menu, whose way out keeps the game paused: the result did not reach the server, so it is sent
 // again after the login.
 TEST_F(ServerAwayJourney, ARunLeftWhileTheServerIsAwayIsLeftAndItsResultCountsAfterTheLogin) {

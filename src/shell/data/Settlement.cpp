@@ -103,10 +103,19 @@ void ShowCounted(const KeptResult& result, const base::Json& awards) {
     OpenUIAwardInHall(awards, result.won ? ui::ETitleType::Win : ui::ETitleType::Lose);
 }
 
-void SendChapterResult(const KeptResult& result, server::Reply ok, server::Reply fail) {
+// The server takes a run's mark once: a result that it has counted already is refused with what the run brought, which
+// is its answer all the same. One that the server says it never had is sent once more at once, while the server still
+// waits for the run's end: left for the next login, a run started meanwhile would take its place there.
+void SendChapterResult(const KeptResult& result, server::Reply counted, server::Reply fail, bool again = true) {
+    const auto refused = [result, counted, fail, again](const base::Json& reply) {
+        const int code = server::ResultCode(reply);
+        if (code == kCodeNoRun && base::FindMember(reply, "data")) return counted(base::Member(reply, "data"));
+        if (code == kCodeRequestLost && again) return SendChapterResult(result, counted, fail, false);
+        fail(reply);
+    };
     base::Deref(CustomGameEntry::WebApi())
         .chapter_statement(result.chapter, std::max(0, result.distance), result.won, result.kill_monster,
-                           result.kill_warden, result.kill_boss, result.money, result.run, ok, fail);
+                           result.kill_warden, result.kill_boss, result.money, result.run, counted, refused);
 }
 
 void Resend(const KeptResult& result) {
@@ -135,9 +144,6 @@ void Resend(const KeptResult& result) {
         [result](const base::Json& reply) {
             if (!Answered(reply)) return;
             Forget(result);
-            // The server had counted it already, under an earlier login, and says what it brought then.
-            if (server::ResultCode(reply) == kCodeNoRun && base::FindMember(reply, "data"))
-                return ShowCounted(result, base::Member(reply, "data"));
             if (server::ResultCode(reply) != kCodeNoRun) Util::ToastByCode(server::ResultCode(reply), true);
         });
 }
