@@ -602,16 +602,20 @@ TEST_F(Update, APackWhoseAssetFailsInUseIsSetAsideAtOnce) {
     ExpectStillAsideAtTheNextLaunch(device);
 }
 
-// A picture of an installed pack whose header reads but whose pixels do not, found only when it is drawn, sets its
-// pack aside as well, a frame later.
-TEST_F(Update, APackWhosePictureFailsOnlyWhenDrawnIsSetAside) {
-    engine::Bitmap picture(8, 8);
-    std::string png = picture.EncodePng();
+// A PNG of 8 x 8 pixels whose header reads but whose pixels do not.
+std::string UndecodablePng() {
+    std::string png = engine::Bitmap(8, 8).EncodePng();
     const std::size_t data = png.find("IDAT") + 4;
     for (std::size_t i = data; i < png.size() - 16; ++i)
         png[i] = static_cast<char>(0xff);
+    return png;
+}
+
+// A picture of an installed pack whose header reads but whose pixels do not, found only when it is drawn, sets its
+// pack aside as well, a frame later.
+TEST_F(Update, APackWhosePictureFailsOnlyWhenDrawnIsSetAside) {
     const std::string path = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/Undecodable.png";
-    packFiles = {{"Texts/news", "hello"}, {path, png}};
+    packFiles = {{"Texts/news", "hello"}, {path, UndecodablePng()}};
     PublishPack("news");
     Device device(&server);
     AcceptUpdate(device);
@@ -625,6 +629,50 @@ TEST_F(Update, APackWhosePictureFailsOnlyWhenDrawnIsSetAside) {
     EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
     EXPECT_EQ(GameEntryMain::Resource()->TakeSetAside(), std::vector<std::string>{"news"});
     ExpectStillAsideAtTheNextLaunch(device);
+}
+
+// Several assets of an update on trial that fail in one frame take back that update's version of their pack alone: the
+// last good copy, which has the same assets, takes its place and stays, though they are told of a frame later, when
+// it is mounted.
+TEST_F(Update, AssetsOfAnUpdateThatFailInOneFrameSetAsideOnlyItsVersion) {
+    const std::string folder = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/";
+    const std::string good = engine::Bitmap(8, 8).EncodePng();
+    packFiles = {{"Texts/news", "hello"}, {folder + "One.png", good}, {folder + "Two.png", good}};
+    PublishPack("news");
+    Device first(&server);
+    AcceptUpdate(first);
+    ASSERT_TRUE(first.RunUntilPlaying());
+    GameEntryMain::Resource()->EndTrial();
+    const int lastGood = published.Packs.back().HashCode;
+
+    packFiles = {
+        {"Texts/news", "mended"}, {folder + "One.png", UndecodablePng()}, {folder + "Two.png", UndecodablePng()}};
+    versionStep = 2;
+    PublishPack("news");
+    Device second(&server, &first);
+    AcceptUpdate(second);
+    ASSERT_TRUE(second.RunUntilPlaying());
+    ASSERT_EQ(engine::Assets::Read("Texts/news"), "mended");
+    for (const char* name : {"One.png", "Two.png"}) {
+        const engine::SpritePtr sprite = engine::Assets::Load(folder + name).As<engine::Sprite>();
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_TRUE(sprite->LoadPixels().Empty()) << name;
+    }
+    second.Run(2);
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+    EXPECT_FALSE(engine::Assets::Load(folder + "Two.png").As<engine::Sprite>()->LoadPixels().Empty());
+    EXPECT_EQ(GameEntryMain::Resource()->TakeSetAside(), std::vector<std::string>{"news"});
+    const base::Json record = base::ParseJson(
+        base::ReadFile(std::filesystem::path(GameEntryMain::Resource()->ReadWritePath()) / "ResourceList.setaside.json")
+            .value());
+    ASSERT_EQ(record.size(), 1);
+    EXPECT_EQ(record[0][1], published.Packs.back().HashCode);
+    EXPECT_NE(record[0][1], lastGood);
+
+    Device next(&server, &second);
+    next.Launch(kUpdatable);
+    ASSERT_TRUE(next.RunUntilPlaying());
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
 }
 
 // A refused pack does not let the launch go on past another pack of the update that could not be downloaded: that one

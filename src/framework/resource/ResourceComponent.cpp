@@ -7,6 +7,7 @@
 #include "framework/BaseComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceEvents.h"
+#include "framework/resource/ResourceList.h"
 #include "framework/resource/ResourceUpdater.h"
 
 namespace framework {
@@ -38,14 +39,10 @@ void ResourceComponent::OnCreate() {
     else
         m_updater = std::make_unique<ResourceUpdater>(m_readOnlyPath, m_readWritePath);
     // An asset of a pack that fails in use sets its pack aside a frame later, away from the load under way; the shipped
-    // copy, where there is one, serves at once.
-    engine::Assets::OnReplaced([this](const std::string& path, const std::string& why) {
-        NextFrame({this, [this, path, why] { SetAside(path, why); }});
-    });
-    // So is that of a picture that fails only when it is drawn.
-    engine::Sprite::OnUndecodable([this](const std::string& path, const std::string& why) {
-        NextFrame({this, [this, path, why] { SetAside(path, why); }});
-    });
+    // copy, where there is one, serves at once. So does a picture that fails only when it is drawn.
+    const auto setAside = [this](const std::string& path, const std::string& why) { SetAsideLater(path, why); };
+    engine::Assets::OnReplaced(setAside);
+    engine::Sprite::OnUndecodable(setAside);
     engine.On(engine::Phase::Network).Add({this, &ResourceComponent::CompleteLoads});
 }
 
@@ -153,6 +150,17 @@ bool ResourceComponent::SetAside(const std::string& assetName, const std::string
     const std::optional<std::string> pack = m_updater ? m_updater->SetAside(assetName, why) : std::nullopt;
     if (pack) Registry::Get<EventComponent>().Fire(ResourceSetAsideEventArgs{*pack});
     return pack.has_value();
+}
+
+// The pack is the one mounted now: by the next frame, the failure of another of its assets may have put the last good
+// copy in its place, which has not failed.
+void ResourceComponent::SetAsideLater(const std::string& assetName, const std::string& why) {
+    const std::optional<PackInfo> pack = m_updater ? m_updater->PackOf(assetName) : std::nullopt;
+    if (!pack) return;
+    NextFrame({this, [this, pack = *pack, assetName, why] {
+                   if (const std::optional<std::string> name = m_updater->SetAside(pack, assetName, why))
+                       Registry::Get<EventComponent>().Fire(ResourceSetAsideEventArgs{*name});
+               }});
 }
 
 void ResourceComponent::SetTableAside(const std::string& name, const std::string& hashCode, const std::string& why) {

@@ -93,6 +93,8 @@ private:
     void CompleteLoads();
     void Complete(const Load& load);
     void Fail(const Load& load, LoadResourceStatus status, const std::string& message);
+    // As SetAside, a frame later, of the pack that holds the asset now.
+    void SetAsideLater(const std::string& assetName, const std::string& why);
 
     ResourceMode m_mode;
     std::string m_readOnlyPath;

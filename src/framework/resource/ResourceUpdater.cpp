@@ -349,13 +349,19 @@ void ResourceUpdater::EndTrial() {
     base::Log(base::LogLevel::Info, "The update is kept, as a launch with it came to the login.");
 }
 
-std::optional<std::string> ResourceUpdater::SetAside(const std::string& path, const std::string& why) {
+std::optional<PackInfo> ResourceUpdater::PackOf(const std::string& path) const {
     const auto source = std::static_pointer_cast<const PackSource>(m_source);
     const auto found = source ? source->files.find(path) : decltype(source->files)::const_iterator();
     if (!source || found == source->files.end()) return std::nullopt;
-    const PackInfo pack = source->infos.at(found->second.index);
+    const PackInfo& pack = source->infos.at(found->second.index);
     if (std::ranges::any_of(m_packaged.Packs, [&](const PackInfo& shipped) { return Same(shipped, pack); }))
         return std::nullopt;
+    return pack;
+}
+
+std::optional<std::string> ResourceUpdater::SetAside(const PackInfo& pack, const std::string& path,
+                                                     const std::string& why) {
+    if (WhySetAside(pack)) return std::nullopt;
     base::Log(base::LogLevel::Warning, "The pack '{}' of the update is set aside, as '{}' failed in use: {}", pack.Name,
               path, why);
     NoteSetAside(pack, fmt::format("'{}' failed in use: {}", path, why), true);
@@ -365,6 +371,11 @@ std::optional<std::string> ResourceUpdater::SetAside(const std::string& path, co
     Mount(kept);
     m_wanted = kept;
     return pack.Name;
+}
+
+std::optional<std::string> ResourceUpdater::SetAside(const std::string& path, const std::string& why) {
+    const std::optional<PackInfo> pack = PackOf(path);
+    return pack ? SetAside(*pack, path, why) : std::nullopt;
 }
 
 std::vector<std::string> ResourceUpdater::TakeSetAside() {

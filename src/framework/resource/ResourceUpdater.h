@@ -36,8 +36,13 @@ public:
 
     // The installed update is kept: a launch with it has come as far as the login.
     void EndTrial();
-    // The pack of the mounted content that holds `path` failed when used: unless it is what shipped, that version of
-    // it is set aside and the last good copy mounted in its place. Answers the pack's name, or nothing.
+    // The version of the pack of the mounted content that holds `path`, unless it is what shipped.
+    std::optional<PackInfo> PackOf(const std::string& path) const;
+    // That version of a pack failed when `path` of it was used: it is set aside and the last good copy mounted in its
+    // place. Answers the pack's name, or nothing where that version was set aside already, so that several failures
+    // of one version take back that version alone, however late they are told.
+    std::optional<std::string> SetAside(const PackInfo& pack, const std::string& path, const std::string& why);
+    // The pack of the mounted content that holds `path` failed when used, at once.
     std::optional<std::string> SetAside(const std::string& path, const std::string& why);
     // The packs set aside at this launch that the player has not been told of yet, and then none.
     std::vector<std::string> TakeSetAside();
