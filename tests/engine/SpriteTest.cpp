@@ -309,7 +309,12 @@ TEST_F(SpriteTest, ARefusedOrUnreadableSpriteOfAPackLoadsAsAMissingOneAndTheRest
     // Its header is whole, so it loads, and its pixels are found wanting when it is drawn.
     pack->files[folder + "lamp_red.png"] = whole.substr(0, whole.size() - 20);
     pack->files[folder + "badge.png"] = Sprite::Bake(kInfo, Picture());
+    // So is a baked sprite whose packed pixels are cut short.
+    const std::string baked = Sprite::Bake(kInfo, Picture());
+    pack->files[folder + "worn.png"] = baked.substr(0, baked.size() - 4);
     Assets::SetSource(pack);
+    std::vector<std::string> undecodable;
+    Sprite::OnUndecodable([&](const std::string& path, const std::string&) { undecodable.push_back(path); });
 
     const auto loggedOnce = [&](const std::string& name) {
         return std::ranges::count_if(
@@ -327,10 +332,18 @@ TEST_F(SpriteTest, ARefusedOrUnreadableSpriteOfAPackLoadsAsAMissingOneAndTheRest
     EXPECT_TRUE(Logged("The picture \"lamp_red\" cannot be read: it is drawn as a missing one"));
     EXPECT_TRUE(Assets::Load<Sprite>(folder + "lamp_red.png")->LoadPixels().Empty());
     EXPECT_TRUE(loggedOnce("lamp_red"));
+    const SpritePtr worn = Assets::Load<Sprite>(folder + "worn.png");
+    ASSERT_NE(worn, nullptr);
+    EXPECT_TRUE(worn->LoadPixels().Empty());
+    EXPECT_TRUE(worn->LoadPixels().Empty());
+    EXPECT_TRUE(loggedOnce("worn"));
     const SpritePtr badge = Assets::Load<Sprite>(folder + "badge.png");
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->LoadPixels().pixels, Picture().pixels);
-    EXPECT_THAT(Assets::Missing(), testing::ElementsAre("huge", "torn", "lamp_red"));
+    EXPECT_THAT(Assets::Missing(), testing::ElementsAre("huge", "torn", "lamp_red", "worn"));
+    // Those whose header read are told of once each, by their path, so that the pack that holds them can be set aside.
+    EXPECT_THAT(undecodable, testing::ElementsAre(folder + "lamp_red.png", folder + "worn.png"));
+    Sprite::OnUndecodable({});
 }
 
 } // namespace

@@ -612,23 +612,28 @@ std::string UndecodablePng() {
 }
 
 // A picture of an installed pack whose header reads but whose pixels do not, found only when it is drawn, sets its
-// pack aside as well, a frame later.
+// pack aside as well, a frame later: a PNG that does not decode, and a baked sprite whose packed pixels are cut short.
 TEST_F(Update, APackWhosePictureFailsOnlyWhenDrawnIsSetAside) {
-    const std::string path = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/Undecodable.png";
-    packFiles = {{"Texts/news", "hello"}, {path, UndecodablePng()}};
-    PublishPack("news");
-    Device device(&server);
-    AcceptUpdate(device);
-    ASSERT_TRUE(device.RunUntilPlaying());
-    GameEntryMain::Resource()->EndTrial();
-    const engine::SpritePtr sprite = engine::Assets::Load(path).As<engine::Sprite>();
-    ASSERT_NE(sprite, nullptr) << "its header reads";
-    EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
-    EXPECT_TRUE(sprite->LoadPixels().Empty());
-    device.Run(1);
-    EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
-    EXPECT_EQ(GameEntryMain::Resource()->TakeSetAside(), std::vector<std::string>{"news"});
-    ExpectStillAsideAtTheNextLaunch(device);
+    const std::string baked = engine::Sprite::Bake({.size = {8, 8}}, engine::Bitmap(8, 8));
+    for (const auto& [what, bytes] : {std::pair<std::string, std::string>{"a PNG", UndecodablePng()},
+                                      {"a baked sprite", baked.substr(0, baked.size() - 4)}}) {
+        SCOPED_TRACE(what);
+        const std::string path = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/Undecodable.png";
+        packFiles = {{"Texts/news", "hello"}, {path, bytes}};
+        PublishPack("news");
+        Device device(&server);
+        AcceptUpdate(device);
+        ASSERT_TRUE(device.RunUntilPlaying());
+        GameEntryMain::Resource()->EndTrial();
+        const engine::SpritePtr sprite = engine::Assets::Load(path).As<engine::Sprite>();
+        ASSERT_NE(sprite, nullptr) << "its header reads";
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+        EXPECT_TRUE(sprite->LoadPixels().Empty());
+        device.Run(1);
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
+        EXPECT_EQ(GameEntryMain::Resource()->TakeSetAside(), std::vector<std::string>{"news"});
+        ExpectStillAsideAtTheNextLaunch(device);
+    }
 }
 
 // Several assets of an update on trial that fail in one frame take back that update's version of their pack alone: the

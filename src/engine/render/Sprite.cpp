@@ -127,16 +127,22 @@ void Refuse(const std::string& name, std::string_view why) {
     if (!name.empty()) Assets::NoteMissing(name);
 }
 
-// A PNG or JPEG, unpacked at last: empty, and refused, if the decoder cannot read it or gives another size than the
-// one that its header gave.
-Bitmap Decoded(std::string_view bytes, const std::string& name, const std::string& assetPath, base::Vec2i size) {
-    std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-    if (bitmap && bitmap->width == size.x && bitmap->height == size.y) return std::move(*bitmap);
+// Pixels whose header read, found wanting as they are unpacked at last: refused, and whoever installed the asset is
+// told once. Empty.
+Bitmap Undecodable(const std::string& name, const std::string& assetPath) {
     Refuse(name, "cannot be read");
     SpriteState& state = base::Static<SpriteState>();
     if (!assetPath.empty() && state.onUndecodable && state.undecodable.insert(assetPath).second)
         state.onUndecodable(assetPath, "the picture cannot be read");
     return {};
+}
+
+// A PNG or JPEG, unpacked at last: empty, and refused, if the decoder cannot read it or gives another size than the
+// one that its header gave.
+Bitmap Decoded(std::string_view bytes, const std::string& name, const std::string& assetPath, base::Vec2i size) {
+    std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+    if (bitmap && bitmap->width == size.x && bitmap->height == size.y) return std::move(*bitmap);
+    return Undecodable(name, assetPath);
 }
 
 } // namespace
@@ -203,8 +209,10 @@ SpritePtr Sprite::FromImage(std::string_view bytes, std::string name, std::strin
         });
     }
     const int width = info.pixelWidth, height = info.pixelHeight;
-    return std::make_shared<Sprite>(
-        std::move(info), [packed = std::move(pixels), width, height] { return UnpackPixels(packed, width, height); });
+    return std::make_shared<Sprite>(std::move(info), [packed = std::move(pixels), width, height, name, assetPath] {
+        Bitmap unpacked = UnpackPixels(packed, width, height);
+        return unpacked.Empty() ? Undecodable(name, assetPath) : unpacked;
+    });
 }
 
 std::string Sprite::Bake(const SpriteInfo& info, const Bitmap& pixels) {

@@ -45,9 +45,10 @@ public:
     // A refused picture is logged, the first time for its name, and a named one is noted among the missing assets.
     // Of a PNG or JPEG only the header is read, by the decoder; it is kept as it came and decoded each time its pixels
     // are loaded. One that the decoder then cannot read, or that comes out of another size, has no pixels, and is
-    // logged and noted as a refused one is.
+    // logged and noted as a refused one is; so is a baked sprite whose pixels do not unpack to its size.
     static SpritePtr FromImage(std::string_view bytes, std::string name = {}, std::string assetPath = {});
-    // Told, once for each, of the asset path of a picture that passed its check but could not be decoded when drawn.
+    // Told, once for each, of the asset path of a picture that passed its check but could not be decoded or unpacked
+    // when drawn.
     static void OnUndecodable(std::function<void(const std::string& assetPath, const std::string& why)> told);
     // Why the bytes would not be unpacked: a baked sprite's head that claims a size that Bitmap::Drawable does not
     // allow or measures past their bounds (a size in units above 0 and within kLargestSize, a pivot that is finite,
