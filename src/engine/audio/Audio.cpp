@@ -12,7 +12,6 @@
 
 #include <array>
 #include <dlfcn.h>
-#include <limits>
 
 namespace engine {
 namespace {
@@ -70,8 +69,11 @@ private:
 
 float MeasureClip(std::string_view bytes) {
     // The mixer takes anything else for music of some kind, and decodes it whole however long it plays.
-    if (!bytes.starts_with("RIFF") || bytes.size() > std::numeric_limits<int>::max())
-        throw std::runtime_error("Not a WAV file");
+    if (!bytes.starts_with("RIFF")) throw std::runtime_error("Not a WAV file");
+    // The reader copies what the file holds.
+    if (bytes.size() > kLargestClipBytes)
+        throw std::runtime_error(
+            fmt::format("It has {} bytes, more than the {} that a sound may", bytes.size(), kLargestClipBytes));
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 size = 0;

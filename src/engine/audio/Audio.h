@@ -2,6 +2,7 @@
 // whether or not it is heard.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,10 +14,15 @@ namespace engine {
 /// The longest a clip may play: a few times the content's longest, its hall music of 37 s. The mixer holds a clip
 /// whole at the device's rate, 64,000 bytes a second, so this bounds what one costs whatever its file's rate.
 inline constexpr float kLongestClipSeconds = 120;
+/// The most bytes a sound's file may have: what kLongestClipSeconds take in stereo at 48 kHz in 16 bits, 22 MiB, and
+/// some ten times the content's largest, its hall music of 2.4 MB. Reading a file costs what it holds, so this bounds
+/// that whatever its rate and channels claim.
+inline constexpr std::size_t kLargestClipBytes = std::size_t{24} << 20;
 
 /// How long a sound's bytes play, in seconds. They are read as the mixer reads them but at their own rate, so that what
-/// reading them costs follows their size, not what their header claims. Throws, saying why, if they are no WAV file or
-/// play longer than kLongestClipSeconds. Reaches no device and no engine, so any thread may call it.
+/// reading them costs follows their size, not what their header claims. Throws, saying why, if they are no WAV file,
+/// have more than kLargestClipBytes or play longer than kLongestClipSeconds. Reaches no device and no engine, so any
+/// thread may call it.
 float MeasureClip(std::string_view bytes);
 
 /// A sound in memory: the asset behind every ".mp3" path. Shared and immutable.
