@@ -16,6 +16,7 @@
 #include "startup/launch/GameEntryMain.h"
 #include "startup/launch/HotUpdateLoadingForm.h"
 #include "startup/launch/UIInitRootForm.h"
+#include "startup/runtime/AddressableRes.h"
 #include "startup/update/AssembliesComponent.h"
 #include "startup/update/FileUtils.h"
 #include "startup/update/TolvSettingsUtils.h"
@@ -459,6 +460,8 @@ TEST_F(Update, APackThatTheGameCannotReadIsNotInstalledAndTheLaunchGoesOnWithout
         {art + "lamp_red.png", "no picture at all", "is no picture"},
         {art + "lamp_red.png", tests::ClearPng(64, 64).substr(0, 60), "is cut short"},
         {engine::kNameTablePath, R"({"Atlas": )", ""},
+        {engine::kNameTablePath, R"({"Atlas": {}})" + std::string(AddressableRes::kMostBytes, ' '),
+         "2097165 bytes, more than the 2097152 that the table of asset names may have"},
         {"Assets/Tolv/AssetsHotfix/BusinessAssets/Sounds/click.mp3", "no sound at all", ""},
     };
     for (const auto& [file, bytes, reason] : cases) {

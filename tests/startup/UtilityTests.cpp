@@ -123,6 +123,10 @@ TEST(AssetPaths, NamesAreLookedUpWithinTheirKind) {
     EXPECT_EQ(table.GetPrefabPath("Row"), "row.prefab");
     EXPECT_FALSE(table.GetPrefabPath("coin"));
     EXPECT_FALSE(table.GetSpinePath("Row"));
+    // It is parsed whole, so one past its bound is refused unparsed, however well it is formed.
+    EXPECT_THAT([] { AddressableRes(R"({"Atlas": {}})" + std::string(AddressableRes::kMostBytes, ' ')); },
+                testing::ThrowsMessage<std::length_error>(
+                    testing::HasSubstr("2097165 bytes, more than the 2097152 that the table of asset names may have")));
 }
 
 TEST(FileUtils, SizeTexts) {

@@ -5,6 +5,7 @@
 #include "base/Enum.h"
 #include "base/Fields.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -27,7 +28,11 @@ struct AddressableResGroup {
 
 class AddressableRes {
 public:
-    // From the JSON that docs/content.md describes. Throws on anything else.
+    // The most bytes the table may have: some nine times the content's, 228 KiB for its 1,307 assets. It is parsed
+    // whole, into several times its size.
+    static constexpr std::size_t kMostBytes = std::size_t{2} << 20;
+
+    // From the JSON that docs/content.md describes, of at most kMostBytes. Throws on anything else.
     explicit AddressableRes(std::string_view json);
 
     // Null, and below none, for an empty name or one that the group lacks.
