@@ -27,9 +27,16 @@ void ThrowIfDiskFull(int error) {
     if (error == ENOSPC || error == EDQUOT) throw DiskFull();
 }
 
-void WriteFile(const fs::path& path, std::string_view bytes, FileAccess access) {
+namespace {
+
+fs::path TemporaryOf(const fs::path& path) {
+    return fs::path(path) += ".writing";
+}
+
+// Writes what is to take the file's place beside it, or throws and leaves nothing.
+void WriteTemporary(const fs::path& path, std::string_view bytes, FileAccess access) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
-    const fs::path temporary = fs::path(path) += ".writing";
+    const fs::path temporary = TemporaryOf(path);
     errno = 0;
     std::ofstream file(temporary, std::ios::binary);
     if (file && access == FileAccess::OwnerOnly)
@@ -43,7 +50,27 @@ void WriteFile(const fs::path& path, std::string_view bytes, FileAccess access) 
         ThrowIfDiskFull(error);
         throw std::runtime_error("cannot write " + path.string());
     }
-    fs::rename(temporary, path);
+}
+
+} // namespace
+
+void WriteFile(const fs::path& path, std::string_view bytes, FileAccess access) {
+    WriteTemporary(path, bytes, access);
+    fs::rename(TemporaryOf(path), path);
+}
+
+void WriteFiles(std::span<const std::pair<fs::path, std::string>> files) {
+    for (auto file = files.begin(); file != files.end(); ++file)
+        try {
+            WriteTemporary(file->first, file->second, FileAccess::Usual);
+        } catch (...) {
+            std::error_code ignored;
+            for (auto written = files.begin(); written != file; ++written)
+                fs::remove(TemporaryOf(written->first), ignored);
+            throw;
+        }
+    for (const auto& [path, bytes] : files)
+        fs::rename(TemporaryOf(path), path);
 }
 
 namespace {

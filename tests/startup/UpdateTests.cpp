@@ -736,6 +736,74 @@ TEST_F(Update, ALargePackIsInstalledWithoutBeingHeld) {
     EXPECT_EQ(std::ssize(engine::Assets::Read("Assets/Other/filler.bin").value_or("")), kLength);
 }
 
+// An update is made the content in use by two records written together, its trial and its list: as its last pack
+// arrives or, where every pack is there already, at the check. A disk that fills just then, as a write to a full
+// device fails, is told to the player as a full disk, with the room that the update needs, and leaves what was
+// installed as it was: in use at this launch and the next, on the disk, and with nothing half written beside it. Once
+// there is room, a launch installs the update without fetching it again, and one with nothing to install writes
+// nothing, so that a full disk does not hold it up.
+TEST_F(Update, ADiskThatFillsAsAnUpdateIsInstalledIsSaidAsSuchAndLeavesWhatWasInstalled) {
+    const std::string full = "There is not enough space on the device for the update, which needs ";
+    // Each write of these records fails as on a full device.
+    const auto fill = [](const Device& device, std::initializer_list<std::string> records) {
+        for (const std::string& record : records)
+            std::filesystem::create_symlink("/dev/full", device.home.Path() / "content" / (record + ".writing"));
+    };
+    for (const std::string record : {"ResourceList.trial.json", "ResourceList.json"}) {
+        SCOPED_TRACE(record);
+        packFiles = {{"Texts/news", "hello"}};
+        PublishPack("news");
+        Device first(&server);
+        AcceptUpdate(first);
+        ASSERT_TRUE(first.RunUntilPlaying());
+        GameEntryMain::Resource()->EndTrial();
+        const std::optional<std::string> installed = base::ReadFile(first.home.Path() / "content/ResourceList.json");
+        // What was installed is read once the launch goes on past the update, as it does not here.
+        const auto asInstalled = [&](const Device& device) {
+            EXPECT_NE(engine::Assets::Read("Texts/news"), "mended");
+            EXPECT_EQ(device.Procedure(), "ProcedureUpdateResources");
+            const std::filesystem::path content = device.home.Path() / "content";
+            EXPECT_EQ(base::ReadFile(content / "ResourceList.json"), installed);
+            EXPECT_FALSE(std::filesystem::exists(content / "ResourceList.trial.json"));
+            for (const auto& entry : std::filesystem::directory_iterator(content))
+                EXPECT_FALSE(entry.path().string().ends_with(".writing")) << entry.path();
+        };
+
+        packFiles = {{"Texts/news", "mended"}};
+        versionStep = 2;
+        PublishPack("news");
+        Device second(&server, &first);
+        fill(second, {record});
+        AcceptUpdate(second);
+        EXPECT_THAT(second.RunUntilDialog(), StartsWith(full));
+        asInstalled(second);
+        const int fetched = server.CountOf(packAddress);
+
+        // The disk is still full at the next launch, which finds the pack there.
+        Device third(&server, &second);
+        fill(third, {record});
+        third.Launch(kUpdatable);
+        EXPECT_THAT(third.RunUntilDialog(), StartsWith(full));
+        EXPECT_FALSE(third.Logged("Update size is "));
+        asInstalled(third);
+
+        Device roomy(&server, &third);
+        roomy.Launch(kUpdatable);
+        ASSERT_TRUE(roomy.RunUntilPlaying());
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), "mended");
+        EXPECT_FALSE(roomy.Logged("Update size is "));
+        EXPECT_EQ(server.CountOf(packAddress), fetched);
+        GameEntryMain::Resource()->EndTrial();
+
+        Device last(&server, &roomy);
+        fill(last, {"ResourceList.trial.json", "ResourceList.json"});
+        last.Launch(kUpdatable);
+        ASSERT_TRUE(last.RunUntilPlaying());
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), "mended");
+        versionStep = 1;
+    }
+}
+
 TEST_F(Update, AnAssetListWithAHostileNameIsRefused) {
     ExpectInstalledContentSurvives([&](Device& device, const std::string& address) {
         PublishPack("../../news");

@@ -46,10 +46,14 @@ struct ResourceGroup {
     // both ways while it is checked.
     std::int64_t MissingLength = 0;
     std::int64_t LargestMissingCompressedLength = 0;
+    // What the records that install them take: the list of the new content, and its trial.
+    std::int64_t InstallLength = 0;
+    // Every pack came, but the disk had no room for the records: what was installed stays, in use.
+    bool DiskFull = false;
 
     bool Ready() const { return ReadyCount >= TotalCount; }
-    // The room on the disk that fetching the missing packs needs.
-    std::int64_t RoomToFetch() const { return MissingLength + LargestMissingCompressedLength; }
+    // The room on the disk that fetching and installing the missing packs needs at most at once.
+    std::int64_t RoomToFetch() const { return MissingLength + LargestMissingCompressedLength + InstallLength; }
 };
 
 // Moved count, removed count, update count, total length, total compressed length.

@@ -327,19 +327,28 @@ void ResourceUpdater::CheckTrial() {
     fs::remove(file, ignored);
 }
 
-// The packs of `next` that are neither what shipped nor of the last good content are on trial, with the last good
-// content to go back to.
-void ResourceUpdater::StartTrial(const ResourceList& installed, const ResourceList& next) {
+// The packs of the wanted list that are neither what shipped nor of the last good content are on trial, with the last
+// good content to go back to. A record that already holds what it would is not written again, so that a launch with
+// nothing new to install writes nothing.
+ResourceUpdater::Install ResourceUpdater::PlanInstall() const {
+    const ResourceList installed = InstalledList();
     const ResourceList& good = m_lastGood ? *m_lastGood : installed;
     std::vector<std::string> fresh;
-    for (const PackInfo& pack : next.Packs)
+    for (const PackInfo& pack : m_wanted->Packs)
         if (std::ranges::none_of(good.Packs, [&](const PackInfo& old) { return Same(old, pack); }) &&
             std::ranges::none_of(m_packaged.Packs, [&](const PackInfo& old) { return Same(old, pack); }))
             fresh.push_back(pack.Name);
-    if (fresh.empty()) return;
-    m_lastGood = good;
-    const base::Json record = {{"Previous", good.Write()}, {"Packs", fresh}, {"Running", true}};
-    base::WriteFile(m_readWritePath / kTrialName, base::WriteJson(record));
+    Install plan{.lastGood = m_lastGood};
+    const auto write = [&](const fs::path& file, std::string bytes) {
+        if (base::ReadFile(file) != bytes) plan.records.emplace_back(file, std::move(bytes));
+    };
+    if (!fresh.empty()) {
+        plan.lastGood = good;
+        write(m_readWritePath / kTrialName,
+              base::WriteJson({{"Previous", good.Write()}, {"Packs", fresh}, {"Running", true}}));
+    }
+    write(m_readWritePath / ResourceList::kLocalName, m_wanted->Write());
+    return plan;
 }
 
 void ResourceUpdater::EndTrial() {
@@ -452,17 +461,34 @@ void ResourceUpdater::CheckResources(const CheckResourcesCompleteCallback& onCom
             zipLength += pack.ZipLength;
         }
     }
+    std::int64_t installLength = 0;
+    for (const auto& [file, bytes] : PlanInstall().records)
+        installLength += std::ssize(bytes);
+    for (auto& [name, group] : m_groups)
+        group.InstallLength = installLength;
     // Packs are read where they lie, so none is ever moved.
-    onComplete(0, CommitIfComplete(), static_cast<int>(m_missing.size()), length, zipLength);
+    int removed = 0;
+    base::Guard("installing an update", [&] { removed = CommitIfComplete().value_or(0); });
+    onComplete(0, removed, static_cast<int>(m_missing.size()), length, zipLength);
 }
 
-// Answers how many packs of older versions it removed.
-int ResourceUpdater::CommitIfComplete() {
+// The records are written together before the new content is mounted, so that a disk without room for them leaves
+// what was installed in use, and on the disk as it was.
+std::optional<int> ResourceUpdater::CommitIfComplete() {
     if (!m_missing.empty()) return 0;
-    const ResourceList installed = InstalledList();
+    Install plan = PlanInstall();
+    try {
+        base::WriteFiles(plan.records);
+    } catch (const base::DiskFull&) {
+        base::Log(base::LogLevel::Error,
+                  "The update is not installed, as the disk has no room left for its records; what was installed "
+                  "stays.");
+        for (auto& [name, group] : m_groups)
+            group.DiskFull = true;
+        return std::nullopt;
+    }
+    m_lastGood = std::move(plan.lastGood);
     if (m_wanted->Version != m_mounted.Version) Mount(*m_wanted);
-    StartTrial(installed, *m_wanted);
-    base::WriteFile(m_readWritePath / ResourceList::kLocalName, m_wanted->Write());
 
     std::error_code ignored;
     fs::remove(m_readWritePath / kWantedListName, ignored);
@@ -521,7 +547,8 @@ void ResourceUpdater::Download(const PackDownload& download) {
 void ResourceUpdater::FinishPack(const std::string& groupName) {
     if (--m_updates.at(groupName).packsLeft > 0) return;
     const auto update = m_updates.extract(groupName);
-    const bool committed = base::Guard("installing an update", [this] { CommitIfComplete(); });
+    std::optional<int> removed;
+    const bool committed = base::Guard("installing an update", [&] { removed = CommitIfComplete(); }) && removed;
     const ResourceGroup& group = m_groups.at(groupName);
     update.mapped().onComplete(group, group.Ready() && committed);
 }

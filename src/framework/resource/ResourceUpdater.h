@@ -89,9 +89,17 @@ private:
     // Takes back the update on trial if the launch that last used it never reached the login, and marks this launch
     // as one that uses it.
     void CheckTrial();
-    void StartTrial(const ResourceList& installed, const ResourceList& next);
+    // What installing the wanted list writes, and the last good content that it leaves on trial.
+    struct Install {
+        std::vector<std::pair<std::filesystem::path, std::string>> records;
+        std::optional<ResourceList> lastGood;
+    };
+    Install PlanInstall() const;
     void Mount(const ResourceList& list);
-    int CommitIfComplete();
+    // Installs the wanted list once every pack of it is there. Answers how many packs of older versions it removed, or
+    // nothing where the disk had no room for the records that install it: then every group says so, and what was
+    // installed stays as it was, in use.
+    std::optional<int> CommitIfComplete();
 
     void Download(const PackDownload& download);
     void FinishPack(const std::string& groupName);

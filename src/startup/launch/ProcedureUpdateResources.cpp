@@ -78,6 +78,7 @@ void ProcedureUpdateResources::OnEnter(ProcedureFsm& procedureOwner) {
 }
 
 void ProcedureUpdateResources::OnUpdate(ProcedureFsm& procedureOwner, float, float) {
+    if (m_ResourceLost) return;
     if (!std::ranges::all_of(m_UpdateResourceInfos, &UpdateResourceInfo::CheckComplete)) return;
     if (!m_NoticeUpdate) NoticeUpdate();
     if (std::ranges::all_of(m_UpdateResourceInfos, &UpdateResourceInfo::UpdateComplete))
@@ -126,6 +127,12 @@ void ProcedureUpdateResources::OnResourcesChecked() {
     OnMeasured(ResourcesType::Resources, group->TotalCount - group->ReadyCount,
                group->TotalCompressedLength - group->ReadyCompressedLength);
     GetUpdateResourceInfo(ResourcesType::Resources).Room = group->RoomToFetch();
+    // Every pack was there already, and installing them found the disk full.
+    if (group->DiskFull) {
+        m_room = group->RoomToFetch();
+        m_free = FreeRoom(GameEntryMain::Resource()->ReadWritePath()).value_or(0);
+        NoRoomToInstall();
+    }
 }
 
 void ProcedureUpdateResources::OnMeasured(ResourcesType part, int count, int64_t length) {
@@ -189,9 +196,11 @@ void ProcedureUpdateResources::StartUpdates() {
 void ProcedureUpdateResources::StartUpdate(ResourcesType part) {
     if (part == ResourcesType::Resources) {
         Logger::Info("Start update resource group " + GroupName() + " ");
-        GameEntryMain::Resource()->UpdateResources(
-            GroupName(),
-            {m_visit, [this, part](const ResourceGroup&, bool result) { OnUpdated(part, "resources", result); }});
+        GameEntryMain::Resource()->UpdateResources(GroupName(),
+                                                   {m_visit, [this, part](const ResourceGroup& group, bool result) {
+                                                        if (!result && group.DiskFull) return NoRoomToInstall();
+                                                        OnUpdated(part, "resources", result);
+                                                    }});
     } else if (part == ResourcesType::Config) {
         Logger::Info("Start update config ");
         GameEntryMain::TableConfig()->UpdateConfigs(
@@ -235,6 +244,13 @@ void ProcedureUpdateResources::OpenNoRoomNotice() {
                                   room,
                                   m_room > m_free ? FileUtils::GetLengthString(m_room - m_free) + " more"
                                                   : std::string("some more space")));
+}
+
+// The packs came, but the records that would make them the content in use did not fit: what was installed stays.
+void ProcedureUpdateResources::NoRoomToInstall() {
+    Logger::Error("Update resources not installed, as the disk is full; the installed resources stay.");
+    m_ResourceLost = true;
+    OpenNoRoomNotice();
 }
 
 void ProcedureUpdateResources::OnResourceUpdateFailure(const ResourceUpdateFailureEventArgs& event) {

@@ -45,11 +45,13 @@ private:
     void KeepInstalledResources();
     void OnResourceUpdateFailure(const framework::ResourceUpdateFailureEventArgs& event);
     void OnDownloadFailure(const framework::DownloadFailureEventArgs& event);
+    void NoRoomToInstall();
     void OpenNoRoomNotice();
 
     std::vector<UpdateResourceInfo> m_UpdateResourceInfos;
     bool m_NoticeUpdate = false;
-    // A pack used up its tries, so the launch cannot go on without it, whatever else was refused.
+    // A pack used up its tries, or the disk had no room to install the update, so the launch cannot go on, whatever
+    // else was refused.
     bool m_ResourceLost = false;
     // The room on the disk that the update needs, and what was free when it was asked for.
     int64_t m_room = 0;
