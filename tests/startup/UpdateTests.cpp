@@ -91,6 +91,13 @@ protected:
                 {lost, "BaseAssets", length(pack), HashCodeOf(pack), length(zipped), HashCodeOf(zipped)});
             server.On(ContentServer::Address(list.Packs.back().RemoteName()), Reply{.status = 404});
         }
+        for (const auto& [more, files] : morePacks) {
+            const std::string pack = framework::WriteArchive(files);
+            const std::string zipped = base::Compress(pack);
+            list.Packs.push_back(
+                {more, "BaseAssets", length(pack), HashCodeOf(pack), length(zipped), HashCodeOf(zipped)});
+            server.Offer(base::Replace(list.Packs.back().RemoteName(), "../", ""), zipped);
+        }
         const std::string pack = framework::WriteArchive(packFiles);
         const std::string zippedPack = servedPack.value_or(base::Compress(pack));
         list.Packs.push_back(
@@ -166,6 +173,8 @@ protected:
     framework::Archive packFiles = {{"Texts/news", "hello"}};
     // Packs listed before it whose addresses the server does not know.
     std::vector<std::string> lostPacks;
+    // Packs listed before it, and served, by name.
+    std::vector<std::pair<std::string, framework::Archive>> morePacks;
     std::string tableBytes;
     std::string tableList;
     std::string packAddress;
@@ -802,6 +811,63 @@ TEST_F(Update, ADiskThatFillsAsAnUpdateIsInstalledIsSaidAsSuchAndLeavesWhatWasIn
         EXPECT_EQ(engine::Assets::Read("Texts/news"), "mended");
         versionStep = 1;
     }
+}
+
+// Three packs download at once, and each lies on the disk both as it came and unpacked until it is installed: the room
+// that an update is said to need before it is fetched holds the three largest so, beside every pack unpacked and the
+// records that install them. What the update took of the disk at its fullest fits in it.
+TEST_F(Update, TheRoomThatAnUpdateNeedsHoldsWhatDownloadsAtOnceAndWhatInstallsIt) {
+    std::uint32_t seed = 7;
+    const auto noise = [&](std::size_t kibibytes) {
+        std::string bytes(kibibytes << 10, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>((seed = seed * 1664525 + 1013904223) >> 24);
+        return bytes;
+    };
+    morePacks = {{"more0", {{"Texts/more0", noise(20)}}},
+                 {"more1", {{"Texts/more1", noise(50)}}},
+                 {"more2", {{"Texts/more2", noise(40)}}},
+                 {"more3", {{"Texts/more3", noise(30)}}}};
+    packFiles = {{"Texts/news", noise(10)}};
+    PublishPack("news");
+    Device device(&server);
+    device.Launch(kUpdatable);
+    ASSERT_THAT(device.RunUntilDialog(), StartsWith("Update size is "));
+    const std::int64_t room =
+        GameEntryMain::Resource()->GetResourceGroup(TolvSettingsUtils::Global().BaseAssetsRootName)->RoomToFetch();
+
+    const std::filesystem::path content = device.home.Path() / "content";
+    const auto used = [&] {
+        std::int64_t bytes = 0;
+        std::error_code ignored;
+        for (auto entry = std::filesystem::recursive_directory_iterator(content, ignored);
+             entry != std::filesystem::recursive_directory_iterator(); entry.increment(ignored))
+            if (const std::uintmax_t size = std::filesystem::file_size(entry->path(), ignored); !ignored)
+                bytes += static_cast<std::int64_t>(size);
+        return bytes;
+    };
+    const std::int64_t before = used();
+    std::int64_t most = 0;
+    device.TapDialog("m_Btn_Sure");
+    ASSERT_TRUE(device.RunUntil([&] {
+        most = std::max(most, used() - before);
+        return device.Procedure() == "ProcedurePreload" && GameEntry::Config()->Tables;
+    }));
+
+    std::int64_t unpacked = 0;
+    std::vector<std::int64_t> coming;
+    for (const framework::PackInfo& pack : published.Packs)
+        if (pack.Name == "news" || pack.Name.starts_with("more")) {
+            unpacked += pack.Length;
+            coming.push_back(pack.ZipLength);
+        }
+    ASSERT_EQ(coming.size(), 5u);
+    std::ranges::sort(coming, std::greater());
+    const std::int64_t records =
+        static_cast<std::int64_t>(std::filesystem::file_size(content / "ResourceList.json") +
+                                  std::filesystem::file_size(content / "ResourceList.trial.json"));
+    EXPECT_EQ(room, unpacked + coming[0] + coming[1] + coming[2] + records);
+    EXPECT_LE(most, room);
 }
 
 TEST_F(Update, AnAssetListWithAHostileNameIsRefused) {

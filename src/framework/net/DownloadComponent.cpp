@@ -12,7 +12,6 @@
 namespace framework {
 namespace {
 
-constexpr int kDownloadsAtOnce = 3;
 constexpr double kSpeedWindowSeconds = 1;
 
 // Where a download to the disk lies as it comes, and once it has passed its check. Both are gone when it is over. They

@@ -34,6 +34,9 @@ public:
     // it answers that it is done. Throwing fails the download with that message.
     using MainThreadCheck = std::function<bool(const std::filesystem::path& checked)>;
 
+    // So many downloads are under way at once; the rest wait their turn.
+    static constexpr int kDownloadsAtOnce = 3;
+
     // More than any file that ships, for a download whose length nobody lists; a few of them at once still fit in a
     // phone's memory.
     static constexpr std::int64_t kUnlistedLength = std::int64_t{64} << 20;

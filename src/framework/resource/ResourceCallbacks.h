@@ -42,10 +42,10 @@ struct ResourceGroup {
     int ReadyCount = 0;
     std::int64_t TotalCompressedLength = 0;
     std::int64_t ReadyCompressedLength = 0;
-    // What the missing packs take on the disk once installed, and the largest of them as it comes: each lies there
-    // both ways while it is checked.
+    // What the missing packs take on the disk once installed, and the largest of them as they come, as many as
+    // download at once: each lies there both ways until it is installed.
     std::int64_t MissingLength = 0;
-    std::int64_t LargestMissingCompressedLength = 0;
+    std::int64_t InFlightCompressedLength = 0;
     // What the records that install them take: the list of the new content, and its trial.
     std::int64_t InstallLength = 0;
     // Every pack came, but the disk had no room for the records: what was installed stays, in use.
@@ -53,7 +53,7 @@ struct ResourceGroup {
 
     bool Ready() const { return ReadyCount >= TotalCount; }
     // The room on the disk that fetching and installing the missing packs needs at most at once.
-    std::int64_t RoomToFetch() const { return MissingLength + LargestMissingCompressedLength + InstallLength; }
+    std::int64_t RoomToFetch() const { return MissingLength + InFlightCompressedLength + InstallLength; }
 };
 
 // Moved count, removed count, update count, total length, total compressed length.

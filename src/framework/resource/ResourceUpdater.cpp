@@ -444,6 +444,7 @@ void ResourceUpdater::CheckResources(const CheckResourcesCompleteCallback& onCom
     m_missing.clear();
     std::int64_t length = 0;
     std::int64_t zipLength = 0;
+    std::map<std::string, std::vector<std::int64_t>> comingLengths; // By group, as they come.
     for (const PackInfo& pack : m_wanted->Packs) {
         ResourceGroup& group = m_groups[pack.Group];
         group.Name = pack.Group;
@@ -454,12 +455,18 @@ void ResourceUpdater::CheckResources(const CheckResourcesCompleteCallback& onCom
             group.ReadyCompressedLength += pack.ZipLength;
         } else {
             group.MissingLength += pack.Length;
-            group.LargestMissingCompressedLength =
-                std::max<std::int64_t>(group.LargestMissingCompressedLength, pack.ZipLength);
+            comingLengths[pack.Group].push_back(pack.ZipLength);
             m_missing.push_back(pack);
             length += pack.Length;
             zipLength += pack.ZipLength;
         }
+    }
+    // A pack lies on the disk as it came until it is installed, and so many download at once.
+    for (auto& [name, lengths] : comingLengths) {
+        std::ranges::sort(lengths, std::greater());
+        lengths.resize(std::min<std::size_t>(lengths.size(), DownloadComponent::kDownloadsAtOnce));
+        for (const std::int64_t coming : lengths)
+            m_groups.at(name).InFlightCompressedLength += coming;
     }
     std::int64_t installLength = 0;
     for (const auto& [file, bytes] : PlanInstall().records)
