@@ -10,8 +10,9 @@
 
 namespace app {
 
-LocalServer::LocalServer(const std::filesystem::path& home) {
+LocalServer::LocalServer(const std::filesystem::path& home, unsigned short port) {
     const std::filesystem::path program = base::ExecutableFolder() / "vorlek-server";
+    const std::string portText = std::to_string(port);
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
 
@@ -19,7 +20,7 @@ LocalServer::LocalServer(const std::filesystem::path& home) {
     if (m_process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--home", home.c_str(), nullptr);
+        execl(program.c_str(), program.c_str(), "--home", home.c_str(), "--port", portText.c_str(), nullptr);
         _exit(127);
     }
     close(output[1]);

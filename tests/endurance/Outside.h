@@ -4,6 +4,7 @@
 // command at a time, so that the test can change the server or the line between two of them.
 #pragma once
 
+#include "app/LocalServer.h"
 #include "backend/Server.h"
 #include "backend/World.h"
 #include "base/Files.h"
@@ -17,7 +18,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,45 +39,18 @@ namespace tests {
 class ServerProgram {
 public:
     explicit ServerProgram(std::filesystem::path home) : m_home(std::move(home)) { Start(); }
-    ~ServerProgram() { Kill(); }
-    ServerProgram(const ServerProgram&) = delete;
-    ServerProgram& operator=(const ServerProgram&) = delete;
 
     // Returns once it listens; throws if it does not.
     void Start() {
         Kill();
-        const std::string program = (base::ExecutableFolder() / "vorlek-server").string();
-        const std::string port = std::to_string(m_port);
-        int output[2];
-        if (pipe2(output, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-        m_process = fork();
-        if (m_process == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            dup2(output[1], STDOUT_FILENO);
-            execl(program.c_str(), program.c_str(), "--home", m_home.c_str(), "--port", port.c_str(), nullptr);
-            _exit(127);
-        }
-        close(output[1]);
-        std::string address;
-        for (char letter; read(output[0], &letter, 1) == 1 && letter != '\n';)
-            address += letter;
-        close(output[0]);
-        if (!address.starts_with("http://")) {
-            Kill();
-            throw std::runtime_error("the server did not start: " + program);
-        }
-        m_port = static_cast<unsigned short>(std::stoi(address.substr(address.rfind(':') + 1)));
+        m_running.emplace(m_home, m_port);
+        m_port = Peer::PortOf(m_running->Address());
     }
     // As SIGSTOP stops it: its sockets take connections and requests, and nothing is read or answered until it wakes.
-    void Stop() const { kill(m_process, SIGSTOP); }
-    void Wake() const { kill(m_process, SIGCONT); }
+    void Stop() const { kill(m_running->Process(), SIGSTOP); }
+    void Wake() const { kill(m_running->Process(), SIGCONT); }
     // What it has answered is in its database; what it has not is lost.
-    void Kill() {
-        if (m_process <= 0) return;
-        kill(m_process, SIGKILL);
-        waitpid(m_process, nullptr, 0);
-        m_process = -1;
-    }
+    void Kill() { m_running.reset(); }
 
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
     unsigned short Port() const { return m_port; }
@@ -92,7 +65,7 @@ public:
 private:
     std::filesystem::path m_home;
     unsigned short m_port = 0;
-    pid_t m_process = -1;
+    std::optional<app::LocalServer> m_running;
 };
 
 // `vorlek-drive --realtime`, from beside this program, fed one command at a time. Its log goes to `log`.
