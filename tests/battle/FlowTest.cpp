@@ -108,6 +108,18 @@ TEST_F(FlowTest, TheFireworksEndWithTheFight) {
     EXPECT_FALSE(fireworks());
 }
 
+// The first shop's lesson, its overlay and its hand end with the fight, in whichever step it was left.
+TEST_F(FlowTest, TheShopsLessonEndsWithTheFight) {
+    Flow().EnterShop(true);
+    Play("until form UIGuideBattleStoreForm 2 \n wait 1.5");
+    ASSERT_NE(Driver::Find("m_Rect_Hand"), nullptr);
+    shell::DataUtil::LeaveBattleAction()();
+    for (int frame = 0; frame < 30 && drive::CurrentProcedure() == "ProcedureBattle"; ++frame)
+        driver.Step();
+    ASSERT_NE(drive::CurrentProcedure(), "ProcedureBattle");
+    EXPECT_FALSE(Driver::HasForm("UIGuideBattleStoreForm"));
+}
+
 TEST_F(FlowTest, WithoutAHeroRowTheDoorTransformsNobody) {
     RoleData().PlayerTransformConfig = nullptr;
     Flow().PlayerTransformStart();

@@ -154,6 +154,40 @@ TEST_F(BattleInterfaceJourney, TheFirstShopSaysWhereToPutAWeaponThatDoesNotFit) 
     EXPECT_THAT(RoleData().CurrentMergeList, testing::SizeIs(1));
 }
 
+// The hand on Refresh is there only while Refresh is: laying new cells takes the shop's buttons away, and the hand goes
+// with them rather than point at Done, until Done brings them back.
+TEST_F(BattleInterfaceJourney, TheHandOnRefreshGoesWhileNewCellsAreLaid) {
+    Play("login \n until form UIGuideBattleStoreForm 90 \n wait 0.6");
+    for (int weapon = 0; weapon < 3; ++weapon)
+        FollowTheHand(weapon == 2);
+    driver.Wait(0.6f);
+    const auto handOnRefresh = [] {
+        const engine::Node* hand = drive::Driver::Find("m_Rect_Hand");
+        return hand && Screen::RectOf(drive::Driver::Find("m_Btn_Refresh")).Contains(Screen::PointOf(hand));
+    };
+    ASSERT_TRUE(handOnRefresh());
+
+    Play("tap m_Btn_AdvanceRefreshGrid"); // Free for a new player.
+    driver.Wait(1);
+    const auto isCells = [](const Piece* piece) { return !piece->Data()->IsHasWeapon(); };
+    const auto offers = GetStoreItemList2().GetAllItems();
+    const auto cells = std::ranges::find_if(offers, isCells);
+    ASSERT_NE(cells, offers.end());
+    const auto& beside = base::Deref(battle::UIBattleStoreBagUtil::GetBagBgLayer().GetItem(0, 3));
+    Drag(**cells, Screen::RectOf(beside.GetNode()).Center());
+    ASSERT_TRUE(Shows("m_Btn_SubmitDrag"));
+    ASSERT_FALSE(Shows("m_Btn_Refresh"));
+    for (int frame = 0; frame < 90; ++frame) {
+        driver.Step();
+        ASSERT_FALSE(Shows("m_Rect_Hand")) << "the hand points where Refresh was, frame " << frame;
+    }
+
+    Play("tap m_Btn_SubmitDrag \n wait 0.3");
+    EXPECT_TRUE(handOnRefresh());
+    FollowTheHand();
+    EXPECT_EQ(RoleData().StoreRefreshTimes, 1);
+}
+
 // New cells count only against the bag. Laid apart from it, they look it while they rest, and Done says that they went
 // back to the shelf.
 TEST_F(BattleInterfaceJourney, NewCellsLaidApartFromTheBagLookItAndDoneSaysTheyWentBack) {

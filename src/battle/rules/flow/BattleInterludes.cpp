@@ -93,7 +93,7 @@ void BattleLogicManager::LeaveShop() {
     run.StoreRefreshTimes = 0;
     run.SaleObjectList.clear();
     CommonLeaveUI();
-    if (GameEntry::Fsm()->DestroyFsm(std::exchange(_shopGuideFsm, nullptr))) CloseUI(EUIFormId::UIGuideBattleStoreForm);
+    GameEntry::Fsm()->DestroyFsm(std::exchange(_shopGuideFsm, nullptr));
 }
 
 // A warden that falls with the hero pays its cards once he stands again, after a revive; a run lost meanwhile ends the

@@ -48,7 +48,6 @@ void GuideStateBase::HideAllGuide() {
 void GuideStateBase::ChangeToNextGuide(GuideFsm& fsm) {
     auto& steps = RoleData().GuideStore;
     if (steps.empty()) {
-        ui::UIExtension::CloseUI(kOverlay);
         GameEntry::Fsm()->DestroyFsm(&fsm);
         return;
     }
@@ -63,6 +62,12 @@ bool GuideBagStartState::ChangeStateTrigger() {
 
 void GuideBagStartState::OnUpdate(GuideFsm& fsm, float /*elapseSeconds*/, float /*realElapseSeconds*/) {
     if (ChangeStateTrigger()) ChangeToNextGuide(fsm);
+}
+
+// The overlay lasts as long as the lesson, however the lesson ends: after its last step, with the store left, or with
+// the fight left in the middle of a step.
+void GuideBagStartState::OnDestroy(GuideFsm& /*fsm*/) {
+    ui::UIExtension::CloseUI(kOverlay);
 }
 
 void GuideBagStateBase::OnEnter(GuideFsm& /*fsm*/) {
@@ -114,12 +119,23 @@ GuideBagStateBase::Target GuideBagUpgradeState::FindTarget(const UIBattleStoreBa
 
 void GuideBagButtonBase::OnUpdate(GuideFsm& fsm, float /*elapseSeconds*/, float /*realElapseSeconds*/) {
     if (_changeStateTrigger) return ChangeToNextGuide(fsm);
-    if (_isGuideOn || !GetForm2() || !Overlay()) return;
-    _targetButton = GetTargetButton(*GetForm2());
-    if (!_targetButton) return;
-    Overlay()->GuideButton(_targetButton->GetNode(), _targetButton->GetNode());
-    _targetButton->onClick.Add({this, &GuideBagButtonBase::OnClickTargetButton});
-    _isGuideOn = true;
+    UIBattleStoreBagForm2* bag = GetForm2();
+    UIGuideBattleStoreForm* overlay = Overlay();
+    if (!bag || !overlay) return;
+    if (!_targetButton) {
+        _targetButton = GetTargetButton(*bag);
+        if (!_targetButton) return;
+        _targetButton->onClick.Add({this, &GuideBagButtonBase::OnClickTargetButton});
+    }
+    // The hand rests on the button only while a tap there reaches it: while new cells are laid the button is not
+    // there, and a question may cover it.
+    const bool reachable = overlay->CanReach(_targetButton->GetNode());
+    if (reachable == _isGuideOn) return;
+    if (reachable)
+        overlay->GuideButton(_targetButton->GetNode(), _targetButton->GetNode());
+    else
+        overlay->HideGuideHand();
+    _isGuideOn = reachable;
 }
 
 void GuideBagButtonBase::OnClickTargetButton() {

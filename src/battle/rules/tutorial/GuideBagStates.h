@@ -1,6 +1,6 @@
 // The lesson of the first store: place the weapons, refresh, merge the new ones onto them, go back to the fight. Each
 // step is a state that points the overlay's hand and waits for the player. The battle flow owns the machine, and
-// destroys it when the store is left.
+// destroys it when the store or the fight is left; the overlay closes with it.
 #pragma once
 
 #include "base/Ref.h"
@@ -31,6 +31,7 @@ protected:
 class GuideBagStartState : public GuideStateBase {
 protected:
     void OnUpdate(GuideFsm& fsm, float elapseSeconds, float realElapseSeconds) override;
+    void OnDestroy(GuideFsm& fsm) override;
 
 private:
     static bool ChangeStateTrigger();
@@ -64,7 +65,7 @@ class GuideBagUpgradeState : public GuideBagStateBase {
     Target FindTarget(const UIBattleStoreBagForm2& bag) const override;
 };
 
-// Rests the hand on a button until that is pressed.
+// Rests the hand on a button until that is pressed, while the button can be tapped.
 class GuideBagButtonBase : public GuideStateBase {
 protected:
     virtual engine::Button* GetTargetButton(const UIBattleStoreBagForm2& bag) const = 0;
@@ -76,6 +77,7 @@ private:
     void OnClickTargetButton();
     void ForgetButton();
 
+    // The hand is on the button.
     bool _isGuideOn = false;
     bool _changeStateTrigger = false;
     base::Ref<engine::Button> _targetButton;

@@ -1,5 +1,6 @@
 #include "battle/ui/forms/UIGuideBattleStoreForm.h"
 
+#include "engine/input/Input.h"
 #include "engine/window/Screen.h"
 #include "startup/runtime/Logger.h"
 #include "ui/Controls.h"
@@ -90,6 +91,13 @@ void UIGuideBattleStoreForm::HideAllGuide() {
     HideGuideText();
     ui::SetShown(m_Rect_BottomToUp, false);
     ui::SetShown(m_Rect_RightToLeft, false);
+}
+
+bool UIGuideBattleStoreForm::CanReach(const engine::Node* target) const {
+    if (!target || !target->ActiveInHierarchy()) return false;
+    for (const engine::Graphic* hit : engine::Input::Raycast(engine::Screen::RectOf(target).Center()))
+        if (!hit->GetNode()->IsChildOf(GetNode())) return hit->GetNode()->IsChildOf(target);
+    return false;
 }
 
 base::Vec3 UIGuideBattleStoreForm::ResetCenterPosition(const engine::Node* rect) {

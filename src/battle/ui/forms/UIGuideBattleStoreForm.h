@@ -35,6 +35,9 @@ public:
     void HideGuideText();
     void HideAllGuide();
 
+    // Whether a tap on the middle of the node reaches it, with nothing of another form over it.
+    bool CanReach(const engine::Node* target) const;
+
     // The rectangle's centre, wherever its pivot is.
     static base::Vec3 ResetCenterPosition(const engine::Node* rect);
     static void SetGuideMaskByRect(engine::Node* maskObject, const engine::Node* maskArea);
