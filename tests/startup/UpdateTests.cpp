@@ -132,6 +132,16 @@ protected:
         server.Offer("HotCodeAssemblies/AOT/Merged.dll.-7.bytes", stored);
     }
 
+    static constexpr char kNoRoom[] = "There is not enough space on the device for the update, which needs ";
+
+    // Each write of these records of the device's home fails as on a full device, till one takes its trap with it.
+    static void Fill(const Device& device, std::initializer_list<std::string> records) {
+        for (const std::string& record : records) {
+            const std::filesystem::path trap = device.home.Path() / "content" / (record + ".writing");
+            if (!std::filesystem::is_symlink(trap)) std::filesystem::create_symlink("/dev/full", trap);
+        }
+    }
+
     static void AcceptUpdate(Device& device) {
         device.Launch(kUpdatable);
         ASSERT_THAT(device.RunUntilDialog(), StartsWith("Update size is "));
@@ -752,12 +762,6 @@ TEST_F(Update, ALargePackIsInstalledWithoutBeingHeld) {
 // there is room, a launch installs the update without fetching it again, and one with nothing to install writes
 // nothing, so that a full disk does not hold it up.
 TEST_F(Update, ADiskThatFillsAsAnUpdateIsInstalledIsSaidAsSuchAndLeavesWhatWasInstalled) {
-    const std::string full = "There is not enough space on the device for the update, which needs ";
-    // Each write of these records fails as on a full device.
-    const auto fill = [](const Device& device, std::initializer_list<std::string> records) {
-        for (const std::string& record : records)
-            std::filesystem::create_symlink("/dev/full", device.home.Path() / "content" / (record + ".writing"));
-    };
     for (const std::string record : {"ResourceList.trial.json", "ResourceList.json"}) {
         SCOPED_TRACE(record);
         packFiles = {{"Texts/news", "hello"}};
@@ -782,17 +786,17 @@ TEST_F(Update, ADiskThatFillsAsAnUpdateIsInstalledIsSaidAsSuchAndLeavesWhatWasIn
         versionStep = 2;
         PublishPack("news");
         Device second(&server, &first);
-        fill(second, {record});
+        Fill(second, {record});
         AcceptUpdate(second);
-        EXPECT_THAT(second.RunUntilDialog(), StartsWith(full));
+        EXPECT_THAT(second.RunUntilDialog(), StartsWith(kNoRoom));
         asInstalled(second);
         const int fetched = server.CountOf(packAddress);
 
         // The disk is still full at the next launch, which finds the pack there.
         Device third(&server, &second);
-        fill(third, {record});
+        Fill(third, {record});
         third.Launch(kUpdatable);
-        EXPECT_THAT(third.RunUntilDialog(), StartsWith(full));
+        EXPECT_THAT(third.RunUntilDialog(), StartsWith(kNoRoom));
         EXPECT_FALSE(third.Logged("Update size is "));
         asInstalled(third);
 
@@ -805,11 +809,66 @@ TEST_F(Update, ADiskThatFillsAsAnUpdateIsInstalledIsSaidAsSuchAndLeavesWhatWasIn
         GameEntryMain::Resource()->EndTrial();
 
         Device last(&server, &roomy);
-        fill(last, {"ResourceList.trial.json", "ResourceList.json"});
+        Fill(last, {"ResourceList.trial.json", "ResourceList.json"});
         last.Launch(kUpdatable);
         ASSERT_TRUE(last.RunUntilPlaying());
         EXPECT_EQ(engine::Assets::Read("Texts/news"), "mended");
         versionStep = 1;
+    }
+}
+
+// A launch that takes back an update that the one before died on writes what it set aside and the list together, or
+// neither: a disk without room for them is said as such, and the update stays under way, so that the next launch with
+// room takes it back and tells the player.
+TEST_F(Update, ADiskTooFullToTakeBackAnUpdateLeavesItForTheNextLaunchToTakeBack) {
+    const struct {
+        const char* what;
+        std::initializer_list<std::string> full;
+    } cases[] = {
+        {"no room for the list", {"ResourceList.json"}},
+        {"no room for either", {"ResourceList.json", "ResourceList.setaside.json"}},
+    };
+    for (const auto& [what, full] : cases) {
+        SCOPED_TRACE(what);
+        PublishPack("news");
+        Device first(&server);
+        AcceptUpdate(first);
+        ASSERT_TRUE(first.RunUntilPlaying());
+        const int fetched = server.CountOf(packAddress);
+
+        // Killed before the login; the next launch ends as the player quits at its notice.
+        Device second(&server, &first);
+        Fill(second, full);
+        second.Launch(kUpdatable);
+        const std::filesystem::path content = second.home.Path() / "content";
+        // The disk is still full as the launch goes on past the first write.
+        ASSERT_TRUE(second.RunUntil([&] {
+            return std::ranges::any_of(full, [&](const std::string& record) {
+                return !std::filesystem::is_symlink(content / (record + ".writing"));
+            });
+        }));
+        Fill(second, full);
+        EXPECT_THAT(second.RunUntilDialog(), StartsWith(kNoRoom));
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
+        second.engine.Shutdown();
+        // The player makes room.
+        for (const std::string& record : full)
+            std::filesystem::remove(content / (record + ".writing"));
+
+        Device third(&server, &second);
+        third.Launch(kUpdatable);
+        EXPECT_EQ(third.RunUntilDialog(), "Part of the update did not work, so the game went back to what it had "
+                                          "before.");
+        third.TapDialog("m_Btn_Sure");
+        ASSERT_TRUE(third.RunUntilPlaying());
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
+
+        Device fourth(&server, &third);
+        fourth.Launch(kUpdatable);
+        ASSERT_TRUE(fourth.RunUntilPlaying());
+        EXPECT_FALSE(fourth.Logged("did not work"));
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
+        EXPECT_EQ(server.CountOf(packAddress), fetched);
     }
 }
 

@@ -131,7 +131,7 @@ ResourceUpdater::ResourceUpdater(fs::path readOnlyPath, fs::path readWritePath)
 // A launch that ends by itself, as when the player quits, has not died on the update on trial: the next one tries it
 // again. One that ends in an exception, or is killed, leaves it marked as under way.
 ResourceUpdater::~ResourceUpdater() {
-    if (!m_lastGood || std::uncaught_exceptions() > 0) return;
+    if (!m_lastGood || m_takingBack || std::uncaught_exceptions() > 0) return;
     const fs::path file = m_readWritePath / kTrialName;
     std::optional<base::Json> record = base::TryParseJson(base::ReadFile(file).value_or(""));
     if (!record || !record->is_object()) return;
@@ -216,22 +216,30 @@ const std::string* ResourceUpdater::WhySetAside(const PackInfo& pack) const {
 }
 
 void ResourceUpdater::NoteSetAside(const PackInfo& pack, const std::string& why, bool tell) {
-    if (WhySetAside(pack)) return;
+    if (RememberSetAside(pack, why, tell)) WriteSetAside();
+}
+
+bool ResourceUpdater::RememberSetAside(const PackInfo& pack, const std::string& why, bool tell) {
+    if (WhySetAside(pack)) return false;
     if (m_setAside.size() >= kSetAsideKept) m_setAside.erase(m_setAside.begin());
     m_setAside.push_back({pack.Name, pack.HashCode, base::TruncateUtf16(why, kLongestWhy)});
     if (tell) m_untold.push_back(pack.Name);
-    WriteSetAside();
+    return true;
 }
 
-void ResourceUpdater::WriteSetAside() const {
+std::string ResourceUpdater::SetAsideRecord() const {
     base::Json record = base::Json::array();
     for (const SetAsideVersion& version : m_setAside)
         if (version.tableHashCode)
             record.push_back({version.name, *version.tableHashCode, version.why});
         else
             record.push_back({version.name, version.hashCode, version.why});
+    return base::WriteJson(record);
+}
+
+void ResourceUpdater::WriteSetAside() const {
     base::Guard("noting a version set aside",
-                [&] { base::WriteFile(m_readWritePath / kSetAsideName, base::WriteJson(record)); });
+                [&] { base::WriteFile(m_readWritePath / kSetAsideName, SetAsideRecord()); });
 }
 
 void ResourceUpdater::SetTableAside(const std::string& name, const std::string& hashCode, const std::string& why) {
@@ -315,11 +323,25 @@ void ResourceUpdater::CheckTrial() {
                     base::LogLevel::Warning,
                     "The pack '{}' of the update is set aside, as the last launch with it ended before the login.",
                     pack.Name);
-                NoteSetAside(pack, "the last launch with it ended before the login", true);
+                RememberSetAside(pack, "the last launch with it ended before the login", true);
             }
-        base::Guard("taking an update back", [&] {
-            base::WriteFile(m_readWritePath / ResourceList::kLocalName, WithoutSetAside(*installed).Write());
-        });
+        // Both records are written, or neither and the update stays under way, for the next launch to take back;
+        // this one goes on without it all the same.
+        const std::pair<fs::path, std::string> records[] = {
+            {m_readWritePath / kSetAsideName, SetAsideRecord()},
+            {m_readWritePath / ResourceList::kLocalName, WithoutSetAside(*installed).Write()}};
+        try {
+            base::WriteFiles(records);
+        } catch (const base::DiskFull&) {
+            base::Log(base::LogLevel::Error,
+                      "The update is not taken back yet, as the disk has no room left for its records; the next "
+                      "launch takes it back.");
+            m_takingBack = true;
+        } catch (...) {
+            base::ReportException("taking an update back", std::current_exception());
+            m_takingBack = true;
+        }
+        if (m_takingBack) return;
     }
     // What it went back to is the installed content now.
     m_lastGood.reset();
@@ -347,6 +369,8 @@ ResourceUpdater::Install ResourceUpdater::PlanInstall() const {
         write(m_readWritePath / kTrialName,
               base::WriteJson({{"Previous", good.Write()}, {"Packs", fresh}, {"Running", true}}));
     }
+    // The take-back that the disk had no room for is written with it.
+    if (m_takingBack) write(m_readWritePath / kSetAsideName, SetAsideRecord());
     write(m_readWritePath / ResourceList::kLocalName, m_wanted->Write());
     return plan;
 }
@@ -495,6 +519,7 @@ std::optional<int> ResourceUpdater::CommitIfComplete() {
         return std::nullopt;
     }
     m_lastGood = std::move(plan.lastGood);
+    m_takingBack = false;
     if (m_wanted->Version != m_mounted.Version) Mount(*m_wanted);
 
     std::error_code ignored;

@@ -84,6 +84,8 @@ private:
     void ReadSetAside();
     const std::string* WhySetAside(const PackInfo& pack) const;
     void NoteSetAside(const PackInfo& pack, const std::string& why, bool tell);
+    // As NoteSetAside, without writing the record down; answers whether that version was not set aside before.
+    bool RememberSetAside(const PackInfo& pack, const std::string& why, bool tell);
     // `list` with each pack that is set aside replaced by the last good copy of it that is there, else what shipped.
     ResourceList WithoutSetAside(const ResourceList& list) const;
     // Takes back the update on trial if the launch that last used it never reached the login, and marks this launch
@@ -125,12 +127,17 @@ private:
         std::string why;
         std::optional<std::string> tableHashCode; // A table's, where it is one.
     };
+    std::string SetAsideRecord() const;
     void WriteSetAside() const;
     std::vector<SetAsideVersion> m_setAside; // The oldest first.
     std::vector<std::string> m_untold;       // Packs set aside at this launch, for the player.
     // What was installed before the update on trial, while one is: its packs are kept on the disk.
     std::optional<ResourceList> m_lastGood;
     bool m_trialChecked = false;
+    // The last launch died on the update on trial, and the disk took neither record of taking it back: this launch
+    // goes on with the last good content, writes them as it installs, and until then leaves the update under way for
+    // the next launch to take back.
+    bool m_takingBack = false;
     std::shared_ptr<const engine::AssetSource> m_source; // What is mounted, to tell which pack holds an asset.
 };
 
