@@ -3,9 +3,14 @@
 #include "base/Context.h"
 #include "engine/render/Canvas.h"
 #include "engine/window/Screen.h"
+#include "framework/event/EventComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/resource/ResourceEvents.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIHelpers.h"
+#include "startup/launch/GameEntry.h"
+#include "startup/launch/ProcedureUpdateResources.h"
 #include "startup/launch/UIInitRootForm.h"
 #include "startup/runtime/AssetUtility.h"
 #include "startup/runtime/AwaitableExtensions.h"
@@ -37,6 +42,9 @@ struct State {
     base::Action<EUIFormId> _UITopBarAction;
     std::vector<std::pair<std::string, std::string>> waitHolders; // name and words, the latest to hold last
     std::deque<std::shared_ptr<TipsParams>> waitingToasts;
+    // The player has not yet answered the notice of packs set aside, which a screen that closes every form took away
+    // or a dialog already open kept from opening.
+    bool setAsideUnread = false;
 };
 
 bool OpenOrLoading(EUIFormId uiFormId) {
@@ -56,6 +64,15 @@ void UpdateWaitSign() {
     if (UIManager().IsLoadingUIForm(GetAssetNameByUiFormId(EUIFormId::UILoadingOneForm))) return;
     state.m_UILoadingOneFormId =
         OpenUIForm(EUIFormId::UILoadingOneForm, ConstantUI::GetUIFormInfo(EUIFormId::UILoadingOneForm), FormData());
+}
+
+// Packs set aside together are told of in one notice, which comes back until it has been answered.
+void TellOfUntoldPacks() {
+    State& state = base::Static<State>();
+    if (!startup::GameEntry::Resource()->TakeSetAside().empty()) state.setAsideUnread = true;
+    if (!state.setAsideUnread) return;
+    const DialogAction read = [] { base::Static<State>().setAsideUnread = false; };
+    OpenCommonDialog(startup::kSetAsideNotice, read, {}, false, 0, {}, true, false, "OK", "Cancel", read);
 }
 
 framework::UIGroup* GroupOf(EUIGroupName group) {
@@ -242,6 +259,11 @@ void OpenCommonDialog(const std::string& message, DialogAction confirmCallback, 
 
 void OpenNotice(const std::string& message) {
     OpenCommonDialog(message, {}, {}, false, 0, {}, true, false, "OK");
+}
+
+void TellOfPacksSetAside() {
+    startup::GameEntry::Event()->Subscribe<framework::ResourceSetAsideEventArgs>(&TellOfUntoldPacks);
+    TellOfUntoldPacks();
 }
 
 void OpenSelectItemDialog(int totalCount, int itemId, int consumeItemId, int singleConsume,

@@ -1,7 +1,10 @@
 #include "tests/startup/Device.h"
 
 #include "app/Wiring.h"
+#include "base/Bytes.h"
 #include "base/Files.h"
+#include "base/Json.h"
+#include "base/Text.h"
 #include "config/loading/ConfigComponent.h"
 #include "engine/layout/Registry.h"
 #include "engine/widgets/Label.h"
@@ -18,6 +21,10 @@ namespace {
 
 std::filesystem::path ServerTree() {
     return base::ContentFolder() / "server";
+}
+
+int Length(const std::string& bytes) {
+    return static_cast<int>(bytes.size());
 }
 
 class ProcedurePreload : public ProcedureBase {
@@ -40,6 +47,38 @@ ContentServer::ContentServer() {
 
 std::string ContentServer::Original(const std::string& file) {
     return base::ReadFile(ServerTree().string() + Address(file)).value();
+}
+
+framework::ResourceList ContentServer::ShippedResources() {
+    return framework::ResourceList::Parse(
+        base::ReadFile(base::ContentFolder() / "package" / framework::ResourceList::kLocalName).value());
+}
+
+std::string ContentServer::OfferPack(framework::ResourceList& list, const std::string& name,
+                                     const framework::Archive& files, std::optional<std::string> served) {
+    const std::string pack = framework::WriteArchive(files);
+    std::string offered = served.value_or(base::Compress(pack));
+    list.Packs.push_back({name, "BaseAssets", Length(pack), framework::HashCodeOf(pack), Length(offered),
+                          framework::HashCodeOf(offered)});
+    On(PackAddress(list.Packs.back()), Reply{.body = offered});
+    return offered;
+}
+
+std::string ContentServer::PackAddress(const framework::PackInfo& pack) {
+    return Address(base::Replace(pack.RemoteName(), "../", ""));
+}
+
+std::string ContentServer::OfferResources(const framework::ResourceList& list, std::optional<std::string> served) {
+    const std::string text = list.Write();
+    const std::string zipped = served.value_or(base::Compress(text));
+    const std::string file = list.RemoteName(framework::HashCodeOf(text));
+    Offer(file, zipped);
+    Offer("ResourceVersion.txt", base::WriteJson({{"InternalResourceVersion", list.Version},
+                                                  {"VersionListLength", Length(text)},
+                                                  {"VersionListHashCode", framework::HashCodeOf(text)},
+                                                  {"VersionListZipLength", Length(zipped)},
+                                                  {"VersionListZipHashCode", framework::HashCodeOf(zipped)}}));
+    return Address(file);
 }
 
 Device::Device(ContentServer* server, const Device* earlier) : m_server(server) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "framework/Framework.h"
+#include "framework/resource/Archive.h"
+#include "framework/resource/ResourceList.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -20,6 +22,16 @@ public:
     // As the pack tool wrote it.
     static std::string Original(const std::string& file);
     void Offer(const std::string& file, std::string body) { On(Address(file), Reply{.body = std::move(body)}); }
+    // The resource list that ships with the program.
+    static framework::ResourceList ShippedResources();
+    // Adds to `list` a pack named so that holds `files`, listed with the length and hash code of what is offered: the
+    // pack zipped, or `served` in its place. Answers what is offered, at PackAddress(list.Packs.back()).
+    std::string OfferPack(framework::ResourceList& list, const std::string& name, const framework::Archive& files,
+                          std::optional<std::string> served = {});
+    static std::string PackAddress(const framework::PackInfo& pack);
+    // Offers `list` as the latest resource list, zipped or as `served`, with a version file that names it. Answers the
+    // list's address.
+    std::string OfferResources(const framework::ResourceList& list, std::optional<std::string> served = {});
 };
 
 class Device : public tests::EngineTest {

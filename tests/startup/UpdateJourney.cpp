@@ -1,9 +1,15 @@
 // The whole game in updatable mode, with its content coming over real HTTP from a server on loopback: a tuning value
-// that the content server has changed is announced, downloaded and then played with.
+// that the content server has changed is announced, downloaded and then played with, and a pack of the update that
+// fails in use is told of.
 #include "config/global/BasicTables.h"
 #include "config/table/ConfigByteBuffer.h"
+#include "engine/asset/Assets.h"
 #include "engine/net/Transport.h"
+#include "framework/fsm/ProcedureComponent.h"
+#include "framework/resource/ResourceComponent.h"
 #include "framework/resource/ResourceList.h"
+#include "startup/launch/GameEntry.h"
+#include "startup/launch/ProcedureUpdateResources.h"
 #include "tests/client/JourneyTest.h"
 #include "tests/startup/Device.h"
 
@@ -41,13 +47,13 @@ private:
     ContentServer& m_content;
 };
 
-// Offers the packed tuning table with one value changed, and a table list that names it. It comes first, so that the
-// content server is there before the client launches.
-struct ChangedTuning {
+// Offers the packed tuning table with one value changed, and a table list that names it, and the packed resources
+// with one more pack. It comes first, so that the content server is there before the client launches.
+struct ChangedContent {
     static constexpr const char* kKey = "battle_silver_coin_initial_value";
     static constexpr int kValue = 77;
 
-    ChangedTuning() {
+    ChangedContent() {
         const std::string kList = "TableConfig/ConfigVersion.xml";
         pugi::xml_document list;
         list.load_string(ContentServer::Original(kList).c_str());
@@ -77,13 +83,18 @@ struct ChangedTuning {
         const std::string file = fmt::format("TableConfig/Datas/tolv_tbbasic.{}.bytes", hash);
         content.Offer(file, bytes);
         address = ContentServer::Address(file);
+
+        framework::ResourceList resources = ContentServer::ShippedResources();
+        content.OfferPack(resources, "news", {{"Texts/news", "hello"}});
+        resources.Version ^= 1;
+        content.OfferResources(resources);
     }
 
     ContentServer content;
     std::string address;
 };
 
-class UpdateJourney : protected ChangedTuning, public tests::JourneyTest {
+class UpdateJourney : protected ChangedContent, public tests::JourneyTest {
 protected:
     UpdateJourney()
         : JourneyTest({.client = {.resources = app::Resources::Updatable},
@@ -98,6 +109,30 @@ TEST_F(UpdateJourney, TheFirstRunStartsWithTheSilverThatTheUpdateBrought) {
     Play("tap m_Btn_Sure \n login \n until procedure ProcedureBattle");
     EXPECT_EQ(content.CountOf(address), 1);
     EXPECT_EQ(Play("state")["run"]["coins"], kValue);
+}
+
+// A pack of the update set aside in use after the update's notice, on the way to the login, is told of over the login.
+// The publisher's SDK logs in by itself, and the first run that follows closes every form: the notice comes back over
+// the run, until the player answers it.
+TEST_F(UpdateJourney, APackSetAsideOnTheWayToTheLoginIsToldOfUntilTheNoticeIsAnswered) {
+    driver.Until([] { return drive::Driver::CanTap("m_Btn_Sure"); }, "the update notice");
+    const base::Vec2 sure = drive::Driver::PointOn("m_Btn_Sure");
+    driver.Press(sure);
+    driver.Release(sure);
+    driver.Until([] { return engine::Assets::Read("Texts/news").has_value(); }, "the update's pack");
+    EXPECT_EQ(GameEntry::Procedure()->CurrentProcedureName(), "ProcedureUpdateResources");
+    ASSERT_TRUE(GameEntry::Resource()->SetAside("Texts/news", "a test"));
+
+    const auto told = [] {
+        return IsOpen("UIDialogForm") && Shows("m_TxtM_Content") && TextOf("m_TxtM_Content") == kSetAsideNotice;
+    };
+    driver.UntilForm("UILoginForm");
+    driver.Until(told, "the notice over the login", 5);
+    Play("until procedure ProcedureBattle");
+    driver.Until(told, "the notice over the run", 5);
+    Play("tap m_Btn_Sure");
+    driver.Until([] { return !IsOpen("UIDialogForm"); }, "the notice to close", 5);
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
 }
 
 } // namespace

@@ -81,40 +81,17 @@ protected:
     // offered, at `packAddress`. In place of the packed pack or list, other bytes may be served and listed.
     std::string PublishPack(const std::string& name, std::optional<std::string> servedPack = {},
                             std::optional<std::string> servedList = {}) {
-        const auto length = [](const std::string& bytes) { return static_cast<int>(bytes.size()); };
-        auto list = framework::ResourceList::Parse(
-            base::ReadFile(base::ContentFolder() / "package" / framework::ResourceList::kLocalName).value());
+        framework::ResourceList list = ContentServer::ShippedResources();
         for (const std::string& lost : lostPacks) {
-            const std::string pack = framework::WriteArchive({{"Texts/" + lost, lost}});
-            const std::string zipped = base::Compress(pack);
-            list.Packs.push_back(
-                {lost, "BaseAssets", length(pack), HashCodeOf(pack), length(zipped), HashCodeOf(zipped)});
-            server.On(ContentServer::Address(list.Packs.back().RemoteName()), Reply{.status = 404});
+            server.OfferPack(list, lost, {{"Texts/" + lost, lost}});
+            server.On(ContentServer::PackAddress(list.Packs.back()), Reply{.status = 404});
         }
-        for (const auto& [more, files] : morePacks) {
-            const std::string pack = framework::WriteArchive(files);
-            const std::string zipped = base::Compress(pack);
-            list.Packs.push_back(
-                {more, "BaseAssets", length(pack), HashCodeOf(pack), length(zipped), HashCodeOf(zipped)});
-            server.Offer(base::Replace(list.Packs.back().RemoteName(), "../", ""), zipped);
-        }
-        const std::string pack = framework::WriteArchive(packFiles);
-        const std::string zippedPack = servedPack.value_or(base::Compress(pack));
-        list.Packs.push_back(
-            {name, "BaseAssets", length(pack), HashCodeOf(pack), length(zippedPack), HashCodeOf(zippedPack)});
+        for (const auto& [more, files] : morePacks)
+            server.OfferPack(list, more, files);
+        const std::string zippedPack = server.OfferPack(list, name, packFiles, std::move(servedPack));
+        packAddress = ContentServer::PackAddress(list.Packs.back());
         list.Version ^= versionStep;
-        const std::string text = list.Write();
-        const std::string zipped = servedList.value_or(base::Compress(text));
-        const std::string packFile = base::Replace(list.Packs.back().RemoteName(), "../", "");
-        server.Offer(packFile, zippedPack);
-        packAddress = ContentServer::Address(packFile);
-        listAddress = ContentServer::Address(list.RemoteName(HashCodeOf(text)));
-        server.Offer(list.RemoteName(HashCodeOf(text)), zipped);
-        server.Offer("ResourceVersion.txt", base::WriteJson({{"InternalResourceVersion", list.Version},
-                                                             {"VersionListLength", length(text)},
-                                                             {"VersionListHashCode", HashCodeOf(text)},
-                                                             {"VersionListZipLength", length(zipped)},
-                                                             {"VersionListZipHashCode", HashCodeOf(zipped)}}));
+        listAddress = server.OfferResources(list, std::move(servedList));
         published = list;
         return zippedPack;
     }

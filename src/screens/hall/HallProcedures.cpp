@@ -146,6 +146,7 @@ void ProcedureMainScene::OnEnter(ProcedureFsm& procedureOwner) {
     BusinessProcedureBase::OnEnter(procedureOwner);
     GameEntry::UI()->CloseAllLoadedUIForms();
     GameEntry::UI()->CloseAllLoadingUIForms();
+    ui::UIExtension::TellOfPacksSetAside();
     UnloadAllScene();
 
     if (std::exchange(server::Block<playerdata::ChapterChallengeServerData>().NeedJumpToChapterChallenge, false)) {

@@ -84,6 +84,7 @@ void ProcedureLoadBattle::OnLeave(ProcedureFsm& procedureOwner, bool isShutdown)
     if (isShutdown) return;
     GameEntry::UI()->CloseAllLoadedUIForms();
     GameEntry::UI()->CloseAllLoadingUIForms();
+    ui::UIExtension::TellOfPacksSetAside();
 }
 
 } // namespace shell

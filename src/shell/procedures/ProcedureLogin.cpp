@@ -50,6 +50,7 @@ void ProcedureLogin::OnEnter(ProcedureFsm& procedureOwner) {
     ui::UIExtension::OpenUI(ui::EUIFormId::UILoginForm);
     if (const std::string notice = CustomGameEntry::LoginManager()->TakeNotice(); !notice.empty())
         ui::UIExtension::OpenNotice(notice);
+    ui::UIExtension::TellOfPacksSetAside();
 }
 
 void ProcedureLogin::OnUpdate(ProcedureFsm& procedureOwner, float /*elapseSeconds*/, float /*realElapseSeconds*/) {

@@ -3,14 +3,10 @@
 #include "base/Context.h"
 #include "engine/time/Time.h"
 #include "framework/event/EventComponent.h"
-#include "framework/resource/ResourceComponent.h"
-#include "framework/resource/ResourceEvents.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIEvents.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
-#include "startup/launch/GameEntry.h"
-#include "startup/launch/ProcedureUpdateResources.h"
 #include "startup/runtime/Logger.h"
 #include "ui/UIExtension.h"
 #include "ui/form/UIBaseForm.h"
@@ -28,12 +24,6 @@ void OpenQueue::Subscribe() {
     auto& events = framework::Registry::Get<framework::EventComponent>();
     events.Subscribe<framework::CloseUIFormCompleteEventArgs>({this, &OpenQueue::OnCloseUIFormComplete});
     events.Subscribe<framework::OpenUIFormSuccessEventArgs>({this, &OpenQueue::OnOpenUIFormSuccess});
-    // Packs set aside together are told of once, in a notice that stays until it is read.
-    events.Subscribe<framework::ResourceSetAsideEventArgs>(
-        {this, [](const framework::ResourceSetAsideEventArgs&) {
-             if (startup::GameEntry::Resource()->TakeSetAside().empty()) return;
-             UIExtension::OpenCommonDialog(startup::kSetAsideNotice, {}, {}, false, 0, {}, true, false, "OK");
-         }});
 }
 
 void OpenQueue::Add(OpenUIInfo request) {
