@@ -192,6 +192,24 @@ TEST_F(BattleFormsTest, TheRouletteHandsOverTheCardsUnderItsFrames) {
     }
 }
 
+// A trail that its layout asks to be longer than the ring goes round it once, one frame a card.
+TEST_F(BattleFormsTest, TheTrailOfTheRouletteGoesRoundItsRingOnceAtMost) {
+    Battle().EnterLottery();
+    Play("until form UIBattleLotteryForm");
+    auto& form = *GetUI<UIBattleLotteryForm>(EUIFormId::UIBattleLotteryForm);
+    form.frameShadowCount = 1000;
+    form.ShadowRollStart();
+    int frames = 0;
+    std::set<std::pair<float, float>> places;
+    for (const engine::Node* frame : form.m_Rect_PoolSelected->Parent()->Children())
+        if (frame->Name().starts_with("Rect_PoolSelected") && frame->ActiveSelf()) {
+            ++frames;
+            places.emplace(frame->Position().x, frame->Position().y);
+        }
+    EXPECT_EQ(frames, UIBattleLotteryForm::PoolMax);
+    EXPECT_EQ(std::ssize(places), UIBattleLotteryForm::PoolMax);
+}
+
 // The settings table with the roulette's weights for how many cards are won in place of those of the content.
 std::string BasicWithCardWeights(const std::string& weights) {
     std::ifstream file("content/tables/TbBasic.csv");
@@ -221,6 +239,7 @@ TEST_P(RouletteWeightsTest, DecideHowManyCardsAreWon) {
 
 INSTANTIATE_TEST_SUITE_P(, RouletteWeightsTest,
                          testing::Values(std::tuple{"[[3,1]]", 3, false}, std::tuple{"[[2,0],[4],[1,5]]", 1, false},
+                                         std::tuple{"[[20,1]]", 12, false},
                                          std::tuple{"null", 1, false}, std::tuple{"", 1, true},
                                          std::tuple{"[[1,", 1, true}));
 

@@ -19,6 +19,8 @@
 #include "startup/runtime/TimerComponent.h"
 #include "ui/Controls.h"
 
+#include <algorithm>
+
 namespace battle {
 namespace {
 
@@ -130,8 +132,9 @@ void Form::InitWeighFromBasic() {
     const auto text =
         config::Tb().TbBasic->GetStringValue(shell::BusinessConstants::BasicName::BATTLE_LOTTERY_CARD_AMOUNT_WEIGHT);
     try {
+        // No more cards are won than the ring holds, whatever the table says.
         for (const auto& pair : base::FromJson<std::vector<std::vector<int>>>(base::ParseJson(text.value_or(""))))
-            if (pair.size() >= 2) AddWeight(_resultCountWeight, pair[1], pair[0]);
+            if (pair.size() >= 2) AddWeight(_resultCountWeight, pair[1], std::min(pair[0], PoolMax));
     } catch (const base::JsonError&) {
         ui::UIExtension::OpenTips("Configuration data abnormal");
     }
@@ -171,13 +174,15 @@ void Form::PlaceFrames() {
 
 // --- The spin
 
+// The trail goes round the ring once at most, whatever its layout asks for.
 void Form::ShadowRollStart() {
+    const int trail = std::min(frameShadowCount, PoolMax);
     _selectPoolIndex = {base::Rng().Range(0, PoolMax)};
-    while (std::ssize(_selectPoolIndex) < frameShadowCount)
+    while (std::ssize(_selectPoolIndex) < trail)
         _selectPoolIndex.push_back((_selectPoolIndex.back() + PoolMax - 1) % PoolMax);
-    ShowFrames(frameShadowCount);
-    for (int i = 1; i < frameShadowCount; ++i)
-        _selectFrameImage[i]->SetAlpha(base::Lerp(1.0f, frameShadowEndAlpha, float(i) / float(frameShadowCount - 1)));
+    ShowFrames(trail);
+    for (int i = 1; i < trail; ++i)
+        _selectFrameImage[i]->SetAlpha(base::Lerp(1.0f, frameShadowEndAlpha, float(i) / float(trail - 1)));
 }
 
 void Form::MultiRollStart() {
