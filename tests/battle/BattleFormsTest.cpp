@@ -239,9 +239,8 @@ TEST_P(RouletteWeightsTest, DecideHowManyCardsAreWon) {
 
 INSTANTIATE_TEST_SUITE_P(, RouletteWeightsTest,
                          testing::Values(std::tuple{"[[3,1]]", 3, false}, std::tuple{"[[2,0],[4],[1,5]]", 1, false},
-                                         std::tuple{"[[20,1]]", 12, false},
-                                         std::tuple{"null", 1, false}, std::tuple{"", 1, true},
-                                         std::tuple{"[[1,", 1, true}));
+                                         std::tuple{"[[20,1]]", 12, false}, std::tuple{"null", 1, false},
+                                         std::tuple{"", 1, true}, std::tuple{"[[1,", 1, true}));
 
 // The prompt under the cards won comes lower the more there are, over whatever the run shows there, and reads clear
 // of it.
