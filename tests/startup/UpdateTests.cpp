@@ -115,6 +115,7 @@ protected:
     static void Fill(const Device& device, std::initializer_list<std::string> records) {
         for (const std::string& record : records) {
             const std::filesystem::path trap = device.home.Path() / "content" / (record + ".writing");
+            std::filesystem::create_directories(trap.parent_path());
             if (!std::filesystem::is_symlink(trap)) std::filesystem::create_symlink("/dev/full", trap);
         }
     }
@@ -305,6 +306,27 @@ TEST_F(Update, AVersionFileIsRequestedSevenTimesAtMost) {
         device.Launch(kUpdatable);
         EXPECT_TRUE(failures == 6 ? device.RunUntilPlaying() : device.RunUntilLogged("Download failed!"));
         EXPECT_EQ(requests, 7);
+    }
+}
+
+// A disk that has no room for the version files or the list of packs is said to be full at once, before anything is
+// asked: another try would find no more room.
+TEST_F(Update, ADiskWithNoRoomForWhatSaysWhatAnUpdateHoldsIsSaidToBeFull) {
+    PublishPack("news");
+    const std::pair<std::string, std::string> files[] = {
+        {"ResourceVersion.txt", ContentServer::Address("ResourceVersion.txt")},
+        {"ResourceList.wanted.json", listAddress},
+    };
+    for (const auto& [file, address] : files) {
+        SCOPED_TRACE(file);
+        const int fetched = server.CountOf(address);
+        Device device(&server);
+        Fill(device, {file});
+        device.Launch(kUpdatable);
+        EXPECT_EQ(device.RunUntilDialog(),
+                  "There is not enough space on the device for the update. Please free some space and try again.");
+        EXPECT_EQ(server.CountOf(address), fetched + 1);
+        EXPECT_EQ(device.Procedure(), "ProcedureCheckVersion");
     }
 }
 

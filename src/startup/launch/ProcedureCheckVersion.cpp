@@ -9,6 +9,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "startup/launch/GameEntryMain.h"
 #include "startup/launch/ProcedureUpdateResources.h"
+#include "startup/launch/UIInitRootForm.h"
 #include "startup/update/AssembliesComponent.h"
 #include "startup/update/FileUtils.h"
 #include "startup/update/TableConfigComponent.h"
@@ -18,6 +19,8 @@ namespace startup {
 namespace {
 
 constexpr int kInternalGameVersion = 1;
+constexpr char kNoRoom[] =
+    "There is not enough space on the device for the update. Please free some space and try again.";
 
 std::string VersionFileOf(ResourcesType part) {
     const TolvGlobalSettings& global = TolvSettingsUtils::Global();
@@ -39,6 +42,11 @@ void DownloadVersionFile(ResourcesType part) {
 std::optional<VersionInfo> ReadVersionInfo(const std::string& path) {
     const std::optional<base::Json> json = base::TryParseJson(base::ReadFile(path).value_or(""));
     return json && json->is_object() ? base::TryFromJson<VersionInfo>(*json) : std::nullopt;
+}
+
+// An update cannot be checked, let alone fetched, without room for the files that say what it holds.
+void OpenNoRoomNotice() {
+    base::Deref(UIInitRootForm::Instance()).OpenQuittingNotice(kNoRoom);
 }
 
 } // namespace
@@ -92,7 +100,9 @@ void ProcedureCheckVersion::OnDownloadSuccess(const framework::DownloadSuccessEv
 void ProcedureCheckVersion::OnDownloadFailure(const framework::DownloadFailureEventArgs& event) {
     CheckVersionInfo* info = PartOf(event);
     if (!info) return;
-    if (info->DownLoadCount <= m_DownLoadVersionRetryCount) {
+    // Another try would find no more room.
+    const bool full = event.ErrorMessage == base::DiskFull::kMessage;
+    if (!full && info->DownLoadCount <= m_DownLoadVersionRetryCount) {
         ++info->DownLoadCount;
         return DownloadVersionFile(info->ResourcesType);
     }
@@ -100,6 +110,7 @@ void ProcedureCheckVersion::OnDownloadFailure(const framework::DownloadFailureEv
     Logger::Error(fmt::format("Download failed! Please check your network and restart the game!! ErrorMessage: '{}', "
                               "downloadurl : '{}',downloadpath : '{}'",
                               event.ErrorMessage, event.DownloadUri, event.DownloadPath));
+    if (full) OpenNoRoomNotice();
 }
 
 void ProcedureCheckVersion::CheckResourceVersion(const std::string& versionFile) {
@@ -114,6 +125,7 @@ void ProcedureCheckVersion::CheckResourceVersion(const std::string& versionFile)
     const auto failed = [](const std::string& downloadUri, const std::string& errorMessage) {
         Logger::Warning(fmt::format("Update latest version list from '{}' failure, error message '{}'.", downloadUri,
                                     errorMessage));
+        if (errorMessage == base::DiskFull::kMessage) OpenNoRoomNotice();
     };
     framework::ResourceComponent& resources = *GameEntryMain::Resource();
     if (resources.CheckVersionList(latest->InternalResourceVersion) == CheckVersionListResult::Updated)

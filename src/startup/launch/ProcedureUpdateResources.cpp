@@ -47,15 +47,6 @@ std::optional<int64_t> FreeRoom(const std::filesystem::path& folder) {
     return static_cast<int64_t>(space.available);
 }
 
-void OpenFailureNotice(const std::string& message) {
-    const auto notice = base::Acquire<ui::DialogParams>();
-    notice->Message = message;
-    notice->ConfirmText = "OK";
-    notice->OnClickConfirm = Quit;
-    BootViews().OnOpenUIDialogForm(notice);
-    BootViews().UIDialogForm->HideCancel();
-}
-
 } // namespace
 
 void ProcedureUpdateResources::OnEnter(ProcedureFsm& procedureOwner) {
@@ -239,11 +230,9 @@ void ProcedureUpdateResources::OpenNoRoomNotice() {
     const std::string room = FileUtils::GetLengthString(m_room);
     Logger::Error(
         fmt::format("The update needs {} on the disk, and {} is free.", room, FileUtils::GetLengthString(m_free)));
-    OpenFailureNotice(fmt::format("There is not enough space on the device for the update, which needs {}. Please free "
-                                  "{} and try again.",
-                                  room,
-                                  m_room > m_free ? FileUtils::GetLengthString(m_room - m_free) + " more"
-                                                  : std::string("some more space")));
+    BootViews().OpenQuittingNotice(fmt::format(
+        "There is not enough space on the device for the update, which needs {}. Please free {} and try again.", room,
+        m_room > m_free ? FileUtils::GetLengthString(m_room - m_free) + " more" : std::string("some more space")));
 }
 
 // The packs came, but the records that would make them the content in use did not fit: what was installed stays.
@@ -268,7 +257,7 @@ void ProcedureUpdateResources::OnResourceUpdateFailure(const ResourceUpdateFailu
     } else {
         Logger::Error(line);
         m_ResourceLost = true;
-        OpenFailureNotice(kNoNetwork);
+        BootViews().OpenQuittingNotice(kNoNetwork);
     }
 }
 
@@ -278,9 +267,9 @@ void ProcedureUpdateResources::OnDownloadFailure(const DownloadFailureEventArgs&
     if (event.ErrorMessage == base::DiskFull::kMessage)
         OpenNoRoomNotice();
     else if (event.ErrorMessage == "Received no data in response")
-        OpenFailureNotice(kNoNetwork);
+        BootViews().OpenQuittingNotice(kNoNetwork);
     else if (base::Contains(event.ErrorMessage, "HTTP/1.1 404 Not Found"))
-        OpenFailureNotice(kNoSuchPath);
+        BootViews().OpenQuittingNotice(kNoSuchPath);
     else
         m_progress.Record(file->Name, 0, Failure);
 }

@@ -1,6 +1,7 @@
 #include "startup/launch/UIInitRootForm.h"
 
 #include "base/Context.h"
+#include "engine/Engine.h"
 #include "engine/render/Canvas.h"
 #include "startup/launch/HotUpdateLoadingForm.h"
 #include "startup/launch/UIDialogForm.h"
@@ -44,6 +45,15 @@ void UIInitRootForm::OnOpenLoadingForm(bool isOpen) {
 void UIInitRootForm::OnOpenUIDialogForm(const base::Any& userData) {
     m_Trans_UIDialogForm->SetActive(true);
     UIDialogForm->OpenView(userData);
+}
+
+void UIInitRootForm::OpenQuittingNotice(const std::string& message) {
+    const auto notice = base::Acquire<ui::DialogParams>();
+    notice->Message = message;
+    notice->ConfirmText = "OK";
+    notice->OnClickConfirm = [] { engine::Engine::Get().Quit(); };
+    OnOpenUIDialogForm(notice);
+    UIDialogForm->HideCancel();
 }
 
 void UIInitRootForm::OnRefreshLoadingProgress(float curProgress, float totalProgress, const std::string& tips) {

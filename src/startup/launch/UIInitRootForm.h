@@ -28,6 +28,8 @@ public:
     void OnOpenLoadingForm(bool isOpen);
     // The user data is a ui::DialogParams.
     void OnOpenUIDialogForm(const base::Any& userData);
+    // A dialog for a launch that cannot go on: its one button, OK, quits.
+    void OpenQuittingNotice(const std::string& message);
     void OnRefreshLoadingProgress(float curProgress, float totalProgress, const std::string& tips);
     // Back to the launch view alone.
     void CloseAllView();
