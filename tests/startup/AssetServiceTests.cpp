@@ -1,6 +1,7 @@
 #include "base/Bytes.h"
 #include "base/Files.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "framework/entity/Entity.h"
 #include "framework/pool/ObjectPoolComponent.h"
@@ -157,11 +158,14 @@ TEST_F(AssetTest, PicturesComeFromAssetsTheNetworkAndTheStore) {
     for (std::uint32_t seed = 1; std::uint32_t& pixel : noise.pixels)
         pixel = seed = seed * 1664525 + 1013904223;
     const std::string whole = noise.EncodePng();
+    const std::string baked = engine::Sprite::Bake({.size = {64, 64}}, noise);
     replies = {{"wide", {200, engine::Bitmap(3, 2, 0xFFFF0000).EncodePng()}},
                {"junk", {200, "no picture"}},
                {"huge", {200, huge}},
-               {"cut", {200, whole.substr(0, whole.size() / 2)}}};
-    engine::Image* const images[] = {NewImage(), NewImage(), NewImage(), NewImage(), NewImage(), NewImage()};
+               {"cut", {200, whole.substr(0, whole.size() / 2)}},
+               {"cutbaked", {200, baked.substr(0, baked.size() - 8)}}};
+    engine::Image* const images[] = {NewImage(), NewImage(), NewImage(), NewImage(),
+                                     NewImage(), NewImage(), NewImage()};
 
     SetTexture(images[0], "coin.png");
     SetTextureByNetwork(images[1], kHost + "wide", "kept");
@@ -170,11 +174,15 @@ TEST_F(AssetTest, PicturesComeFromAssetsTheNetworkAndTheStore) {
     SetTexture(images[2], "thing.prefab");
     SetTextureByNetwork(images[4], kHost + "huge", "huge");
     SetTextureByNetwork(images[5], kHost + "cut", "cut");
+    SetTextureByNetwork(images[6], kHost + "cutbaked", "cutbaked");
     Step(4);
+    for (const char* cut : {"cut", "cutbaked"}) {
+        EXPECT_FALSE(textures.HasFile(cut)) << cut;
+        EXPECT_TRUE(Logged("Can not download Texture2D from '" + kHost + cut +
+                           "' with error message 'The picture cannot be read.'"));
+    }
     EXPECT_FALSE(images[5]->sprite);
-    EXPECT_FALSE(textures.HasFile("cut"));
-    EXPECT_TRUE(
-        Logged("Can not download Texture2D from '" + kHost + "cut' with error message 'The picture cannot be read.'"));
+    EXPECT_FALSE(images[6]->sprite);
     EXPECT_NE(SetTextureByNetwork(images[5], kHost + "cut"), 0) << "not kept in the pool, so asked for again";
     EXPECT_FALSE(images[4]->sprite);
     EXPECT_FALSE(textures.HasFile("huge"));

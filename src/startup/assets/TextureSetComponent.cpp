@@ -108,9 +108,9 @@ void TextureSetComponent::SetDownloaded(const SetTextureObjectPtr& setter, const
         return LogDownloadFailure(setter->Texture2dFilePath,
                                   refusal.empty() ? "The data is no picture." : "The picture " + refusal + ".");
     }
-    // Of a PNG or JPEG only the header has been read so far: one whose pixels do not decode, cut short or damaged, is
-    // a failed download, and is neither shown nor kept.
-    if (engine::Bitmap::Measure(bytes) && !engine::Bitmap::Decode(bytes))
+    // Of a PNG or JPEG only the header has been read so far, and of a baked sprite its head: one whose pixels do not
+    // decode or unpack, cut short or damaged, is a failed download, and is neither shown nor kept.
+    if (texture->LoadPixels().Empty())
         return LogDownloadFailure(setter->Texture2dFilePath, "The picture cannot be read.");
     if (!saveName.empty()) SaveTexture(saveName, bytes);
     SetLoaded(setter, texture, TextureLoad::FromNet, assign);
