@@ -156,6 +156,10 @@ TEST_F(EffectsTest, ARadarsCornersLieBetweenItsRings) {
     for (const engine::Vertex& vertex : radar.Vertices())
         reach.push_back(glm::length(vertex.position));
     EXPECT_THAT(reach, testing::Pointwise(testing::FloatNear(0.01f), {0, 60, 20, 100, 100}));
+    // However many sides a layout asks for, no more are made than the eye tells from a circle.
+    radar.SideCount = 1000;
+    driver.Step();
+    EXPECT_EQ(std::ssize(radar.Vertices()), RadarMap::kMostSides + 1);
 }
 
 class Injected : public engine::Component, public IInjectable {

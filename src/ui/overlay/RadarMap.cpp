@@ -1,5 +1,7 @@
 #include "ui/overlay/RadarMap.h"
 
+#include <algorithm>
+
 namespace ui {
 
 std::vector<engine::Vertex> RadarMap::Vertices() const {
@@ -25,8 +27,9 @@ void RadarMap::OnCreate() {
 }
 
 void RadarMap::SetSideCount() {
-    if (SideCount <= 2 || SideCount == m_sideCount) return;
-    m_sideCount = SideCount;
+    const int sides = std::min(SideCount, kMostSides);
+    if (sides <= 2 || sides == m_sideCount) return;
+    m_sideCount = sides;
     EachPercent.resize(m_sideCount, 1);
 }
 

@@ -11,7 +11,10 @@ class RadarMap : public engine::Graphic {
     VORLEK_COMPONENT(RadarMap, engine::Graphic);
 
 public:
-    // Fewer than three are not taken up.
+    // The most sides that are taken up, whatever a layout asks for: past these the polygon is a circle to the eye.
+    static constexpr int kMostSides = 64;
+
+    // Fewer than three are not taken up; more than kMostSides are taken as so many.
     int SideCount = 6;
     float MinDistance = 5;
     float MaxDistance = 50;
