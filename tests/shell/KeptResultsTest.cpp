@@ -76,6 +76,26 @@ TEST_F(KeptResultsTest, AFileThatDoesNotReadAsThePlayersIsSetAsideByNameAndANewR
     }
 }
 
+// A record that would not read back, as one with an order's number past the bound that a server gave, is refused
+// before it is written, and what was kept before stays, where the list was set aside as a whole at the next reading.
+TEST_F(KeptResultsTest, ARecordPastTheBoundIsRefusedAndTheOthersStay) {
+    const std::string longest(KeptResults::kLongestText, 'x');
+    const std::string past = longest + "x";
+    kept.Keep(Run(longest));
+    KeptResult account = Run("a");
+    account.account = past;
+    EXPECT_THROW(kept.Keep(Run(past)), std::invalid_argument);
+    EXPECT_THROW(kept.Keep(account), std::invalid_argument);
+    EXPECT_EQ(Runs(kept.Of(1, 7)), (std::vector<std::string>{longest}));
+
+    const KeptOrders orders{home.Path()};
+    orders.Keep({.order = "T1", .area = 1, .player = 7, .store = 3});
+    EXPECT_THROW(orders.Keep({.order = past, .area = 1, .player = 7, .store = 3}), std::invalid_argument);
+    ASSERT_EQ(orders.Of(1, 7).size(), 1);
+    EXPECT_EQ(orders.Of(1, 7).front().order, "T1");
+    EXPECT_TRUE(SetAside().empty());
+}
+
 // A child keeps and forgets results as fast as it can and is killed at moments of chance: whatever it had got to, the
 // file reads, and holds what was kept before the last change or after it.
 TEST_F(KeptResultsTest, AKillAtAnyMomentLeavesAListThatReads) {

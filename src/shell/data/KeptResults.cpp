@@ -71,6 +71,12 @@ std::vector<Record> KeptRecords<Record>::Of(int area, int player) const {
 
 template <class Record>
 void KeptRecords<Record>::Keep(const Record& record) const {
+    // Written, it would set aside the whole list at the next reading, and the other records with it.
+    if (!Sound(record, record.area, record.player))
+        throw std::invalid_argument(fmt::format("a record of {} with a key of {} bytes and an account of {} bytes, "
+                                                "past the bound of {}, is not kept",
+                                                Record::kKind, record.Key().size(), record.account.size(),
+                                                kLongestText));
     std::vector<Record> records = Of(record.area, record.player);
     std::erase_if(records, [&](const Record& kept) { return kept.Key() == record.Key(); });
     while (records.size() >= Record::kMostPerPlayer) {

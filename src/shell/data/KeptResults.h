@@ -69,7 +69,7 @@ public:
     // beside it (".unreadable-" and the time), logged, and counts as none.
     std::vector<Record> Of(int area, int player) const;
     // Keeps it, in the place of one of the same key, or past the bound in the place of the oldest one, which is
-    // logged. Throws if it cannot be written.
+    // logged. Throws if it cannot be written, or would not read back, as with a key or an account past kLongestText.
     void Keep(const Record& record) const;
     // Once the server has answered for it. Throws if the list cannot be written.
     void Forget(int area, int player, const std::string& key) const;
