@@ -2,6 +2,7 @@
 
 #include "base/Context.h"
 #include "engine/render/Canvas.h"
+#include "engine/time/Time.h"
 #include "engine/window/Screen.h"
 #include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceComponent.h"
@@ -73,6 +74,12 @@ void TellOfUntoldPacks() {
     if (!state.setAsideUnread) return;
     const DialogAction read = [] { base::Static<State>().setAsideUnread = false; };
     OpenCommonDialog(startup::kSetAsideNotice, read, {}, false, 0, {}, true, false, "OK", "Cancel", read);
+}
+
+// In the next frame, once whatever closed it has done so: a screen that closes every form opens its own after.
+base::Task<> BringBackWaitSign() {
+    co_await engine::Time::NextFrame();
+    if (base::Static<State>().m_UILoadingOneFormId == 0) UpdateWaitSign();
 }
 
 framework::UIGroup* GroupOf(EUIGroupName group) {
@@ -305,6 +312,14 @@ void ReleaseWaitSign(std::string_view holder) {
 void EndWaitsOfTheLogin() {
     auto& holders = base::Static<State>().waitHolders;
     if (std::erase_if(holders, [](const auto& each) { return each.first != kAssetsHolder; }) != 0) UpdateWaitSign();
+}
+
+void WaitSignClosed(int serialId) {
+    State& state = base::Static<State>();
+    // The sign's own close forgets the form first.
+    if (serialId != state.m_UILoadingOneFormId) return;
+    state.m_UILoadingOneFormId = 0;
+    if (!state.waitHolders.empty()) BringBackWaitSign();
 }
 
 bool WaitSignHeld() {

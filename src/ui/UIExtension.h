@@ -116,6 +116,9 @@ void CloseUILoadingForm();
 void HoldWaitSign(std::string_view holder, std::string words = {});
 void ReleaseWaitSign(std::string_view holder);
 bool WaitSignHeld();
+// The sign's form tells of its close. One closed by others, as by a screen that closes every form as it opens, comes
+// back in the next frame while anything holds it.
+void WaitSignClosed(int serialId);
 // Ends every wait but the downloads', as a logout does: what they waited for ended with the login.
 void EndWaitsOfTheLogin();
 // The words that the sign shows now.

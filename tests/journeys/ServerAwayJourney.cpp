@@ -236,6 +236,18 @@ TEST_F(ServerAwayJourney, TheDialogOfALostResultIsInFrontOfTheWait) {
     away = false;
 }
 
+// The player goes back to the hall while the lost result is still asked for: the sign that they wait for the server is
+// up over the hall, which closed every form as it opened, where it took the sign down with them while the wait went on.
+TEST_F(ServerAwayJourney, TheWaitForALostResultGoesOnOverTheHall) {
+    EnterHall(3);
+    LeaveARun([&] { away = true; });
+    Play("until form UIDialogForm \n tap m_Btn_Sure \n until procedure ProcedureMainScene 20 \n wait 0.5");
+    ASSERT_TRUE(ui::UIExtension::WaitSignHeld());
+    EXPECT_TRUE(drive::Driver::HasForm("UILoadingOneForm"));
+    EXPECT_TRUE(Shows("Waiting for the server…"));
+    away = false;
+}
+
 // The server is away as a run ends, and the game is closed at the login and started again once it is back: the run
 // counts at the first login.
 TEST_F(ServerAwayJourney, AResultLostAsTheGameIsClosedCountsAtTheFirstLoginAfterTheRestart) {

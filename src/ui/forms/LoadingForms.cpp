@@ -3,6 +3,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/widgets/Slider.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/ui/UIForm.h"
 #include "ui/Controls.h"
 #include "ui/UIExtension.h"
 #include "ui/form/UIRoot.h"
@@ -64,6 +65,11 @@ void UILoadingOneForm::OnReveal() {
     // Come in front of a dialog, as when it opened while the spinner was loading, the spinner gives it back its place.
     if (UIBaseForm* dialog = UIExtension::GetUI(EUIFormId::UIDialogForm); dialog && dialog->Available())
         UIExtension::UIManager().RefocusUIForm(dialog->GetUIForm(), {});
+}
+
+void UILoadingOneForm::OnClose(bool isShutdown, const base::Any& userData) {
+    UIFixBaseForm::OnClose(isShutdown, userData);
+    if (!isShutdown) UIExtension::WaitSignClosed(GetUIForm()->SerialId());
 }
 
 } // namespace ui

@@ -39,6 +39,7 @@ protected:
     void OnInit(const base::Any& userData) override;
     void OnOpen(const base::Any& userData) override;
     void OnReveal() override;
+    void OnClose(bool isShutdown, const base::Any& userData) override;
 };
 
 } // namespace ui
