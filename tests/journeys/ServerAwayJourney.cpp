@@ -1,6 +1,7 @@
 // The server goes away for a while and comes back. Nothing is answered meanwhile, so the client cannot know what the
 // server holds: it says so, goes back to the login, and after the login shows the server's state.
 #include "backend/Server.h"
+#include "battle/rules/flow/BattleLogicManager.h"
 #include "engine/net/Transport.h"
 #include "engine/time/Time.h"
 #include "server/commands/WebApi.h"
@@ -283,6 +284,30 @@ TEST_F(ServerAwayJourney, AResultSentToAStoppedServerIsShownOnceItWakesAndCounts
         EXPECT_TRUE(Shows("DEFEAT"));
         Play("tap Collect \n until procedure ProcedureMainScene 60 \n dismiss");
     }
+    ExpectCountedOnce(before);
+}
+
+// A new player wins the tutorial while the server is away, and closes the game at the dialog that says the result is
+// kept: at the next login it counts and takes them past the tutorial to the hall, with what it brought, where the
+// login led to the tutorial again and sent the result only at a login after it.
+TEST_F(ServerAwayJourney, ATutorialWonWhileTheServerIsAwayCountsAtTheNextLoginAndLeadsToTheHall) {
+    Play("login \n until procedure ProcedureBattle 90 \n wait 1");
+    id = server::Player().id;
+    const backend::Player before = StoredPlayer();
+    ASSERT_EQ(before.main.chapter, 1);
+    away = true;
+    shell::CustomGameEntry::Get<battle::BattleLogicManager>()->BattleWin();
+    Play("until form UIDialogForm 20 \n wait 1");
+    EXPECT_TRUE(Shows("The server has not answered yet. The result of this run is kept, and it counts as soon as the "
+                      "server takes it."));
+    driver.Relaunch();
+    away = false;
+    Play("until procedure ProcedureLogin 60 \n login \n until procedure ProcedureMainScene 60 \n until form UIAwardForm "
+         "20 \n wait 1");
+    EXPECT_TRUE(Shows("VICTORY!"));
+    EXPECT_EQ(StoredPlayer().main.chapter, 2);
+    EXPECT_EQ(server::Player().chapter, 2);
+    EXPECT_THAT(shell::KeptResults::OfThisGame().Of(before.main.area, id), testing::IsEmpty());
     ExpectCountedOnce(before);
 }
 

@@ -118,30 +118,38 @@ void SendChapterResult(const KeptResult& result, server::Reply counted, server::
                            result.kill_warden, result.kill_boss, result.money, result.run, counted, refused);
 }
 
-void Resend(const KeptResult& result) {
+// `heard` is called at the first word of the server or of the line on it, whatever it says.
+void Resend(const KeptResult& result, const base::Action<>& heard) {
     using Challenges = playerdata::ChapterChallengeServerData;
     if (result.challenge) {
         // A trial's win only is kept, and sent again only if the server does not hold it: what else a trial's result
         // brings, it would count twice.
-        if (server::Block<Challenges>().IsChallengeFinished(result.challenge)) return Forget(result);
+        if (server::Block<Challenges>().IsChallengeFinished(result.challenge)) {
+            Forget(result);
+            return heard();
+        }
         return base::Deref(CustomGameEntry::WebApi())
             .challenge_succeed(
                 true, result.challenge, result.kill_monster, result.kill_warden, result.kill_boss,
-                [result] {
+                [result, heard] {
+                    heard();
                     Forget(result);
                     ui::UIExtension::OpenTips("The trial that you won has counted.");
                 },
-                [result](const base::Json& reply) {
+                [result, heard](const base::Json& reply) {
+                    heard();
                     if (Answered(reply)) Forget(result);
                 });
     }
     SendChapterResult(
         result,
-        [result](const base::Json& awards) {
+        [result, heard](const base::Json& awards) {
+            heard();
             Forget(result);
             ShowCounted(result, awards);
         },
-        [result](const base::Json& reply) {
+        [result, heard](const base::Json& reply) {
+            heard();
             if (!Answered(reply)) return;
             Forget(result);
             if (server::ResultCode(reply) != kCodeNoRun) Util::ToastByCode(server::ResultCode(reply), true);
@@ -170,14 +178,23 @@ void Keep(const KeptResult& result) {
 
 } // namespace
 
-void SendUnsentResult() {
+void SendUnsentResult(base::Action<> heard) {
     // Another player, or the same one on another server, has runs of their own.
     const int area = server::Player().area;
     const int player = server::Player().id;
     Resent& resent = base::Static<Resent>();
     if (const std::string& token = CustomGameEntry::LoginManager()->Token; resent.token != token) resent = {token};
-    for (const KeptResult& result : KeptResults::OfThisGame().Of(area, player))
-        if (resent.runs.insert(result.run).second) Resend(result);
+    std::vector<KeptResult> due = KeptResults::OfThisGame().Of(area, player);
+    std::erase_if(due, [&](const KeptResult& result) { return !resent.runs.insert(result.run).second; });
+    if (due.empty()) return heard();
+    // Each result is heard of once, however often its command reports.
+    const auto unheard = std::make_shared<std::set<std::string>>();
+    for (const KeptResult& result : due)
+        unheard->insert(result.run);
+    for (const KeptResult& result : due)
+        Resend(result, [unheard, heard, run = result.run] {
+            if (unheard->erase(run) != 0 && unheard->empty()) heard();
+        });
 }
 
 base::Action<> LeaveBattleAction() {

@@ -58,12 +58,12 @@ void ProcedureLogin::OnUpdate(ProcedureFsm& procedureOwner, float /*elapseSecond
     if (!std::exchange(IsLogin, false)) return;
     if (!server::Block<server::MainServerData>().IsGuideUser()) {
         DataUtil::SendUnsentResult();
-        CustomGameEntry::SDKManager()->SDK()->CheckKeptOrders();
-        return Destinations::Get().hall(procedureOwner);
+        return EnterHall();
     }
 
     base::Deref(startup::UIInitRootForm::Instance()).OnOpenLoadingForm(false);
-    StartTutorial();
+    // A run of the tutorial whose result was lost counts first, and may have taken the player past it.
+    DataUtil::SendUnsentResult({Visit(), this, &ProcedureLogin::AfterTheKeptResults});
 }
 
 void ProcedureLogin::OnLeave(ProcedureFsm& procedureOwner, bool isShutdown) {
@@ -81,6 +81,16 @@ base::Any ProcedureLogin::LoginSuccess(const base::Any& sender) {
 
 void ProcedureLogin::ApplyCode() {
     CustomGameEntry::SDKManager()->SDK()->ApplyInviteCode();
+}
+
+void ProcedureLogin::AfterTheKeptResults() {
+    if (server::Block<server::MainServerData>().IsGuideUser()) return StartTutorial();
+    EnterHall();
+}
+
+void ProcedureLogin::EnterHall() {
+    CustomGameEntry::SDKManager()->SDK()->CheckKeptOrders();
+    Destinations::Get().hall(*m_ProcedureOwner);
 }
 
 void ProcedureLogin::StartTutorial() {

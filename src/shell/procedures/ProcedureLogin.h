@@ -1,5 +1,6 @@
-// Clears the stage, shows the login form and waits. A new player then goes straight into the first run, everyone else
-// to the hall. It runs at start-up and after every logout.
+// Clears the stage, shows the login form and waits. A new player then goes into the first run, everyone else to the
+// hall; a new player with a kept result of it, once the server has said something of that result, which may have taken
+// them past it. It runs at start-up and after every logout.
 #pragma once
 
 #include "base/Json.h"
@@ -30,6 +31,8 @@ protected:
 private:
     base::Any LoginSuccess(const base::Any& sender);
     static void ApplyCode();
+    void AfterTheKeptResults();
+    void EnterHall();
     void StartTutorial();
     void OnTutorialRefused(const base::Json& reply);
     void EnterTutorial();
