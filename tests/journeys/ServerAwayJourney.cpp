@@ -209,9 +209,7 @@ TEST_F(ServerAwayJourney, ARunLeftWhileTheServerIsAwayIsLeftAndItsResultCountsAf
     EnterHall(3);
     id = server::Player().id;
     const backend::Player before = StoredPlayer();
-    Play("tap m_Btn_start \n until procedure ProcedureBattle 60 \n wait 3");
-    away = true;
-    Play("tap m_Btn_Pause \n tap m_Btn_Home \n tap Confirm \n wait 0.5");
+    LeaveARun([&] { away = true; });
     // The wait for the server goes on, behind the dialog that offers the way back.
     EXPECT_TRUE(ui::UIExtension::WaitSignHeld());
 
@@ -227,9 +225,8 @@ TEST_F(ServerAwayJourney, ARunLeftWhileTheServerIsAwayIsLeftAndItsResultCountsAf
 // which stays behind it while the lost reply is asked for again.
 TEST_F(ServerAwayJourney, TheDialogOfALostResultIsInFrontOfTheWait) {
     EnterHall(3);
-    Play("tap m_Btn_start \n until procedure ProcedureBattle 60 \n wait 3");
-    away = true;
-    Play("tap m_Btn_Pause \n tap m_Btn_Home \n tap Confirm \n until form UIDialogForm \n wait 1");
+    LeaveARun([&] { away = true; });
+    Play("until form UIDialogForm \n wait 1");
     EXPECT_TRUE(drive::Driver::CanTap("m_Btn_Sure"));
     EXPECT_TRUE(Shows("Back to the hall"));
     Play("wait 5");
