@@ -78,6 +78,11 @@ TEST(DefenceTables, KeepEmptySlotsAndGroupWaves) {
     EXPECT_THAT(Make<TbTDChapter>("Id,EnemyId2\n1,7")[1].EnemyIdList, ElementsAre(0, 7, 0, 0));
     const auto waves = Make<TbWaveSpawnStrategy>("Id,StrategyId,Wave\n1,1,2\n2,2,2\n3,1,1\n4,1,2");
     EXPECT_THAT(Ids(waves.IdWaveDict.at(1).at(2)), ElementsAre(1, 4));
+    // Each enemy of a step is made as the stage is set up, so a step may not ask for more than the bound.
+    EXPECT_EQ(Make<TbWaveSpawnStrategy>("Id,EnemyAmount\n1,64")[1].EnemyAmount, TbWaveSpawnStrategy::kMostEnemies);
+    EXPECT_THAT([] { Make<TbWaveSpawnStrategy>("Id,EnemyAmount\n1,6\n2,2000000000"); },
+                testing::ThrowsMessage<RowException>(
+                    testing::HasSubstr("2000000000 enemies, more than the 64 that a step of a wave may send")));
 }
 
 TEST(EnemyTables, TheLaterOfTwoEqualAttributesWins) {

@@ -28,6 +28,10 @@ struct WaveSpawnStrategyConfig : ConfigRowBase {
 
 class TbWaveSpawnStrategy : public Table<WaveSpawnStrategyConfig> {
 public:
+    // The most enemies that one step of a wave sends, each of which is made as the stage is set up: eight times the
+    // content's most, 8. A row that asks for more is refused, naming it.
+    static constexpr int kMostEnemies = 64;
+
     explicit TbWaveSpawnStrategy(ConfigByteBuffer& buffer);
 
     base::OrderedMap<int, RowGroups<int, WaveSpawnStrategyConfig>> IdWaveDict; // strategy, then wave
