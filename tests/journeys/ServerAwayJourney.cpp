@@ -183,6 +183,33 @@ struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
         Play("tap Collect \n dismiss");
     }
 
+    // A new player wins the tutorial as the server goes away, is told that the result is kept, and closes the game; the
+    // game is started again once the server is back. Answers the player as the server held them before.
+    backend::Player WinTheTutorialAsTheServerGoes() {
+        Play("login \n until procedure ProcedureBattle 90 \n wait 1");
+        id = server::Player().id;
+        const backend::Player before = StoredPlayer();
+        EXPECT_EQ(before.main.chapter, 1);
+        away = true;
+        shell::CustomGameEntry::Get<battle::BattleLogicManager>()->BattleWin();
+        Play("until form UIDialogForm 20 \n wait 1");
+        EXPECT_TRUE(Shows("The server has not answered yet. The result of this run is kept, and it counts as soon as "
+                          "the server takes it."));
+        driver.Relaunch();
+        away = false;
+        Play("until procedure ProcedureLogin 60");
+        return before;
+    }
+    // In the hall: the tutorial's result has counted once, and its awards are shown.
+    void ExpectPastTheTutorial(const backend::Player& before) {
+        Play("until form UIAwardForm 20 \n wait 1");
+        EXPECT_TRUE(Shows("VICTORY!"));
+        EXPECT_EQ(StoredPlayer().main.chapter, 2);
+        EXPECT_EQ(server::Player().chapter, 2);
+        EXPECT_THAT(shell::KeptResults::OfThisGame().Of(before.main.area, id), testing::IsEmpty());
+        ExpectCountedOnce(before);
+    }
+
     int id = 0;
 };
 
@@ -288,24 +315,25 @@ TEST_F(ServerAwayJourney, AResultSentToAStoppedServerIsShownOnceItWakesAndCounts
 // kept: at the next login it counts and takes them past the tutorial to the hall, with what it brought, where the
 // login led to the tutorial again and sent the result only at a login after it.
 TEST_F(ServerAwayJourney, ATutorialWonWhileTheServerIsAwayCountsAtTheNextLoginAndLeadsToTheHall) {
-    Play("login \n until procedure ProcedureBattle 90 \n wait 1");
-    id = server::Player().id;
-    const backend::Player before = StoredPlayer();
-    ASSERT_EQ(before.main.chapter, 1);
-    away = true;
-    shell::CustomGameEntry::Get<battle::BattleLogicManager>()->BattleWin();
-    Play("until form UIDialogForm 20 \n wait 1");
-    EXPECT_TRUE(Shows("The server has not answered yet. The result of this run is kept, and it counts as soon as the "
-                      "server takes it."));
-    driver.Relaunch();
-    away = false;
-    Play("until procedure ProcedureLogin 60 \n login \n until procedure ProcedureMainScene 60 \n until form UIAwardForm "
-         "20 \n wait 1");
-    EXPECT_TRUE(Shows("VICTORY!"));
-    EXPECT_EQ(StoredPlayer().main.chapter, 2);
-    EXPECT_EQ(server::Player().chapter, 2);
-    EXPECT_THAT(shell::KeptResults::OfThisGame().Of(before.main.area, id), testing::IsEmpty());
-    ExpectCountedOnce(before);
+    const backend::Player before = WinTheTutorialAsTheServerGoes();
+    Play("login \n until procedure ProcedureMainScene 60");
+    ExpectPastTheTutorial(before);
+}
+
+// The same result lost again at that login, and found by the compensation never to have reached the server: the login
+// waits for the server's answer, and leads to the hall, where the tutorial started again at the loss and the result
+// took its run's place on the server meanwhile.
+TEST_F(ServerAwayJourney, ATutorialsResultLostAgainAtTheNextLoginIsWaitedFor) {
+    const backend::Player before = WinTheTutorialAsTheServerGoes();
+    lost = {"chapter_statement"};
+    Play("login \n wait 1");
+    lost.clear();
+    for (float waited = 0; drive::CurrentProcedure() != "ProcedureMainScene"; waited += 0.5f) {
+        ASSERT_LT(waited, 30) << "still at " << drive::CurrentProcedure();
+        ASSERT_THAT(drive::CurrentProcedure(), testing::Not(testing::HasSubstr("Battle"))) << "the tutorial again";
+        driver.Wait(0.5f);
+    }
+    ExpectPastTheTutorial(before);
 }
 
 // Pay is tapped while the server is stopped, which carries the payment out when it wakes: the player is told that it

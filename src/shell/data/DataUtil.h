@@ -176,8 +176,9 @@ void OpenUIBattleResult(int chapter, int distance, bool isWin, int killMonster, 
                         const config::ChapterChallengeConfig* challenge = nullptr, base::Action<> onFailed = {});
 // After a login: sends once more each result of this player's runs that the server has not answered for (KeptResults),
 // and shows what it brought once it counts. A run's result counts once on the server, so one that had reached it after
-// all is refused as a run already over, with what it brought then. `heard` is called once the server, or the line on
-// it, has said something of each, the incremental state that came with it applied; at once if none is due.
+// all is refused as a run already over, with what it brought then. `heard` is called once the server has answered for
+// each, or failed at it, with the state that came with the answer applied; at once if none is due. A result lost on
+// the way is asked for again, until an answer comes or the replies are given up, which ends the login.
 void SendUnsentResult(base::Action<> heard = {});
 // An action that leaves the battle now being fought. It does nothing once that battle is over, so it may be called
 // late or twice.

@@ -39,6 +39,12 @@ constexpr auto kRefusedWords = "The server did not take the result of this run."
 // A trial's result that is not a first win is not kept: what it brings, it would count twice if sent again.
 constexpr auto kUnansweredWords = "The server has not answered for the result of this run.";
 
+// The line's own word that a command was lost, a transport error or the notice that its outcome is asked for again:
+// the server's answer, or the give-up of the replies, follows.
+bool LostOnTheWay(const base::Json& reply) {
+    return reply.is_string() || reply.is_null();
+}
+
 // Whether the server answered for the result, whatever it said. Some refusals say nothing of it: a compensation that
 // finds no such command, a login that the server no longer knows and so ran nothing under, and a fault of the server's
 // own, which undid the command.
@@ -118,7 +124,7 @@ void SendChapterResult(const KeptResult& result, server::Reply counted, server::
                            result.kill_warden, result.kill_boss, result.money, result.run, counted, refused);
 }
 
-// `heard` is called at the first word of the server or of the line on it, whatever it says.
+// `heard` is called at the first outcome that is more than a loss on the way.
 void Resend(const KeptResult& result, const base::Action<>& heard) {
     using Challenges = playerdata::ChapterChallengeServerData;
     if (result.challenge) {
@@ -137,6 +143,7 @@ void Resend(const KeptResult& result, const base::Action<>& heard) {
                     ui::UIExtension::OpenTips("The trial that you won has counted.");
                 },
                 [result, heard](const base::Json& reply) {
+                    if (LostOnTheWay(reply)) return;
                     heard();
                     if (Answered(reply)) Forget(result);
                 });
@@ -149,6 +156,7 @@ void Resend(const KeptResult& result, const base::Action<>& heard) {
             ShowCounted(result, awards);
         },
         [result, heard](const base::Json& reply) {
+            if (LostOnTheWay(reply)) return;
             heard();
             if (!Answered(reply)) return;
             Forget(result);
