@@ -519,22 +519,27 @@ private:
 // A layouts pack with 8 MiB of noise beside its layouts, rightly listed, offered to a new player whose disk has 1 MiB
 // of room: a disk that says so at once, and one that says it has a GiB and then fills as the pack comes. Either is
 // said as such, with the room that the update needs, not as a network away or as a download that failed four times;
-// nothing is installed, what was there stays, and the pack is not fetched again on a full disk.
+// nothing is installed, what was there stays, and the pack is not fetched again on a full disk. A disk with no room at
+// all is said to be full as the files that say what the update holds come, before the room it needs can be known.
 TEST(HostileContentEndurance, AFullDiskIsSaidAsSuchWithTheRoomThatTheUpdateNeeds) {
     const struct {
         const char* what;
-        std::int64_t said;
-        const char* free;
+        std::int64_t room, said;
+        const char *says, *free, *logged, *procedure;
         int fetched;
     } cases[] = {
-        {"a disk that says it is full", std::int64_t{1} << 20, " MB more and try again.", 0},
-        {"a disk that fills up", std::int64_t{1} << 30, "some more space and try again.", 1},
+        {"a disk that says it is full", std::int64_t{1} << 20, std::int64_t{1} << 20, ", which needs ",
+         " MB more and try again.", "The update needs ", "ProcedureUpdateResources", 0},
+        {"a disk that fills up", std::int64_t{1} << 20, std::int64_t{1} << 30, ", which needs ",
+         "some more space and try again.", "The update needs ", "ProcedureUpdateResources", 1},
+        {"a disk with no room at all", 0, 0, ". ", "some space and try again.", base::DiskFull::kMessage,
+         "ProcedureCheckVersion", 0},
     };
     std::string noise(std::size_t{8} << 20, '\0');
     std::uint32_t seed = 7;
     for (char& byte : noise)
         byte = static_cast<char>((seed = seed * 1664525 + 1013904223) >> 24);
-    for (const auto& [what, said, free, fetched] : cases) {
+    for (const auto& [what, room, said, says, free, logged, procedure, fetched] : cases) {
         SCOPED_TRACE(what);
         const base::TemporaryFolder folder;
         ASSERT_EQ(std::filesystem::canonical(folder.Path()), folder.Path());
@@ -544,7 +549,7 @@ TEST(HostileContentEndurance, AFullDiskIsSaidAsSuchWithTheRoomThatTheUpdateNeeds
         const std::filesystem::path content = folder.Path() / "home/content";
         const Environment full({{"LD_PRELOAD", (base::ExecutableFolder() / "full-disk.so").string()},
                                 {"VORLEK_FULL_DISK_FOLDER", content.string()},
-                                {"VORLEK_FULL_DISK_BYTES", std::to_string(1 << 20)},
+                                {"VORLEK_FULL_DISK_BYTES", std::to_string(room)},
                                 {"VORLEK_FULL_DISK_FREE", std::to_string(said)}});
         std::vector<std::string> commands;
         AddPlaying(commands, folder.Path(), 3);
@@ -559,15 +564,16 @@ TEST(HostileContentEndurance, AFullDiskIsSaidAsSuchWithTheRoomThatTheUpdateNeeds
         EXPECT_TRUE(WIFEXITED(played.watched.status)) << "no crash";
         EXPECT_LT(played.watched.most, kArtBound);
         ASSERT_TRUE(played.state.is_object());
-        EXPECT_EQ(played.state.at("procedure"), "ProcedureUpdateResources");
+        EXPECT_EQ(played.state.at("procedure"), procedure);
         const std::string tree = played.watched.lines.size() >= 2 ? played.watched.lines.end()[-2] : "";
         if (const std::size_t told = tree.find("There is not enough space"); told != std::string::npos)
             std::cout << fmt::format("{}: \"{}\"\n", what, tree.substr(told, tree.find('"', told) - told));
-        EXPECT_THAT(tree, testing::HasSubstr("There is not enough space on the device for the update, which needs "));
+        EXPECT_THAT(tree,
+                    testing::HasSubstr(std::string("There is not enough space on the device for the update") + says));
         EXPECT_THAT(tree, testing::HasSubstr(free));
         EXPECT_THAT(tree, testing::Not(testing::HasSubstr("Current network is unavailable")));
         EXPECT_THAT(played.log, testing::Not(testing::HasSubstr("does not have the listed length and CRC")));
-        EXPECT_THAT(played.log, testing::HasSubstr("The update needs "));
+        EXPECT_THAT(played.log, testing::HasSubstr(logged));
         EXPECT_EQ(server.CountOf(address), fetched);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(content))
             EXPECT_FALSE(entry.path().filename().string().starts_with("layouts.")) << entry.path();
