@@ -292,11 +292,11 @@ TEST_F(NetworkTest, ASecureSocketTalksAndClosesFromEitherSide) {
     Network::Install(MakeSocketTransport(server.CertificatePem()));
     const std::string large(40000, 'x');
     auto socket = Connect(server.SocketUrl("/chat"));
-    Until(server, [&] { return server.OpenSockets() == 1; });
+    Until(server, [&] { return !heard.empty() && server.OpenSockets() == 1; });
     socket->Send(large);
     server.Broadcast(large);
     Until(server, [&] { return heard.size() == 2 && server.SocketMessages().size() == 1; });
-    EXPECT_EQ(server.SocketMessages()[0], large);
+    EXPECT_THAT(server.SocketMessages(), ElementsAre(large));
 
     server.CloseSockets(true);
     Until(server, [&] { return heard.size() == 3 && server.OpenSockets() == 0; });
@@ -309,10 +309,12 @@ TEST_F(NetworkTest, ASecureSocketTalksAndClosesFromEitherSide) {
 
 // A socket closed on purpose says that the client is done with it; when the client itself goes, as when the game quits,
 // its sockets say that it is going away. Either way the server hears the closing handshake, not a dropped connection.
+// A socket is open once both ends say so: the server counts it as soon as it has answered the upgrade, which the client
+// may not have read yet, and a socket that is closed while it still connects is dropped.
 TEST_F(NetworkTest, SocketsCloseWithAHandshakeAlsoWhenTheClientGoes) {
     LoopbackServer server;
     auto socket = Connect(server.SocketUrl());
-    Until(server, [&] { return server.OpenSockets() == 1; });
+    Until(server, [&] { return !heard.empty() && server.OpenSockets() == 1; });
     socket->Close();
     Until(server, [&] { return server.OpenSockets() == 0; });
 
@@ -332,11 +334,15 @@ TEST_F(NetworkTest, SocketsCloseWithAHandshakeAlsoWhenTheClientGoes) {
     auto client = std::make_unique<Client>(home.Path(), server.SocketUrl());
     client->first.Connect();
     client->second.Connect();
-    for (int frame = 0; frame < 20000 && server.OpenSockets() < 2; ++frame) {
+    const auto open = [&] {
+        return server.OpenSockets() == 2 && client->first.ReadyState() == WebSocketState::Open &&
+               client->second.ReadyState() == WebSocketState::Open;
+    };
+    for (int frame = 0; frame < 20000 && !open(); ++frame) {
         server.Poll();
         client->engine.Step(kFrame);
     }
-    ASSERT_EQ(server.OpenSockets(), 2);
+    ASSERT_TRUE(open());
     {
         const std::jthread serving([&](const std::stop_token& stop) {
             while (!stop.stop_requested())

@@ -70,7 +70,7 @@ TEST_F(Chat, TheConnectionOutlivesASnapshotAndABreakButNotAnotherPlayer) {
 
 TEST_F(Chat, LoggingOutClosesTheConnectionWithTheClosingHandshake) {
     LogIn();
-    ASSERT_TRUE(Await([&] { return wire.OpenSockets() == 1; }));
+    ASSERT_TRUE(Reaches(WebSocketState::Open));
 
     shell::CustomGameEntry::LoginManager()->LoginOut(false);
     ASSERT_TRUE(Await([&] { return wire.OpenSockets() == 0 && !wire.CloseCodes().empty(); }));
