@@ -312,9 +312,14 @@ TEST_F(SpriteTest, ARefusedOrUnreadableSpriteOfAPackLoadsAsAMissingOneAndTheRest
     // So is a baked sprite whose packed pixels are cut short.
     const std::string baked = Sprite::Bake(kInfo, Picture());
     pack->files[folder + "worn.png"] = baked.substr(0, baked.size() - 4);
-    Assets::SetSource(pack);
-    std::vector<std::string> undecodable;
+    // One that an older build installed, refused as it loads, gives way to the copy that shipped.
+    pack->files[folder + "frame.png"] = "sprite 5 3 10 6 0.5 0.5 5000 5000 5000 5000\n" + tests::PackedBytes(5 * 3 * 4);
+    auto shipped = std::make_shared<Pack>();
+    shipped->files[folder + "frame.png"] = baked;
+    Assets::SetSource(pack, shipped);
+    std::vector<std::string> undecodable, replaced;
     Sprite::OnUndecodable([&](const std::string& path, const std::string&) { undecodable.push_back(path); });
+    Assets::OnReplaced([&](const std::string& path, const std::string&) { replaced.push_back(path); });
 
     const auto loggedOnce = [&](const std::string& name) {
         return std::ranges::count_if(
@@ -341,9 +346,18 @@ TEST_F(SpriteTest, ARefusedOrUnreadableSpriteOfAPackLoadsAsAMissingOneAndTheRest
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->LoadPixels().pixels, Picture().pixels);
     EXPECT_THAT(Assets::Missing(), testing::ElementsAre("huge", "torn", "lamp_red", "worn"));
-    // Those whose header read are told of once each, by their path, so that the pack that holds them can be set aside.
+    for (int time = 0; time < 2; ++time) {
+        const SpritePtr frame = Assets::Load<Sprite>(folder + "frame.png");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->LoadPixels().pixels, Picture().pixels);
+    }
+    EXPECT_TRUE(Logged("'" + folder + "frame.png' cannot be read, so the copy that came with the game is used"));
+    // Those whose header read are told of once each, by their path, so that the pack that holds them can be set aside;
+    // so are those refused as they load, whether a copy that shipped serves or not.
     EXPECT_THAT(undecodable, testing::ElementsAre(folder + "lamp_red.png", folder + "worn.png"));
+    EXPECT_THAT(replaced, testing::ElementsAre(folder + "huge.png", folder + "torn.png", folder + "frame.png"));
     Sprite::OnUndecodable({});
+    Assets::OnReplaced({});
 }
 
 } // namespace

@@ -52,6 +52,35 @@ State& Current() {
     return base::Static<State>();
 }
 
+// Made of the copy that shipped, in place of bytes of the source that the loader refused, by throwing `refused` or,
+// where that is null, by answering none. With no copy that loads the refusal stands: it is thrown again, or none
+// answered. Whoever installed the source is told once either way, so that it can take the source back.
+Asset InPlaceOfRefused(const std::string& path, const std::string& why, const std::exception_ptr& refused) {
+    State& state = Current();
+    const auto tell = [&] {
+        if (state.replaced.insert(path).second && state.onReplaced) state.onReplaced(path, why);
+    };
+    const auto stands = [&] {
+        tell();
+        if (refused) std::rethrow_exception(refused);
+        return Asset();
+    };
+    std::optional<std::string> copy = state.shipped ? state.shipped->Read(path) : std::nullopt;
+    if (!copy) return stands();
+    Asset asset;
+    try {
+        asset = Assets::Make(path, std::move(*copy));
+    } catch (const std::exception&) {
+        return stands();
+    }
+    if (!asset) return stands();
+    if (!state.replaced.contains(path))
+        base::Log(base::LogLevel::Warning, "'{}' cannot be read, so the copy that came with the game is used: {}", path,
+                  why);
+    tell();
+    return asset;
+}
+
 } // namespace
 
 Asset Assets::Make(const std::string& path, std::string bytes) {
@@ -98,32 +127,15 @@ Asset Assets::Load(const std::string& path) {
         return {};
     }
     Asset asset;
+    std::exception_ptr refused;
+    std::string why = "it cannot be made of its bytes";
     try {
         asset = Make(path, std::move(*bytes));
     } catch (const std::exception& error) {
-        // Whoever installed the source is told once, also where no copy serves, so that it can take the source back.
-        const auto tell = [&] {
-            if (Current().replaced.insert(path).second && Current().onReplaced)
-                Current().onReplaced(path, error.what());
-        };
-        const std::shared_ptr<AssetSource>& shipped = Current().shipped;
-        std::optional<std::string> copy = shipped ? shipped->Read(path) : std::nullopt;
-        const std::exception_ptr refused = std::current_exception();
-        if (!copy) {
-            tell();
-            std::rethrow_exception(refused);
-        }
-        try {
-            asset = Make(path, std::move(*copy));
-        } catch (const std::exception&) {
-            tell();
-            std::rethrow_exception(refused);
-        }
-        if (!Current().replaced.contains(path))
-            base::Log(base::LogLevel::Warning, "'{}' cannot be read, so the copy that came with the game is used: {}",
-                      path, error.what());
-        tell();
+        refused = std::current_exception();
+        why = error.what();
     }
+    if (!asset) asset = InPlaceOfRefused(path, why, refused);
     if (asset) cache[path] = asset;
     return asset;
 }

@@ -48,13 +48,13 @@ public:
 
 class Assets {
 public:
-    // Throws if the bytes are no such asset. Answers none for bytes that it refuses, and Load then answers none, as
-    // for a missing file.
+    // Throws if the bytes are no such asset. Answers none for bytes that it refuses, which Load takes as it takes a
+    // throw, but answers none for where no copy serves, as for a missing file.
     using Loader = std::function<Asset(const std::string& path, const std::string& bytes)>;
 
     // Forgets what was loaded from the previous source. `shipped`, where given, is what came with the program: an
-    // asset that the loader cannot make of the source's bytes is made of its copy there, so that content which an
-    // older build installed and this one refuses leaves the game what it shipped with.
+    // asset that the loader cannot make of the source's bytes, throwing or answering none, is made of its copy there,
+    // so that content which an older build installed and this one refuses leaves the game what it shipped with.
     static void SetSource(std::shared_ptr<AssetSource> source, std::shared_ptr<AssetSource> shipped = nullptr);
     // Told once of each path whose bytes in the source the loader could not make, with why: the shipped copy serves in
     // its place where there is one that loads, and the load fails as it did where there is none.
@@ -70,7 +70,7 @@ public:
     static std::optional<std::string> Read(const std::string& path);
 
     // None if there is nothing at the path, which is then noted among the missing. Passes on what the loader throws,
-    // unless the shipped copy loads, which is then logged once.
+    // and none where it answers none, unless the shipped copy loads, which is then logged once.
     static Asset Load(const std::string& path);
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
