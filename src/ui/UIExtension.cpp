@@ -268,6 +268,15 @@ void OpenNotice(const std::string& message) {
     OpenCommonDialog(message, {}, {}, false, 0, {}, true, false, "OK");
 }
 
+void QueueNotice(const std::string& message) {
+    const auto notice = std::make_shared<DialogParams>();
+    notice->Message = message;
+    notice->ConfirmText = "OK";
+    notice->IsShowCancelBtn = false;
+    notice->BgCanCloseView = true;
+    OpenUI(EUIFormId::UIDialogForm, FormData(notice), true);
+}
+
 void TellOfPacksSetAside() {
     startup::GameEntry::Event()->Subscribe<framework::ResourceSetAsideEventArgs>(&TellOfUntoldPacks);
     TellOfUntoldPacks();

@@ -97,6 +97,9 @@ void OpenCommonDialog(const std::string& message, DialogAction confirmCallback =
 
 // A notice that asks nothing: the message and one button, which closes it.
 void OpenNotice(const std::string& message);
+// The same once no popup is in front, or on its way: one of several that come at once waits for the one before,
+// which would otherwise keep it from opening.
+void QueueNotice(const std::string& message);
 // Tells the player, in such a notice, of the packs of an update that were set aside in use and that nobody has told
 // them of, and from then on of each as it is set aside. Each screen that closes every form calls it once it has done
 // so: the notice comes back there until it is answered. What was set aside on the way to the login waits for it.

@@ -400,6 +400,27 @@ TEST_F(PlayerRules, AKeptOrderIsAskedAfterAtEachLoginAndSettledOnlyByTheServersW
     }
 }
 
+// Two kept orders that the server does not have: the player reads what became of each, one after the other, where the
+// second notice found the first open and was dropped.
+TEST_F(PlayerRules, TheWordOfEachKeptOrderComesInTurn) {
+    PassTheFirstRun();
+    for (const char* order : {"T1-1", "T1-2"})
+        platform::SDKBase::KeepOrder(order, 1);
+    amendments["query_order_info"] = [](base::Json& answer) {
+        answer["status"] = false;
+        answer["code"] = 1005;
+        answer.erase("data");
+    };
+    SwitchTo("1001");
+    for (const char* order : {"T1-1", "T1-2"}) {
+        driver.UntilForm("UIDialogForm");
+        driver.Wait(0.3f);
+        EXPECT_TRUE(Shows(fmt::format("The payment of order {} did not reach the server, so nothing was bought.", order)));
+        Play("tap OK \n wait 0.5");
+    }
+    EXPECT_THAT(KeptOrders::OfThisGame().Of(server::Player().area, server::Player().id), testing::IsEmpty());
+}
+
 TEST_F(PlayerRules, PreloadingGoesOnPastAFormThatIsNotInTheCatalogue) {
     UiPreloaderUtil preloader;
     preloader.Run({ui::EUIFormId::UIAwardForm, static_cast<ui::EUIFormId>(9999), std::string("Texts/stop_words")});

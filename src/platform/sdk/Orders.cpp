@@ -30,6 +30,7 @@ using startup::Logger;
 using ui::UIExtension::OpenCommonDialog;
 using ui::UIExtension::OpenNotice;
 using ui::UIExtension::OpenTips;
+using ui::UIExtension::QueueNotice;
 
 constexpr int kRetryMilliseconds = 2000;
 // What the server says of an order that it has not, or that is not paid.
@@ -260,12 +261,12 @@ void SDKBase::CheckKeptOrders() {
             const bool old = engine::Time::UtcMilliseconds() / 1000 - kept.placed > kLongestUnconfirmedSeconds;
             if (code == kCodeNoSuchOrder || (code == kCodeNotPaid && old)) {
                 ForgetOrder(kept.order);
-                return OpenNotice(fmt::format("The payment of order {} did not reach the server, so nothing was "
-                                              "bought.",
-                                              kept.order));
+                return QueueNotice(fmt::format("The payment of order {} did not reach the server, so nothing was "
+                                               "bought.",
+                                               kept.order));
             }
             // Lost on the way, or not paid yet: asked again at the next login.
-            if (code == kCodeNotPaid) OpenNotice(fmt::format("{} Order ID: {}", kUnconfirmedWords, kept.order));
+            if (code == kCodeNotPaid) QueueNotice(fmt::format("{} Order ID: {}", kUnconfirmedWords, kept.order));
         };
         Game::WebApi()->query_order_info(kept.order, paid, notPaid);
     }

@@ -88,7 +88,7 @@ public:
     static void KeepOrder(const std::string& order, int storeId);
     static void ForgetOrder(const std::string& order);
     // After a login: asks the server once after each of this player's kept orders, shows the goods of one that is
-    // paid, and says what became of one that is not.
+    // paid, and says what became of one that is not, in a notice of its own that waits for those before it.
     void CheckKeptOrders();
 
     // Another account is never continued in this process: its state is dropped and the program starts afresh.
