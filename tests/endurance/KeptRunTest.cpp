@@ -6,8 +6,7 @@
 #include "base/TemporaryFolder.h"
 #include "tests/endurance/Outside.h"
 
-#include <gmock/gmock.h>
-
+#include <algorithm>
 #include <future>
 #include <iostream>
 
@@ -32,6 +31,13 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// A new player on a home of their own, in the hall past the tutorial's run.
+struct Newcomer {
+    std::unique_ptr<DriveProgram> game;
+    int id = 0;
+    base::Json before; ///< What the client shows of them.
+};
+
 struct KeptRunEndurance : ::testing::Test {
     void SetUp() override {
         if (!std::getenv("VORLEK_LONG")) GTEST_SKIP() << "VORLEK_LONG=1 runs it";
@@ -44,14 +50,17 @@ struct KeptRunEndurance : ::testing::Test {
             std::vector<std::string>{"--home", (folder.Path() / home).string(), "--server", url, "--seed", "3"},
             folder.Path() / (home + ".log"));
     }
-    // A new player's way into the hall, through the tutorial's run. Answers who they are.
-    static int ThroughTheTutorial(DriveProgram& game) {
-        game.Do("login");
-        game.Do("until procedure ProcedureBattle 60");
-        EXPECT_TRUE(game.Do("play 200").value("won", false));
-        game.Do("until procedure ProcedureMainScene 60");
-        game.Do("dismiss");
-        return game.Main().value("id", 0);
+    // The game launched on that home, and a new player's way into the hall, through the tutorial's run.
+    Newcomer NewPlayer(const std::string& home, const std::string& url) {
+        std::unique_ptr<DriveProgram> game = Launch(home, url);
+        game->Do("login");
+        game->Do("until procedure ProcedureBattle 60");
+        EXPECT_TRUE(game->Do("play 200").value("won", false));
+        game->Do("until procedure ProcedureMainScene 60");
+        game->Do("dismiss");
+        base::Json shown = game->Main();
+        const int id = shown.value("id", 0);
+        return {std::move(game), id, std::move(shown)};
     }
     // A chapter run, left by its pause menu up to the tap that ends it and sends its result.
     static void UpToTheRunsEnd(DriveProgram& game) {
@@ -129,9 +138,7 @@ struct KeptRunEndurance : ::testing::Test {
 // counts it.
 TEST_F(KeptRunEndurance, AResultLostAtTheRunsEndAndAgainAfterTheLoginCountsOnceTheServerAnswers) {
     Line line(server->Port());
-    std::unique_ptr<DriveProgram> game = Launch("game", line.Url());
-    const int id = ThroughTheTutorial(*game);
-    const base::Json before = game->Main();
+    auto [game, id, before] = NewPlayer("game", line.Url());
 
     line.Judge([](std::string_view command) {
         return command == "chapter_statement" || command == "compensate_request" ? Line::Verdict::Refuse
@@ -162,9 +169,7 @@ TEST_F(KeptRunEndurance, AResultLostAtTheRunsEndAndAgainAfterTheLoginCountsOnceT
 // The server is gone as the run ends. The player, taken to the login, closes the game, and starts it again on the same
 // home once the server is back: the first login counts the run.
 TEST_F(KeptRunEndurance, AResultLostAsTheGameIsClosedCountsAtTheFirstLoginAfterTheRestart) {
-    std::unique_ptr<DriveProgram> game = Launch("game", server->Address());
-    const int id = ThroughTheTutorial(*game);
-    const base::Json before = game->Main();
+    auto [game, id, before] = NewPlayer("game", server->Address());
 
     UpToTheRunsEnd(*game);
     server->Kill();
@@ -213,9 +218,7 @@ double UntilTheResultIsShown(DriveProgram& game, const tests::ServerProgram& ser
 // The server stops as the run ends and wakes a minute later: it carries the result out then, and the player sees what
 // it brought once it counts.
 TEST_F(KeptRunEndurance, AResultSentToAServerStoppedForAMinuteIsShownOnceItWakesAndCounts) {
-    std::unique_ptr<DriveProgram> game = Launch("game", server->Address());
-    const int id = ThroughTheTutorial(*game);
-    const base::Json before = game->Main();
+    auto [game, id, before] = NewPlayer("game", server->Address());
 
     UpToTheRunsEnd(*game);
     server->Stop();
@@ -227,16 +230,16 @@ TEST_F(KeptRunEndurance, AResultSentToAServerStoppedForAMinuteIsShownOnceItWakes
 
 // Two players on one server, which stops for 90 s as one of them ends a run while the other reads the chat: the first
 // sees the run's result once the server wakes, the second stays on the chat throughout, and both are shown as the
-// server holds them.
+// server holds them. The second reaches the server through a line that gives up on an answer after 10 s, as a gateway
+// does, so that the game's own refresh, once a minute, is given up within the stop; its chat socket ends at the line,
+// which holds it open.
 TEST_F(KeptRunEndurance, TwoPlayersThroughAServerStoppedForNinetySeconds) {
-    std::unique_ptr<DriveProgram> runner = Launch("runner", server->Address());
-    std::unique_ptr<DriveProgram> reader = Launch("reader", server->Address());
-    std::future<int> readerId = std::async(std::launch::async, [&] { return ThroughTheTutorial(*reader); });
-    const int runnerId = ThroughTheTutorial(*runner);
-    const int id = readerId.get();
-    const base::Json before = runner->Main();
-    reader->Do("tap UIChatroomForm");
-    reader->Do("wait 1");
+    Line gateway(server->Port());
+    std::future<Newcomer> reading = std::async(std::launch::async, [&] { return NewPlayer("reader", gateway.Url()); });
+    auto [runner, runnerId, before] = NewPlayer("runner", server->Address());
+    const Newcomer reader = reading.get();
+    reader.game->Do("tap UIChatroomForm");
+    reader.game->Do("wait 1");
 
     UpToTheRunsEnd(*runner);
     server->Stop();
@@ -245,8 +248,8 @@ TEST_F(KeptRunEndurance, TwoPlayersThroughAServerStoppedForNinetySeconds) {
     std::future<int> readerLeft = std::async(std::launch::async, [&] {
         int seconds = 0;
         for (; !done; ++seconds) {
-            reader->Do("wait 1");
-            const std::string state = reader->Do("state").dump();
+            reader.game->Do("wait 1");
+            const std::string state = reader.game->Do("state").dump();
             if (!base::Contains(state, "UIChatroomForm") || !base::Contains(state, "ProcedureMainScene")) break;
         }
         return done ? -1 : seconds;
@@ -257,11 +260,12 @@ TEST_F(KeptRunEndurance, TwoPlayersThroughAServerStoppedForNinetySeconds) {
     std::cout << fmt::format("the run's result shown {:.1f} s after the wake; the reader {}\n", shown,
                              left < 0 ? "still on the chat" : fmt::format("off the chat after {} s", left));
     EXPECT_EQ(left, -1);
-    EXPECT_FALSE(reader->Shows(kLost));
+    EXPECT_FALSE(reader.game->Shows(kLost));
+    EXPECT_GE(std::ranges::count(gateway.Commands(), "compensate_request"), 1) << "the reader lost no refresh";
 
-    const base::Json read = reader->Main();
+    const base::Json read = reader.game->Main();
     const backend::Player counted = ExpectCountedOnce(*runner, runnerId, before, "the runner, stopped for 90 s");
-    const backend::Player held = server->Stored(id);
+    const backend::Player held = server->Stored(reader.id);
     std::cout << fmt::format("the reader: gold {} on the screen, {} on the server\n", read.value("money", -1),
                              held.main.money);
     EXPECT_EQ(read.value("money", -1), held.main.money);
