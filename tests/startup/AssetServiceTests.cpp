@@ -10,6 +10,7 @@
 #include "framework/ui/UIComponent.h"
 #include "startup/assets/AssetObjectComponent.h"
 #include "startup/assets/RemoteLoadBundleComponent.h"
+#include "startup/assets/SpriteCollection.h"
 #include "startup/assets/SpriteCollectionComponent.h"
 #include "startup/assets/TextureSetComponent.h"
 #include "startup/runtime/AssetUtility.h"
@@ -123,6 +124,18 @@ TEST_F(SpriteCollectionTest, ADisplayGivenTheSameSpriteAgainAndAgainHoldsItOnce)
     image->sprite = other->sprite = nullptr;
     Run(155);
     EXPECT_EQ(Pool("SpriteCollection").Count(), 0);
+}
+
+// Each sprite that a collection lists is loaded with it, so one that lists more than the bound is refused unread.
+TEST_F(SpriteCollectionTest, ACollectionThatListsMoreThanItsBoundIsRefusedByName) {
+    std::string list;
+    for (std::size_t line = 0; line <= SpriteCollection::kMostSprites; ++line)
+        list += "coin.png\n";
+    assets->files[kItems] = list;
+    Set(NewImage(), kItems, "coin.png");
+    Step();
+    EXPECT_EQ(Trace(), "failed");
+    EXPECT_TRUE(Logged("4097 sprites, more than the 4096 that a collection may list"));
 }
 
 TEST_F(SpriteCollectionTest, AFailedLoadTellsEveryoneAndIsTriedAgain) {

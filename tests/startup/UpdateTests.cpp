@@ -13,6 +13,7 @@
 #include "framework/resource/PackCheck.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/resource/ResourceList.h"
+#include "startup/assets/SpriteCollection.h"
 #include "startup/launch/GameEntryMain.h"
 #include "startup/launch/HotUpdateLoadingForm.h"
 #include "startup/launch/UIInitRootForm.h"
@@ -454,6 +455,9 @@ TEST_F(Update, APackThatTheGameCannotReadIsNotInstalledAndTheLaunchGoesOnWithout
     const std::string login = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIForms/UILogin/UILoginForm.prefab";
     const std::string deep = tests::NestedElements(20'000);
     const auto inLogin = [](const std::string& node) { return "<Node name=\"UILoginForm\">\n  " + node + "\n</Node>"; };
+    std::string tooMany;
+    for (std::size_t sprite = 0; sprite <= SpriteCollection::kMostSprites; ++sprite)
+        tooMany += "a.png\n";
     const struct {
         std::string file, bytes, reason;
     } cases[] = {
@@ -481,6 +485,8 @@ TEST_F(Update, APackThatTheGameCannotReadIsNotInstalledAndTheLaunchGoesOnWithout
         {engine::kNameTablePath, R"({"Atlas": {}})" + std::string(AddressableRes::kMostBytes, ' '),
          "2097165 bytes, more than the 2097152 that the table of asset names may have"},
         {"Assets/Tolv/AssetsHotfix/BusinessAssets/Sounds/click.mp3", "no sound at all", ""},
+        {"Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIArt/AtlasCollection/Icon.asset", tooMany,
+         "4097 sprites, more than the 4096 that a collection may list"},
     };
     for (const auto& [file, bytes, reason] : cases) {
         SCOPED_TRACE(file);

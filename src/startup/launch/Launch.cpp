@@ -9,6 +9,7 @@
 #include "framework/ui/UIComponent.h"
 #include "startup/assets/AssetObjectComponent.h"
 #include "startup/assets/RemoteLoadBundleComponent.h"
+#include "startup/assets/SpriteCollection.h"
 #include "startup/assets/SpriteCollectionComponent.h"
 #include "startup/assets/TextureSetComponent.h"
 #include "startup/host/CrossPlatformComponent.h"
@@ -75,6 +76,9 @@ void RegisterStartup() {
     engine::Assets::AddLoader(".asset", loadNames, "/AddressableRes/");
     framework::PackCheck::Add(
         ".asset", [](const std::string&, std::string_view bytes) { AddressableRes{bytes}; }, "/AddressableRes/");
+    framework::PackCheck::Add(
+        ".asset", [](const std::string&, std::string_view list) { SpriteCollection::Paths(list); },
+        "/AtlasCollection/");
 
     Assemblies::Define(Assemblies::kStartUp)
         .AddProcedures<ProcedureLauncher, ProcedureSplash, ProcedureInitResources, ProcedureCheckVersion,
