@@ -7,10 +7,14 @@
 #include "tests/support/Peer.h"
 
 #include <chrono>
+#include <optional>
+#include <system_error>
 
 namespace tests {
 
-// The request sent on to the server at that port, and its answer.
+// The request sent on to the server at that port, and its answer, or 502 or 504 as a gateway gives where the server
+// ends the connection or does not answer within 10 s. Where nobody listens there, the client's connection is closed
+// without a word, as a refused one ends.
 inline LoopbackServer::Reply Forward(unsigned short port, const engine::HttpRequest& request) {
     std::string bytes = request.method + " " + request.url + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
     for (const auto& [name, value] : request.headers)
@@ -18,9 +22,14 @@ inline LoopbackServer::Reply Forward(unsigned short port, const engine::HttpRequ
             lower != "host" && lower != "connection" && lower != "content-length" && lower != "transfer-encoding")
             bytes += name + ": " + value + "\r\n";
     bytes += "Content-Length: " + std::to_string(request.body.size()) + "\r\n\r\n" + request.body;
-    Peer peer(port);
-    if (!peer.Send(bytes)) return {502};
-    const std::optional<Peer::Answer> answer = peer.Read(std::chrono::milliseconds(10'000));
+    std::optional<Peer> peer;
+    try {
+        peer.emplace(port);
+    } catch (const std::system_error&) {
+        return {.fault = LoopbackServer::Fault::CloseSilently};
+    }
+    if (!peer->Send(bytes)) return {502};
+    const std::optional<Peer::Answer> answer = peer->Read(std::chrono::milliseconds(10'000));
     return answer ? LoopbackServer::Reply{answer->status, answer->body} : LoopbackServer::Reply{504};
 }
 
