@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/LocalServer.h"
+#include "backend/Command.h"
 #include "backend/Server.h"
 #include "backend/World.h"
 #include "base/Files.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,6 +62,16 @@ public:
         Kill();
         backend::Server reader({base::ContentFolder(), m_home, {}, 1});
         return reader.GetWorld().LoadPlayer(playerId).value();
+    }
+    // The player changed in the database by the server's own code, with the server killed, which it is afterwards.
+    void Edit(int playerId, const std::function<void(backend::Command&)>& edit) {
+        Kill();
+        backend::Server writer({base::ContentFolder(), m_home, {}, 1});
+        backend::World& world = writer.GetWorld();
+        backend::Player player = world.LoadPlayer(playerId).value();
+        backend::Command command(world, player);
+        edit(command);
+        world.SavePlayer(player);
     }
 
 private:
@@ -172,7 +184,7 @@ public:
             Verdict verdict = Verdict::Pass;
             {
                 const std::scoped_lock lock(m_mutex);
-                m_commands.push_back(command);
+                m_heard.push_back({command, std::chrono::steady_clock::now()});
                 if (m_judge) verdict = m_judge(command);
             }
             if (verdict == Verdict::Refuse) return LoopbackServer::Reply{.fault = LoopbackServer::Fault::CloseSilently};
@@ -200,15 +212,29 @@ public:
     // Every command that came, in order.
     std::vector<std::string> Commands() {
         const std::scoped_lock lock(m_mutex);
-        return m_commands;
+        std::vector<std::string> commands;
+        for (const Heard& heard : m_heard)
+            commands.push_back(heard.command);
+        return commands;
+    }
+    // When the last request of that command came; the clock's epoch if none has.
+    std::chrono::steady_clock::time_point LastOf(std::string_view command) {
+        const std::scoped_lock lock(m_mutex);
+        const auto last = std::ranges::find(m_heard.rbegin(), m_heard.rend(), command, &Heard::command);
+        return last == m_heard.rend() ? std::chrono::steady_clock::time_point{} : last->at;
     }
 
 private:
+    struct Heard {
+        std::string command;
+        std::chrono::steady_clock::time_point at;
+    };
+
     unsigned short m_port;
     LoopbackServer m_server;
     std::mutex m_mutex;
     Judgement m_judge;
-    std::vector<std::string> m_commands;
+    std::vector<Heard> m_heard;
     std::atomic<bool> m_serving = true;
     std::thread m_thread;
 };
