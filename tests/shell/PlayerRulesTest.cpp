@@ -415,7 +415,8 @@ TEST_F(PlayerRules, TheWordOfEachKeptOrderComesInTurn) {
     for (const char* order : {"T1-1", "T1-2"}) {
         driver.UntilForm("UIDialogForm");
         driver.Wait(0.3f);
-        EXPECT_TRUE(Shows(fmt::format("The payment of order {} did not reach the server, so nothing was bought.", order)));
+        EXPECT_TRUE(
+            Shows(fmt::format("The payment of order {} did not reach the server, so nothing was bought.", order)));
         Play("tap OK \n wait 0.5");
     }
     EXPECT_THAT(KeptOrders::OfThisGame().Of(server::Player().area, server::Player().id), testing::IsEmpty());
