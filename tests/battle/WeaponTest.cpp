@@ -110,6 +110,26 @@ TEST_F(WeaponTest, EachDoesToACrowdWhatItsKindAndAttributesSay) {
     }
 }
 
+TEST_F(WeaponTest, ACountOfThingsMadeAtOnceIsHeldToTheBound) {
+    // Each comes of one count among the attributes, which sums rows of several tables over a run.
+    const std::pair<EquipmentIdType, AttributeMap> shots[] = {
+        {Bow, {{"bullet_amount", 1000}}},         {FishBone, {{"bullet_amount", 1000}}},
+        {Laser, {{"laser_fixed_dir", 1000}}},     {Dagger, {{"nor_bezier_sector", 1000}}},
+        {Sword, {{"nor_split_fixed_dir", 1000}}}, {Sword, {{"nor_split_font_random_dir", 1000}}},
+    };
+    Hero().SetSkinState(false);
+    for (const auto& [weapon, extra] : shots) {
+        SCOPED_TRACE(base::EnumName(weapon) + " " + extra.begin()->first);
+        Sweep();
+        PlaceCrowd(3);
+        Equip(weapon, extra);
+        std::size_t most = 0;
+        for (int frame = 0; frame < 60; ++frame, driver.Step())
+            most = std::max(most, Shown<PlayerBulletEntityLogicBase>().size());
+        EXPECT_THAT(most, testing::AllOf(testing::Gt(kMostAtOnce / 2), testing::Le(kMostAtOnce + 1)));
+    }
+}
+
 TEST_F(WeaponTest, AHaloRidesOnItsWeaponAndBurnsWhatItTouches) {
     Hero().SetSkinState(false);
     Equip(FireRing);

@@ -45,14 +45,14 @@ std::vector<base::Vec2> BulletEntityLogic::BeginSplit(CharacterEntityLogicBase* 
     constexpr float kSpread = 75; // Degrees either side of straight ahead.
     auto* enemy = dynamic_cast<EnemyEntityLogic*>(damageEnemy);
     if (BulletData->SplitBulletData || !enemy) return {};
-    const int fixed = IntAttributeOf(attributes, AttrName::DevWeaponAttr::NorSplitFixedDir);
+    const int fixed = CountAttributeOf(attributes, AttrName::DevWeaponAttr::NorSplitFixedDir);
     BulletData->SplitBulletData = {true, damageEnemy, fixed, enemy->Center()};
 
     std::vector<base::Vec2> directions;
     for (int i = 0; fixed > 1 && i < fixed; ++i)
         directions.push_back(base::Rotated({0, 1}, 2 * kSpread / float(fixed - 1) * float(i) - kSpread));
     // A fan of one has no shape, so that piece goes anywhere too.
-    const int random = std::max(IntAttributeOf(attributes, AttrName::DevWeaponAttr::NorSplitRandomDir), 0);
+    const int random = CountAttributeOf(attributes, AttrName::DevWeaponAttr::NorSplitRandomDir);
     for (int i = fixed == 1 ? -1 : 0; i < random; ++i)
         directions.push_back(base::Rotated({0, 1}, base::Rng().Range(-kSpread, kSpread)));
     return directions;

@@ -13,7 +13,7 @@ const EquipmentTargetType PlayerAttackStateData::RemoteAttackTargetType = Equipm
 
 void PlayerAttackStateData::Refresh(const config::AttributeMap& bladeAttributes) {
     constexpr float kShortestPause = 0.1f;
-    WaveAmount = IntAttributeOf(bladeAttributes, AttrName::BladeWaveBulletAmount);
+    WaveAmount = CountAttributeOf(bladeAttributes, AttrName::BladeWaveBulletAmount);
     MaxAttackTimes = base::WrappingAdd(IntAttributeOf(bladeAttributes, AttrName::BladeComboTimes), 1);
     AttackTimesToFireWave = IntAttributeOf(bladeAttributes, AttrName::BladeWaveAttackTimes);
     IsFireWave = AttackTimesToFireWave > 0;

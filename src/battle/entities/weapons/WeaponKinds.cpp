@@ -43,7 +43,7 @@ base::Task<> WeaponNormalEntityLogic::NormalAttack(base::Owner /*showing*/) {
     const float gap = glm::distance(aim->firePosition, aim->targetPosition);
     const float swing = (gap > 0 ? 1 / gap : 0) + 1.5f;
     const int sectors =
-        IntAttributeOf(WeaponAttr->AttrDict, shell::BusinessConstants::AttrName::DevWeaponAttr::NorBezierSector);
+        CountAttributeOf(WeaponAttr->AttrDict, shell::BusinessConstants::AttrName::DevWeaponAttr::NorBezierSector);
     for (int count = WeaponAttr->BulletCount.Value(); count > 0; --count, angle = -angle) {
         for (const base::Vec3& control :
              BezierMoveBehaviour::GetSectorControlPoints(aim->firePosition, aim->targetPosition, swing, angle, sectors))

@@ -28,7 +28,7 @@ void WeaponLaserEntityLogic::OnEquip() {
 }
 
 void WeaponLaserEntityLogic::InitLaserType() {
-    _subLaserCount = IntAttributeOf(WeaponAttr->AttrDict, AttrName::DevWeaponAttr::LaserFixedDir);
+    _subLaserCount = CountAttributeOf(WeaponAttr->AttrDict, AttrName::DevWeaponAttr::LaserFixedDir);
     if (IntAttributeOf(WeaponAttr->AttrDict, AttrName::DevWeaponAttr::LaserReflect) > 0)
         _laserType = ELaserType::Reflect;
     else

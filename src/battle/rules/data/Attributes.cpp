@@ -2,6 +2,7 @@
 
 #include "base/Math.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace battle {
@@ -19,6 +20,10 @@ float AttributeOf(const AttributeMap& attributes, std::string_view key) {
 
 int IntAttributeOf(const AttributeMap& attributes, std::string_view key) {
     return Truncate(AttributeOf(attributes, key));
+}
+
+int CountAttributeOf(const AttributeMap& attributes, std::string_view key) {
+    return std::clamp(IntAttributeOf(attributes, key), 0, kMostAtOnce);
 }
 
 float TakeAttribute(AttributeMap& attributes, std::string_view key) {

@@ -19,7 +19,7 @@ WeaponBase::WeaponBase(const config::WeaponConfig& weaponConfig, const config::W
     TargetType = static_cast<EquipmentTargetType>(IntAttributeOf(AttrDict, AttrName::Target));
     Attack.SetValue(IntAttributeOf(AttrDict, AttrName::Attack));
     Range.SetValue(AttributeOf(AttrDict, AttrName::Weapon::Range));
-    BulletCount.SetValue(IntAttributeOf(AttrDict, AttrName::BulletAmount));
+    BulletCount.SetValue(CountAttributeOf(AttrDict, AttrName::BulletAmount));
     BulletSpeed.SetValue(weaponConfig.BulletMoveSpeed);
     WeaponRotateSpeed.SetValue(weaponConfig.WeaponRotateSpeed);
     BulletRotateSpeed.SetValue(weaponConfig.BulletRotateSpeed);
