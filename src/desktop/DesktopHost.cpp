@@ -109,8 +109,9 @@ base::Task<> DesktopHost::TakePayment(ZRPayData payment) {
 }
 
 std::optional<bool> DesktopHost::TakenBy(const engine::HttpResponse& reply) {
-    // An error status is the server's answer; no answer, or one that does not read, leaves the payment unknown.
-    if (reply.result == engine::HttpResult::ProtocolError) return false;
+    // Only a client error is the server's no. A server error, as a gateway's in front of a server that is away, says
+    // nothing of the payment, no more than no answer or one that does not read: it stays unknown.
+    if (reply.result == engine::HttpResult::ProtocolError && reply.status / 100 == 4) return false;
     const std::optional<Json> body = reply.Ok() ? base::TryParseJson(reply.body) : std::nullopt;
     if (!body || !body->is_object()) return std::nullopt;
     return base::MemberOr(*body, "status", false);

@@ -56,7 +56,7 @@ public:
 private:
     base::Task<> Answer(std::string functionName, base::Json params);
     base::Task<> TakePayment(platform::ZRPayData payment);
-    // Whether the server took the payment that it answered for; nothing without an answer.
+    // Whether the server took the payment that it answered for; nothing without an answer that says so.
     static std::optional<bool> TakenBy(const engine::HttpResponse& reply);
     // Tells the server once more, a few times, what it may not have heard, as a payment service does.
     static base::Task<> ReportAgain(platform::ZRPayData payment);

@@ -25,9 +25,10 @@ namespace {
 // What the server answers while it is away. While it is away every request is refused, as the port of a stopped server
 // refuses it; the commands named in `lost` are refused alone. While it is stopped requests are held, as a stopped
 // process's socket holds them: the client gives each up after its timeout, and the server carries every one out in
-// turn once it wakes.
+// turn once it wakes. Behind a gateway every request is answered at once with the gateway's error status.
 struct Absence {
     bool away = false;
+    int gateway = 0; // the status, while the server behind it is away
     // Logins are answered all the same, as by a server whose game commands hang.
     bool loginsAnswer = false;
     int logins = 0; // those sent
@@ -46,6 +47,10 @@ public:
         const std::string_view url = transfer->request.url;
         const bool login = url.ends_with("channels_login"); // the publisher's pre-login too
         m_absence.logins += url.ends_with("/channels_login");
+        if (m_absence.gateway) {
+            transfer->response.status = m_absence.gateway;
+            return m_answered.push_back(std::move(transfer));
+        }
         if (m_absence.away && !(login && m_absence.loginsAnswer)) return m_refused.push_back(std::move(transfer));
         if (m_absence.lost.contains(url.substr(url.rfind('/') + 1))) return m_refused.push_back(std::move(transfer));
         if (m_absence.stale.contains(url.substr(url.rfind('/') + 1)))
@@ -57,6 +62,8 @@ public:
     void Poll() override {
         for (const auto& transfer : std::exchange(m_refused, {}))
             transfer->Fail("Connection refused");
+        for (const auto& transfer : std::exchange(m_answered, {}))
+            transfer->Finish();
         for (Held& held : m_held)
             if (!held.transfer->done && engine::Time::Realtime() - held.since > held.transfer->request.timeoutSeconds)
                 held.transfer->Fail("Timed out");
@@ -79,7 +86,7 @@ private:
 
     std::unique_ptr<Transport> m_direct;
     Absence& m_absence;
-    std::vector<std::shared_ptr<engine::HttpTransfer>> m_refused;
+    std::vector<std::shared_ptr<engine::HttpTransfer>> m_refused, m_answered;
     std::vector<Held> m_held;
 };
 
@@ -88,6 +95,7 @@ struct AwaySwitch {
     Absence absence;
     bool& away = absence.away;
     bool& stopped = absence.stopped;
+    int& gateway = absence.gateway;
     std::set<std::string, std::less<>>& lost = absence.lost;
     std::set<std::string, std::less<>>& stale = absence.stale;
 };
@@ -152,6 +160,14 @@ struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
         spoilTheLine();
         driver.Tap("Pay");
         return before;
+    }
+    // The player is told that the payment is not confirmed yet, with its order to copy.
+    bool ToldNotConfirmedYet(const backend::Player& before) {
+        const auto kept = shell::KeptOrders::OfThisGame().Of(before.main.area, id);
+        return !kept.empty() &&
+               Shows("Your payment is not confirmed yet. What it brings arrives as soon as the server confirms it. "
+                     "Order ID: " +
+                     kept.front().order);
     }
     // Waits that long, and the player is never told that a payment failed.
     void NeverFailed(float seconds) {
@@ -341,9 +357,7 @@ TEST_F(ServerAwayJourney, ATutorialsResultLostAgainAtTheNextLoginIsWaitedFor) {
 TEST_F(ServerAwayJourney, APaymentToAStoppedServerIsNotConfirmedYetAndItsGoodsComeAfterTheLogin) {
     const backend::Player before = PayForDiamonds([&] { stopped = true; });
     NeverFailed(35);
-    EXPECT_TRUE(Shows("Your payment is not confirmed yet. What it brings arrives as soon as the server confirms it. "
-                      "Order ID: " +
-                      shell::KeptOrders::OfThisGame().Of(before.main.area, id).at(0).order));
+    EXPECT_TRUE(ToldNotConfirmedYet(before));
     NeverFailed(35);
     stopped = false;
     NeverFailed(5);
@@ -362,6 +376,24 @@ TEST_F(ServerAwayJourney, APaymentAsTheServerIsKilledIsAskedAfterAtTheNextLogin)
     NeverFailed(10);
     GoodsShownOnce(before);
 }
+
+// Pay is tapped as the server goes away behind a gateway, which answers with an error status of its own: that says
+// nothing of the payment, which is not confirmed yet, where it was said to have failed. It is told to the server again
+// once it is back, and its goods are shown after the next login.
+struct ServerAwayGatewayJourney : ServerAwayJourney, testing::WithParamInterface<int> {};
+
+TEST_P(ServerAwayGatewayJourney, APaymentAnsweredByTheGatewayIsNotConfirmedYetAndItsGoodsComeAfterTheLogin) {
+    const backend::Player before = PayForDiamonds([&] { gateway = GetParam(); });
+    NeverFailed(1);
+    EXPECT_TRUE(ToldNotConfirmedYet(before));
+    NeverFailed(14);
+    EXPECT_EQ(StoredPlayer().main.jade, before.main.jade);
+    gateway = 0;
+    NeverFailed(10);
+    GoodsShownOnce(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, ServerAwayGatewayJourney, testing::Values(502, 503, 504));
 
 // A player who asks nothing of the server while it is away, reading the chat, stays on it, unhindered by the game's own
 // refreshes that are lost meanwhile; what they next ask of the server tells them, and takes them to the login.

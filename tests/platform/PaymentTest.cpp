@@ -72,7 +72,8 @@ TEST_F(Payment, ACancelledOrFailedOrderDeliversNothing) {
     EXPECT_FALSE(Driver::CanTap("m_Btn_Cancel"));
     driver.Tap("m_Btn_Sure");
 
-    answers["test_payment"] = {.status = 500};
+    // Refused by the server; an error of its own would leave the payment unknown.
+    answers["test_payment"] = {.status = 403};
     BuyAndTap("Pay");
     EXPECT_TRUE(Shows("Payment failed"));
     EXPECT_FALSE(Driver::CanTap("m_Btn_Cancel"));
