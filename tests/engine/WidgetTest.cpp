@@ -17,6 +17,7 @@
 #include "tests/engine/LayoutFixture.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tests {
 namespace {
@@ -376,7 +377,7 @@ TEST_F(WidgetTest, ParticlesArriveAtTheirAttractor) {
     EXPECT_FALSE(particles.IsPlaying());
 }
 
-TEST_F(WidgetTest, ParticlesAreBoundedInALayoutAndWhenTheyAreMade) {
+TEST_F(WidgetTest, CountsOfThingsMadeAreBoundedInALayoutAndWhereTheyAreUsed) {
     const auto faultOf = [&](const std::string& xml) -> std::string {
         try {
             Prefab::Parse(xml, "test.xml", library)->Check();
@@ -390,6 +391,10 @@ TEST_F(WidgetTest, ParticlesAreBoundedInALayoutAndWhenTheyAreMade) {
         {"<Node>\n<Particles count=\"257\"/></Node>", "test.xml:2: count: 257 is more than the 256 allowed"},
         {"<Node>\n<ParticleSystem burst=\"2000000000\"/></Node>", "test.xml:2: burst: 2000000000 is more than"},
         {"<Node>\n<ParticleSystem rate=\"1e9\"/></Node>", "test.xml:2: rate: 1000000000 is more than"},
+        {R"(<Node><Grid columns="64"/><GridList columns="64"><Node/></GridList></Node>)", "none"},
+        {"<Node>\n<Grid columns=\"2147483647\"/></Node>",
+         "test.xml:2: columns: 2147483647 is more than the 64 allowed"},
+        {"<Node>\n<GridList columns=\"65\"><Node/></GridList></Node>", "test.xml:2: columns: 65 is more than the 64"},
     };
     for (const auto& [xml, fault] : cases)
         EXPECT_THAT(faultOf(xml), testing::HasSubstr(fault)) << xml;
@@ -409,6 +414,17 @@ TEST_F(WidgetTest, ParticlesAreBoundedInALayoutAndWhenTheyAreMade) {
     system.Play();
     Run(0.5f);
     EXPECT_EQ(system.ParticleCount(), ParticleSystem::kMostParticles);
+
+    // A grid of more columns than its children lays them out in one row, and a list in as many rows as the bound says.
+    Build(
+        R"(<Node><Grid name="G" cell="10"><Node/><Node/><Node/></Grid><GridList name="L" cell="10" gap="0"><Node/></GridList></Node>)");
+    auto& grid = Get<GridLayout>("G");
+    grid.columns = std::numeric_limits<int>::max();
+    EXPECT_EQ(grid.ContentSize(1), 10);
+    auto& list = Get<GridView>("L");
+    list.columns = std::numeric_limits<int>::max();
+    list.Init(kMostColumns * 10, [&](int, int, int) { return list.NewItem(0); });
+    EXPECT_EQ(Find("Content")->Size().y, 10 * 10);
 }
 
 TEST_F(WidgetTest, AMotionLeavesItsNodeAsItFoundIt) {

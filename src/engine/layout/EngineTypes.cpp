@@ -24,8 +24,6 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 
-#include <fmt/format.h>
-
 namespace engine {
 namespace {
 
@@ -43,15 +41,6 @@ void Choice(TypeBuilder<T> type, std::string_view name, E T::* member, std::vect
         const auto found = std::ranges::find(words, base::ToLower(word));
         if (found == words.end()) throw std::invalid_argument("'" + word + "' is none of " + base::Join(words, ", "));
         component.*member = static_cast<E>(found - words.begin());
-    });
-}
-
-// For a number that is a count or a rate of things made: one past `most`, or none at all, is refused by the layout.
-template <class T, class N>
-void AtMost(TypeBuilder<T> type, std::string_view name, N T::* member, N most) {
-    type.template Setter<N>(name, [=](T& component, N value) {
-        if (!(value <= most)) throw std::invalid_argument(fmt::format("{} is more than the {} allowed", value, most));
-        component.*member = value;
     });
 }
 
@@ -109,23 +98,21 @@ void DeclareAnimation() {
         .MEMBER(LineRenderer, endWidth)
         .MEMBER(LineRenderer, core)
         .MEMBER(LineRenderer, coreColor);
-    const TypeBuilder<ParticleSystem> particles = Declare<ParticleSystem, Graphic>()
-                                                      .MEMBER(ParticleSystem, sprite)
-                                                      .MEMBER(ParticleSystem, duration)
-                                                      .MEMBER(ParticleSystem, loop)
-                                                      .MEMBER(ParticleSystem, burst)
-                                                      .MEMBER(ParticleSystem, rate)
-                                                      .MEMBER(ParticleSystem, life)
-                                                      .MEMBER(ParticleSystem, speed)
-                                                      .MEMBER(ParticleSystem, size)
-                                                      .MEMBER(ParticleSystem, angle)
-                                                      .MEMBER(ParticleSystem, area)
-                                                      .MEMBER(ParticleSystem, gravity)
-                                                      .MEMBER(ParticleSystem, endScale)
-                                                      .MEMBER(ParticleSystem, additive)
-                                                      .MEMBER(ParticleSystem, unscaledTime);
-    AtMost(particles, "burst", &ParticleSystem::burst, ParticleSystem::kMostParticles);
-    AtMost(particles, "rate", &ParticleSystem::rate, static_cast<float>(ParticleSystem::kMostParticles));
+    Declare<ParticleSystem, Graphic>()
+        .MEMBER(ParticleSystem, sprite)
+        .MEMBER(ParticleSystem, duration)
+        .MEMBER(ParticleSystem, loop)
+        .AtMost("burst", &ParticleSystem::burst, ParticleSystem::kMostParticles)
+        .AtMost("rate", &ParticleSystem::rate, static_cast<float>(ParticleSystem::kMostParticles))
+        .MEMBER(ParticleSystem, life)
+        .MEMBER(ParticleSystem, speed)
+        .MEMBER(ParticleSystem, size)
+        .MEMBER(ParticleSystem, angle)
+        .MEMBER(ParticleSystem, area)
+        .MEMBER(ParticleSystem, gravity)
+        .MEMBER(ParticleSystem, endScale)
+        .MEMBER(ParticleSystem, additive)
+        .MEMBER(ParticleSystem, unscaledTime);
 }
 
 void DeclarePhysics() {

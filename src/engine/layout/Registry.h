@@ -6,7 +6,10 @@
 
 #include "engine/layout/ComponentType.h"
 
+#include <fmt/format.h>
+
 #include <map>
+#include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 
@@ -62,6 +65,16 @@ public:
     void Control(std::string_view name, M C::* member) {
         Property(name, member);
         m_type.fields.back().isControl = true;
+    }
+    // A member that counts things made, or their rate: one past `most`, or none at all, is refused by the layout.
+    template <class M, class C>
+    TypeBuilder& AtMost(std::string_view name, M C::* member, M most) {
+        Property(name, member);
+        return Setter<M>(name, [=](T& component, M value) {
+            if (!(value <= most))
+                throw std::invalid_argument(fmt::format("{} is more than the {} allowed", value, most));
+            component.*member = value;
+        });
     }
     // An attribute that is not a member as it stands. Clones lose what it sets, unless that is a Property too.
     template <class Value, class Set>

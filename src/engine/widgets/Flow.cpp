@@ -173,13 +173,14 @@ void LineLayout::Arrange(int axis) {
 void GridLayout::Describe(TypeBuilder<GridLayout> type) {
     type.Property("cell", &GridLayout::cellSize)
         .Property("gap", &GridLayout::spacing)
-        .Property("columns", &GridLayout::columns)
+        .AtMost("columns", &GridLayout::columns, kMostColumns)
         .Setter<std::string>("flow", [](GridLayout&, const std::string&) {});
 }
 
 int GridLayout::ColumnCount(int childCount) const {
     // A lone row gathers where the alignment says, unless the columns are fixed.
-    return columns > 0 ? columns : std::clamp(childCount, 1, ColumnsThatFit(InnerSize(0), cellSize.x, spacing.x));
+    return columns > 0 ? std::min(columns, kMostColumns)
+                       : std::clamp(childCount, 1, ColumnsThatFit(InnerSize(0), cellSize.x, spacing.x));
 }
 
 float GridLayout::Extent(int axis, int childCount) const {

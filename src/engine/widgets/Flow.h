@@ -131,7 +131,7 @@ class GridLayout : public LayoutGroup {
 public:
     base::Vec2 cellSize{100, 100};
     base::Vec2 spacing{0, 0};
-    // 0: as many as fit the width.
+    // 0: as many as fit the width. No more than kMostColumns are laid out.
     int columns = 0;
 
     float ContentSize(int axis) override;
@@ -142,6 +142,9 @@ private:
     int ColumnCount(int childCount) const;
     float Extent(int axis, int childCount) const;
 };
+
+// The most columns that a grid lays out, and so the most that a layout may fix: eight times the content's most, 8.
+inline constexpr int kMostColumns = 64;
 
 // At least one.
 int ColumnsThatFit(float width, float cellWidth, float spacing);

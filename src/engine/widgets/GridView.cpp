@@ -11,7 +11,7 @@ namespace engine {
 void GridView::Describe(TypeBuilder<GridView> type) {
     type.Property("cell", &GridView::cellSize)
         .Property("gap", &GridView::spacing)
-        .Property("columns", &GridView::columns);
+        .AtMost("columns", &GridView::columns, kMostColumns);
 }
 
 void GridView::Init(int count, Provider provider) {
@@ -21,7 +21,7 @@ void GridView::Init(int count, Provider provider) {
 
 int GridView::ColumnCount() const {
     const float room = base::Deref(Scroller().Content()).Size().x - padding.Total().x;
-    return columns > 0 ? columns : ColumnsThatFit(room, cellSize.x, spacing.x);
+    return columns > 0 ? std::min(columns, kMostColumns) : ColumnsThatFit(room, cellSize.x, spacing.x);
 }
 
 Node* GridView::Provide(int index) {

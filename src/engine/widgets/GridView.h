@@ -14,7 +14,7 @@ public:
 
     base::Vec2 cellSize{100, 100};
     base::Vec2 spacing{0, 0};
-    // 0: as many as fit the width.
+    // 0: as many as fit the width. No more than kMostColumns are laid out.
     int columns = 0;
 
     void Init(int count, Provider provider);

@@ -5,28 +5,20 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <stdexcept>
 
 namespace engine {
 
 void ParticleImage::Describe(TypeBuilder<ParticleImage> type) {
     type.Property("sprite", &ParticleImage::sprite)
-        .Property("count", &ParticleImage::count)
+        .AtMost("count", &ParticleImage::count, kMostParticles)
         .Property("duration", &ParticleImage::duration)
         .Property("lifetime", &ParticleImage::lifetime)
         .Property("speed", &ParticleImage::speed)
         .Property("particleSize", &ParticleImage::particleSize)
         .Property("loop", &ParticleImage::loop)
         .Property("playOnEnable", &ParticleImage::playOnEnable)
-        .Property("attractor", &ParticleImage::attractor)
-        .Setter<int>("count", [](ParticleImage& particles, int count) {
-            if (count > kMostParticles)
-                throw std::invalid_argument(fmt::format("{} is more than the {} allowed", count, kMostParticles));
-            particles.count = count;
-        });
+        .Property("attractor", &ParticleImage::attractor);
 }
 
 void ParticleImage::Play() {
