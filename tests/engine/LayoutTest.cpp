@@ -225,17 +225,18 @@ TEST_F(LayoutTest, ALayoutPastItsBoundsIsRefusedByNameBeforeAnythingIsBuilt) {
     }
 }
 
+struct Files : AssetSource {
+    explicit Files(std::map<std::string, std::string> files) : files(std::move(files)) {}
+    std::map<std::string, std::string> files;
+    bool Has(const std::string& path) const override { return files.contains(path); }
+    std::optional<std::string> Read(const std::string& path) const override {
+        return Has(path) ? std::optional(files.at(path)) : std::nullopt;
+    }
+};
+
 // Content that an older build installed may hold a layout that this one refuses: the copy that came with the game
 // takes its place, logged once, and with no such copy the refusal comes through; whoever installed it is told of both.
 TEST_F(LayoutTest, ARefusedLayoutOfAnUpdateGivesWayToTheOneThatShipped) {
-    struct Files : AssetSource {
-        explicit Files(std::map<std::string, std::string> files) : files(std::move(files)) {}
-        std::map<std::string, std::string> files;
-        bool Has(const std::string& path) const override { return files.contains(path); }
-        std::optional<std::string> Read(const std::string& path) const override {
-            return Has(path) ? std::optional(files.at(path)) : std::nullopt;
-        }
-    };
     const std::string login = "UI/UILoginForm.prefab", other = "UI/Other.prefab";
     const auto updated = std::make_shared<Files>(std::map<std::string, std::string>{
         {login, tests::NestedElements(20'000)}, {other, tests::NestedElements(LayoutElement::kMaxDepth + 1)}});
@@ -257,6 +258,28 @@ TEST_F(LayoutTest, ARefusedLayoutOfAnUpdateGivesWayToTheOneThatShipped) {
     EXPECT_THROW(Assets::Load(other), LayoutError);
     // Each is told once, the one with no copy to serve as well.
     EXPECT_THAT(told, testing::ElementsAre(login, other));
+    Assets::OnReplaced({});
+}
+
+// The names that layouts find their sprites and animations by come of the same table as the game's, and so give way
+// as it does: a table that does not read, or that is past its bound and is not parsed, is no fault of the layout.
+TEST_F(LayoutTest, ATableOfNamesOfAnUpdateThatDoesNotReadGivesWayToTheOneThatShipped) {
+    const auto table = [](const std::string& path) { return R"({"Atlas": {"coin": {"ResPath": ")" + path + R"("}}})"; };
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {R"({"Atlas": )", table("shipped.png")},
+        {table("updated.png") + std::string(kNameTableMostBytes, ' '), table("shipped.png")},
+        {R"({"Atlas": )", std::nullopt},
+    };
+    std::vector<std::string> told;
+    Assets::OnReplaced([&](const std::string& path, const std::string&) { told.push_back(path); });
+    for (const auto& [updated, shipped] : cases) {
+        std::map<std::string, std::string> copy;
+        if (shipped) copy[kNameTablePath] = *shipped;
+        Assets::SetSource(std::make_shared<Files>(std::map<std::string, std::string>{{kNameTablePath, updated}}),
+                          std::make_shared<Files>(copy));
+        EXPECT_EQ(Assets::PathOfSprite("coin"), shipped ? "shipped.png" : "") << updated.substr(0, 30);
+    }
+    EXPECT_THAT(told, testing::ElementsAre(kNameTablePath));
     Assets::OnReplaced({});
 }
 

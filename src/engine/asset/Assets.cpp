@@ -6,8 +6,11 @@
 #include "base/Log.h"
 #include "base/Text.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -19,6 +22,7 @@ struct LoaderEntry {
 };
 
 using Paths = std::map<std::string, std::string, std::less<>>;
+using Names = std::map<std::string, Paths, std::less<>>;
 
 struct State {
     std::shared_ptr<AssetSource> source;
@@ -27,7 +31,7 @@ struct State {
     std::function<void(const std::string&, const std::string&)> onReplaced;
     std::vector<LoaderEntry> loaders; // The latest first.
     std::map<std::string, Asset> cache;
-    std::optional<std::map<std::string, Paths, std::less<>>> names;
+    std::optional<Names> names;
     std::vector<std::string> missing;
     int withheld = 0; // Loads, while a Withheld lives.
 };
@@ -52,20 +56,33 @@ State& Current() {
     return base::Static<State>();
 }
 
+std::optional<std::string> ShippedCopy(const std::string& path) {
+    return Current().shipped ? Current().shipped->Read(path) : std::nullopt;
+}
+
+// Logged once for each path, at the first refusal that a copy stands in for.
+void LogInPlaceOf(const std::string& path, const std::string& why) {
+    if (!Current().replaced.contains(path))
+        base::Log(base::LogLevel::Warning, "'{}' cannot be read, so the copy that came with the game is used: {}", path,
+                  why);
+}
+
+// Whoever installed the source is told once of each path of it that was refused, so that it can take the source back.
+void TellRefused(const std::string& path, const std::string& why) {
+    State& state = Current();
+    if (state.replaced.insert(path).second && state.onReplaced) state.onReplaced(path, why);
+}
+
 // Made of the copy that shipped, in place of bytes of the source that the loader refused, by throwing `refused` or,
 // where that is null, by answering none. With no copy that loads the refusal stands: it is thrown again, or none
-// answered. Whoever installed the source is told once either way, so that it can take the source back.
+// answered. Whoever installed the source is told either way.
 Asset InPlaceOfRefused(const std::string& path, const std::string& why, const std::exception_ptr& refused) {
-    State& state = Current();
-    const auto tell = [&] {
-        if (state.replaced.insert(path).second && state.onReplaced) state.onReplaced(path, why);
-    };
     const auto stands = [&] {
-        tell();
+        TellRefused(path, why);
         if (refused) std::rethrow_exception(refused);
         return Asset();
     };
-    std::optional<std::string> copy = state.shipped ? state.shipped->Read(path) : std::nullopt;
+    std::optional<std::string> copy = ShippedCopy(path);
     if (!copy) return stands();
     Asset asset;
     try {
@@ -74,14 +91,52 @@ Asset InPlaceOfRefused(const std::string& path, const std::string& why, const st
         return stands();
     }
     if (!asset) return stands();
-    if (!state.replaced.contains(path))
-        base::Log(base::LogLevel::Warning, "'{}' cannot be read, so the copy that came with the game is used: {}", path,
-                  why);
-    tell();
+    LogInPlaceOf(path, why);
+    TellRefused(path, why);
     return asset;
 }
 
+// The paths by kind and name that the table of names holds; throws for a table past its bound, unparsed, and for one
+// that is not the JSON that docs/content.md describes.
+Names ParseNames(std::string_view json) {
+    RefuseLongNameTable(json);
+    Names names;
+    const base::Json table = base::ParseJson(json);
+    for (const auto& [group, entries] : table.items())
+        for (const auto& [key, entry] : entries.items())
+            names[group][key] = base::MemberOr(entry, "ResPath", std::string());
+    return names;
+}
+
+// Of the source's table, or of the copy that shipped where that one does not read; none where neither does.
+Names LoadNames() {
+    const std::string path = kNameTablePath;
+    std::string why;
+    try {
+        return ParseNames(Assets::Read(path).value_or("{}"));
+    } catch (const std::exception& error) {
+        why = error.what();
+    }
+    std::optional<Names> names;
+    if (const std::optional<std::string> copy = ShippedCopy(path)) {
+        try {
+            names = ParseNames(*copy);
+            LogInPlaceOf(path, why);
+        } catch (const std::exception&) {
+            // The refusal stands, and there are no names.
+        }
+    }
+    TellRefused(path, why);
+    return names.value_or(Names());
+}
+
 } // namespace
+
+void RefuseLongNameTable(std::string_view json) {
+    if (json.size() > kNameTableMostBytes)
+        throw std::length_error(fmt::format("{} bytes, more than the {} that the table of asset names may have",
+                                            json.size(), kNameTableMostBytes));
+}
 
 Asset Assets::Make(const std::string& path, std::string bytes) {
     for (const LoaderEntry& loader : Current().loaders)
@@ -150,13 +205,7 @@ Assets::Withheld::~Withheld() {
 
 std::string Assets::PathOf(std::string_view kind, std::string_view name) {
     auto& names = Current().names;
-    if (!names) {
-        names.emplace();
-        const base::Json table = base::ParseJson(Read(kNameTablePath).value_or("{}"));
-        for (const auto& [group, entries] : table.items())
-            for (const auto& [key, entry] : entries.items())
-                (*names)[group][key] = base::MemberOr(entry, "ResPath", std::string());
-    }
+    if (!names) names = LoadNames();
     const auto group = names->find(kind);
     if (group == names->end()) return {};
     const auto entry = group->second.find(name);

@@ -4,6 +4,7 @@
 // the next UnloadUnused after that.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,7 +93,8 @@ public:
     static Asset Make(const std::string& path, std::string bytes);
 
     // The logical path of the asset of that kind ("Atlas", "NoAtlas", "Spine", "Material", "Animator", "Prefab") and
-    // bare name. Empty if there is none.
+    // bare name. Empty if there is none. A table of names of the source that does not read, or is past its bound, gives
+    // way to the one that shipped, as a refused asset does; with no such copy there are no names.
     static std::string PathOf(std::string_view kind, std::string_view name);
     // The same for a sprite of either kind.
     static std::string PathOfSprite(std::string_view name);
@@ -108,5 +110,10 @@ public:
 
 inline constexpr char kNameTablePath[] =
     "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/UIArt/AddressableRes/AddressableRes.asset";
+// The most bytes the table of names may have: some nine times the content's, 228 KiB for its 1,307 assets. It is parsed
+// whole, into several times its size.
+inline constexpr std::size_t kNameTableMostBytes = std::size_t{2} << 20;
+// Throws std::length_error, naming the bound, for a table of names past it, which is then not to be parsed.
+void RefuseLongNameTable(std::string_view json);
 
 } // namespace engine

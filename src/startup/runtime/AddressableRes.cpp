@@ -2,17 +2,12 @@
 
 #include "base/Json.h"
 
-#include <fmt/format.h>
-#include <stdexcept>
-
 namespace startup {
 
 using Path = std::optional<std::string>;
 
 AddressableRes::AddressableRes(std::string_view json) {
-    if (json.size() > kMostBytes)
-        throw std::length_error(
-            fmt::format("{} bytes, more than the {} that the table of asset names may have", json.size(), kMostBytes));
+    engine::RefuseLongNameTable(json);
     const base::Json root = base::ParseJson(json);
     for (const EAddressableResGroup group : base::EnumValues<EAddressableResGroup>()) {
         AddressableResGroup record{group};

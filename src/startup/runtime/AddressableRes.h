@@ -4,6 +4,7 @@
 
 #include "base/Enum.h"
 #include "base/Fields.h"
+#include "engine/asset/Assets.h"
 
 #include <cstddef>
 #include <map>
@@ -28,9 +29,7 @@ struct AddressableResGroup {
 
 class AddressableRes {
 public:
-    // The most bytes the table may have: some nine times the content's, 228 KiB for its 1,307 assets. It is parsed
-    // whole, into several times its size.
-    static constexpr std::size_t kMostBytes = std::size_t{2} << 20;
+    static constexpr std::size_t kMostBytes = engine::kNameTableMostBytes;
 
     // From the JSON that docs/content.md describes, of at most kMostBytes. Throws on anything else.
     explicit AddressableRes(std::string_view json);
