@@ -129,13 +129,15 @@ protected:
 
     static int Tuned() { return GameEntry::Config()->Tables->TbBasic->GetIntValue("tuned"); }
 
-    // A device that has tuning 1 installed goes through `mishap` on its way to tuning 2, and is killed. When the server
-    // goes back to tuning 1, the next launch must play that without fetching it again.
+    // A device that has tuning 1 installed, and has come to the login with it, goes through `mishap` on its way to
+    // tuning 2, and is killed. When the server goes back to tuning 1, the next launch must play that without fetching
+    // it again.
     void ExpectInstalledContentSurvives(const std::function<void(Device&, const std::string& address)>& mishap) {
         const std::string installed = PublishTuning(1);
         Device first(&server);
         AcceptUpdate(first);
         ASSERT_TRUE(first.RunUntilPlaying());
+        GameEntryMain::Resource()->EndTrial();
 
         Device second(&server, &first);
         mishap(second, PublishTuning(2));
@@ -536,11 +538,29 @@ TEST_F(Update, APackRefusedOnceIsFetchedAgainOnceTheServerListsAnotherVersion) {
     EXPECT_EQ(engine::Assets::Read("Texts/news"), "mended");
 }
 
+// What an update brings that is on trial: a pack of assets or a downloaded table.
+class UpdateOnTrial : public Update, public testing::WithParamInterface<std::string> {
+protected:
+    // Answers the address of what it brings.
+    std::string Publish() {
+        if (GetParam() == "ATable") return PublishTuning(42);
+        PublishPack("news");
+        return packAddress;
+    }
+    bool InUse() const {
+        if (GetParam() == "ATable") return GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned") != nullptr;
+        return engine::Assets::Read("Texts/news") == "hello";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, UpdateOnTrial, testing::Values("APack", "ATable"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
 // An installed update is on trial until a launch with it reaches the login. One that ends before, by a kill or a
 // crash, has the next launch take it back: the player is told once, the content that was there before is used, and
 // that version is neither fetched nor offered again. One that reached the login keeps it, and one that ended by itself
 // leaves it on trial.
-TEST_F(Update, AnUpdateThatNoLaunchBroughtToTheLoginIsTakenBackAtTheNext) {
+TEST_P(UpdateOnTrial, AnUpdateThatNoLaunchBroughtToTheLoginIsTakenBackAtTheNext) {
     const struct {
         const char* what;
         bool reachesLogin, endsByItself, kept;
@@ -551,13 +571,13 @@ TEST_F(Update, AnUpdateThatNoLaunchBroughtToTheLoginIsTakenBackAtTheNext) {
     };
     for (const auto& [what, reachesLogin, endsByItself, kept] : cases) {
         SCOPED_TRACE(what);
-        PublishPack("news");
+        const std::string address = Publish();
         Device first(&server);
         AcceptUpdate(first);
         ASSERT_TRUE(first.RunUntilPlaying());
-        EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+        EXPECT_TRUE(InUse());
         if (reachesLogin) GameEntryMain::Resource()->EndTrial();
-        const int fetched = server.CountOf(packAddress);
+        const int fetched = server.CountOf(address);
         if (endsByItself) first.engine.Shutdown();
         Device next(&server, &first);
         next.Launch(kUpdatable);
@@ -567,9 +587,9 @@ TEST_F(Update, AnUpdateThatNoLaunchBroughtToTheLoginIsTakenBackAtTheNext) {
             next.TapDialog("m_Btn_Sure");
         }
         ASSERT_TRUE(next.RunUntilPlaying());
-        EXPECT_EQ(engine::Assets::Read("Texts/news"), kept ? std::optional<std::string>("hello") : std::nullopt);
+        EXPECT_EQ(InUse(), kept);
         EXPECT_FALSE(next.Logged("Update size is "));
-        EXPECT_EQ(server.CountOf(packAddress), fetched);
+        EXPECT_EQ(server.CountOf(address), fetched);
 
         // This launch comes to the login.
         GameEntryMain::Resource()->EndTrial();
@@ -577,8 +597,8 @@ TEST_F(Update, AnUpdateThatNoLaunchBroughtToTheLoginIsTakenBackAtTheNext) {
         third.Launch(kUpdatable);
         ASSERT_TRUE(third.RunUntilPlaying());
         EXPECT_FALSE(third.Logged("did not work"));
-        EXPECT_EQ(engine::Assets::Read("Texts/news"), kept ? std::optional<std::string>("hello") : std::nullopt);
-        EXPECT_EQ(server.CountOf(packAddress), fetched);
+        EXPECT_EQ(InUse(), kept);
+        EXPECT_EQ(server.CountOf(address), fetched);
     }
 }
 

@@ -54,6 +54,8 @@ base::Task<std::string> ReadWhole(std::string address) {
 base::Task<std::shared_ptr<Tables>> ConfigManager::LoadAllUserConfig() {
     Refused.clear();
     if (InEditorMode() && !m_Configs) co_await ReadEditorList();
+    // A launch that dies from here to the login takes back the tables that were downloaded for it.
+    GameEntry::Resource()->TryTables();
     auto tables = std::make_shared<Tables>();
     co_await tables->LoadAsync(
         [this](std::string file) { return ConfigLoader(std::move(file)); },

@@ -171,6 +171,14 @@ bool ResourceComponent::TableSetAside(const std::string& name, const std::string
     return m_updater && m_updater->TableSetAside(name, hashCode);
 }
 
+void ResourceComponent::FetchedTable(const std::string& name, const std::string& hashCode) {
+    if (m_updater) m_updater->FetchedTable(name, hashCode);
+}
+
+void ResourceComponent::TryTables() {
+    if (m_updater) m_updater->TryTables();
+}
+
 std::vector<std::string> ResourceComponent::TakeSetAside() {
     return m_updater ? m_updater->TakeSetAside() : std::vector<std::string>();
 }

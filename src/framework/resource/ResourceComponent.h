@@ -65,12 +65,17 @@ public:
     // last good copy takes its place at once. Answers whether there was such a pack, and if so fires a
     // ResourceSetAsideEventArgs; an asset of what shipped answers false.
     bool SetAside(const std::string& assetName, const std::string& why);
-    // The names of the packs set aside at this launch that nobody has told the player of yet, and then none.
+    // The names of the packs and tables set aside at this launch that nobody has told the player of yet, and then none.
     std::vector<std::string> TakeSetAside();
     // A downloaded table refused when read is set aside by its name and hash code as the table list gives them, and
     // is neither fetched nor read again while the list names that version. Nothing outside the updatable modes.
     void SetTableAside(const std::string& name, const std::string& hashCode, const std::string& why);
     bool TableSetAside(const std::string& name, const std::string& hashCode) const;
+    // A table downloaded in place of the one before is on trial with the update from when the tables are next read
+    // (TryTables): if no launch that read it comes to EndTrial, the next sets that version aside as above and tells the
+    // player as of a pack.
+    void FetchedTable(const std::string& name, const std::string& hashCode);
+    void TryTables();
 
 protected:
     void OnCreate() override;

@@ -131,7 +131,9 @@ ResourceUpdater::ResourceUpdater(fs::path readOnlyPath, fs::path readWritePath)
 // A launch that ends by itself, as when the player quits, has not died on the update on trial: the next one tries it
 // again. One that ends in an exception, or is killed, leaves it marked as under way.
 ResourceUpdater::~ResourceUpdater() {
-    if (!m_lastGood || m_takingBack || std::uncaught_exceptions() > 0) return;
+    if ((!m_lastGood && m_tablesOnTrial.empty() && m_tablesFetched.empty()) || m_takingBack ||
+        std::uncaught_exceptions() > 0)
+        return;
     const fs::path file = m_readWritePath / kTrialName;
     std::optional<base::Json> record = base::TryParseJson(base::ReadFile(file).value_or(""));
     if (!record || !record->is_object()) return;
@@ -243,10 +245,16 @@ void ResourceUpdater::WriteSetAside() const {
 }
 
 void ResourceUpdater::SetTableAside(const std::string& name, const std::string& hashCode, const std::string& why) {
-    if (TableSetAside(name, hashCode)) return;
+    if (RememberTableSetAside(name, hashCode, why, false)) WriteSetAside();
+}
+
+bool ResourceUpdater::RememberTableSetAside(const std::string& name, const std::string& hashCode,
+                                            const std::string& why, bool tell) {
+    if (TableSetAside(name, hashCode)) return false;
     if (m_setAside.size() >= kSetAsideKept) m_setAside.erase(m_setAside.begin());
     m_setAside.push_back({name, 0, base::TruncateUtf16(why, kLongestWhy), hashCode});
-    WriteSetAside();
+    if (tell) m_untold.push_back(name);
+    return true;
 }
 
 bool ResourceUpdater::TableSetAside(const std::string& name, const std::string& hashCode) const {
@@ -284,69 +292,82 @@ ResourceList ResourceUpdater::InstalledList() const {
     return std::ranges::all_of(kept.Packs, isThere) ? kept : m_packaged;
 }
 
+// A record of tables alone, which no pack of the update came with, has no list to go back to.
 void ResourceUpdater::CheckTrial() {
     if (std::exchange(m_trialChecked, true)) return;
     const fs::path file = m_readWritePath / kTrialName;
     const std::optional<base::Json> record = base::TryParseJson(base::ReadFile(file).value_or(""));
     std::vector<std::string> names;
+    Tables tables;
     bool running = false;
     try {
         if (!record) return;
-        m_lastGood = ResourceList::Parse(record->at("Previous").get<std::string>());
-        names = record->at("Packs").get<std::vector<std::string>>();
+        if (record->contains("Previous")) {
+            m_lastGood = ResourceList::Parse(record->at("Previous").get<std::string>());
+            names = record->at("Packs").get<std::vector<std::string>>();
+        }
+        if (record->contains("Tables")) tables = record->at("Tables").get<Tables>();
+        if (record->contains("Fetched")) m_tablesFetched = record->at("Fetched").get<Tables>();
         running = record->at("Running").get<bool>();
     } catch (const std::exception& error) {
         base::Log(base::LogLevel::Warning, "Ignoring '{}': {}", file.string(), error.what());
         m_lastGood.reset();
+        m_tablesFetched.clear();
         std::error_code ignored;
         fs::remove(file, ignored);
         return;
     }
     if (!running) {
+        m_tablesOnTrial = std::move(tables);
         base::Json marked = *record;
         marked["Running"] = true;
         base::Guard("marking a launch on trial", [&] { base::WriteFile(file, base::WriteJson(marked)); });
         return;
     }
 
-    // The last launch with the update ended before the login: each of its packs is taken back. A pack of that name
-    // which is already the last good or the shipped copy, as after a failure in use or a list not yet written, stays.
+    // The last launch with the update ended before the login: each of its packs and tables read is taken back. A
+    // pack of that name which is already the last good or the shipped copy, as after a failure in use or a list not yet
+    // written, stays; a table fetched and not read yet stays fetched.
+    constexpr char kWhy[] = "the last launch with it ended before the login";
     const auto ofTheUpdate = [&](const PackInfo& pack) {
         const auto same = [&](const PackInfo& old) { return Same(old, pack); };
         return std::ranges::find(names, pack.Name) != names.end() && std::ranges::none_of(m_packaged.Packs, same) &&
                (!m_lastGood || std::ranges::none_of(m_lastGood->Packs, same));
     };
-    if (const std::optional<ResourceList> installed = ReadList(m_readWritePath / ResourceList::kLocalName)) {
+    const std::optional<ResourceList> installed = ReadList(m_readWritePath / ResourceList::kLocalName);
+    if (installed)
         for (const PackInfo& pack : installed->Packs)
             if (ofTheUpdate(pack)) {
-                base::Log(
-                    base::LogLevel::Warning,
-                    "The pack '{}' of the update is set aside, as the last launch with it ended before the login.",
-                    pack.Name);
-                RememberSetAside(pack, "the last launch with it ended before the login", true);
+                base::Log(base::LogLevel::Warning, "The pack '{}' of the update is set aside, as {}.", pack.Name, kWhy);
+                RememberSetAside(pack, kWhy, true);
             }
-        // Both records are written, or neither and the update stays under way, for the next launch to take back;
-        // this one goes on without it all the same.
-        const std::pair<fs::path, std::string> records[] = {
-            {m_readWritePath / kSetAsideName, SetAsideRecord()},
-            {m_readWritePath / ResourceList::kLocalName, WithoutSetAside(*installed).Write()}};
-        try {
-            base::WriteFiles(records);
-        } catch (const base::DiskFull&) {
-            base::Log(base::LogLevel::Error,
-                      "The update is not taken back yet, as the disk has no room left for its records; the next "
-                      "launch takes it back.");
-            m_takingBack = true;
-        } catch (...) {
-            base::ReportException("taking an update back", std::current_exception());
-            m_takingBack = true;
-        }
-        if (m_takingBack) return;
+    for (const auto& [name, hashCode] : tables)
+        if (RememberTableSetAside(name, hashCode, kWhy, true))
+            base::Log(base::LogLevel::Warning, "The table '{}' of the update is set aside, as {}.", name, kWhy);
+    // Both records are written, or neither and the update stays under way, for the next launch to take back; this one
+    // goes on without it all the same.
+    std::vector<std::pair<fs::path, std::string>> records = {{m_readWritePath / kSetAsideName, SetAsideRecord()}};
+    if (installed) records.emplace_back(m_readWritePath / ResourceList::kLocalName, WithoutSetAside(*installed).Write());
+    try {
+        base::WriteFiles(records);
+    } catch (const base::DiskFull&) {
+        base::Log(base::LogLevel::Error, "The update is not taken back yet, as the disk has no room left for its "
+                                         "records; the next launch takes it back.");
+        m_takingBack = true;
+    } catch (...) {
+        base::ReportException("taking an update back", std::current_exception());
+        m_takingBack = true;
+    }
+    // Left on trial for the next launch to take back.
+    if (m_takingBack) {
+        m_tablesOnTrial = std::move(tables);
+        return;
     }
     // What it went back to is the installed content now.
     m_lastGood.reset();
     std::error_code ignored;
     fs::remove(file, ignored);
+    if (!m_tablesFetched.empty()) WriteTablesOnTrial();
 }
 
 // The packs of the wanted list that are neither what shipped nor of the last good content are on trial, with the last
@@ -366,8 +387,10 @@ ResourceUpdater::Install ResourceUpdater::PlanInstall() const {
     };
     if (!fresh.empty()) {
         plan.lastGood = good;
-        write(m_readWritePath / kTrialName,
-              base::WriteJson({{"Previous", good.Write()}, {"Packs", fresh}, {"Running", true}}));
+        base::Json trial = {{"Previous", good.Write()}, {"Packs", fresh}, {"Running", true}};
+        if (!m_tablesOnTrial.empty()) trial["Tables"] = m_tablesOnTrial;
+        if (!m_tablesFetched.empty()) trial["Fetched"] = m_tablesFetched;
+        write(m_readWritePath / kTrialName, base::WriteJson(trial));
     }
     // The take-back that the disk had no room for is written with it.
     if (m_takingBack) write(m_readWritePath / kSetAsideName, SetAsideRecord());
@@ -376,10 +399,44 @@ ResourceUpdater::Install ResourceUpdater::PlanInstall() const {
 }
 
 void ResourceUpdater::EndTrial() {
-    if (!std::exchange(m_lastGood, std::nullopt)) return;
+    const bool onTrial = m_lastGood || !m_tablesOnTrial.empty() || !m_tablesFetched.empty();
+    m_lastGood.reset();
+    m_tablesOnTrial.clear();
+    m_tablesFetched.clear();
+    if (!onTrial) return;
     std::error_code ignored;
     fs::remove(m_readWritePath / kTrialName, ignored);
     base::Log(base::LogLevel::Info, "The update is kept, as a launch with it came to the login.");
+}
+
+void ResourceUpdater::FetchedTable(const std::string& name, const std::string& hashCode) {
+    CheckTrial();
+    const std::pair<std::string, std::string> table{name, hashCode};
+    std::erase(m_tablesOnTrial, table);
+    if (std::ranges::find(m_tablesFetched, table) == m_tablesFetched.end()) m_tablesFetched.push_back(table);
+    WriteTablesOnTrial();
+}
+
+void ResourceUpdater::TryTables() {
+    if (m_tablesFetched.empty()) return;
+    for (auto& table : std::exchange(m_tablesFetched, {}))
+        if (std::ranges::find(m_tablesOnTrial, table) == m_tablesOnTrial.end())
+            m_tablesOnTrial.push_back(std::move(table));
+    WriteTablesOnTrial();
+}
+
+// Into the record as it is, which may hold the packs of the update on trial; a record of tables alone is written where
+// there is none.
+void ResourceUpdater::WriteTablesOnTrial() const {
+    const fs::path file = m_readWritePath / kTrialName;
+    std::optional<base::Json> record = base::TryParseJson(base::ReadFile(file).value_or(""));
+    if (!record || !record->is_object()) record = base::Json::object();
+    record->erase("Tables");
+    record->erase("Fetched");
+    if (!m_tablesOnTrial.empty()) (*record)["Tables"] = m_tablesOnTrial;
+    if (!m_tablesFetched.empty()) (*record)["Fetched"] = m_tablesFetched;
+    (*record)["Running"] = true;
+    base::Guard("putting tables on trial", [&] { base::WriteFile(file, base::WriteJson(*record)); });
 }
 
 std::optional<PackInfo> ResourceUpdater::PackOf(const std::string& path) const {

@@ -44,12 +44,17 @@ public:
     std::optional<std::string> SetAside(const PackInfo& pack, const std::string& path, const std::string& why);
     // The pack of the mounted content that holds `path` failed when used, at once.
     std::optional<std::string> SetAside(const std::string& path, const std::string& why);
-    // The packs set aside at this launch that the player has not been told of yet, and then none.
+    // The packs and tables set aside at this launch that the player has not been told of yet, and then none.
     std::vector<std::string> TakeSetAside();
     // A downloaded table of this name and hash code that was refused when read: it is neither fetched nor read again
     // while the table list names that version.
     void SetTableAside(const std::string& name, const std::string& hashCode, const std::string& why);
     bool TableSetAside(const std::string& name, const std::string& hashCode) const;
+    // A table of this name and hash code was downloaded in place of the one before. Once the tables are read it is on
+    // trial as an installed update is, and set aside at the next launch if no launch with it reaches the login.
+    void FetchedTable(const std::string& name, const std::string& hashCode);
+    // The tables are read from now on: those fetched are on trial.
+    void TryTables();
 
 private:
     // The user data of the two kinds of download.
@@ -86,6 +91,7 @@ private:
     void NoteSetAside(const PackInfo& pack, const std::string& why, bool tell);
     // As NoteSetAside, without writing the record down; answers whether that version was not set aside before.
     bool RememberSetAside(const PackInfo& pack, const std::string& why, bool tell);
+    bool RememberTableSetAside(const std::string& name, const std::string& hashCode, const std::string& why, bool tell);
     // `list` with each pack that is set aside replaced by the last good copy of it that is there, else what shipped.
     ResourceList WithoutSetAside(const ResourceList& list) const;
     // Takes back the update on trial if the launch that last used it never reached the login, and marks this launch
@@ -130,9 +136,15 @@ private:
     std::string SetAsideRecord() const;
     void WriteSetAside() const;
     std::vector<SetAsideVersion> m_setAside; // The oldest first.
-    std::vector<std::string> m_untold;       // Packs set aside at this launch, for the player.
+    std::vector<std::string> m_untold;       // Packs and tables set aside at this launch, for the player.
     // What was installed before the update on trial, while one is: its packs are kept on the disk.
     std::optional<ResourceList> m_lastGood;
+    // The downloaded tables by name and hash code: those on trial, and those not read yet, which are not.
+    using Tables = std::vector<std::pair<std::string, std::string>>;
+    Tables m_tablesOnTrial;
+    Tables m_tablesFetched;
+    // Writes the tables into the record of the trial as it is, under way.
+    void WriteTablesOnTrial() const;
     bool m_trialChecked = false;
     // The last launch died on the update on trial, and the disk took neither record of taking it back: this launch
     // goes on with the last good content, writes them as it installs, and until then leaves the update under way for

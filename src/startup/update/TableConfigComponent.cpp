@@ -55,6 +55,10 @@ bool TableConfigManager::SetAside(const VersionedFile& file) const {
     return GameEntryMain::Resource()->TableSetAside(file.Key(), file.StoredCrc());
 }
 
+void TableConfigManager::Installed(const VersionedFile& file) const {
+    GameEntryMain::Resource()->FetchedTable(file.Key(), file.StoredCrc());
+}
+
 std::string TableConfigManager::Folder() const {
     return TolvSettingsUtils::Global().ConfigFolderName;
 }

@@ -39,6 +39,8 @@ private:
     Files Parse(const std::string& text, Copy copy) override;
     bool ListsAgree() const override { return m_OnlyReadConfigVersion == m_ReadWriteConfigVersion; }
     bool SetAside(const VersionedFile& file) const override;
+    // On trial with the update once read (ResourceComponent::FetchedTable).
+    void Installed(const VersionedFile& file) const override;
 
     std::optional<std::string> m_OnlyReadConfigVersion;
     std::optional<std::string> m_ReadWriteConfigVersion;

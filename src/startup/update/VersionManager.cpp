@@ -177,6 +177,7 @@ VersionManager::File VersionManager::DownloadedFile(const framework::DownloadEve
 void VersionManager::OnDownloadSuccess(const framework::DownloadSuccessEventArgs& event) {
     const File file = DownloadedFile(event);
     if (!file) return;
+    Installed(*file);
     m_needUpdate.erase(file->Key());
     std::erase(m_downloading, file);
     if (m_downloading.empty()) m_onUpdated(true);

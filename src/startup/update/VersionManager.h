@@ -45,6 +45,8 @@ protected:
     virtual bool ListsAgree() const = 0;
     // A version of a file that was refused when read is not fetched again.
     virtual bool SetAside(const VersionedFile&) const { return false; }
+    // A file was downloaded in place of the copy before, and is in use from now on.
+    virtual void Installed(const VersionedFile&) const {}
 
     // Reads the packaged list only.
     void InitVersion(base::Action<> onComplete);
