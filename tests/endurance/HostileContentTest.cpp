@@ -592,8 +592,8 @@ constexpr std::int64_t kFreedReplies = 0;
 #endif
 
 // The served content with one table's file in place of the packed one, rightly listed under a new version of the list
-// of tables.
-void ServeTable(LoopbackServer& server, const std::string& file, const std::string& bytes) {
+// of tables. Answers the table's address.
+std::string ServeTable(LoopbackServer& server, const std::string& file, const std::string& bytes) {
     const std::filesystem::path content = base::ContentFolder();
     const std::string folder = "/Default0/Android/TableConfig/";
     std::string list = base::ReadFile(content / "server/Default0/Android/TableConfig/ConfigVersion.xml").value();
@@ -608,6 +608,7 @@ void ServeTable(LoopbackServer& server, const std::string& file, const std::stri
                   {.body = base::ReadFile(content / "seed" / (name + ".json")).value()});
     server.On(folder + "ConfigVersion.xml", {.body = list});
     server.On(folder + "Datas/" + file + "." + hash + ".bytes", {.body = bytes});
+    return folder + "Datas/" + file + "." + hash + ".bytes";
 }
 
 // The emoji table with three million rows, some 20 MiB, and the help table with 12 texts of 4,194,304 characters of
@@ -882,45 +883,68 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A launch that installs an update and is killed before it reaches the login, as one that crashes on the update would
 // be: the next launch takes the update back, tells the player once, and comes to the login on what shipped, small and
-// drawing, without fetching that pack again; and so does the one after it, which tells nothing.
+// drawing, without fetching that pack or table again; and so does the one after it, which tells nothing. The table
+// reads well, and is in use when the launch is killed.
 TEST(HostileContentEndurance, ALaunchThatDiesOnAnUpdateHasTheNextComeBackOnWhatShipped) {
-    const base::TemporaryFolder folder;
-    LoopbackServer server;
-    const std::string address = ServePack(server, "layouts", [](framework::Archive&) {});
-    const std::string takenBack = "The pack 'layouts' of the update is set aside, as the last launch with it ended "
-                                  "before the login.";
-    // The server list never comes, so that the launch is on the update, past its loading and short of the login, when
-    // it is killed.
-    const std::string serverList = "/serverList/vorlek/Vorlek_Douyin_ServerList.json";
-    {
-        server.On(serverList, {.body = "{}", .fault = LoopbackServer::Fault::Stall});
-        std::vector<std::string> commands;
-        AddPlaying(commands, folder.Path(), 3);
-        commands.push_back("tap m_Btn_Sure");
-        commands.push_back("until procedure ProcedurePreload 60");
-        commands.push_back("wait 2");
-        commands.push_back("wait 30");
-        const Played played = PlayThrough(server, folder.Path(), commands, 60, kArtBound, commands.size() - 1);
-        ASSERT_TRUE(WIFSIGNALED(played.watched.status)) << "killed";
-        ASSERT_THAT(played.log, testing::HasSubstr("Update resources complete with no errors."));
-        ASSERT_THAT(played.log, testing::Not(testing::HasSubstr("came to the login")));
-        EXPECT_EQ(server.CountOf(address), 1);
-        server.On(serverList, {.body = base::ReadFile(base::ContentFolder() / "seed/ServerList.json").value()});
-    }
-    for (const int notices : {1, 0}) {
-        SCOPED_TRACE(notices == 1 ? "the launch after the one that died" : "the one after that");
-        const ArtRun run = RunArt(server, folder.Path(), kArtBound, notices, "until form UILoginForm 60");
-        ExpectTheLaunchWentOn(run, kArtBound);
-        EXPECT_LT(run.reached, 60);
-        EXPECT_EQ(run.state.at("missing_assets"), base::Json::array());
-        EXPECT_LT(run.background, 0.2);
-        EXPECT_EQ(server.CountOf(address), 1);
-        if (notices == 0) {
-            EXPECT_THAT(run.log, testing::Not(testing::HasSubstr(takenBack)));
-            continue;
+    const struct {
+        const char* what;
+        std::function<std::string(LoopbackServer&)> serve;
+        const char* installed;
+        const char* takenBack;
+    } cases[] = {
+        {"a pack", [](LoopbackServer& server) { return ServePack(server, "layouts", [](framework::Archive&) {}); },
+         "Update resources complete with no errors.",
+         "The pack 'layouts' of the update is set aside, as the last launch with it ended before the login."},
+        {"a table",
+         [](LoopbackServer& server) {
+             config::ConfigByteWriter help;
+             help.WriteSize(1);
+             help.WriteInt(1);
+             help.WriteString("Help");
+             help.WriteString("Served as an update.");
+             return ServeTable(server, "tolv_tbhelp", help.Bytes());
+         },
+         "Update config complete with no errors.",
+         "The table 'tolv_tbhelp.bytes' of the update is set aside, as the last launch with it ended before the login."},
+    };
+    for (const auto& [what, serve, installed, takenBack] : cases) {
+        SCOPED_TRACE(what);
+        const base::TemporaryFolder folder;
+        LoopbackServer server;
+        const std::string address = serve(server);
+        // The server list never comes, so that the launch is on the update, past its loading and short of the login,
+        // when it is killed.
+        const std::string serverList = "/serverList/vorlek/Vorlek_Douyin_ServerList.json";
+        {
+            server.On(serverList, {.body = "{}", .fault = LoopbackServer::Fault::Stall});
+            std::vector<std::string> commands;
+            AddPlaying(commands, folder.Path(), 3);
+            commands.push_back("tap m_Btn_Sure");
+            commands.push_back("until procedure ProcedurePreload 60");
+            commands.push_back("wait 2");
+            commands.push_back("wait 30");
+            const Played played = PlayThrough(server, folder.Path(), commands, 60, kArtBound, commands.size() - 1);
+            ASSERT_TRUE(WIFSIGNALED(played.watched.status)) << "killed";
+            ASSERT_THAT(played.log, testing::HasSubstr(installed));
+            ASSERT_THAT(played.log, testing::Not(testing::HasSubstr("came to the login")));
+            EXPECT_EQ(server.CountOf(address), 1);
+            server.On(serverList, {.body = base::ReadFile(base::ContentFolder() / "seed/ServerList.json").value()});
         }
-        EXPECT_THAT(run.log, testing::HasSubstr(takenBack));
-        EXPECT_EQ(run.log.find(takenBack), run.log.rfind(takenBack)) << "logged once";
+        for (const int notices : {1, 0}) {
+            SCOPED_TRACE(notices == 1 ? "the launch after the one that died" : "the one after that");
+            const ArtRun run = RunArt(server, folder.Path(), kArtBound, notices, "until form UILoginForm 60");
+            ExpectTheLaunchWentOn(run, kArtBound);
+            EXPECT_LT(run.reached, 60);
+            EXPECT_EQ(run.state.at("missing_assets"), base::Json::array());
+            EXPECT_LT(run.background, 0.2);
+            EXPECT_EQ(server.CountOf(address), 1);
+            if (notices == 0) {
+                EXPECT_THAT(run.log, testing::Not(testing::HasSubstr(takenBack)));
+                continue;
+            }
+            EXPECT_THAT(run.log, testing::HasSubstr(takenBack));
+            EXPECT_EQ(run.log.find(takenBack), run.log.rfind(takenBack)) << "logged once";
+        }
     }
 }
 
