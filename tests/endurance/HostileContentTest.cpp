@@ -905,7 +905,8 @@ TEST(HostileContentEndurance, ALaunchThatDiesOnAnUpdateHasTheNextComeBackOnWhatS
              return ServeTable(server, "tolv_tbhelp", help.Bytes());
          },
          "Update config complete with no errors.",
-         "The table 'tolv_tbhelp.bytes' of the update is set aside, as the last launch with it ended before the login."},
+         "The table 'tolv_tbhelp.bytes' of the update is set aside, as the last launch with it ended before the "
+         "login."},
     };
     for (const auto& [what, serve, installed, takenBack] : cases) {
         SCOPED_TRACE(what);

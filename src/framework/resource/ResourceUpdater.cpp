@@ -347,7 +347,8 @@ void ResourceUpdater::CheckTrial() {
     // Both records are written, or neither and the update stays under way, for the next launch to take back; this one
     // goes on without it all the same.
     std::vector<std::pair<fs::path, std::string>> records = {{m_readWritePath / kSetAsideName, SetAsideRecord()}};
-    if (installed) records.emplace_back(m_readWritePath / ResourceList::kLocalName, WithoutSetAside(*installed).Write());
+    if (installed)
+        records.emplace_back(m_readWritePath / ResourceList::kLocalName, WithoutSetAside(*installed).Write());
     try {
         base::WriteFiles(records);
     } catch (const base::DiskFull&) {
