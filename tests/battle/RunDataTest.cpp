@@ -1,5 +1,6 @@
 #include "backend/Command.h"
 #include "battle/rules/damage/Calculators.h"
+#include "battle/rules/data/Settings.h"
 #include "battle/rules/data/WeaponBase.h"
 #include "config/content/CardTables.h"
 #include "config/content/ShapeTables.h"
@@ -68,6 +69,18 @@ TEST_F(RunDataTest, TheBagKeepsItsWeaponsInGridOrderAndClipsWhatLiesOutside) {
     run.MoveUnlockGrid2(3, 1);
     EXPECT_THAT(Bag(), ElementsAre("######", "######", "######", "#..2##", "#...##"));
     EXPECT_THAT(run.CurrentMergeList, ElementsAre(Weapon(70002)));
+}
+
+// Each cell of the largest bag is made as a run starts, so a settings table may not make it larger than the bound.
+TEST_F(RunDataTest, TheBagIsNoLargerThanTheBoundWhateverTheSettingsSay) {
+    Bend(Tb().TbBasic->Get("battle_store_max_rows")).IntValue = 1000;
+    Bend(Tb().TbBasic->Get("battle_store_max_cols")).IntValue = 100;
+    RoleData().ClearAllMerginData2();
+    const auto& bag = RoleData().CurrentBagMergeList2;
+    ASSERT_EQ(std::ssize(bag), kMostBagSide);
+    EXPECT_EQ(std::ssize(bag.back()), kMostBagSide);
+    RoleData().AddWeapon2(kMostBagSide - 1, kMostBagSide - 1, Weapon(70001));
+    EXPECT_TRUE(bag.back().back().IsHasWeapon());
 }
 
 TEST_F(RunDataTest, RefreshesCostTheLastPriceFromThenOnAndOneWithoutPrices) {

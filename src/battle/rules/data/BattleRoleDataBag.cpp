@@ -20,7 +20,7 @@ Cell* At(Grid& grid, int row, int col) {
 }
 
 Cell* At(Cells& list, int row, int col) {
-    const int cols = IntSetting(BasicName::BATTLE_STORE_MAX_COLS);
+    const int cols = BagColumns();
     if (row < 0 || col < 0 || col >= cols) return nullptr;
     const std::int64_t index = col + std::int64_t{row} * cols;
     return index < std::ssize(list) ? &list[index] : nullptr;
@@ -72,8 +72,8 @@ void BattleRoleData::AddCurrentMerginBagGrid2(int row, int col, const config::Sh
 }
 
 void BattleRoleData::ClearAllMerginData2() {
-    const int rows = IntSetting(BasicName::BATTLE_STORE_MAX_ROWS);
-    const int cols = IntSetting(BasicName::BATTLE_STORE_MAX_COLS);
+    const int rows = BagRows();
+    const int cols = BagColumns();
     CurrentBagMergeList2.clear();
     for (int row = 0; row < rows; ++row) {
         Cells& cells = CurrentBagMergeList2.emplace_back();

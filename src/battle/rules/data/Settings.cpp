@@ -5,6 +5,8 @@
 #include "config/global/BasicTables.h"
 #include "config/loading/GameTables.h"
 
+#include <algorithm>
+
 namespace battle {
 
 int IntSetting(std::string_view key) {
@@ -13,6 +15,14 @@ int IntSetting(std::string_view key) {
 
 float FloatSetting(std::string_view key) {
     return config::Tb().TbBasic->GetFloatValue(key);
+}
+
+int BagRows() {
+    return std::clamp(IntSetting(BasicName::BATTLE_STORE_MAX_ROWS), 0, kMostBagSide);
+}
+
+int BagColumns() {
+    return std::clamp(IntSetting(BasicName::BATTLE_STORE_MAX_COLS), 0, kMostBagSide);
 }
 
 std::vector<int> ListSetting(std::string_view key) {

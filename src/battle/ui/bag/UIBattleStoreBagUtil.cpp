@@ -1,14 +1,13 @@
 #include "battle/ui/bag/UIBattleStoreBagUtil.h"
 
 #include "battle/rules/data/BattleRoleData.h"
+#include "battle/rules/data/Settings.h"
 #include "battle/ui/bag/BagLayers.h"
 #include "battle/ui/bag/BattleStoreCellItem.h"
 #include "battle/ui/bag/UIBattleStoreBagForm2.h"
 #include "config/content/WeaponTables.h"
-#include "config/global/BasicTables.h"
 #include "config/loading/GameTables.h"
 #include "engine/widgets/Flow.h"
-#include "shell/constants/BasicName.h"
 #include "shell/constants/SoundId.h"
 #include "shell/managers/SoundManager.h"
 #include "shell/registry/CustomGameEntry.h"
@@ -89,8 +88,7 @@ const config::ShapeConfig& GetShapeConfigByWeaponMergeConfig(const config::Weapo
 }
 
 UnlockBox GetCurrentUnlockInfo2() {
-    UnlockBox box{100, config::Tb().TbBasic->GetIntValue(shell::BusinessConstants::BasicName::BATTLE_STORE_MAX_COLS), 0,
-                  0};
+    UnlockBox box{100, BagColumns(), 0, 0};
     for (const auto& row : RoleData().CurrentBagMergeList2)
         for (const BattleStoreCellObjcet& cell : row)
             if (cell.Status != BattleStoreCellStatus::Lock)
