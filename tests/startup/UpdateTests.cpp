@@ -602,6 +602,32 @@ TEST_P(UpdateOnTrial, AnUpdateThatNoLaunchBroughtToTheLoginIsTakenBackAtTheNext)
     }
 }
 
+// A table is on trial from when the tables are read. A launch killed after it came and before that, in the middle of
+// the update, takes nothing back: the next one reads it, and has it on trial until the login.
+TEST_F(Update, ATableThatCameToALaunchKilledBeforeTheTablesWereReadIsReadAtTheNext) {
+    const std::string table = PublishTuning(42);
+    const std::string zippedPack = PublishPack("news");
+    server.On(packAddress, Reply{.body = zippedPack, .fault = Fault::Stall});
+    Device first(&server);
+    AcceptUpdate(first);
+    ASSERT_TRUE(first.RunUntilLogged("Update config complete with no errors."));
+
+    server.On(packAddress, Reply{.body = zippedPack});
+    Device next(&server, &first);
+    AcceptUpdate(next);
+    ASSERT_TRUE(next.RunUntilPlaying());
+    EXPECT_FALSE(next.Logged("did not work"));
+    EXPECT_EQ(Tuned(), 42);
+    EXPECT_EQ(server.CountOf(table), 1);
+
+    Device third(&server, &next);
+    third.Launch(kUpdatable);
+    EXPECT_EQ(third.RunUntilDialog(), "Part of the update did not work, so the game went back to what it had before.");
+    third.TapDialog("m_Btn_Sure");
+    ASSERT_TRUE(third.RunUntilPlaying());
+    EXPECT_EQ(GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned"), nullptr);
+}
+
 // A launch that dies on an update after its pack went back to the last good copy takes back only what the update
 // brought: the last good copy stays.
 TEST_F(Update, ALaunchThatDiesAfterAPackWentBackKeepsTheLastGoodCopy) {
