@@ -60,17 +60,25 @@ void WriteFile(const fs::path& path, std::string_view bytes, FileAccess access) 
 }
 
 void WriteFiles(std::span<const std::pair<fs::path, std::string>> files) {
+    const auto removeTemporaries = [](auto first, auto last) {
+        std::error_code ignored;
+        for (; first != last; ++first)
+            fs::remove(TemporaryOf(first->first), ignored);
+    };
     for (auto file = files.begin(); file != files.end(); ++file)
         try {
             WriteTemporary(file->first, file->second, FileAccess::Usual);
         } catch (...) {
-            std::error_code ignored;
-            for (auto written = files.begin(); written != file; ++written)
-                fs::remove(TemporaryOf(written->first), ignored);
+            removeTemporaries(files.begin(), file);
             throw;
         }
-    for (const auto& [path, bytes] : files)
-        fs::rename(TemporaryOf(path), path);
+    for (auto file = files.begin(); file != files.end(); ++file)
+        try {
+            fs::rename(TemporaryOf(file->first), file->first);
+        } catch (...) {
+            removeTemporaries(file, files.end());
+            throw;
+        }
 }
 
 namespace {

@@ -36,7 +36,7 @@ void WriteFileDurably(const std::filesystem::path& path, std::string_view bytes)
 void RemoveFileDurably(const std::filesystem::path& path);
 /// As WriteFile, for several files that belong together: each is written beside its place before any takes it, so that
 /// a failure, DiskFull among them, leaves every one as it was and no temporary behind. A kill between the renames that
-/// follow leaves the first ones new.
+/// follow, or a rename that fails, leaves the first ones new.
 void WriteFiles(std::span<const std::pair<std::filesystem::path, std::string>> files);
 
 /// Whether a name from outside stays inside any folder it is appended to: relative, with no "..", backslash or NUL.

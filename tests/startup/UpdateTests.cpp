@@ -127,6 +127,22 @@ protected:
         device.TapDialog("m_Btn_Sure");
     }
 
+    // A device on which an update whose news say hello is installed, and kept as a launch with it came to the login;
+    // answers it with the installed list. The server then lists another update whose news are mended.
+    std::pair<std::unique_ptr<Device>, std::optional<std::string>> InstallNewsBeforeAnother() {
+        packFiles = {{"Texts/news", "hello"}};
+        PublishPack("news");
+        auto device = std::make_unique<Device>(&server);
+        AcceptUpdate(*device);
+        EXPECT_TRUE(device->RunUntilPlaying());
+        GameEntryMain::Resource()->EndTrial();
+        std::optional<std::string> installed = base::ReadFile(device->home.Path() / "content/ResourceList.json");
+        packFiles = {{"Texts/news", "mended"}};
+        versionStep = 2;
+        PublishPack("news");
+        return {std::move(device), std::move(installed)};
+    }
+
     static int Tuned() { return GameEntry::Config()->Tables->TbBasic->GetIntValue("tuned"); }
 
     // A device that has tuning 1 installed, and has come to the login with it, goes through `mishap` on its way to
@@ -815,13 +831,7 @@ TEST_F(Update, ALargePackIsInstalledWithoutBeingHeld) {
 TEST_F(Update, ADiskThatFillsAsAnUpdateIsInstalledIsSaidAsSuchAndLeavesWhatWasInstalled) {
     for (const std::string record : {"ResourceList.trial.json", "ResourceList.json"}) {
         SCOPED_TRACE(record);
-        packFiles = {{"Texts/news", "hello"}};
-        PublishPack("news");
-        Device first(&server);
-        AcceptUpdate(first);
-        ASSERT_TRUE(first.RunUntilPlaying());
-        GameEntryMain::Resource()->EndTrial();
-        const std::optional<std::string> installed = base::ReadFile(first.home.Path() / "content/ResourceList.json");
+        const auto [first, installed] = InstallNewsBeforeAnother();
         // What was installed is read once the launch goes on past the update, as it does not here.
         const auto asInstalled = [&](const Device& device) {
             EXPECT_NE(engine::Assets::Read("Texts/news"), "mended");
@@ -833,10 +843,7 @@ TEST_F(Update, ADiskThatFillsAsAnUpdateIsInstalledIsSaidAsSuchAndLeavesWhatWasIn
                 EXPECT_FALSE(entry.path().string().ends_with(".writing")) << entry.path();
         };
 
-        packFiles = {{"Texts/news", "mended"}};
-        versionStep = 2;
-        PublishPack("news");
-        Device second(&server, &first);
+        Device second(&server, first.get());
         Fill(second, {record});
         AcceptUpdate(second);
         EXPECT_THAT(second.RunUntilDialog(), StartsWith(kNoRoom));
@@ -864,6 +871,64 @@ TEST_F(Update, ADiskThatFillsAsAnUpdateIsInstalledIsSaidAsSuchAndLeavesWhatWasIn
         last.Launch(kUpdatable);
         ASSERT_TRUE(last.RunUntilPlaying());
         EXPECT_EQ(engine::Assets::Read("Texts/news"), "mended");
+        versionStep = 1;
+    }
+}
+
+// An update whose records cannot be written for another reason than a full disk, as where a folder is in the way of
+// one, is not installed: the player is told so, and the launch goes on to the login with what was installed, which
+// stays as it was on the disk. A launch that finds the packs there and still cannot install them says the same; once
+// nothing is in the way, a launch installs the update without fetching it again.
+TEST_F(Update, AnUpdateThatCannotBeInstalledLeavesWhatWasInstalledAndGoesOnToTheLogin) {
+    const struct {
+        const char* what;
+        const char* inTheWay;
+    } cases[] = {
+        {"a record that cannot be written", "ResourceList.json.writing"},
+        {"a record that cannot take its place", "ResourceList.trial.json"},
+    };
+    constexpr char kNotInstalled[] =
+        "The update could not be installed, so the game goes on with what it had. It is tried again at the next start.";
+    for (const auto& [what, inTheWay] : cases) {
+        SCOPED_TRACE(what);
+        const auto [first, installed] = InstallNewsBeforeAnother();
+        // A folder that is not empty, which no write or rename takes the place of.
+        const auto block = [&](const Device& device) {
+            base::WriteFile(device.home.Path() / "content" / inTheWay / "kept", "");
+        };
+        const auto goesOnAsInstalled = [&](Device& device) {
+            EXPECT_EQ(device.RunUntilDialog(), kNotInstalled);
+            device.Run(1);
+            device.TapDialog("m_Btn_Sure");
+            ASSERT_TRUE(device.RunUntilPlaying());
+            EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+            const std::filesystem::path content = device.home.Path() / "content";
+            EXPECT_EQ(base::ReadFile(content / "ResourceList.json"), installed);
+            EXPECT_FALSE(std::filesystem::is_regular_file(content / "ResourceList.trial.json"));
+            for (const auto& entry : std::filesystem::directory_iterator(content))
+                EXPECT_FALSE(entry.is_regular_file() && entry.path().string().ends_with(".writing")) << entry.path();
+        };
+
+        Device second(&server, first.get());
+        block(second);
+        AcceptUpdate(second);
+        goesOnAsInstalled(second);
+        const int fetched = server.CountOf(packAddress);
+
+        Device third(&server, &second);
+        block(third);
+        third.Launch(kUpdatable);
+        goesOnAsInstalled(third);
+        EXPECT_FALSE(third.Logged("Update size is "));
+
+        Device clear(&server, &third);
+        std::filesystem::remove_all(clear.home.Path() / "content" / inTheWay);
+        clear.Launch(kUpdatable);
+        ASSERT_TRUE(clear.RunUntilPlaying());
+        EXPECT_EQ(engine::Assets::Read("Texts/news"), "mended");
+        EXPECT_FALSE(clear.Logged("Update size is "));
+        EXPECT_FALSE(clear.Logged("could not be installed"));
+        EXPECT_EQ(server.CountOf(packAddress), fetched);
         versionStep = 1;
     }
 }

@@ -50,6 +50,9 @@ struct ResourceGroup {
     std::int64_t InstallLength = 0;
     // Every pack came, but the disk had no room for the records: what was installed stays, in use.
     bool DiskFull = false;
+    // Every pack came, but the records could not be written for another reason, as a file in their way: what was
+    // installed stays, in use, and a later launch installs the update from the packs that came.
+    bool InstallFailed = false;
 
     bool Ready() const { return ReadyCount >= TotalCount; }
     // The room on the disk that fetching and installing the missing packs needs at most at once.

@@ -568,12 +568,20 @@ std::optional<int> ResourceUpdater::CommitIfComplete() {
     Install plan = PlanInstall();
     try {
         base::WriteFiles(plan.records);
-    } catch (const base::DiskFull&) {
-        base::Log(base::LogLevel::Error,
-                  "The update is not installed, as the disk has no room left for its records; what was installed "
-                  "stays.");
+    } catch (const std::exception& error) {
+        const bool full = dynamic_cast<const base::DiskFull*>(&error);
+        if (full)
+            base::Log(base::LogLevel::Error,
+                      "The update is not installed, as the disk has no room left for its records; what was installed "
+                      "stays.");
+        else
+            base::Log(base::LogLevel::Error,
+                      "The update is not installed, as its records could not be written: {}; what was installed "
+                      "stays, and a later launch installs it.",
+                      error.what());
         for (auto& [name, group] : m_groups)
-            group.DiskFull = true;
+            (full ? group.DiskFull : group.InstallFailed) = true;
+        if (const ResourceList installed = InstalledList(); installed.Version != m_mounted.Version) Mount(installed);
         return std::nullopt;
     }
     m_lastGood = std::move(plan.lastGood);

@@ -105,8 +105,8 @@ private:
     Install PlanInstall() const;
     void Mount(const ResourceList& list);
     // Installs the wanted list once every pack of it is there. Answers how many packs of older versions it removed, or
-    // nothing where the disk had no room for the records that install it: then every group says so, and what was
-    // installed stays as it was, in use.
+    // nothing where the records that install it could not be written, as on a disk without room for them: then every
+    // group says why, and what was installed stays as it was, in use.
     std::optional<int> CommitIfComplete();
 
     void Download(const PackDownload& download);

@@ -25,6 +25,8 @@ constexpr const char* kNoSuchPath =
     "Current resource path does not exist. Please contact technical support and try again.";
 constexpr const char* kUnreadable =
     "Part of the update could not be read, so it was not installed. The game goes on with what it had.";
+constexpr const char* kNotInstalled =
+    "The update could not be installed, so the game goes on with what it had. It is tried again at the next start.";
 
 const std::string& GroupName() {
     return TolvSettingsUtils::Global().BaseAssetsRootName;
@@ -53,6 +55,7 @@ void ProcedureUpdateResources::OnEnter(ProcedureFsm& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
     m_NoticeUpdate = false;
     m_ResourceLost = false;
+    m_NotInstalled = false;
     m_UpdateResourceInfos = MakePartTable<UpdateResourceInfo>();
     m_progress = {};
     FollowResourceUpdates();
@@ -124,6 +127,7 @@ void ProcedureUpdateResources::OnResourcesChecked() {
         m_free = FreeRoom(GameEntryMain::Resource()->ReadWritePath()).value_or(0);
         NoRoomToInstall();
     }
+    m_NotInstalled = group->InstallFailed;
 }
 
 void ProcedureUpdateResources::OnMeasured(ResourcesType part, int count, int64_t length) {
@@ -135,13 +139,15 @@ void ProcedureUpdateResources::OnMeasured(ResourcesType part, int count, int64_t
                                    .Room = length};
 }
 
-// An update that the launch before took back is told of first, once.
+// An update that the launch before took back, or one that came whole before and could not be installed now, is told of
+// first, once.
 void ProcedureUpdateResources::NoticeUpdate() {
     m_NoticeUpdate = true;
-    if (GameEntryMain::Resource()->TakeSetAside().empty()) return AskUpdate();
+    const bool setAside = !GameEntryMain::Resource()->TakeSetAside().empty();
+    if (!setAside && !m_NotInstalled) return AskUpdate();
     const auto notice = base::Acquire<ui::DialogParams>();
     notice->Title = "Notice";
-    notice->Message = kSetAsideNotice;
+    notice->Message = setAside ? kSetAsideNotice : kNotInstalled;
     notice->ConfirmText = "OK";
     notice->OnClickConfirm = {m_visit, this, &ProcedureUpdateResources::AskUpdate};
     BootViews().OnOpenUIDialogForm(notice);
@@ -190,6 +196,8 @@ void ProcedureUpdateResources::StartUpdate(ResourcesType part) {
         GameEntryMain::Resource()->UpdateResources(GroupName(),
                                                    {m_visit, [this, part](const ResourceGroup& group, bool result) {
                                                         if (!result && group.DiskFull) return NoRoomToInstall();
+                                                        if (!result && group.InstallFailed)
+                                                            return KeepInstalledResources(kNotInstalled);
                                                         OnUpdated(part, "resources", result);
                                                     }});
     } else if (part == ResourcesType::Config) {
@@ -206,19 +214,19 @@ void ProcedureUpdateResources::StartUpdate(ResourcesType part) {
 void ProcedureUpdateResources::OnUpdated(ResourcesType part, const std::string& what, bool result) {
     if (!result && part == ResourcesType::Resources && !m_ResourceLost &&
         !GameEntryMain::Resource()->RefusedPacks().empty())
-        return KeepInstalledResources();
+        return KeepInstalledResources(kUnreadable);
     if (!result) return Logger::Error("Update " + what + " complete with errors.");
     GetUpdateResourceInfo(part).UpdateComplete = true;
     Logger::Info("Update " + what + " complete with no errors.");
 }
 
-// The packs that came whole but do not read were refused, and what is installed stays: the player is told, and the
-// launch goes on with it once they have read that.
-void ProcedureUpdateResources::KeepInstalledResources() {
-    Logger::Warning("Update resources refused; the installed resources stay.");
+// The packs that came whole were refused as they do not read, or could not be installed, and what is installed stays:
+// the player is told why, and the launch goes on with it once they have read that.
+void ProcedureUpdateResources::KeepInstalledResources(const char* why) {
+    Logger::Warning("Update resources not installed; the installed resources stay.");
     const auto notice = base::Acquire<ui::DialogParams>();
     notice->Title = "Notice";
-    notice->Message = kUnreadable;
+    notice->Message = why;
     notice->ConfirmText = "OK";
     notice->OnClickConfirm = {m_visit,
                               [this] { GetUpdateResourceInfo(ResourcesType::Resources).UpdateComplete = true; }};

@@ -42,7 +42,7 @@ private:
     void StartUpdates();
     void StartUpdate(ResourcesType part);
     void OnUpdated(ResourcesType part, const std::string& what, bool result);
-    void KeepInstalledResources();
+    void KeepInstalledResources(const char* why);
     void OnResourceUpdateFailure(const framework::ResourceUpdateFailureEventArgs& event);
     void OnDownloadFailure(const framework::DownloadFailureEventArgs& event);
     void NoRoomToInstall();
@@ -53,6 +53,8 @@ private:
     // A pack used up its tries, or the disk had no room to install the update, so the launch cannot go on, whatever
     // else was refused.
     bool m_ResourceLost = false;
+    // Every pack of the update was here already, and installing them failed for another reason than a full disk.
+    bool m_NotInstalled = false;
     // The room on the disk that the update needs, and what was free when it was asked for.
     int64_t m_room = 0;
     int64_t m_free = 0;
