@@ -16,8 +16,23 @@
 #include "startup/launch/UIInitRootForm.h"
 #include "startup/util/FolderUtils.h"
 
+#include <dlfcn.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
 namespace startup {
 namespace {
+
+std::mutex fullFolderMutex;
+std::string fullFolder; // Where NoRoomForFiles holds, if anywhere.
+
+bool IsFull(const char* path) {
+    const std::lock_guard lock(fullFolderMutex);
+    return !fullFolder.empty() && std::string_view(path).starts_with(fullFolder);
+}
 
 std::filesystem::path ServerTree() {
     return base::ContentFolder() / "server";
@@ -81,6 +96,16 @@ std::string ContentServer::OfferResources(const framework::ResourceList& list, s
     return Address(file);
 }
 
+NoRoomForFiles::NoRoomForFiles(const std::filesystem::path& folder) {
+    const std::lock_guard lock(fullFolderMutex);
+    fullFolder = (folder / "").string();
+}
+
+NoRoomForFiles::~NoRoomForFiles() {
+    const std::lock_guard lock(fullFolderMutex);
+    fullFolder.clear();
+}
+
 Device::Device(ContentServer* server, const Device* earlier) : m_server(server) {
     if (earlier) FolderUtils::CopyFolder(earlier->home.Path(), home.Path());
     if (server) LaunchOptions::Current().contentServer = server->Url();
@@ -126,3 +151,13 @@ std::string Device::Procedure() const {
 }
 
 } // namespace startup
+
+// The streams of the C++ library open their files through this.
+extern "C" FILE* fopen64(const char* path, const char* mode) {
+    static const auto next = reinterpret_cast<FILE* (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "fopen64"));
+    if (std::strpbrk(mode, "wa") && startup::IsFull(path)) {
+        errno = ENOSPC;
+        return nullptr;
+    }
+    return next(path, mode);
+}

@@ -34,6 +34,16 @@ public:
     std::string OfferResources(const framework::ResourceList& list, std::optional<std::string> served = {});
 };
 
+// While one lives, no file can be made in `folder`, as on a disk with no room left for a new one: opening a file there
+// to write fails with ENOSPC. It stands in the C library's way for this program's own streams.
+class NoRoomForFiles {
+public:
+    explicit NoRoomForFiles(const std::filesystem::path& folder);
+    ~NoRoomForFiles();
+    NoRoomForFiles(const NoRoomForFiles&) = delete;
+    NoRoomForFiles& operator=(const NoRoomForFiles&) = delete;
+};
+
 class Device : public tests::EngineTest {
 public:
     static constexpr int kPatienceFrames = 5000;

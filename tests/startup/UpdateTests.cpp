@@ -875,6 +875,19 @@ TEST_F(Update, ADiskThatFillsAsAnUpdateIsInstalledIsSaidAsSuchAndLeavesWhatWasIn
     }
 }
 
+// A disk with no room left for a new file fails a pack's download as its file is made, before a byte of it is written:
+// that is said as a full disk, with the room that the update needs, at once, as a write that fails is, and not as a
+// network away after four tries.
+TEST_F(Update, APackWhoseFileCannotBeMadeOnAFullDiskIsSaidAsSuch) {
+    PublishPack("news");
+    Device device(&server);
+    const NoRoomForFiles full(device.home.Path() / "content" / framework::ResourceList::kPackFolder);
+    AcceptUpdate(device);
+    EXPECT_THAT(device.RunUntilDialog(), StartsWith(kNoRoom));
+    EXPECT_EQ(server.CountOf(packAddress), 1);
+    EXPECT_EQ(device.Procedure(), "ProcedureUpdateResources");
+}
+
 // An update whose records cannot be written for another reason than a full disk, as where a folder is in the way of
 // one, is not installed: the player is told so, and the launch goes on to the login with what was installed, which
 // stays as it was on the disk. A launch that finds the packs there and still cannot install them says the same; once

@@ -97,9 +97,12 @@ void DownloadComponent::Start(Job& job) {
     if (job.fileCheck) {
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(job.info.DownloadPath).parent_path(), ignored);
+        errno = 0;
         job.received = std::make_shared<std::ofstream>(ReceivedPath(job.info), std::ios::binary | std::ios::trunc);
-        job.writeError = std::make_shared<std::atomic<int>>(0);
+        // A file that cannot be made fails the download as a write that fails does, with the reason.
+        job.writeError = std::make_shared<std::atomic<int>>(job.received->is_open() ? 0 : errno);
         request.onBody = [file = job.received, writeError = job.writeError](std::string_view bytes) {
+            if (!file->is_open()) return false;
             errno = 0;
             file->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
             if (!file->good()) *writeError = errno;
@@ -127,7 +130,7 @@ bool DownloadComponent::Advance(Job& job) {
     if (!job.checking && response.Ok() && job.fileCheck) {
         errno = 0;
         job.received->close();
-        if (!job.received->good()) *job.writeError = errno;
+        if (!job.received->good() && *job.writeError == 0) *job.writeError = errno;
         if (job.received->good())
             job.checking = engine::Background::Run([check = job.fileCheck, received = ReceivedPath(job.info),
                                                     checked = CheckedPath(job.info)] { check(received, checked); });
