@@ -107,7 +107,20 @@ struct GivenUpEndurance : ::testing::Test {
         for (int drags = 0; drags < 12 && !inside(); ++drags)
             game.Do("drag 375 934 375 534");
     }
-    // The store's smallest pack of diamonds, up to the test payment's Pay.
+    // A new player in the hall, up to the test payment's Pay for the store's smallest pack of diamonds, with what the
+    // server held of them before.
+    struct AtPay {
+        int id;
+        backend::Player before;
+        std::unique_ptr<DriveProgram> game;
+    };
+    AtPay NewPlayerAtPay() {
+        const int id = MakePlayer();
+        backend::Player before = Stored(id);
+        std::unique_ptr<DriveProgram> game = InTheHall();
+        UpToPay(*game);
+        return {id, std::move(before), std::move(game)};
+    }
     static void UpToPay(DriveProgram& game) {
         game.Do("tap UIStoreForm");
         game.Do("until form UIStoreForm");
@@ -255,10 +268,7 @@ TEST_F(GivenUpEndurance, ALoginSoonAfterALostResultShowsNothingOfTheLoginBefore)
 TEST_F(GivenUpEndurance, APaymentToAStoppedServerIsNeverSaidToHaveFailedAndItsGoodsComeAfterTheLogin) {
     // Straight to the server, which holds what comes while it is stopped, where the line would give up after 10 s.
     direct = true;
-    const int id = MakePlayer();
-    const backend::Player before = Stored(id);
-    std::unique_ptr<DriveProgram> game = InTheHall();
-    UpToPay(*game);
+    auto [id, before, game] = NewPlayerAtPay();
     server->Stop();
     game->Do("tap Pay");
     const Seen stopped = Watch(*game, 70);
@@ -276,10 +286,7 @@ TEST_F(GivenUpEndurance, APaymentToAStoppedServerIsNeverSaidToHaveFailedAndItsGo
 // Pay is tapped as the server is killed, and it is started again 20 s later: the payment reaches it then, and the
 // order is asked after at the next login, which shows what it brought.
 TEST_F(GivenUpEndurance, APaymentAsTheServerIsKilledIsAskedAfterAtTheNextLogin) {
-    const int id = MakePlayer();
-    const backend::Player before = Stored(id);
-    std::unique_ptr<DriveProgram> game = InTheHall();
-    UpToPay(*game);
+    auto [id, before, game] = NewPlayerAtPay();
     server->Kill();
     game->Do("tap Pay");
     const Seen killed = Watch(*game, 20);

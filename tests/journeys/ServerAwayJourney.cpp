@@ -110,6 +110,12 @@ struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
     }
 
     backend::Player StoredPlayer() { return driver.GetServer()->GetWorld().LoadPlayer(id).value(); }
+    // Into the hall in chapter 3 as the player whose records the case reads, and those records as the server has them.
+    backend::Player EnterHallAsThePlayer() {
+        EnterHall(3);
+        id = server::Player().id;
+        return StoredPlayer();
+    }
     // Waits at the login, where the player reads why they are there.
     void TakenToTheLogin() {
         Play("until procedure ProcedureLogin 20 \n until form UIDialogForm \n wait 1");
@@ -150,9 +156,7 @@ struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
     // which the line as the test has set it sees. Answers the player as the server held them before.
     backend::Player PayForDiamonds(const std::function<void()>& spoilTheLine) {
         Give({{backend::kMoney, 10000}});
-        EnterHall(3);
-        id = server::Player().id;
-        const backend::Player before = StoredPlayer();
+        const backend::Player before = EnterHallAsThePlayer();
         Play("tap UIStoreForm \n until form UIStoreForm \n tap Counter#0");
         ScrollTo("Pinch of Diamonds");
         Play("tap \"Pinch of Diamonds\"");
@@ -233,9 +237,7 @@ struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
 // once and counts in the same login, where it waited for the next login, and a run started meanwhile took its place on
 // the server, which then refused it as a run already over.
 TEST_F(ServerAwayJourney, AResultThatTheServerNeverHadIsSentAgainAtOnceAndCounts) {
-    EnterHall(3);
-    id = server::Player().id;
-    const backend::Player before = StoredPlayer();
+    const backend::Player before = EnterHallAsThePlayer();
     LeaveARun([&] { lost = {"chapter_statement"}; });
     Play("until form UIDialogForm 10");
     lost.clear();
@@ -249,9 +251,7 @@ TEST_F(ServerAwayJourney, AResultThatTheServerNeverHadIsSentAgainAtOnceAndCounts
 // Left by the pause menu, whose way out keeps the game paused: the result did not reach the server, so it is sent
 // again after the login.
 TEST_F(ServerAwayJourney, ARunLeftWhileTheServerIsAwayIsLeftAndItsResultCountsAfterTheLogin) {
-    EnterHall(3);
-    id = server::Player().id;
-    const backend::Player before = StoredPlayer();
+    const backend::Player before = EnterHallAsThePlayer();
     LeaveARun([&] { away = true; });
     // The wait for the server goes on, behind the dialog that offers the way back.
     EXPECT_TRUE(ui::UIExtension::WaitSignHeld());
@@ -292,9 +292,7 @@ TEST_F(ServerAwayJourney, TheWaitForALostResultGoesOnOverTheHall) {
 // The server is away as a run ends, and the game is closed at the login and started again once it is back: the run
 // counts at the first login.
 TEST_F(ServerAwayJourney, AResultLostAsTheGameIsClosedCountsAtTheFirstLoginAfterTheRestart) {
-    EnterHall(3);
-    id = server::Player().id;
-    const backend::Player before = StoredPlayer();
+    const backend::Player before = EnterHallAsThePlayer();
     LeaveARun([&] { away = true; });
     TakenToTheLogin();
     driver.Relaunch();
@@ -307,9 +305,7 @@ TEST_F(ServerAwayJourney, AResultLostAsTheGameIsClosedCountsAtTheFirstLoginAfter
 // The server stops as a run ends and wakes a minute later: it carries the result out then, the player is never told
 // that it was lost, and sees what it brought once it counts.
 TEST_F(ServerAwayJourney, AResultSentToAStoppedServerIsShownOnceItWakesAndCounts) {
-    EnterHall(3);
-    id = server::Player().id;
-    const backend::Player before = StoredPlayer();
+    const backend::Player before = EnterHallAsThePlayer();
     LeaveARun([&] { stopped = true; });
     for (int second = 0; second < 60; ++second) {
         driver.Wait(1);
@@ -419,9 +415,7 @@ TEST_F(ServerAwayJourney, AnIdlePlayerStaysOnTheChatAndIsToldAtTheNextCommand) {
 // A trial's first win that did not reach the server is sent again after the login, where the server did not hold it.
 TEST_F(ServerAwayJourney, ATrialWonWhileTheServerIsAwayIsClearedAfterTheLogin) {
     Strengthen(30);
-    EnterHall(3);
-    id = server::Player().id;
-    ASSERT_TRUE(StoredPlayer().chapter_challenge.stage_cleared.empty());
+    ASSERT_TRUE(EnterHallAsThePlayer().chapter_challenge.stage_cleared.empty());
     Play("tap UIChapterChallengeForm \n tap Fight \n tap m_Btn_Get \n until procedure ProcedureBattle");
     away = true;
     // The bot's play waits for the hall, and the run ends at the login instead.
@@ -434,9 +428,7 @@ TEST_F(ServerAwayJourney, ATrialWonWhileTheServerIsAwayIsClearedAfterTheLogin) {
 
 // What a screen asked for while the server was away is shown as the server holds it: here, not taken.
 TEST_F(ServerAwayJourney, GoodsTakenWhileTheServerIsAwayEndAtTheLoginAndTheStoreShowsTheServersState) {
-    EnterHall(3);
-    id = server::Player().id;
-    const backend::Main before = StoredPlayer().main;
+    const backend::Main before = EnterHallAsThePlayer().main;
     Play("tap UIStoreForm \n until form UIStoreForm");
     away = true;
     ScrollTo("Pocket Money");
@@ -482,9 +474,7 @@ struct ServerAwayPlainJourney : ServerAwayJourney {
 // after the server answers, with its awards shown. The login form of a home's own account waits for the player, where
 // the default one would log in by itself while the server answers logins.
 TEST_F(ServerAwayPlainJourney, AResultLostAtTheRunsEndAndAgainAfterTheLoginCountsOnceTheServerAnswers) {
-    EnterHall(3);
-    id = server::Player().id;
-    const backend::Player before = StoredPlayer();
+    const backend::Player before = EnterHallAsThePlayer();
     LeaveARun([&] { lost = {"chapter_statement", "compensate_request"}; });
     TakenToTheLogin();
     // Lost again, and given up again: back at the login, on the way to the hall or in it.
@@ -507,9 +497,7 @@ TEST_F(ServerAwayPlainJourney, AResultLostAtTheRunsEndAndAgainAfterTheLoginCount
 // The result goes under a login that the server no longer knows, which runs nothing under it: the result stays kept
 // and counts after the next login, where the refusal was taken for the server's answer and the result dropped.
 TEST_F(ServerAwayPlainJourney, AResultRefusedForAnEndedLoginStaysKeptAndCountsAfterTheNextLogin) {
-    EnterHall(3);
-    id = server::Player().id;
-    const backend::Player before = StoredPlayer();
+    const backend::Player before = EnterHallAsThePlayer();
     LeaveARun([&] { stale = {"chapter_statement"}; });
     Play("until form UIDialogForm 10 \n wait 1");
     EXPECT_TRUE(Shows(" You have been disconnected. Would you like to reconnect?"));
@@ -525,8 +513,7 @@ TEST_F(ServerAwayPlainJourney, AResultRefusedForAnEndedLoginStaysKeptAndCountsAf
 // Given up on the way from a run to the hall, while the hall's screens are loaded: the hall that comes next does not
 // stand in for the login.
 TEST_F(ServerAwayPlainJourney, RepliesGivenUpOnTheWayToTheHallStillEndAtTheLogin) {
-    EnterHall(3);
-    id = server::Player().id;
+    EnterHallAsThePlayer();
     Play("tap m_Btn_start \n until procedure ProcedureBattle 60 \n wait 1");
     shell::BusinessProcedureBase::Current()->ChangeSceneTrigger = true;
     Play("until procedure ProcedurePreloadMainSceneRecource");
