@@ -180,6 +180,18 @@ TEST_F(ResultJourney, TheResultOffersItsButtonsWithoutAPromptToTapOn) {
     Play("tap Collect \n until procedure ProcedureMainScene");
 }
 
+// Doubled by the ad, the result shows the doubled awards, and their popup leads out of the run to the hall.
+TEST_F(ResultJourney, AResultDoubledAtTheRunsEndLeadsToTheHall) {
+    EnterHall();
+    Play("tap m_Btn_start \n until form UIBattleStoreBag2Form 90");
+    Play("tap m_Btn_Pause \n tap m_Btn_Home \n tap Confirm \n until form UIAwardForm \n wait 1.5 \n tap \"Double it\"");
+    WatchAd();
+    Play("until form UIAwardForm \n wait 1");
+    EXPECT_TRUE(Shows("Tap to continue"));
+    TakeAward();
+    Play("until procedure ProcedureMainScene");
+}
+
 // A warden that falls as the hero does pays its cards only once he stands again, where its roulette came up over the
 // fallen hero and paid them to a run that was lost.
 TEST_F(ResultJourney, AWardenThatFallsWithTheHeroPaysItsCardsOnceHeStandsAgain) {

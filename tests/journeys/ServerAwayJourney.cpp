@@ -302,6 +302,35 @@ TEST_F(ServerAwayJourney, AResultLostAsTheGameIsClosedCountsAtTheFirstLoginAfter
     ExpectCountedOnce(before);
 }
 
+// The same result, doubled by the ad at its popup after the login: the doubled awards' popup ends in the hall, where
+// its close went into a new run that nobody had started and whose result the server could never take.
+TEST_F(ServerAwayJourney, AKeptResultDoubledAfterTheLoginEndsInTheHall) {
+    const backend::Player before = EnterHallAsThePlayer();
+    LeaveARun([&] { away = true; });
+    TakenToTheLogin();
+    driver.Relaunch();
+    away = false;
+    Play("until procedure ProcedureLogin 60 \n login \n until procedure ProcedureMainScene 60 \n until form "
+         "UIAwardForm 20 "
+         "\n wait 1");
+    ASSERT_TRUE(Shows("DEFEAT"));
+    Play("tap \"Double it\"");
+    WatchAd();
+    Play("until form UIAwardForm 10 \n wait 1");
+    ASSERT_TRUE(Shows("Tap to continue"));
+    const base::Vec2 anywhere{375, 60};
+    driver.Press(anywhere);
+    driver.Release(anywhere);
+    // Frame by frame: here that run, which no START asked the server for, fails to load and the hall comes back.
+    for (int frame = 0; frame < 300; ++frame) {
+        driver.Step();
+        ASSERT_EQ(drive::CurrentProcedure(), "ProcedureMainScene") << frame;
+    }
+    EXPECT_FALSE(IsOpen("UIAwardForm"));
+    EXPECT_EQ(StoredPlayer().user_chapter.challenging, 0);
+    EXPECT_GT(StoredPlayer().main.money, before.main.money);
+}
+
 // The server stops as a run ends and wakes a minute later: it carries the result out then, the player is never told
 // that it was lost, and sees what it brought once it counts.
 TEST_F(ServerAwayJourney, AResultSentToAStoppedServerIsShownOnceItWakesAndCounts) {

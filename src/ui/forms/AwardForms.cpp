@@ -65,17 +65,17 @@ void UIAwardForm::Btn_CancelEvent() {
 }
 
 void UIAwardForm::ClaimDoubled() {
-    // From here on the doubled reward's popup leaves the battle; or, if there is none, the reply itself.
-    m_onClose = nullptr;
+    // From here on the doubled reward's popup does what this one's close would have done; or, if there is none, the
+    // reply itself. That is to leave the battle after a run, and nothing in the hall, where a kept result shows.
+    const base::Action<> then = std::exchange(m_onClose, nullptr);
     SetShown(m_Btn_Submit, false);
     Close();
-    const base::Action<> leaveBattle = shell::DataUtil::LeaveBattleAction();
     server::Api().chapter_statement_award_multiply(
         true,
-        [leaveBattle](const base::Json& awards) {
-            if (!shell::DataUtil::OpenUIAward(awards, leaveBattle)) leaveBattle();
+        [then](const base::Json& awards) {
+            if (!shell::DataUtil::OpenUIAward(awards, then)) then();
         },
-        [leaveBattle] { leaveBattle(); });
+        [then] { then(); });
 }
 
 void UIUpgradeForm::OnOpen(const base::Any& userData) {
