@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "framework/net/DownloadComponent.h"
 #include "framework/resource/Archive.h"
 #include "framework/resource/PackCheck.h"
 #include "framework/resource/ResourceComponent.h"
@@ -43,6 +44,16 @@ using Reply = ContentServer::Reply;
 
 const std::string kTableList = "TableConfig/ConfigVersion.xml";
 const std::string kModuleList = "HotCodeAssemblies/AssembliesVersion.dat";
+
+// Bytes that do not compress, so many KiB of them at each call, the same for the same seed.
+std::function<std::string(std::size_t)> Noise(std::uint32_t seed) {
+    return [seed](std::size_t kibibytes) mutable {
+        std::string bytes(kibibytes << 10, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>((seed = seed * 1664525 + 1013904223) >> 24);
+        return bytes;
+    };
+}
 
 class Update : public testing::Test {
 protected:
@@ -1001,17 +1012,66 @@ TEST_F(Update, ADiskTooFullToTakeBackAnUpdateLeavesItForTheNextLaunchToTakeBack)
     }
 }
 
+// A launch killed in the middle of an update leaves the packs that came whole, at their places or beside them, where a
+// pack lies as it came until its check has passed: the next launch asks the player for what is left alone, and fetches
+// no more, while the one that came whole beside its place is checked and installed from there.
+TEST_F(Update, AKillInMidUpdateLeavesThePacksThatCameWholeAndTheNextLaunchAsksForTheRest) {
+    const auto noise = Noise(11);
+    // Three download at once: the first stalls; the second, large, is killed as it is checked; the third and the
+    // one after it come whole.
+    morePacks = {{"more0", {{"Texts/more0", noise(40)}}},
+                 {"more1", {{"Texts/more1", noise(16 << 10)}}},
+                 {"more2", {{"Texts/more2", noise(20)}}}};
+    packFiles = {{"Texts/news", noise(30)}};
+    PublishPack("news");
+    std::map<std::string, framework::PackInfo> packs;
+    for (const framework::PackInfo& pack : published.Packs)
+        packs[pack.Name] = pack;
+    const auto address = [&](const std::string& name) { return ContentServer::PackAddress(packs.at(name)); };
+    const std::string stalled = base::Compress(framework::WriteArchive(morePacks[0].second));
+    server.On(address("more0"), Reply{.body = stalled, .fault = Fault::Stall});
+
+    Device killed(&server);
+    AcceptUpdate(killed);
+    const std::filesystem::path content = killed.home.Path() / "content";
+    const auto placed = [&](const std::string& name) {
+        return std::filesystem::exists(content / packs.at(name).LocalName());
+    };
+    const auto beside = [&](const std::string& name) {
+        for (const std::filesystem::path& part :
+             framework::DownloadComponent::PartsBeside(content / packs.at(name).LocalName()))
+            if (std::cmp_equal(std::filesystem::file_size(part), packs.at(name).ZipLength)) return !placed(name);
+        return false;
+    };
+    const auto downloadAndDie = [&] {
+        if (killed.RunUntil([&] { return placed("more2") && beside("more1"); })) std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(downloadAndDie(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(placed("more2") && beside("more1") && !placed("more0"));
+    server.On(address("more0"), Reply{.body = stalled});
+
+    Device next(&server, &killed);
+    next.Launch(kUpdatable);
+    EXPECT_EQ(next.RunUntilDialog(),
+              fmt::format("Update size is {}. It is recommended to download on Wi-Fi. Update now?",
+                          FileUtils::GetLengthString(packs.at("more0").ZipLength)));
+    next.TapDialog("m_Btn_Sure");
+    ASSERT_TRUE(next.RunUntilPlaying());
+    // What the killed launch fetched went with it: these are the next one's alone.
+    for (const auto& [name, fetched] :
+         std::map<std::string, int>{{"more0", 1}, {"more1", 0}, {"more2", 0}, {"news", 0}}) {
+        EXPECT_EQ(server.CountOf(address(name)), fetched) << name;
+        EXPECT_TRUE(engine::Assets::Has("Texts/" + name)) << name;
+    }
+    EXPECT_TRUE(framework::DownloadComponent::PartsBeside(next.home.Path() / "content" / packs.at("more1").LocalName())
+                    .empty());
+}
+
 // Three packs download at once, and each lies on the disk both as it came and unpacked until it is installed: the room
 // that an update is said to need before it is fetched holds the three largest so, beside every pack unpacked and the
 // records that install them. What the update took of the disk at its fullest fits in it.
 TEST_F(Update, TheRoomThatAnUpdateNeedsHoldsWhatDownloadsAtOnceAndWhatInstallsIt) {
-    std::uint32_t seed = 7;
-    const auto noise = [&](std::size_t kibibytes) {
-        std::string bytes(kibibytes << 10, '\0');
-        for (char& byte : bytes)
-            byte = static_cast<char>((seed = seed * 1664525 + 1013904223) >> 24);
-        return bytes;
-    };
+    const auto noise = Noise(7);
     morePacks = {{"more0", {{"Texts/more0", noise(20)}}},
                  {"more1", {{"Texts/more1", noise(50)}}},
                  {"more2", {{"Texts/more2", noise(40)}}},

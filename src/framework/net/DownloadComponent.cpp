@@ -36,11 +36,13 @@ int DownloadComponent::AddDownload(std::string downloadPath, std::string downloa
 }
 
 int DownloadComponent::AddFileDownload(std::string downloadPath, std::string downloadUri, base::Any userData,
-                                       FileCheck check, std::int64_t maxLength, MainThreadCheck then) {
+                                       FileCheck check, std::int64_t maxLength, MainThreadCheck then,
+                                       std::filesystem::path arrived) {
     const int serialId =
         AddDownload(std::move(downloadPath), std::move(downloadUri), std::move(userData), {}, maxLength);
     m_jobs.back().fileCheck = std::move(check);
     m_jobs.back().then = std::move(then);
+    m_jobs.back().arrived = std::move(arrived);
     // Even with nothing to check, what comes is put in place only once it is whole.
     if (!m_jobs.back().fileCheck)
         m_jobs.back().fileCheck = [](const std::filesystem::path& received, const std::filesystem::path& checked) {
@@ -91,12 +93,39 @@ void DownloadComponent::Update() {
     }
 }
 
+std::vector<std::filesystem::path> DownloadComponent::PartsBeside(const std::filesystem::path& downloadPath) {
+    std::vector<std::filesystem::path> parts;
+    const std::string prefix = downloadPath.filename().string() + '.';
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(downloadPath.parent_path(), ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".part")) continue;
+        const std::string_view serial = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 5);
+        if (!serial.empty() && std::ranges::all_of(serial, [](char digit) { return digit >= '0' && digit <= '9'; }))
+            parts.push_back(entry.path());
+    }
+    std::ranges::sort(parts);
+    return parts;
+}
+
 void DownloadComponent::Start(Job& job) {
     engine::HttpRequest request{
         .url = job.info.DownloadUri, .hasDeadline = job.hasDeadline, .maxBodyBytes = job.maxLength};
     if (job.fileCheck) {
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(job.info.DownloadPath).parent_path(), ignored);
+        // What came whole before is taken as this download's own, as though it had come now. One that cannot be moved
+        // there is fetched.
+        std::error_code moved;
+        if (!job.arrived.empty()) std::filesystem::rename(job.arrived, ReceivedPath(job.info), moved);
+        if (!job.arrived.empty() && !moved) {
+            job.received = std::make_shared<std::ofstream>(ReceivedPath(job.info), std::ios::binary | std::ios::app);
+            job.writeError = std::make_shared<std::atomic<int>>(job.received->is_open() ? 0 : errno);
+            job.transfer = std::make_shared<engine::HttpTransfer>(engine::HttpTransfer{.request = std::move(request)});
+            job.transfer->done = true;
+            return;
+        }
+        job.arrived.clear();
         errno = 0;
         job.received = std::make_shared<std::ofstream>(ReceivedPath(job.info), std::ios::binary | std::ios::trunc);
         // A file that cannot be made fails the download as a write that fails does, with the reason.

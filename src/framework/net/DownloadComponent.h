@@ -52,9 +52,13 @@ public:
     int AddDownload(std::string downloadPath, std::string downloadUri, base::Any userData = {}, Check check = {},
                     std::int64_t maxLength = kUnlistedLength);
     // The same for a file that may be too large to hold, such as a pack: it goes to the disk as it comes, beside its
-    // place, and `check` reads it from there, and then `then`. Only what they pass takes the old copy's place.
+    // place, and `check` reads it from there, and then `then`. Only what they pass takes the old copy's place. Where
+    // `arrived` names such a file that came whole before, as to a launch killed before it was checked, that file is
+    // checked in place of a fetch.
     int AddFileDownload(std::string downloadPath, std::string downloadUri, base::Any userData, FileCheck check,
-                        std::int64_t maxLength, MainThreadCheck then = {});
+                        std::int64_t maxLength, MainThreadCheck then = {}, std::filesystem::path arrived = {});
+    // The files beside `downloadPath` that a download to the disk left there as they came, whole or not.
+    static std::vector<std::filesystem::path> PartsBeside(const std::filesystem::path& downloadPath);
     // The same for a file that nobody lists but somebody waits on, such as a version file: it is held to the small
     // bound of engine/net, 4 MiB, and has the deadline of a small answer.
     int AddUnlistedDownloadWithDeadline(std::string downloadPath, std::string downloadUri, base::Any userData = {},
@@ -80,6 +84,7 @@ private:
         std::shared_ptr<engine::HttpTransfer> transfer = {};
         std::shared_ptr<std::string> bytes = {}; // Once the transfer is over, while they are checked.
         std::shared_ptr<const engine::BackgroundJob> checking = {};
+        std::filesystem::path arrived = {}; // What came whole before, checked in place of a fetch.
     };
 
     // Answers whether the job is over.

@@ -42,6 +42,9 @@ struct ResourceGroup {
     int ReadyCount = 0;
     std::int64_t TotalCompressedLength = 0;
     std::int64_t ReadyCompressedLength = 0;
+    // Of the packs that are not ready, those that came whole before beside their places, as to a launch killed before
+    // they were checked: they are checked and installed from there, and not fetched again.
+    std::int64_t ArrivedCompressedLength = 0;
     // What the missing packs take on the disk once installed, and the largest of them as they come, as many as
     // download at once: each lies there both ways until it is installed.
     std::int64_t MissingLength = 0;

@@ -164,6 +164,16 @@ bool ResourceUpdater::IsWhole(const fs::path& file, const PackInfo& pack) const 
     return true;
 }
 
+std::optional<fs::path> ResourceUpdater::ArrivedWhole(const PackInfo& pack) const {
+    for (const fs::path& part : DownloadComponent::PartsBeside(m_readWritePath / pack.LocalName())) {
+        std::error_code error;
+        if (std::cmp_equal(fs::file_size(part, error), pack.ZipLength) && !error &&
+            Has(base::DigestFile(part), pack.ZipLength, pack.ZipHashCode))
+            return part;
+    }
+    return std::nullopt;
+}
+
 void ResourceUpdater::NoteWhole(const fs::path& file) const {
     std::error_code error;
     const Verified now{fs::file_size(file, error), fs::last_write_time(file, error)};
@@ -524,6 +534,7 @@ void ResourceUpdater::CheckResources(const CheckResourcesCompleteCallback& onCom
     m_wanted = WithoutSetAside(*m_wanted);
     m_groups.clear();
     m_missing.clear();
+    m_arrived.clear();
     std::int64_t length = 0;
     std::int64_t zipLength = 0;
     std::map<std::string, std::vector<std::int64_t>> comingLengths; // By group, as they come.
@@ -537,9 +548,14 @@ void ResourceUpdater::CheckResources(const CheckResourcesCompleteCallback& onCom
             group.ReadyCompressedLength += pack.ZipLength;
         } else {
             group.MissingLength += pack.Length;
-            comingLengths[pack.Group].push_back(pack.ZipLength);
             m_missing.push_back(pack);
             length += pack.Length;
+            if (const std::optional<fs::path> arrived = ArrivedWhole(pack)) {
+                m_arrived.emplace(pack.Name, *arrived);
+                group.ArrivedCompressedLength += pack.ZipLength;
+                continue;
+            }
+            comingLengths[pack.Group].push_back(pack.ZipLength);
             zipLength += pack.ZipLength;
         }
     }
@@ -617,7 +633,8 @@ void ResourceUpdater::UpdateResources(const std::string& groupName, UpdateResour
     for (const PackInfo& pack : m_missing) {
         if (pack.Group != groupName) continue;
         ++update.packsLeft;
-        Download({pack});
+        const auto arrived = m_arrived.find(pack.Name);
+        Download({pack, 0, arrived == m_arrived.end() ? fs::path() : arrived->second});
     }
 }
 
@@ -639,7 +656,8 @@ void ResourceUpdater::Download(const PackDownload& download) {
                 *refusal = refused.what();
                 throw;
             }
-        });
+        },
+        download.arrived);
 }
 
 void ResourceUpdater::FinishPack(const std::string& groupName) {
@@ -651,13 +669,14 @@ void ResourceUpdater::FinishPack(const std::string& groupName) {
     update.mapped().onComplete(group, group.Ready() && committed);
 }
 
+// A pack that came whole before is not fetched, so the progress of what is fetched does not count it.
 void ResourceUpdater::OnStart(const DownloadStartEventArgs& event) {
-    if (const auto download = event.UserData.TryAs<PackDownload>())
+    if (const auto download = event.UserData.TryAs<PackDownload>(); download && download->arrived.empty())
         Events().Fire(ResourceUpdateStartEventArgs{download->pack.Name});
 }
 
 void ResourceUpdater::OnUpdate(const DownloadUpdateEventArgs& event) {
-    if (const auto download = event.UserData.TryAs<PackDownload>())
+    if (const auto download = event.UserData.TryAs<PackDownload>(); download && download->arrived.empty())
         Events().Fire(ResourceUpdateChangedEventArgs{download->pack.Name, static_cast<int>(event.CurrentLength)});
 }
 
@@ -681,7 +700,7 @@ void ResourceUpdater::OnFailure(const DownloadFailureEventArgs& event) {
     if (const auto list = event.UserData.TryAs<ListDownload>())
         list->callbacks.failure(event.DownloadUri, event.ErrorMessage);
     else if (const auto download = event.UserData.TryAs<PackDownload>()) {
-        const auto& [pack, retryCount, refusal] = *download;
+        const auto& [pack, retryCount, arrived, refusal] = *download;
         // Another try would bring the same bytes: a server that lists a pack has built it so.
         if (!refusal->empty()) {
             m_refusals.push_back(*refusal);

@@ -64,6 +64,7 @@ private:
     struct PackDownload {
         PackInfo pack;
         int retryCount = 0;
+        std::filesystem::path arrived = {}; // The pack as it came whole before, where it did.
         // Why the game cannot read what came, once its check has found that; written by the check's thread, or by the
         // main thread where it builds the layouts.
         std::shared_ptr<std::string> refusal = std::make_shared<std::string>();
@@ -83,6 +84,8 @@ private:
     // launch and the later ones, so that a large pack is not read through at every launch.
     bool IsWhole(const std::filesystem::path& file, const PackInfo& pack) const;
     void NoteWhole(const std::filesystem::path& file) const;
+    // The pack as it came whole to an earlier launch, beside its place, with its listed length and CRC as sent.
+    std::optional<std::filesystem::path> ArrivedWhole(const PackInfo& pack) const;
     void ReadVerified();
     ResourceList InstalledList() const;
     // A version of a pack that was refused or failed in use is neither fetched nor mounted again.
@@ -123,6 +126,7 @@ private:
     std::optional<ResourceList> m_wanted; // The version that the check and the update work towards.
     ResourceList m_mounted;
     std::vector<PackInfo> m_missing;
+    std::map<std::string, std::filesystem::path> m_arrived; // Of the missing packs, by name: see ArrivedWhole.
     std::map<std::string, ResourceGroup> m_groups;
     std::map<std::string, Update> m_updates; // By group.
     std::vector<std::string> m_refusals;     // Of this run's updates: which file of which pack, and why.

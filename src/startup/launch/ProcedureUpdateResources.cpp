@@ -119,7 +119,7 @@ void ProcedureUpdateResources::OnResourcesChecked() {
     const ResourceGroup* group = GameEntryMain::Resource()->GetResourceGroup(GroupName());
     if (!group) return Logger::Error("has no resource group '" + GroupName() + "',");
     OnMeasured(ResourcesType::Resources, group->TotalCount - group->ReadyCount,
-               group->TotalCompressedLength - group->ReadyCompressedLength);
+               group->TotalCompressedLength - group->ReadyCompressedLength - group->ArrivedCompressedLength);
     GetUpdateResourceInfo(ResourcesType::Resources).Room = group->RoomToFetch();
     // Every pack was there already, and installing them found the disk full.
     if (group->DiskFull) {
