@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -28,6 +29,22 @@ void ThrowIfDiskFull(int error) {
 }
 
 namespace {
+
+// A device that found no room for what it was to keep says so.
+void Flush(const fs::path& path, int flags) {
+    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0) throw std::runtime_error("cannot open " + path.string());
+    const bool flushed = ::fsync(descriptor) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    if (flushed) return;
+    ThrowIfDiskFull(error);
+    throw std::runtime_error("cannot flush " + path.string());
+}
+
+void FlushFolderOf(const fs::path& path) {
+    Flush(path.has_parent_path() ? path.parent_path() : fs::path("."), O_RDONLY | O_DIRECTORY);
+}
 
 fs::path TemporaryOf(const fs::path& path) {
     return fs::path(path) += ".writing";
@@ -68,8 +85,9 @@ void WriteFiles(std::span<const std::pair<fs::path, std::string>> files) {
     for (auto file = files.begin(); file != files.end(); ++file)
         try {
             WriteTemporary(file->first, file->second, FileAccess::Usual);
+            Flush(TemporaryOf(file->first), O_RDONLY);
         } catch (...) {
-            removeTemporaries(files.begin(), file);
+            removeTemporaries(files.begin(), file + 1);
             throw;
         }
     for (auto file = files.begin(); file != files.end(); ++file)
@@ -79,23 +97,12 @@ void WriteFiles(std::span<const std::pair<fs::path, std::string>> files) {
             removeTemporaries(file, files.end());
             throw;
         }
+    std::set<fs::path> folders;
+    for (const auto& [path, bytes] : files)
+        folders.insert(path.has_parent_path() ? path.parent_path() : fs::path("."));
+    for (const fs::path& folder : folders)
+        Flush(folder, O_RDONLY | O_DIRECTORY);
 }
-
-namespace {
-
-void Flush(const fs::path& path, int flags) {
-    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC);
-    if (descriptor < 0) throw std::runtime_error("cannot open " + path.string());
-    const bool flushed = ::fsync(descriptor) == 0;
-    ::close(descriptor);
-    if (!flushed) throw std::runtime_error("cannot flush " + path.string());
-}
-
-void FlushFolderOf(const fs::path& path) {
-    Flush(path.has_parent_path() ? path.parent_path() : fs::path("."), O_RDONLY | O_DIRECTORY);
-}
-
-} // namespace
 
 void WriteFileDurably(const fs::path& path, std::string_view bytes) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
@@ -103,16 +110,19 @@ void WriteFileDurably(const fs::path& path, std::string_view bytes) {
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor < 0) throw std::runtime_error("cannot write " + path.string());
     bool written = true;
+    errno = 0;
     for (std::string_view rest = bytes; written && !rest.empty();) {
         const ssize_t count = ::write(descriptor, rest.data(), rest.size());
         written = count > 0;
         if (written) rest.remove_prefix(static_cast<std::size_t>(count));
     }
     written = written && ::fsync(descriptor) == 0;
+    const int error = errno;
     written = ::close(descriptor) == 0 && written;
     if (!written) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
+        ThrowIfDiskFull(error);
         throw std::runtime_error("cannot write " + path.string());
     }
     fs::rename(temporary, path);

@@ -34,9 +34,10 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAc
 void WriteFileDurably(const std::filesystem::path& path, std::string_view bytes);
 /// Removes the file, if it is there, and flushes its folder. Throws on failure.
 void RemoveFileDurably(const std::filesystem::path& path);
-/// As WriteFile, for several files that belong together: each is written beside its place before any takes it, so that
-/// a failure, DiskFull among them, leaves every one as it was and no temporary behind. A kill between the renames that
-/// follow, or a rename that fails, leaves the first ones new.
+/// As WriteFile, for several files that belong together: each is written beside its place, and flushed, before any
+/// takes it, so that a failure, DiskFull among them, leaves every one as it was and no temporary behind. A kill between
+/// the renames that follow, or a rename that fails, leaves the first ones new. Their folders are flushed after, so that
+/// once it answers, not even a power cut takes them back, as with WriteFileDurably.
 void WriteFiles(std::span<const std::pair<std::filesystem::path, std::string>> files);
 
 /// Whether a name from outside stays inside any folder it is appended to: relative, with no "..", backslash or NUL.

@@ -655,6 +655,52 @@ TEST_F(Update, ATableThatCameToALaunchKilledBeforeTheTablesWereReadIsReadAtTheNe
     EXPECT_EQ(GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned"), nullptr);
 }
 
+// A table set aside leaves the place where the tables are read, so that a record of versions set aside that is lost
+// later, as a crash just after its write may leave it, does not have it read again unseen: the next launch fetches it
+// again, on trial, as any new version.
+TEST_F(Update, ATableSetAsideIsNotReadAgainUnseenWhenTheRecordOfItIsLost) {
+    const std::string address = PublishTuning(42);
+    Device first(&server);
+    AcceptUpdate(first);
+    ASSERT_TRUE(first.RunUntilPlaying());
+    EXPECT_EQ(Tuned(), 42);
+
+    // Killed before the login.
+    Device second(&server, &first);
+    second.Launch(kUpdatable);
+    EXPECT_EQ(second.RunUntilDialog(), "Part of the update did not work, so the game went back to what it had before.");
+    second.TapDialog("m_Btn_Sure");
+    ASSERT_TRUE(second.RunUntilPlaying());
+    EXPECT_EQ(GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned"), nullptr);
+    const std::filesystem::path content = second.home.Path() / "content";
+    EXPECT_FALSE(std::filesystem::exists(content / "TableConfig/Datas/tolv_tbbasic.bytes"));
+    second.engine.Shutdown();
+    base::WriteFile(content / "ResourceList.setaside.json", "");
+
+    Device third(&server, &second);
+    AcceptUpdate(third);
+    ASSERT_TRUE(third.RunUntilPlaying());
+    EXPECT_EQ(Tuned(), 42);
+    EXPECT_EQ(server.CountOf(address), 2);
+    const base::Json trial =
+        base::ParseJson(base::ReadFile(third.home.Path() / "content/ResourceList.trial.json").value_or("{}"));
+    EXPECT_EQ(trial.value("Tables", base::Json::array()).size(), 1) << trial.dump();
+}
+
+// A downloaded table is noted as fetched before it takes the place of the one before, so that nothing that stops it
+// there, a kill among them, leaves it in use and not on trial: here a folder in its way.
+TEST_F(Update, ADownloadedTableIsNotedBeforeItTakesItsPlace) {
+    PublishTuning(42);
+    Device device(&server);
+    const std::filesystem::path content = device.home.Path() / "content";
+    std::filesystem::create_directories(content / "TableConfig/Datas/tolv_tbbasic.bytes/in the way");
+    AcceptUpdate(device);
+    ASSERT_TRUE(device.RunUntilLogged("Update config complete with errors."));
+    const base::Json trial = base::ParseJson(base::ReadFile(content / "ResourceList.trial.json").value_or("{}"));
+    EXPECT_EQ(trial.value("Fetched", base::Json::array()),
+              base::Json::array({{"tolv_tbbasic.bytes", std::to_string(HashCodeOf(tableBytes))}}));
+}
+
 // A launch that dies on an update after its pack went back to the last good copy takes back only what the update
 // brought: the last good copy stays.
 TEST_F(Update, ALaunchThatDiesAfterAPackWentBackKeepsTheLastGoodCopy) {

@@ -1,5 +1,6 @@
 #include "config/loading/ConfigManager.h"
 
+#include "base/Files.h"
 #include "base/Format.h"
 #include "config/TableCatalogue.h"
 #include "engine/net/Http.h"
@@ -43,6 +44,26 @@ const startup::ConfigInfo& InUse(const std::string& fileKey) {
     return Listed(startup::GameEntryMain::TableConfig()->FindConfigInfoByName(fileKey), fileKey);
 }
 
+// A downloaded table set aside leaves the reader's way once the record of it is on the disk, so that a record lost
+// later does not have it read again: a launch that updates finds it missing and fetches it again, on trial.
+void OutOfTheWay(const std::string& path) {
+    try {
+        base::RemoveFileDurably(path);
+    } catch (const std::exception& error) {
+        startup::Logger::Warning(
+            fmt::format("The table {} that was set aside could not be removed: {}", path, error.what()));
+    }
+}
+
+std::optional<startup::ConfigInfo> ShippedEntry(const std::string& fileKey) {
+    const std::shared_ptr<startup::ConfigInfo> packaged =
+        startup::GameEntryMain::TableConfig()->FindPackagedConfigInfoByName(fileKey);
+    if (!packaged) return std::nullopt;
+    startup::ConfigInfo shipped = *packaged;
+    shipped.IsLoadReadOnly = true;
+    return shipped;
+}
+
 base::Task<std::string> ReadWhole(std::string address) {
     engine::HttpResponse response = co_await engine::Http::Send({.url = address, .allowLocalFile = true});
     if (!response.Ok()) throw std::runtime_error("cannot read " + address + ": " + response.error);
@@ -68,15 +89,13 @@ base::Task<ConfigByteBuffer> ConfigManager::ConfigLoader(std::string file) {
     if (InEditorMode())
         co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(EditorPath(fileKey))));
     const startup::ConfigInfo entry = InUse(fileKey);
-    // A version refused at an earlier launch is not read again: the shipped copy serves, and nobody is told twice.
-    if (!entry.IsLoadReadOnly && GameEntry::Resource()->TableSetAside(fileKey, entry.HashCode))
-        if (const std::shared_ptr<startup::ConfigInfo> packaged =
-                startup::GameEntryMain::TableConfig()->FindPackagedConfigInfoByName(fileKey)) {
-            startup::ConfigInfo shipped = *packaged;
-            shipped.IsLoadReadOnly = true;
-            co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(DevicePath(shipped))));
-        }
     const std::string path = DevicePath(entry);
+    // A version refused at an earlier launch is not read again: the shipped copy serves, and nobody is told twice.
+    if (!entry.IsLoadReadOnly && GameEntry::Resource()->TableSetAside(fileKey, entry.HashCode)) {
+        OutOfTheWay(path);
+        if (const std::optional<startup::ConfigInfo> shipped = ShippedEntry(fileKey))
+            co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(DevicePath(*shipped))));
+    }
     // A download too large to be a table is not brought into memory to be told so.
     if (std::error_code error; !entry.IsLoadReadOnly) {
         const std::uintmax_t length = std::filesystem::file_size(path, error);
@@ -92,16 +111,15 @@ base::Task<ConfigByteBuffer> ConfigManager::ConfigLoader(std::string file) {
 base::Task<std::optional<ConfigByteBuffer>> ConfigManager::ShippedInstead(std::string file, std::string why) {
     const std::string fileKey = file + ".bytes";
     if (InEditorMode() || InUse(fileKey).IsLoadReadOnly) co_return std::nullopt;
-    const std::shared_ptr<startup::ConfigInfo> packaged =
-        startup::GameEntryMain::TableConfig()->FindPackagedConfigInfoByName(fileKey);
-    if (!packaged) co_return std::nullopt;
+    const std::optional<startup::ConfigInfo> shipped = ShippedEntry(fileKey);
+    if (!shipped) co_return std::nullopt;
     startup::Logger::Warning(fmt::format(
         "The downloaded table {} is refused, and the one the game came with is read instead: {}", file, why));
     Refused.push_back(file);
-    GameEntry::Resource()->SetTableAside(fileKey, InUse(fileKey).HashCode, why);
-    startup::ConfigInfo shipped = *packaged;
-    shipped.IsLoadReadOnly = true;
-    co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(DevicePath(shipped))));
+    const startup::ConfigInfo& entry = InUse(fileKey);
+    GameEntry::Resource()->SetTableAside(fileKey, entry.HashCode, why);
+    if (GameEntry::Resource()->TableSetAside(fileKey, entry.HashCode)) OutOfTheWay(DevicePath(entry));
+    co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(DevicePath(*shipped))));
 }
 
 base::Task<> ConfigManager::ReadEditorList() {

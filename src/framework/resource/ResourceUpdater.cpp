@@ -203,11 +203,18 @@ void ResourceUpdater::ReadVerified() {
                                 fs::file_time_type(fs::file_time_type::duration(verified[1].get<std::int64_t>()))};
 }
 
-// What is not such a record is as if nothing had been set aside.
+// What is not such a record is as if nothing had been set aside: a pack set aside is not in the installed list, and a
+// table's file is out of the way of the reader, so what such a record held is fetched again, on trial.
 void ResourceUpdater::ReadSetAside() {
-    const std::optional<base::Json> record =
-        base::TryParseJson(base::ReadFile(m_readWritePath / kSetAsideName).value_or(""));
-    if (!record || !record->is_array()) return;
+    const fs::path file = m_readWritePath / kSetAsideName;
+    const std::optional<std::string> bytes = base::ReadFile(file);
+    const std::optional<base::Json> record = base::TryParseJson(bytes.value_or(""));
+    if (!record || !record->is_array()) {
+        if (bytes)
+            base::Log(base::LogLevel::Warning, "Ignoring '{}', which is no record of versions set aside.",
+                      file.string());
+        return;
+    }
     for (const base::Json& entry : *record)
         if (entry.is_array() && entry.size() == 3 && entry[0].is_string() && entry[2].is_string()) {
             if (entry[1].is_number_integer())
@@ -249,9 +256,10 @@ std::string ResourceUpdater::SetAsideRecord() const {
     return base::WriteJson(record);
 }
 
+// On the disk before anything that it keeps away is moved, as a table's file out of the reader's way.
 void ResourceUpdater::WriteSetAside() const {
     base::Guard("noting a version set aside",
-                [&] { base::WriteFile(m_readWritePath / kSetAsideName, SetAsideRecord()); });
+                [&] { base::WriteFileDurably(m_readWritePath / kSetAsideName, SetAsideRecord()); });
 }
 
 void ResourceUpdater::SetTableAside(const std::string& name, const std::string& hashCode, const std::string& why) {

@@ -162,10 +162,15 @@ void VersionManager::Download(const File& file) {
             throw std::runtime_error("The download of '" + file->Name + "' does not have the listed CRC.");
         std::filesystem::rename(received, checked);
     };
+    // Noted before it takes its place.
+    const auto note = [this, file](const std::filesystem::path&) {
+        Installed(*file);
+        return true;
+    };
     GameEntryMain::Download()->AddFileDownload(
         LocalPath(Copy::ReadWrite, file->PlainPath()),
         TolvSettingsUtils::GetResDownLoadPath(FileUtils::Combine({Folder(), file->HashedPath()})), file, verify,
-        file->LongestDownload());
+        file->LongestDownload(), note);
 }
 
 // Null unless the event concerns this manager's running update.
@@ -177,7 +182,6 @@ VersionManager::File VersionManager::DownloadedFile(const framework::DownloadEve
 void VersionManager::OnDownloadSuccess(const framework::DownloadSuccessEventArgs& event) {
     const File file = DownloadedFile(event);
     if (!file) return;
-    Installed(*file);
     m_needUpdate.erase(file->Key());
     std::erase(m_downloading, file);
     if (m_downloading.empty()) m_onUpdated(true);

@@ -45,7 +45,9 @@ protected:
     virtual bool ListsAgree() const = 0;
     // A version of a file that was refused when read is not fetched again.
     virtual bool SetAside(const VersionedFile&) const { return false; }
-    // A file was downloaded in place of the copy before, and is in use from now on.
+    // A file is about to take the place of the copy before, and is in use from then on. It is told before the file is
+    // moved into its place, so that a kill between the two leaves a note of a file that is not there yet rather than a
+    // file that nobody noted.
     virtual void Installed(const VersionedFile&) const {}
 
     // Reads the packaged list only.
