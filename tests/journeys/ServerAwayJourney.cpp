@@ -155,15 +155,28 @@ struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
     // A player with money enough enters the hall and buys the smallest pack of diamonds up to the test payment's Pay,
     // which the line as the test has set it sees. Answers the player as the server held them before.
     backend::Player PayForDiamonds(const std::function<void()>& spoilTheLine) {
+        const backend::Player before = UpToThePay();
+        spoilTheLine();
+        driver.Tap("Pay");
+        return before;
+    }
+    backend::Player UpToThePay() {
         Give({{backend::kMoney, 10000}});
         const backend::Player before = EnterHallAsThePlayer();
         Play("tap UIStoreForm \n until form UIStoreForm \n tap Counter#0");
         ScrollTo("Pinch of Diamonds");
         Play("tap \"Pinch of Diamonds\"");
         driver.Until([] { return drive::Driver::CanTap("Pay"); }, "the test payment");
-        spoilTheLine();
-        driver.Tap("Pay");
         return before;
+    }
+    std::string KeptOrder(const backend::Player& before) {
+        const auto kept = shell::KeptOrders::OfThisGame().Of(before.main.area, id);
+        return kept.empty() ? "" : kept.front().order;
+    }
+    // Closes the game and logs in again, to the hall.
+    void LogInAfterARelaunch() {
+        driver.Relaunch();
+        Play("until procedure ProcedureLogin 60 \n login \n until procedure ProcedureMainScene 60 \n wait 3");
     }
     // The player is told that the payment is not confirmed yet, with its order to copy.
     bool ToldNotConfirmedYet(const backend::Player& before) {
@@ -420,6 +433,37 @@ TEST_P(ServerAwayGatewayJourney, APaymentAnsweredByTheGatewayIsNotConfirmedYetAn
 
 INSTANTIATE_TEST_SUITE_P(Statuses, ServerAwayGatewayJourney, testing::Values(502, 503, 504));
 
+// The player opens the test payment and closes the game without paying: the next login says once, plainly, that the
+// server has no payment for it, where every login for three days said that it was not confirmed yet. Later logins say
+// nothing more of it, and once it is old it is forgotten without a word.
+TEST_F(ServerAwayJourney, AnOrderNeverPaidIsSaidOnceToHaveBoughtNothing) {
+    const backend::Player before = UpToThePay();
+    const std::string order = KeptOrder(before);
+    ASSERT_FALSE(order.empty());
+    const std::string nothingBought = "The server has no payment for order " + order +
+                                      ", so nothing was bought. If it was paid after all, what it brings comes at a "
+                                      "later login.";
+    const auto toldOfIt = [&] { return drive::VisibleText().find(order) != std::string::npos; };
+
+    LogInAfterARelaunch();
+    driver.Until([&] { return Shows(nothingBought); }, "the word that nothing was bought", 20);
+    EXPECT_FALSE(ToldNotConfirmedYet(before));
+    Play("wait 1 \n tap OK \n wait 1");
+    EXPECT_FALSE(toldOfIt());
+
+    LogInAfterARelaunch();
+    Play("wait 5");
+    EXPECT_FALSE(toldOfIt());
+    EXPECT_EQ(KeptOrder(before), order);
+
+    driver.Sleep(73);
+    LogInAfterARelaunch();
+    Play("wait 5");
+    EXPECT_FALSE(toldOfIt());
+    EXPECT_EQ(KeptOrder(before), "");
+    EXPECT_EQ(StoredPlayer().main.jade, before.main.jade);
+}
+
 // A player who asks nothing of the server while it is away, reading the chat, stays on it, unhindered by the game's own
 // refreshes that are lost meanwhile; what they next ask of the server tells them, and takes them to the login.
 TEST_F(ServerAwayJourney, AnIdlePlayerStaysOnTheChatAndIsToldAtTheNextCommand) {
@@ -537,6 +581,32 @@ TEST_F(ServerAwayPlainJourney, AResultRefusedForAnEndedLoginStaysKeptAndCountsAf
     Play("tap Confirm \n until procedure ProcedureLogin 20");
     LogInToItsAwards();
     ExpectCountedOnce(before);
+}
+
+// Pay is tapped while the server is stopped, which carries the payment out when it wakes: the dialog that says that
+// the payment is not confirmed yet offers to copy its order or to close, where its buttons said Confirm and Cancel, and
+// the next login says that the purchase went through beside its goods, where only the goods were shown.
+TEST_F(ServerAwayPlainJourney, APaymentToAStoppedServerIsToldToHaveGoneThroughAtTheNextLogin) {
+    const backend::Player before = PayForDiamonds([&] { stopped = true; });
+    const std::string order = KeptOrder(before);
+    driver.Until([&] { return ToldNotConfirmedYet(before); }, "the word that the payment is not confirmed yet", 60);
+    Play("wait 1");
+    EXPECT_TRUE(drive::Driver::CanTap("Copy Order ID"));
+    EXPECT_FALSE(Shows("Confirm"));
+    Play("tap Close");
+    EXPECT_FALSE(ToldNotConfirmedYet(before));
+
+    Play("until procedure ProcedureLogin 90");
+    stopped = false;
+    TakenToTheLogin();
+    Play("login \n until procedure ProcedureMainScene 60");
+    TakeAward();
+    EXPECT_GT(StoredPlayer().main.jade, before.main.jade);
+    Play("until form UIDialogForm 10 \n wait 1");
+    EXPECT_TRUE(Shows("Your purchase of Pinch of Diamonds went through. Order ID: " + order));
+    Play("tap OK");
+    LogInAfterARelaunch();
+    EXPECT_EQ(drive::VisibleText().find(order), std::string::npos);
 }
 
 // Given up on the way from a run to the hall, while the hall's screens are loaded: the hall that comes next does not

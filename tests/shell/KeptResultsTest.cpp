@@ -40,9 +40,9 @@ TEST_F(KeptResultsTest, AResultStaysUntilForgottenAndThePlayerKeepsOnlyTheNewest
     EXPECT_TRUE(kept.Of(1, 7).empty());
     for (const char* run : {"a", "b", "c", "d"})
         kept.Keep(Run(run));
-    kept.Keep(Run("d", 3)); // the same run again takes its own place
+    kept.Keep(Run("c", 3)); // the same run again takes its own place, and keeps it
     EXPECT_EQ(Runs(kept.Of(1, 7)), (std::vector<std::string>{"b", "c", "d"}));
-    EXPECT_EQ(kept.Of(1, 7).back().chapter, 3);
+    EXPECT_EQ(kept.Of(1, 7)[1].chapter, 3);
     // Another player's, or the same id on another server, are their own.
     EXPECT_TRUE(kept.Of(2, 7).empty());
     EXPECT_TRUE(kept.Of(1, 8).empty());

@@ -366,7 +366,7 @@ TEST_F(PlayerRules, AResultLostAgainAndAgainIsSentAtEachLoginUntilItCountsOnce) 
 }
 
 // A kept order is asked after once at each login, and only the server's word settles it: paid, or unknown to it, it is
-// forgotten; not paid yet, it is asked after again at the next login.
+// forgotten; not paid, it is said so and asked after again at the next login.
 TEST_F(PlayerRules, AKeptOrderIsAskedAfterAtEachLoginAndSettledOnlyByTheServersWord) {
     const struct {
         base::Json reply;
@@ -376,8 +376,8 @@ TEST_F(PlayerRules, AKeptOrderIsAskedAfterAtEachLoginAndSettledOnlyByTheServersW
         {{{"status", true}, {"data", {{kDiamonds, 60}}}}, false, ""},
         {Refusal(1005), false, "The payment of order T1-1 did not reach the server, so nothing was bought."},
         {Refusal(1201), true,
-         "Your payment is not confirmed yet. What it brings arrives as soon as the server "
-         "confirms it. Order ID: T1-1"},
+         "The server has no payment for order T1-1, so nothing was bought. If it was paid after all, what it brings "
+         "comes at a later login."},
     };
     PassTheFirstRun();
     for (const auto& [reply, kept, told] : cases) {

@@ -46,6 +46,22 @@ void CloseCheckForm() {
     ui::UIExtension::CloseUI(ui::EUIFormId::UICheckPayResultForm);
 }
 
+// What a kept order that the server has confirmed since the player last heard of it is told with, beside its goods.
+std::string WentThroughWords(const shell::KeptOrder& kept) {
+    const config::StoreConfig* product = config::Tb().TbStore->GetOrDefault(kept.store);
+    const std::string of = product && !product->Describe.empty() ? " of " + product->Describe : "";
+    return fmt::format("Your purchase{} went through. Order ID: {}", of, kept.order);
+}
+
+void MarkToldUnpaid(shell::KeptOrder kept) {
+    kept.told_unpaid = true;
+    try {
+        shell::KeptOrders::OfThisGame().Keep(kept);
+    } catch (const std::exception& error) {
+        Logger::Error(fmt::format("Order {} is not marked as told: {}", kept.order, error.what()));
+    }
+}
+
 } // namespace
 
 OrderQuery::OrderQuery(std::string orderId) : m_orderId(std::move(orderId)), m_token(Game::LoginManager()->Token) {}
@@ -213,7 +229,8 @@ bool SDKBase::checkOrderSuccMap(const std::string& order) const {
 
 void SDKBase::ShowUnconfirmedOrder(const std::string& order) {
     OpenCommonDialog(fmt::format("{} Order ID: {}", kUnconfirmedWords, order),
-                     {this, [this, order] { Clipboard(order); }});
+                     {this, [this, order] { Clipboard(order); }}, {}, false, 0, {}, true, true, "Copy Order ID",
+                     "Close");
 }
 
 void SDKBase::KeepOrder(const std::string& order, int storeId) {
@@ -254,19 +271,27 @@ void SDKBase::CheckKeptOrders() {
         const auto paid = [this, kept](const Json& awards) {
             if (checkOrderSuccMap(kept.order)) return;
             setOrderSuccMap(kept.order, true);
-            shell::DataUtil::OpenUIAwardInHall(awards);
+            // The word comes once its goods have been seen, in front of whatever waits behind them.
+            shell::DataUtil::OpenUIAwardInHall(awards, {}, {this, [kept] { QueueNotice(WentThroughWords(kept)); }});
         };
         const auto notPaid = [kept](const Json& reply) {
             const int code = server::ResultCode(reply);
             const bool old = engine::Time::UtcMilliseconds() / 1000 - kept.placed > kLongestUnconfirmedSeconds;
+            // Once the player has read that nothing was bought, only a payment that arrives after all is news.
             if (code == kCodeNoSuchOrder || (code == kCodeNotPaid && old)) {
                 ForgetOrder(kept.order);
+                if (kept.told_unpaid) return;
                 return QueueNotice(fmt::format("The payment of order {} did not reach the server, so nothing was "
                                                "bought.",
                                                kept.order));
             }
-            // Lost on the way, or not paid yet: asked again at the next login.
-            if (code == kCodeNotPaid) QueueNotice(fmt::format("{} Order ID: {}", kUnconfirmedWords, kept.order));
+            // Not paid, as far as the server knows: said once, and asked after again at each login till it is old.
+            if (code == kCodeNotPaid && !kept.told_unpaid) {
+                QueueNotice(fmt::format("The server has no payment for order {}, so nothing was bought. If it was "
+                                        "paid after all, what it brings comes at a later login.",
+                                        kept.order));
+                MarkToldUnpaid(kept);
+            }
         };
         Game::WebApi()->query_order_info(kept.order, paid, notPaid);
     }

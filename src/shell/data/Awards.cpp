@@ -68,10 +68,10 @@ bool OpenUIAward(const base::Json& data, base::Action<> onClose, ui::ETitleType 
     return !awards.empty();
 }
 
-void OpenUIAwardInHall(const base::Json& data, ui::ETitleType title) {
+void OpenUIAwardInHall(const base::Json& data, ui::ETitleType title, base::Action<> onClose) {
     const AwardList awards = ParseAwardData(data);
-    if (awards.empty()) return;
-    OpenUI(EUIFormId::UIAwardForm, ui::FormData(ui::AwardData::Create(awards, {}, title)), true,
+    if (awards.empty()) return onClose();
+    OpenUI(EUIFormId::UIAwardForm, ui::FormData(ui::AwardData::Create(awards, std::move(onClose), title)), true,
            EUIFormId::UIMainBattleForm);
 }
 

@@ -82,7 +82,7 @@ std::vector<std::vector<int>> TupleToArray(const AwardList& list);
 // The popup for a reply's award list. False, with no popup, when the list is empty.
 bool OpenUIAward(const base::Json& data, base::Action<> onClose = {}, ui::ETitleType title = {});
 // The same, once the hall is up: for what a login brings of an earlier purchase or run.
-void OpenUIAwardInHall(const base::Json& data, ui::ETitleType title = {});
+void OpenUIAwardInHall(const base::Json& data, ui::ETitleType title = {}, base::Action<> onClose = {});
 // Opens the popup even for an empty list.
 void OpenUIAward(const AwardList& awards, base::Action<> onClose = {});
 // The level-up popup, which waits its turn in the hall.

@@ -78,7 +78,11 @@ void KeptRecords<Record>::Keep(const Record& record) const {
                                                 Record::kKind, record.Key().size(), record.account.size(),
                                                 kLongestText));
     std::vector<Record> records = Of(record.area, record.player);
-    std::erase_if(records, [&](const Record& kept) { return kept.Key() == record.Key(); });
+    const auto same = std::ranges::find(records, record.Key(), &Record::Key);
+    if (same != records.end()) {
+        *same = record;
+        return Write(record.area, record.player, records);
+    }
     while (records.size() >= Record::kMostPerPlayer) {
         Logger::Error(fmt::format("Kept {} of player {}: {} is dropped for a newer one", Record::kKind, record.player,
                                   records.front().Describe()));

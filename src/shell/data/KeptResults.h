@@ -49,7 +49,8 @@ struct KeptOrder {
     std::string account; ///< The login that placed it.
     int store = 0;       ///< The product.
     std::int64_t placed = 0;
-    VORLEK_FIELDS(order, area, player, account, store, placed)
+    bool told_unpaid = false; ///< The player has read that the server holds it unpaid.
+    VORLEK_FIELDS(order, area, player, account, store, placed, told_unpaid)
 
     const std::string& Key() const { return order; }
     std::string Describe() const;
