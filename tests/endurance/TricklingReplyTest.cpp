@@ -26,7 +26,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using tests::LoopbackServer;
 
-constexpr std::string_view kTip = "Request timed out. Your current network connection seems poor~";
+// What the login form says once the login has been given up, as of one lost on the way.
+constexpr std::string_view kTold = "The server did not answer. Please try again.";
 
 TEST(TricklingReplyEndurance, ALoginReplyThatTricklesInIsLetGoAndThePlayerIsToldAsOfALostOne) {
     const base::TemporaryFolder folder;
@@ -54,8 +55,8 @@ TEST(TricklingReplyEndurance, ALoginReplyThatTricklesInIsLetGoAndThePlayerIsTold
             server.Poll();
     });
 
-    // The screen is read five times a second for 50 s after the tap: the tip rises and is gone within 0.8 s.
-    std::string commands = "until form UILoginForm 60\ntap m_Btn_start\n";
+    // The login form logs the guest in by itself, and the screen is read five times a second for 50 s after.
+    std::string commands = "until form UILoginForm 60\n";
     for (int look = 0; look < 250; ++look)
         commands += "wait 0.2\ntree\n";
     base::WriteFile(script, commands + "state\n");
@@ -63,11 +64,11 @@ TEST(TricklingReplyEndurance, ALoginReplyThatTricklesInIsLetGoAndThePlayerIsTold
         tests::SpawnDrive({"--home", home.string(), "--server", server.Url(""), "--realtime"}, script, answers);
     ASSERT_NE(child, 0);
 
-    // The tip is seen when the first answer that shows it comes.
+    // The words are seen when the first answer that shows them comes.
     const Clock::time_point deadline = Clock::now() + 180s;
     std::optional<Clock::time_point> told;
     const auto look = [&] {
-        if (!told && base::ReadFile(answers).value_or("").find(kTip) != std::string::npos) told = Clock::now();
+        if (!told && base::ReadFile(answers).value_or("").find(kTold) != std::string::npos) told = Clock::now();
     };
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
@@ -86,13 +87,12 @@ TEST(TricklingReplyEndurance, ALoginReplyThatTricklesInIsLetGoAndThePlayerIsTold
     ASSERT_TRUE(asked) << "The login never reached the server";
     const std::vector<std::string> lines = base::Tokens(base::ReadFile(answers).value_or(""), "\n");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_EQ(lines.size(), 503u);
+    ASSERT_EQ(lines.size(), 502u);
     EXPECT_GT(replyBytes, 90u); // Longer than the 45 s bound would take at two bytes a second.
-    ASSERT_TRUE(told) << "The tip was never shown";
+    ASSERT_TRUE(told) << "The player was never told";
     const double seconds = std::chrono::duration<double>(*told - *asked).count();
-    std::cout << fmt::format(
-        "the tip {:.1f} s after the login was asked; its reply of {} bytes would have taken {} s\n", seconds,
-        replyBytes, replyBytes / 2);
+    std::cout << fmt::format("told {:.1f} s after the login was asked; its reply of {} bytes would have taken {} s\n",
+                             seconds, replyBytes, replyBytes / 2);
     EXPECT_LT(seconds, 45);
     EXPECT_THAT(base::ParseJson(lines.back()).at("forms").dump(), testing::HasSubstr("UILoginForm"));
     EXPECT_THAT(base::ReadFile(home / "logs/client.log").value_or(""), testing::HasSubstr("Timeout was reached"));

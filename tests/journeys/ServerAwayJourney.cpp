@@ -1,6 +1,7 @@
 // The server goes away for a while and comes back. Nothing is answered meanwhile, so the client cannot know what the
 // server holds: it says so, goes back to the login, and after the login shows the server's state.
 #include "backend/Server.h"
+#include "base/Text.h"
 #include "battle/rules/flow/BattleLogicManager.h"
 #include "engine/net/Transport.h"
 #include "engine/time/Time.h"
@@ -538,6 +539,8 @@ TEST_F(ServerAwayJourney, AfterAGiveUpTheNoticeStaysAndNoLoginIsMadeUntilThePlay
     away = false;
 }
 
+constexpr auto kNotAnswered = "The server did not answer. Please try again.";
+
 // An account of the home's own, which the login form does not log in by itself.
 struct ServerAwayPlainJourney : ServerAwayJourney {
     ServerAwayPlainJourney() : ServerAwayJourney({.client = {.sdk = app::Sdk::Plain}}) {}
@@ -607,6 +610,32 @@ TEST_F(ServerAwayPlainJourney, APaymentToAStoppedServerIsToldToHaveGoneThroughAt
     Play("tap OK");
     LogInAfterARelaunch();
     EXPECT_EQ(drive::VisibleText().find(order), std::string::npos);
+}
+
+// START while the server is stopped: the sign of the wait comes at once and stays, and when the login is given up,
+// words say that the server did not answer and that the player may try again, where the login form stood alone for
+// half a minute and its toast of the failure went unseen. Once the server is back, START logs in.
+TEST_F(ServerAwayPlainJourney, ALoginToAStoppedServerShowsItsWaitAndSaysWhenItIsGivenUp) {
+    Play("until procedure ProcedureLogin 60 \n wait 1");
+    stopped = true;
+    driver.Tap("m_Btn_start");
+    driver.Until([] { return drive::Driver::HasForm("UILoadingOneForm"); }, "the sign of the wait", 2.4f);
+    EXPECT_TRUE(Shows("Logging in…"));
+    for (float waited = 0; !Shows(kNotAnswered); waited += 0.5f) {
+        ASSERT_LT(waited, 40) << "nothing said";
+        ASSERT_TRUE(IsOpen("UILoadingOneForm")) << "the sign went at " << waited << " s, with nothing said";
+        driver.Wait(0.5f);
+    }
+    EXPECT_FALSE(IsOpen("UILoadingOneForm"));
+    // Said once: neither the transport's giving up nor the toast of a failure tells it again.
+    Play("tap OK");
+    for (float waited = 0; waited < 10; waited += 0.5f, driver.Wait(0.5f))
+        ASSERT_THAT(Toasts(), testing::IsEmpty()) << waited;
+    EXPECT_FALSE(Shows(kNotAnswered));
+
+    stopped = false;
+    // A new player's first run.
+    Play("tap m_Btn_start \n until procedure ProcedureBattle 90");
 }
 
 // Given up on the way from a run to the hall, while the hall's screens are loaded: the hall that comes next does not

@@ -219,7 +219,8 @@ void HttpRequestManager::Compensate(CompensateStatus status) {
         status.api = kCompensateApi;
         Post(std::move(status), "");
     }
-    if (!status.background)
+    // A command sent with nobody logged in is one of the login's, whose form tells the player of its failure.
+    if (!status.background && !status.token.empty())
         ui::UIExtension::OpenTips("Request timed out. Your current network connection seems poor~", true);
 }
 

@@ -50,14 +50,22 @@ void LoginManager::Login(Callback success, Callback failure) {
     // Whatever the login screen had to tell has been shown by now, and the player has asked.
     m_notice.clear();
     m_waitsForThePlayer = false;
+    m_unanswered = false;
     const auto onAnswer = [=, this](const std::string& accessToken, const std::string& code) {
         if (platform::SDKManager::IsSDKEnv())
-            LoginWithPublisher(accessToken, code, success, failure);
+            LoginWithPublisher(accessToken, code, success, ServerFailure(failure));
         else
-            LoginPlain(success, failure);
+            LoginPlain(success, ServerFailure(failure));
     };
     CustomGameEntry::SDKManager()->SDK()->PreLogin({this, onAnswer},
                                                    [failure](const std::string& error) { failure(error); });
+}
+
+LoginManager::Callback LoginManager::ServerFailure(Callback failure) {
+    return {this, [this, failure](const base::Json& reply) {
+                m_unanswered = !base::FindMember(reply, "status");
+                failure(reply);
+            }};
 }
 
 void LoginManager::LoginWithPublisher(const std::string& accessToken, const std::string& code, Callback success,

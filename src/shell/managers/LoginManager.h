@@ -18,6 +18,9 @@ public:
     bool IsLogin() const { return !Token.empty(); }
     // Asks the platform who is playing, then logs that account in to the chosen server.
     void Login(Callback success, Callback failure);
+    // Whether the latest login failed for want of an answer from the server: lost on the way, given up, or answered by
+    // a gateway in front of it. Not for the platform's refusal nor the server's.
+    bool LoginUnanswered() const { return m_unanswered; }
     // Logs out of the game and, if asked, of the platform first. A notice, if given, is shown over the login screen,
     // and the login screen then waits for the player to log in again rather than doing so by itself.
     void LoginOut(bool sdkLogout = false, std::string notice = {});
@@ -45,9 +48,12 @@ private:
     void LoginWithPublisher(const std::string& accessToken, const std::string& code, Callback success,
                             Callback failure);
     void LoginPlain(Callback success, Callback failure);
+    // The failure of a command of the login, passed on as it came once it is known whether the server answered.
+    Callback ServerFailure(Callback failure);
 
     std::string m_notice;
     bool m_waitsForThePlayer = false;
+    bool m_unanswered = false;
 };
 
 } // namespace shell

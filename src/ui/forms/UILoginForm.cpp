@@ -27,6 +27,10 @@ using UIExtension::OpenTips;
 constexpr int kServerFull = 1;
 constexpr int kRoleEntersGame = 2;
 
+// The wait for the login, beside the others that the player may wait for.
+constexpr std::string_view kLoginWait = "login";
+constexpr auto kNotAnswered = "The server did not answer. Please try again.";
+
 // Says so if it is not.
 bool IsSdkReady() {
     const bool ready = !SDKManager::IsSDKEnv() || Game::SDKManager()->SDK()->IsLoginFlowReady();
@@ -56,6 +60,14 @@ void UILoginForm::OnOpen(const base::Any& userData) {
     startup::GameEntry::Resource()->EndTrial();
     InitServerData();
     TryAutoLoginInSdkEnv();
+}
+
+void UILoginForm::OnClose(bool isShutdown, const base::Any& userData) {
+    UIFixBaseForm::OnClose(isShutdown, userData);
+    // An outcome that comes after the form has gone has nobody to tell.
+    ++m_attempt;
+    _isLoginInProgress = false;
+    UIExtension::ReleaseWaitSign(kLoginWait);
 }
 
 void UILoginForm::Btn_startEvent() {
@@ -110,18 +122,31 @@ void UILoginForm::DoLogin() {
     if (_isLoginInProgress) return OpenTips("Logging In, Please Wait");
     if (!IsSdkReady()) return;
     _isLoginInProgress = true;
-    Game::LoginManager()->Login({this, &UILoginForm::OnLoginSucceeded}, {this, &UILoginForm::OnLoginFailed});
+    // The login may take as long as the transport waits for a server that does not answer.
+    UIExtension::HoldWaitSign(kLoginWait, "Logging in…");
+    const int attempt = ++m_attempt;
+    Game::LoginManager()->Login({this, [this, attempt](const base::Json& reply) { OnLoginSucceeded(attempt, reply); }},
+                                {this, [this, attempt] { OnLoginFailed(attempt); }});
 }
 
-void UILoginForm::OnLoginSucceeded(const base::Json& reply) {
+bool UILoginForm::EndsTheAttempt(int attempt) {
+    if (attempt != m_attempt || !_isLoginInProgress) return false;
     _isLoginInProgress = false;
+    UIExtension::ReleaseWaitSign(kLoginWait);
+    return true;
+}
+
+void UILoginForm::OnLoginSucceeded(int attempt, const base::Json& reply) {
+    if (!EndsTheAttempt(attempt)) return;
     server::Hall().Init(reply);
     if (SDKManager::IsSDKEnv()) Game::SDKManager()->SDK()->SubmitRoleData(kRoleEntersGame);
     Game::AntiAddictionManager()->InitAndShowLoginTips({this, &UILoginForm::OnPlayChecked});
 }
 
-void UILoginForm::OnLoginFailed() {
-    _isLoginInProgress = false;
+void UILoginForm::OnLoginFailed(int attempt) {
+    if (!EndsTheAttempt(attempt)) return;
+    // A notice, which stays until it is read: the player may have looked away during the long wait.
+    if (Game::LoginManager()->LoginUnanswered()) return UIExtension::OpenNotice(kNotAnswered);
     OpenTips("Login Failed");
 }
 

@@ -29,6 +29,7 @@ public:
 protected:
     void OnInit(const base::Any& userData) override;
     void OnOpen(const base::Any& userData) override;
+    void OnClose(bool isShutdown, const base::Any& userData) override;
 
 private:
     void TypeDigit(int digit);
@@ -36,11 +37,15 @@ private:
     void UpdateUiByServersData(const server::Servers& shown);
     void TryAutoLoginInSdkEnv();
     void DoLogin();
-    void OnLoginSucceeded(const base::Json& reply);
-    void OnLoginFailed();
+    // Each is heard once, and only for the latest attempt: the transport reports a lost login again as it gives up.
+    void OnLoginSucceeded(int attempt, const base::Json& reply);
+    void OnLoginFailed(int attempt);
+    // Whether the outcome is that of the attempt under way, which it then ends.
+    bool EndsTheAttempt(int attempt);
     void OnPlayChecked(bool allowed);
 
     bool _isLoginInProgress = false;
+    int m_attempt = 0;
     bool m_hasServer = false;
 };
 
