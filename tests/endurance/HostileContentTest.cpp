@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "config/table/ConfigByteBuffer.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
 #include "framework/resource/Archive.h"
 #include "framework/resource/ResourceList.h"
 #include "tests/endurance/Forward.h"
@@ -257,6 +258,16 @@ std::string Bordered(std::string_view baked, int border) {
     return bordered + std::string(baked.substr(baked.find('\n')));
 }
 
+// A baked sprite that claims `units` a side, with its own pixels, pivot and border.
+std::string AtTheSize(std::string_view baked, float units) {
+    std::vector<std::string> head = base::Tokens(std::string(baked.substr(0, baked.find('\n'))), " ");
+    head[3] = head[4] = fmt::format("{}", units);
+    std::string sized;
+    for (const std::string& word : head)
+        sized += (sized.empty() ? "" : " ") + word;
+    return sized + std::string(baked.substr(baked.find('\n')));
+}
+
 // How much of a picture its commonest colour covers: the background where no art is drawn.
 double CommonestShare(const std::filesystem::path& picture) {
     const std::optional<engine::Bitmap> pixels = engine::Bitmap::Decode(base::ReadFile(picture).value_or(""));
@@ -497,6 +508,43 @@ TEST(HostileContentEndurance, ArtRightlyMadeDrawsAsBeforeThroughTheSameLaunch) {
     EXPECT_EQ(run.state.at("missing_assets"), base::Json::array());
     EXPECT_LT(run.background, 0.2);
     EXPECT_THAT(run.log, testing::Not(testing::HasSubstr("more than the engine draws")));
+}
+
+// Every sprite of the art pack, rightly listed, drawn at the largest size that a sprite may claim, 16,384 units a side,
+// with its own pixels, to a new player with a server of their own: the update is installed, and at its launch and the
+// next the tutorial's run starts and plays, small, and no picture or second of play takes long. Each picture is copied
+// only as far as it is in view, and no more than the texture cache holds at once, where each was copied as large as the
+// screen or larger and the launch grew past 200 MiB before the run began.
+TEST(HostileContentEndurance, ArtDrawnAtTheLargestSizeASpriteMayClaimPlaysTheFirstRunSmall) {
+    const base::TemporaryFolder folder;
+    const app::LocalServer local(folder.Path() / "server");
+    const unsigned short port = tests::Peer::PortOf(local.Address());
+    LoopbackServer server;
+    ServeArt(server,
+             [](std::string_view, std::string_view baked) { return AtTheSize(baked, engine::Sprite::kLargestSize); });
+    // The game's requests, and the content that is not the update's, go on to the player's server.
+    server.OnEveryOther([port](const engine::HttpRequest& request) { return tests::Forward(port, request); });
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the launch that installs it" : "the next launch");
+        std::vector<std::string> commands;
+        if (first) {
+            AddPlaying(commands, folder.Path(), 3);
+            commands.push_back("tap m_Btn_Sure");
+        }
+        commands.insert(commands.end(), {"login", "until procedure ProcedureBattle 60"});
+        AddPlaying(commands, folder.Path(), tests::ShortOrLong(8, 40));
+        commands.push_back("state");
+        const Played played = PlayThrough(server, folder.Path(), commands, 120, kArtBound);
+
+        EXPECT_TRUE(WIFEXITED(played.watched.status) && WEXITSTATUS(played.watched.status) == 0);
+        EXPECT_LT(played.watched.most, kArtBound);
+        EXPECT_LT(played.longest, 1.5);
+        ASSERT_TRUE(played.state.is_object());
+        EXPECT_EQ(played.state.at("procedure"), "ProcedureBattle");
+        EXPECT_GT(played.state.at("run").value("meters", 0), 0) << "the run goes on";
+        EXPECT_EQ(played.state.at("exceptions"), 0);
+        EXPECT_THAT(played.log, testing::Not(testing::HasSubstr("more than the engine draws")));
+    }
 }
 
 // Sets variables of the environment for the programs started while it lives.

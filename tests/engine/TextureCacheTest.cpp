@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Surface.h"
+#include "tests/support/Bombs.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -120,9 +122,10 @@ TEST_F(TextureCacheTest, UnpackedSpritesStayWithinTheBudget) {
 
 // A frame that asks for more new textures than it may make gets the first of them, and the rest in the frames after.
 TEST_F(TextureCacheTest, AFrameThatAsksForMoreThanItMayMakeGetsTheRestInTheNext) {
-    // Each takes 6.4 KB unpacked and as large a texture: nine of them fit in a frame's share, three budgets.
+    // Each takes 6.4 KB unpacked and as large a texture: nine of them fit in a frame's share, three budgets, and
+    // eighteen textures in what the cache may hold.
     std::vector<SpritePtr> many;
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 18; ++i)
         many.push_back(Claimed(40, 0xFF000000 | static_cast<std::uint32_t>(i + 1)));
     cache.EndFrame(kBudget);
     std::vector<int> madeEachFrame;
@@ -139,7 +142,107 @@ TEST_F(TextureCacheTest, AFrameThatAsksForMoreThanItMayMakeGetsTheRestInTheNext)
         EXPECT_EQ(cache.Deferred(), made < many.size());
         cache.EndFrame(kBudget);
     }
-    EXPECT_THAT(madeEachFrame, testing::ElementsAre(9, 9, 9, 3));
+    EXPECT_THAT(madeEachFrame, testing::ElementsAre(9, 9));
+}
+
+// A screen that draws more at once than the cache may hold gets what fits, the pictures it has not drawn lately going
+// first, and the rest are left out rather than deferred, as no later frame would have room for them either.
+TEST_F(TextureCacheTest, AFrameThatDrawsMoreThanTheCacheMayHoldLeavesTheRestOut) {
+    constexpr std::size_t kMost = TextureCache::kMostHeldBudgets * kBudget;
+    // Each nearly a budget's worth, made from a small picture, so that a frame may make three and the cache hold three.
+    std::vector<SpritePtr> many;
+    for (int i = 0; i < 8; ++i)
+        many.push_back(Claimed(10, 0xFF000000 | static_cast<std::uint32_t>(i + 1)));
+    const auto draw = [&](std::size_t first, std::size_t last) {
+        int drawn = 0;
+        for (std::size_t i = first; i <= last; ++i)
+            drawn +=
+                !cache.Get(*many[i], {.part = {0, 0, 10, 10}, .width = 95, .height = 95}, TextureCache::Form::Pixels)
+                     .pixels.Empty();
+        return drawn;
+    };
+    cache.EndFrame(kBudget);
+    EXPECT_EQ(draw(0, 2), 3);
+    cache.EndFrame(kBudget);
+    // The three of the last frame stay for it, but those past what the cache holds are left out.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(draw(0, 7), 3) << frame;
+        EXPECT_FALSE(cache.Deferred());
+        EXPECT_LE(cache.Bytes(), kMost);
+        cache.EndFrame(kBudget);
+    }
+    // Those not drawn in this frame make room.
+    EXPECT_EQ(draw(5, 7), 3);
+    EXPECT_LE(cache.Bytes(), kMost);
+}
+
+// A surface of 200 x 300 and a picture of red and blue halves drawn so that they meet in its middle, at the largest
+// size that a sprite may claim: upright, mirrored, turned a little, flashing, and as a slice of its middle. A fine one
+// is drawn as at the screen's own size; a coarse one, a few of whose pixels cover the screen, too, and neither costs
+// more than a copy of what is in view, where the coarse one had the renderer scale it whole, 4 GiB, past the screen.
+TEST(FarLargerThanTheScreen, APictureIsCopiedOnlyAsFarAsItIsInView) {
+    const auto halves = [](int width, int height) {
+        Bitmap bitmap(width, height, 0xFFFF0000);
+        bitmap.Blend({width / 2, height, 0xFF0000FF}, width / 2, 0);
+        return Sprite::FromBitmap(bitmap);
+    };
+    // Fine enough across that the filter mixes the halves over a few pixels only.
+    const SpritePtr fine = halves(2048, 32), coarse = halves(16, 16);
+    constexpr float kSide = Sprite::kLargestSize;
+    const base::Vec2 middle{100, 150};
+    const struct {
+        const char* what;
+        float degrees;
+        bool mirrored;
+        float flash;
+        // Of the picture's width and height.
+        base::Rect part;
+    } cases[] = {
+        {"upright", 0, false, 0, {0, 0, 1, 1}},
+        {"mirrored", 0, true, 0, {0, 0, 1, 1}},
+        {"turned", 4, false, 0, {0, 0, 1, 1}},
+        {"flashing", 0, false, 0.1f, {0, 0, 1, 1}},
+        {"a slice", 0, false, 0, {0.25f, 0.25f, 0.5f, 0.5f}},
+    };
+    for (const auto& drawn : cases) {
+        SCOPED_TRACE(drawn.what);
+        const base::Vec2 across = base::Rotated({kSide, 0}, drawn.degrees) * (drawn.mirrored ? -1.0f : 1.0f);
+        const base::Vec2 down = base::Rotated({0, kSide}, drawn.degrees);
+        const auto draw = [&](const Sprite& sprite, Bitmap& target) {
+            Surface surface(target);
+            const base::Vec2 pixels(sprite.Info().pixelWidth, sprite.Info().pixelHeight);
+            const PixelRect part{static_cast<int>(drawn.part.x * pixels.x), static_cast<int>(drawn.part.y * pixels.y),
+                                 static_cast<int>(drawn.part.width * pixels.x),
+                                 static_cast<int>(drawn.part.height * pixels.y)};
+            for (int frame = 0; frame < 3; ++frame) {
+                surface.Clear({0, 0, 0, 1});
+                surface.SetClip({0, 0, 200, 300});
+                surface.Draw(sprite, part, {across, down, middle - across / 2.0f - down / 2.0f}, {.flash = drawn.flash},
+                             false);
+                surface.EndFrame();
+            }
+            // The part in view, and the rest of a step of the window on each side at most.
+            EXPECT_LE(surface.TextureBytes(), std::size_t{200 + 128} * (300 + 128) * 4);
+        };
+
+        Bitmap target(200, 300);
+        draw(*fine, target);
+        // Which of red and blue the pixel mostly is; a flash washes both a little.
+        const auto hue = [&](int x, int y) {
+            const std::uint32_t pixel = target.At(x, y);
+            const std::uint32_t red = pixel >> 16 & 255, blue = pixel & 255;
+            return red > 200 && blue < 80 ? 'r' : blue > 200 && red < 80 ? 'b' : '?';
+        };
+        for (const int y : {20, 150, 280}) {
+            EXPECT_EQ(hue(40, y), drawn.mirrored ? 'b' : 'r') << y;
+            EXPECT_EQ(hue(160, y), drawn.mirrored ? 'r' : 'b') << y;
+        }
+
+        tests::ResetPeakResident();
+        const std::int64_t before = tests::PeakResident();
+        draw(*coarse, target);
+        EXPECT_LT(tests::PeakResident() - before, std::int64_t{32} << 20);
+    }
 }
 
 } // namespace

@@ -447,6 +447,72 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
     return step.Resized(newWidth, newHeight);
 }
 
+namespace {
+
+// Where the centre of each pixel of a window along one axis samples a picture `from` long resized to `to`, in pixels
+// of what `from` was first reduced to, `reduced` long, starting at pixel `start`: whole pixels and a 256th between
+// each and the next.
+std::vector<std::pair<int, int>> Samples(int window, int windowLength, int from, int to, int start, int length,
+                                         int reduced) {
+    std::vector<std::pair<int, int>> samples;
+    samples.reserve(static_cast<std::size_t>(windowLength));
+    const double scale = static_cast<double>(from) / to, toReduced = static_cast<double>(reduced) / length;
+    for (int i = window; i < window + windowLength; ++i) {
+        const double at = ((i + 0.5) * scale - start) * toReduced - 0.5;
+        const double held = std::clamp(at, 0.0, static_cast<double>(reduced - 1));
+        const int whole = static_cast<int>(held);
+        samples.emplace_back(whole, static_cast<int>((held - whole) * 256));
+    }
+    return samples;
+}
+
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b, int weight) {
+    std::uint32_t mixed = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto x = static_cast<int>(a >> shift & 255), y = static_cast<int>(b >> shift & 255);
+        mixed |= static_cast<std::uint32_t>(x + ((y - x) * weight >> 8)) << shift;
+    }
+    return mixed;
+}
+
+} // namespace
+
+Bitmap Bitmap::Resized(int newWidth, int newHeight, PixelRect window) const {
+    window.width = std::min(window.x + window.width, newWidth) - std::max(window.x, 0);
+    window.height = std::min(window.y + window.height, newHeight) - std::max(window.y, 0);
+    window.x = std::max(window.x, 0);
+    window.y = std::max(window.y, 0);
+    if (window.Empty()) return {};
+    if (window == PixelRect{0, 0, newWidth, newHeight}) return Resized(newWidth, newHeight);
+    Bitmap result(window.width, window.height);
+    if (Empty()) return result;
+    // The pixels that the window samples, with one to spare on each side for the filter, reduced first along an axis
+    // that gets smaller, as a whole picture is, so that each pixel of the window then mixes two.
+    const auto span = [](int start, int length, int from, int to) {
+        const auto first = static_cast<int>(std::floor(static_cast<double>(start) * from / to)) - 1;
+        const auto last = static_cast<int>(std::ceil(static_cast<double>(start + length) * from / to)) + 1;
+        return std::pair{std::max(first, 0), std::min(last, from) - std::max(first, 0)};
+    };
+    const auto [left, across] = span(window.x, window.width, width, newWidth);
+    const auto [top, down] = span(window.y, window.height, height, newHeight);
+    const int reducedAcross = newWidth < width ? std::max(1, across * newWidth / width) : across;
+    const int reducedDown = newHeight < height ? std::max(1, down * newHeight / height) : down;
+    const Bitmap reduced = Cropped({left, top, across, down}).Resized(reducedAcross, reducedDown);
+    const auto columns = Samples(window.x, window.width, width, newWidth, left, across, reducedAcross);
+    const auto rows = Samples(window.y, window.height, height, newHeight, top, down, reducedDown);
+    for (int y = 0; y < window.height; ++y) {
+        const auto [row, below] = rows[static_cast<std::size_t>(y)];
+        const int next = std::min(row + 1, reduced.height - 1);
+        for (int x = 0; x < window.width; ++x) {
+            const auto [column, right] = columns[static_cast<std::size_t>(x)];
+            const int beside = std::min(column + 1, reduced.width - 1);
+            result.At(x, y) = Mix(Mix(reduced.At(column, row), reduced.At(beside, row), right),
+                                  Mix(reduced.At(column, next), reduced.At(beside, next), right), below);
+        }
+    }
+    return result;
+}
+
 void Bitmap::Flip(bool horizontally, bool vertically) {
     if (vertically) std::ranges::reverse(pixels); // Which mirrors each row as well.
     if (horizontally == vertically) return;

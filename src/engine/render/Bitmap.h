@@ -71,6 +71,9 @@ struct Bitmap {
     Bitmap Cropped(PixelRect part) const;
     // Smoothly, whether larger or smaller.
     Bitmap Resized(int newWidth, int newHeight) const;
+    // Only `window` of the picture resized to that size, which may be far larger than any window: what a picture
+    // much larger than the screen shows of itself. Nothing outside the window is made.
+    Bitmap Resized(int newWidth, int newHeight, PixelRect window) const;
     void Flip(bool horizontally, bool vertically);
     // Lays `top` over this picture with its top left corner at (x, y).
     void Blend(const Bitmap& top, int x, int y);

@@ -157,6 +157,19 @@ Rect Reach(const Affine& placement) {
     return Rect::FromCorners(glm::min(placed.Min(), middle - half), glm::max(placed.Max(), middle + half));
 }
 
+// A window of a copy too large for the screen grows to whole steps of this many pixels, so that a picture that moves
+// needs a new one only every so often.
+constexpr int kWindowStep = 64;
+
+// `shown`, grown to whole steps within the copy.
+PixelRect Gridded(const PixelRect& shown, int width, int height) {
+    const auto down = [](int value) { return value / kWindowStep * kWindowStep; };
+    const int x = down(std::max(shown.x, 0)), y = down(std::max(shown.y, 0));
+    const int right = std::min(down(shown.x + shown.width + kWindowStep - 1), width);
+    const int bottom = std::min(down(shown.y + shown.height + kWindowStep - 1), height);
+    return {x, y, right - x, bottom - y};
+}
+
 bool operator==(const Paint& a, const Paint& b) {
     return a.color == b.color && a.flash == b.flash && a.burn == b.burn && a.grey == b.grey &&
            a.additive == b.additive && a.flipX == b.flipX && a.flipY == b.flipY && a.visible == b.visible;
@@ -326,6 +339,7 @@ void Merge(std::vector<PixelRect>& places) {
 void Surface::EndFrame() {
     PixelRect whole{0, 0, 0, 0};
     SDL_GetRendererOutputSize(m_renderer, &whole.width, &whole.height);
+    m_output = whole;
     const bool redrawAll =
         m_redrawAll || !m_keepsPixels || m_frame.background != m_last.background || m_frame.viewport != m_last.viewport;
     m_redrawAll = false;
@@ -491,34 +505,22 @@ void Surface::PaintSprite(const Sprite& sprite, const PixelRect& part, Affine pl
     if (size.x < 0.5f || size.y < 0.5f) return;
 
     TextureCache::Recipe recipe = RecipeFor(part, paint);
-    if (m_software && std::max(size.x, size.y) < 3.0f * static_cast<float>(m_viewport.height) &&
-        size.x * size.y < 3 * ToRect(m_viewport).width * ToRect(m_viewport).height) {
+    if (m_software) {
         recipe.width = Nearest(size.x);
         recipe.height = Nearest(size.y);
         return Copy(sprite, recipe, placement, paint, abuts);
     }
-    if (m_software && DrawOversized(sprite, part, placement, paint)) return;
     recipe.width = HalvedToward(part.width, size.x);
     recipe.height = HalvedToward(part.height, size.y);
     if (SDL_Texture* texture = Prepare(sprite, recipe, paint)) DrawQuad(texture, placement, paint);
 }
 
-// A picture much larger than the screen would be too large to scale whole, so only the pixels in view are drawn.
-bool Surface::DrawOversized(const Sprite& sprite, const PixelRect& part, const Affine& placement, const Paint& paint) {
-    const Vec2 pixels = ToRect(part).Size();
-    const Rect inView = placement.Inverse().Bounds(ToRect(m_clip)).Intersection(paint.visible);
-    if (inView.IsEmpty()) return true;
-    const Rect kept = Rect::FromCorners(glm::floor(inView.Min() * pixels), glm::ceil(inView.Max() * pixels));
-    PixelRect smaller = Snap(kept.Intersection({0, 0, pixels.x, pixels.y}));
-    if (smaller.width * smaller.height > part.width * part.height * 3 / 4) return false;
+bool Surface::FitsTheScreen(const TextureCache::Recipe& recipe) const {
+    return recipe.width <= std::max(m_output.width, 1) && recipe.height <= std::max(m_output.height, 1);
+}
 
-    const Affine cut = Placing(Rect::FromCorners(ToRect(smaller).Min() / pixels, ToRect(smaller).Max() / pixels));
-    Paint cutPaint = paint;
-    cutPaint.visible = cut.Inverse().Bounds(paint.visible).Intersection(kUnitSquare);
-    smaller.x = part.x + (paint.flipX ? part.width - smaller.x - smaller.width : smaller.x);
-    smaller.y = part.y + (paint.flipY ? part.height - smaller.y - smaller.height : smaller.y);
-    PaintSprite(sprite, smaller, placement * cut, cutPaint, true);
-    return true;
+PixelRect Surface::InView() const {
+    return Intersect(m_clip, m_output);
 }
 
 SDL_Texture* Surface::Prepare(const Sprite& sprite, const TextureCache::Recipe& recipe, const Paint& paint) {
@@ -548,15 +550,26 @@ void Surface::Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affi
         return;
 
     const Vec2 size(recipe.width, recipe.height);
-    const SDL_Rect source = ToSdl(Snap(Placing({0, 0, size.x, size.y}).Bounds(paint.visible)));
-    SDL_Texture* texture = SDL_RectEmpty(&source) ? nullptr : Prepare(sprite, recipe, paint);
+    PixelRect shown = Snap(Placing({0, 0, size.x, size.y}).Bounds(paint.visible));
+    const bool upright = IsUpright(placement);
+    const base::Vec2i at{Nearest(placement.origin.x), Nearest(placement.origin.y)};
+    if (!FitsTheScreen(recipe)) {
+        // Turned, it could not be drawn here, and a turned copy that large is what the renderer must not make.
+        if (!upright) return;
+        const PixelRect inView = InView();
+        shown = Intersect(shown, {inView.x - at.x, inView.y - at.y, inView.width, inView.height});
+        recipe.window = Gridded(shown, recipe.width, recipe.height);
+    }
+    SDL_Texture* texture = shown.Empty() ? nullptr : Prepare(sprite, recipe, paint);
     if (!texture) return;
     SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
     SDL_SetTextureAlphaMod(texture, modulation.a);
+    SDL_Rect source = ToSdl(shown);
+    source.x -= recipe.window.x;
+    source.y -= recipe.window.y;
 
-    if (IsUpright(placement)) {
-        const SDL_Rect target{Nearest(placement.origin.x) + source.x, Nearest(placement.origin.y) + source.y, source.w,
-                              source.h};
+    if (upright) {
+        const SDL_Rect target{at.x + shown.x, at.y + shown.y, source.w, source.h};
         SDL_RenderCopy(m_renderer, texture, &source, &target);
         return;
     }
@@ -580,20 +593,30 @@ bool Surface::CopyTurned(const Sprite& sprite, TextureCache::Recipe recipe, cons
     if (recipe.burn == 0) turned.flash = std::exchange(recipe.flash, 0) * 255 / TextureCache::kEffectSteps;
 
     const Vec2 size(recipe.width, recipe.height);
-    const PixelRect part = Snap(Placing({0, 0, size.x, size.y}).Bounds(paint.visible));
+    PixelRect part = Snap(Placing({0, 0, size.x, size.y}).Bounds(paint.visible));
     if (part.Empty()) return true;
-    const TextureCache::Texture& texture = m_textures->Get(sprite, recipe, TextureCache::Form::Pixels);
-    if (texture.pixels.Empty()) return true;
-    turned.blending = paint.additive                              ? Blending::Add
-                      : texture.opaque && modulation >> 24 == 255 ? Blending::Copy
-                                                                  : Blending::Over;
-
     // Square corners, as the renderer draws a turned picture, and the middle of what is shown where it belongs.
     const Vec2 across = placement.xAxis;
     const Vec2 down = Vec2(-across.y, across.x) * (glm::length(placement.yAxis) / glm::length(across));
     const Vec2 middle = paint.visible.Center();
     const Affine square{across, down, placement.Point(middle) - across * middle.x - down * middle.y};
-    const Affine toTarget = square * Affine::From({0, 0}, 0, 1.0f / size);
+    Affine toTarget = square * Affine::From({0, 0}, 0, 1.0f / size);
+    if (!FitsTheScreen(recipe)) {
+        // The copy is made of what lies in view, with a pixel to spare round it for the filter.
+        const Rect inView = toTarget.Inverse().Bounds(ToRect(InView()));
+        part = Intersect(part, Touched(inView, {0, 0, recipe.width, recipe.height}));
+        if (part.Empty()) return true;
+        recipe.window = Gridded(part, recipe.width, recipe.height);
+        part.x -= recipe.window.x;
+        part.y -= recipe.window.y;
+        toTarget = toTarget *
+                   Affine::From({static_cast<float>(recipe.window.x), static_cast<float>(recipe.window.y)}, 0, {1, 1});
+    }
+    const TextureCache::Texture& texture = m_textures->Get(sprite, recipe, TextureCache::Form::Pixels);
+    if (texture.pixels.Empty()) return true;
+    turned.blending = paint.additive                              ? Blending::Add
+                      : texture.opaque && modulation >> 24 == 255 ? Blending::Copy
+                                                                  : Blending::Over;
 
     SDL_RenderFlush(m_renderer);
     DrawTurned({static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4}, m_pixelClip,

@@ -43,6 +43,8 @@ public:
     const std::vector<PixelRect>& Changed() const { return m_changed; }
     // Whether the last frame deferred pictures that it had too many new ones to make: the next frame draws them.
     bool Deferred() const { return m_deferred; }
+    // What the copies of the pictures drawn hold.
+    std::size_t TextureBytes() const { return m_textures->Bytes(); }
 
     // In these, `placement` takes the unit square, x right and y down, to where the thing is drawn.
     bool IsCulled(const Affine& placement) const;
@@ -77,7 +79,11 @@ private:
     void PaintSprite(const Sprite& sprite, const PixelRect& part, Affine placement, Paint paint, bool abuts);
     void PaintTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite,
                         const Paint& paint);
-    bool DrawOversized(const Sprite& sprite, const PixelRect& part, const Affine& placement, const Paint& paint);
+    // Whether a copy of the picture at that size is no larger than the screen. One that is larger is made only as far
+    // as it is in view, so that no copy is ever larger than the screen, whatever size a picture claims.
+    bool FitsTheScreen(const TextureCache::Recipe& recipe) const;
+    // Where this operation may draw on the screen.
+    PixelRect InView() const;
     void Copy(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint,
               bool abuts);
     bool CopyTurned(const Sprite& sprite, TextureCache::Recipe recipe, const Affine& placement, const Paint& paint,
@@ -92,6 +98,8 @@ private:
     bool m_software = true;
     PixelRect m_viewport;
     PixelRect m_clip;
+    // The renderer's whole output, as of the frame being drawn.
+    PixelRect m_output;
     // Where pixels may be written while a frame is drawn: the clip, and within it the place being drawn again.
     PixelRect m_pixelClip;
     std::unique_ptr<TextureCache> m_textures;

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
@@ -7,6 +8,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -89,18 +91,39 @@ std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
     const Recipe& recipe = key.recipe;
     std::size_t hash = key.sprite;
     for (const int each : {recipe.part.x, recipe.part.y, recipe.width, recipe.height, static_cast<int>(recipe.tint),
-                           recipe.flash * kEffectSteps + recipe.burn})
+                           recipe.flash * kEffectSteps + recipe.burn, recipe.window.x, recipe.window.y})
         hash = hash * 1000003 + static_cast<unsigned>(each);
     return hash;
 }
 
 bool TextureCache::Defers(const Sprite& sprite, const Recipe& recipe) {
-    std::size_t work = PixelBytes(recipe.width, recipe.height);
+    std::size_t work = PixelBytes(recipe.MadeWidth(), recipe.MadeHeight());
     if (!m_sources.contains(sprite.Id())) work += PixelBytes(sprite.Info().pixelWidth, sprite.Info().pixelHeight);
     if (m_newTextureBytes > 0 && m_newTextureBytes + work > kNewTextureBudgetsPerFrame * m_budget)
         return m_deferred = true;
     m_newTextureBytes += work;
     return false;
+}
+
+bool TextureCache::Overflows(std::size_t bytes) {
+    const std::size_t most = kMostHeldBudgets * m_budget;
+    if (m_bytes + bytes <= most) return false;
+    std::vector<decltype(m_textures)::iterator> idle;
+    for (auto entry = m_textures.begin(); entry != m_textures.end(); ++entry)
+        if (entry->second.lastUsed != m_frame) idle.push_back(entry);
+    std::ranges::stable_sort(idle, {}, [](const auto& entry) { return entry->second.lastUsed; });
+    for (const auto& entry : idle) {
+        if (m_bytes + bytes <= most) return false;
+        m_bytes -= entry->second.bytes;
+        m_textures.erase(entry);
+    }
+    if (m_bytes + bytes <= most) return false;
+    if (!std::exchange(m_toldOfOverflow, true))
+        base::Log(base::LogLevel::Warning,
+                  "The screen draws more pictures at once than the {} MiB that the engine holds for them: those past "
+                  "it are left out",
+                  most >> 20);
+    return true;
 }
 
 void TextureCache::MakeRoomForSource(std::uint64_t keep, std::size_t more) {
@@ -131,9 +154,19 @@ Bitmap TextureCache::Prepare(const Sprite& sprite, const Recipe& recipe) {
     source->second.lastUsedAt = Now();
 
     const Bitmap& whole = source->second.pixels;
-    Bitmap bitmap = recipe.part == PixelRect{0, 0, whole.width, whole.height}
-                        ? whole.Resized(recipe.width, recipe.height)
-                        : whole.Cropped(recipe.part).Resized(recipe.width, recipe.height);
+    const bool all = recipe.part == PixelRect{0, 0, whole.width, whole.height};
+    Bitmap bitmap;
+    if (recipe.window.Empty()) {
+        bitmap = all ? whole.Resized(recipe.width, recipe.height)
+                     : whole.Cropped(recipe.part).Resized(recipe.width, recipe.height);
+    } else {
+        // The window is of the picture as flipped.
+        PixelRect window = recipe.window;
+        if (recipe.flipX) window.x = recipe.width - window.x - window.width;
+        if (recipe.flipY) window.y = recipe.height - window.y - window.height;
+        bitmap = all ? whole.Resized(recipe.width, recipe.height, window)
+                     : whole.Cropped(recipe.part).Resized(recipe.width, recipe.height, window);
+    }
     if (recipe.grey) Grey(bitmap);
     if (recipe.tint != 0xFFFFFFFF)
         for (std::uint32_t& pixel : bitmap.pixels)
@@ -154,7 +187,7 @@ const TextureCache::Texture& TextureCache::Get(const Sprite& sprite, const Recip
     auto entry = m_textures.find(key);
     const bool isNew = entry == m_textures.end();
     if (isNew) {
-        if (Defers(sprite, recipe)) return m_later;
+        if (Overflows(PixelBytes(recipe.MadeWidth(), recipe.MadeHeight())) || Defers(sprite, recipe)) return m_later;
         entry = m_textures.try_emplace(key).first;
     }
     Texture& texture = entry->second;
@@ -173,7 +206,7 @@ const TextureCache::Texture& TextureCache::Get(const Sprite& sprite, const Recip
     }
     if (texture.blank) return texture;
     if (form == Form::Pixels && texture.pixels.Empty()) {
-        if (Defers(sprite, recipe)) return m_later;
+        if (Overflows(PixelBytes(recipe.MadeWidth(), recipe.MadeHeight())) || Defers(sprite, recipe)) return m_later;
         Keep(texture, form, Prepare(sprite, recipe));
     } else if (form == Form::Texture && !texture.handle && !texture.pixels.Empty())
         MakeHandle(texture, texture.pixels);
@@ -183,7 +216,9 @@ const TextureCache::Texture& TextureCache::Get(const Sprite& sprite, const Recip
 const TextureCache::Texture* TextureCache::GetBurning(const Sprite& sprite, const Recipe& recipe, Form form) {
     Recipe clean = recipe;
     clean.burn = 0;
-    if (!m_burning.contains({sprite.Id(), clean}) && Defers(sprite, recipe)) return &m_later;
+    if (!m_burning.contains({sprite.Id(), clean}) &&
+        (Overflows(3 * PixelBytes(recipe.MadeWidth(), recipe.MadeHeight())) || Defers(sprite, recipe)))
+        return &m_later;
     const auto [entry, isNew] = m_burning.try_emplace({sprite.Id(), clean});
     Burning& burning = entry->second;
     if (!isNew && burning.lastUsed == m_frame && burning.step != recipe.burn) return nullptr;

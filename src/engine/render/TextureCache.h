@@ -39,8 +39,14 @@ public:
         bool grey = false;
         bool flipX = false;
         bool flipY = false;
+        // Of the width x height made, flipped, only this part, if it is not empty: a picture far larger than the screen
+        // is made only as far as it is in view.
+        PixelRect window;
 
         bool operator==(const Recipe&) const = default;
+        // What is made: the window, or else the whole.
+        int MadeWidth() const { return window.Empty() ? width : window.width; }
+        int MadeHeight() const { return window.Empty() ? height : window.height; }
     };
 
     enum class Form { Texture, Pixels };
@@ -64,13 +70,18 @@ public:
     // is asked for past it is deferred, drawn as nothing in this frame and made in a later one. The content's busiest
     // frames take some one and a half (docs/performance.md, "Pictures that claim to be huge").
     static constexpr std::size_t kNewTextureBudgetsPerFrame = 3;
+    // What the textures may hold at once, in budgets, even those that this frame draws: a screen that asks for more,
+    // as one of many pictures each as large as the screen would, has those past it drawn as nothing, and logged once.
+    // The content's busiest frames draw under one.
+    static constexpr std::size_t kMostHeldBudgets = 3;
 
     // With the budget in bytes that holds until the end of the first frame.
     TextureCache(SDL_Renderer* renderer, std::size_t budget) : m_renderer(renderer), m_budget(budget) {}
 
     // Valid until the end of the frame. Empty, neither blank nor opaque, for a texture deferred to a later frame.
     const Texture& Get(const Sprite& sprite, const Recipe& recipe, Form form = Form::Texture);
-    // Whether this frame has deferred a texture, so that what it drew of the screen must be drawn again.
+    // Whether this frame has deferred a texture, so that what it drew of the screen must be drawn again. One left
+    // out for kMostHeldBudgets is not deferred: the next frame would leave it out again.
     bool Deferred() const { return m_deferred; }
     // Drops the least recently drawn textures beyond `budget` bytes, going well under it with those not drawn lately;
     // never one that this frame drew. The unpacked sprites are held within the same budget, apart from the textures.
@@ -109,6 +120,9 @@ private:
     Bitmap Prepare(const Sprite& sprite, const Recipe& recipe);
     // Whether making that texture would take the frame past kNewTextureBudgetsPerFrame; if not, it is counted as made.
     bool Defers(const Sprite& sprite, const Recipe& recipe);
+    // Whether a new texture of that many bytes would take what the textures hold past kMostHeldBudgets, once those
+    // that this frame has not drawn are dropped as far as needed.
+    bool Overflows(std::size_t bytes);
     // Drops the least recently used unpacked sprites, but `keep`, until `more` bytes would fit within the budget.
     void MakeRoomForSource(std::uint64_t keep, std::size_t more);
     // Null if this frame has already drawn the picture at another step: that texture must last the frame, so this one
@@ -132,6 +146,7 @@ private:
     // What this frame has unpacked and scaled for new textures, in bytes.
     std::size_t m_newTextureBytes = 0;
     bool m_deferred = false;
+    bool m_toldOfOverflow = false;
     int m_frame = 0;
 };
 
