@@ -826,6 +826,46 @@ TEST_F(Update, AssetsOfAnUpdateThatFailInOneFrameSetAsideOnlyItsVersion) {
     EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
 }
 
+// A second update whose picture fails when it is drawn, after a launch with it came to the login, goes back to the
+// first, which worked, and not to what shipped: its pack stays on the disk, what held the picture that failed draws the
+// first update's at once, and the next launch comes up on the first update's pack without fetching it again.
+TEST_F(Update, ASecondUpdateThatFailsInUseAfterTheLoginGoesBackToTheFirst) {
+    const std::string path = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/One.png";
+    engine::Bitmap red(8, 8);
+    std::ranges::fill(red.pixels, 0xFFFF0000);
+    packFiles = {{"Texts/news", "hello"}, {path, red.EncodePng()}};
+    PublishPack("news");
+    const std::string firstAddress = packAddress;
+    Device first(&server);
+    AcceptUpdate(first);
+    ASSERT_TRUE(first.RunUntilPlaying());
+    GameEntryMain::Resource()->EndTrial();
+
+    packFiles = {{"Texts/news", "mended"}, {path, UndecodablePng()}};
+    versionStep = 2;
+    PublishPack("news");
+    Device second(&server, &first);
+    AcceptUpdate(second);
+    ASSERT_TRUE(second.RunUntilPlaying());
+    GameEntryMain::Resource()->EndTrial();
+    const engine::SpritePtr sprite = engine::Assets::Load(path).As<engine::Sprite>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->LoadPixels().Empty());
+    const std::uint64_t id = sprite->Id();
+    second.Run(2);
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+    EXPECT_NE(sprite->Id(), id) << "so that what drew it draws it again";
+    EXPECT_EQ(sprite->LoadPixels().pixels, red.pixels);
+    EXPECT_EQ(GameEntryMain::Resource()->TakeSetAside(), std::vector<std::string>{"news"});
+
+    Device third(&server, &second);
+    third.Launch(kUpdatable);
+    ASSERT_TRUE(third.RunUntilPlaying());
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+    EXPECT_EQ(engine::Assets::Load(path).As<engine::Sprite>()->LoadPixels().pixels, red.pixels);
+    EXPECT_EQ(server.CountOf(firstAddress), 1);
+}
+
 // A refused pack does not let the launch go on past another pack of the update that could not be downloaded: that one
 // still ends in the notice that quits, and the procedure does not move on. The refused pack comes slowly, so that it is
 // refused after the other has used up its tries.

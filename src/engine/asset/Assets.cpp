@@ -34,6 +34,7 @@ struct State {
     std::optional<Names> names;
     std::vector<std::string> missing;
     int withheld = 0; // Loads, while a Withheld lives.
+    std::uint64_t sourceSerial = 0;
 };
 
 class FolderSource : public AssetSource {
@@ -149,6 +150,11 @@ void Assets::SetSource(std::shared_ptr<AssetSource> source, std::shared_ptr<Asse
     Current().shipped = std::move(shipped);
     Current().cache.clear();
     Current().names.reset();
+    ++Current().sourceSerial;
+}
+
+std::uint64_t Assets::SourceSerial() {
+    return Current().sourceSerial;
 }
 
 void Assets::OnReplaced(std::function<void(const std::string& path, const std::string& why)> told) {

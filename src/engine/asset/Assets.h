@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,6 +58,8 @@ public:
     // asset that the loader cannot make of the source's bytes, throwing or answering none, is made of its copy there,
     // so that content which an older build installed and this one refuses leaves the game what it shipped with.
     static void SetSource(std::shared_ptr<AssetSource> source, std::shared_ptr<AssetSource> shipped = nullptr);
+    // Another at each SetSource, so that what was made of one source can tell that another took its place.
+    static std::uint64_t SourceSerial();
     // Told once of each path whose bytes in the source the loader could not make, with why: the shipped copy serves in
     // its place where there is one that loads, and the load fails as it did where there is none.
     static void OnReplaced(std::function<void(const std::string& path, const std::string& why)> told);

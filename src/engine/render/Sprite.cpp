@@ -180,6 +180,11 @@ void Sprite::OnUndecodable(std::function<void(const std::string& assetPath, cons
     base::Static<SpriteState>().onUndecodable = std::move(told);
 }
 
+SpritePtr Sprite::WithPath(SpritePtr sprite, std::string assetPath) {
+    sprite->m_assetPath = std::move(assetPath);
+    return sprite;
+}
+
 SpritePtr Sprite::FromImage(std::string_view bytes, std::string name, std::string assetPath) {
     if (const std::string refusal = RefusalOf(bytes); !refusal.empty()) {
         Refuse(name, refusal);
@@ -193,9 +198,10 @@ SpritePtr Sprite::FromImage(std::string_view bytes, std::string name, std::strin
         if (!size) return nullptr;
         SpriteInfo info{
             .name = name, .size = base::Vec2(size->x, size->y), .pixelWidth = size->x, .pixelHeight = size->y};
-        return std::make_shared<Sprite>(std::move(info), [encoded = std::string(bytes), name, assetPath, size] {
-            return Decoded(encoded, name, assetPath, *size);
-        });
+        return WithPath(
+            std::make_shared<Sprite>(std::move(info), [encoded = std::string(bytes), name, assetPath,
+                                                       size] { return Decoded(encoded, name, assetPath, *size); }),
+            assetPath);
     }
     SpriteInfo info{.name = name};
     std::string_view head;
@@ -204,15 +210,18 @@ SpritePtr Sprite::FromImage(std::string_view bytes, std::string name, std::strin
     std::string pixels(head);
     if (!IsPacked(pixels)) {
         const base::Vec2i size = Bitmap::Measure(pixels).value_or(base::Vec2i(info.pixelWidth, info.pixelHeight));
-        return std::make_shared<Sprite>(std::move(info), [png = std::move(pixels), name, assetPath, size] {
-            return Decoded(png, name, assetPath, size);
-        });
+        return WithPath(
+            std::make_shared<Sprite>(std::move(info), [png = std::move(pixels), name, assetPath,
+                                                       size] { return Decoded(png, name, assetPath, size); }),
+            assetPath);
     }
     const int width = info.pixelWidth, height = info.pixelHeight;
-    return std::make_shared<Sprite>(std::move(info), [packed = std::move(pixels), width, height, name, assetPath] {
-        Bitmap unpacked = UnpackPixels(packed, width, height);
-        return unpacked.Empty() ? Undecodable(name, assetPath) : unpacked;
-    });
+    return WithPath(std::make_shared<Sprite>(std::move(info),
+                                             [packed = std::move(pixels), width, height, name, assetPath] {
+                                                 Bitmap unpacked = UnpackPixels(packed, width, height);
+                                                 return unpacked.Empty() ? Undecodable(name, assetPath) : unpacked;
+                                             }),
+                    assetPath);
 }
 
 std::string Sprite::Bake(const SpriteInfo& info, const Bitmap& pixels) {
@@ -236,8 +245,34 @@ bool Sprite::HasBorder() const {
     return border.left > 0 || border.bottom > 0 || border.right > 0 || border.top > 0;
 }
 
+std::uint64_t Sprite::Id() const {
+    if (m_undecodable) FindStandIn();
+    return m_id;
+}
+
+void Sprite::FindStandIn() const {
+    if (m_standIn || m_sourceSeen == Assets::SourceSerial()) return;
+    m_sourceSeen = Assets::SourceSerial();
+    SpritePtr copy = Assets::Load<Sprite>(m_assetPath);
+    if (!copy || copy.get() == this) return;
+    m_standIn = std::move(copy);
+    m_id = ++base::Static<SpriteState>().lastId;
+}
+
 Bitmap Sprite::LoadPixels() const {
-    return m_load();
+    if (m_undecodable) FindStandIn();
+    if (m_standIn) {
+        Bitmap pixels = m_standIn->LoadPixels();
+        const bool sameSize = pixels.width == m_info.pixelWidth && pixels.height == m_info.pixelHeight;
+        return sameSize || pixels.Empty() ? pixels : pixels.Resized(m_info.pixelWidth, m_info.pixelHeight);
+    }
+    Bitmap pixels = m_load();
+    if (pixels.Empty() && !m_undecodable && !m_assetPath.empty() &&
+        base::Static<SpriteState>().undecodable.contains(m_assetPath)) {
+        m_undecodable = true;
+        m_sourceSeen = Assets::SourceSerial();
+    }
+    return pixels;
 }
 
 SpritePtr Sprites::Get(std::string_view name) {

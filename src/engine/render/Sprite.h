@@ -73,14 +73,26 @@ public:
     bool HasBorder() const;
     const SpriteInfo& Info() const { return m_info; }
 
-    // Never the same for two sprites of one engine.
-    std::uint64_t Id() const { return m_id; }
+    // Never the same for two sprites of one engine. A sprite whose pixels could not be read takes another once it
+    // stands in for a copy (LoadPixels), so that what was drawn of it is drawn again.
+    std::uint64_t Id() const;
+    // A sprite of an asset whose pixels could not be read stands in for the copy that the assets hold at its path once
+    // they come from another source, as when its pack was set aside and the last good copy mounted in its place: it has
+    // that copy's pixels, at its own size, so that whoever holds it draws the copy at once.
     Bitmap LoadPixels() const;
 
 private:
+    static SpritePtr WithPath(SpritePtr sprite, std::string assetPath);
+    void FindStandIn() const;
+
     SpriteInfo m_info;
     std::function<Bitmap()> m_load;
-    std::uint64_t m_id;
+    mutable std::uint64_t m_id;
+    std::string m_assetPath;
+    // Whether its own pixels could not be read, and then the source of assets that it last looked for a copy in.
+    mutable bool m_undecodable = false;
+    mutable std::uint64_t m_sourceSeen = 0;
+    mutable SpritePtr m_standIn;
 };
 
 // The baked sprites, by their bare names.

@@ -30,6 +30,10 @@ constexpr char kSetAsideName[] = "ResourceList.setaside.json";
 // An installed update that no launch has brought to the login yet: the list that it replaced, its own packs, and
 // whether a launch with it is under way. A launch that finds one under way finds the one before it dead.
 constexpr char kTrialName[] = "ResourceList.trial.json";
+// What was installed before the update that a launch last brought to the login, and so the last content that worked:
+// a pack of that update that fails in use later goes back to its copy here, whose file stays on the disk until another
+// update has come to the login in its turn.
+constexpr char kPreviousName[] = "ResourceList.previous.json";
 // So many versions set aside are remembered, the latest, however many a server goes through.
 constexpr std::size_t kSetAsideKept = 256;
 // Why a version was set aside may quote what it held; the record keeps the start of it.
@@ -121,6 +125,7 @@ ResourceUpdater::ResourceUpdater(fs::path readOnlyPath, fs::path readWritePath)
       m_packaged(ReadList(m_readOnlyPath / ResourceList::kLocalName).value_or(ResourceList{})) {
     ReadVerified();
     ReadSetAside();
+    m_previous = ReadList(m_readWritePath / kPreviousName);
     Events().Subscribe<DownloadStartEventArgs>({this, &ResourceUpdater::OnStart});
     Events().Subscribe<DownloadUpdateEventArgs>({this, &ResourceUpdater::OnUpdate});
     Events().Subscribe<DownloadSuccessEventArgs>({this, &ResourceUpdater::OnSuccess});
@@ -289,7 +294,8 @@ ResourceList ResourceUpdater::WithoutSetAside(const ResourceList& list) const {
             kept.Packs.push_back(pack);
             continue;
         }
-        for (const std::optional<ResourceList>& older : {installed, m_lastGood, std::optional(m_packaged)}) {
+        for (const std::optional<ResourceList>& older :
+             {installed, m_lastGood, m_previous, std::optional(m_packaged)}) {
             const auto copy = older ? std::ranges::find(older->Packs, pack.Name, &PackInfo::Name)
                                     : std::vector<PackInfo>::const_iterator();
             if (older && copy != older->Packs.end() && !WhySetAside(*copy) && ReadPack(*copy)) {
@@ -417,8 +423,19 @@ ResourceUpdater::Install ResourceUpdater::PlanInstall() const {
     return plan;
 }
 
+// The content that the update replaced is what a pack of it that fails later goes back to: it is noted before the trial
+// ends, so that no kill between the two loses it.
 void ResourceUpdater::EndTrial() {
     const bool onTrial = m_lastGood || !m_tablesOnTrial.empty() || !m_tablesFetched.empty();
+    if (m_lastGood)
+        base::Guard("noting the content that an update replaced", [&] {
+            const fs::path file = m_readWritePath / kPreviousName;
+            if (m_lastGood->Version == m_packaged.Version)
+                base::RemoveFileDurably(file);
+            else
+                base::WriteFileDurably(file, m_lastGood->Write());
+            m_previous = m_lastGood->Version == m_packaged.Version ? std::nullopt : m_lastGood;
+        });
     m_lastGood.reset();
     m_tablesOnTrial.clear();
     m_tablesFetched.clear();
@@ -614,15 +631,20 @@ std::optional<int> ResourceUpdater::CommitIfComplete() {
 
     std::error_code ignored;
     fs::remove(m_readWritePath / kWantedListName, ignored);
+    // What is wanted stays, and so does what may be gone back to: the content before the update on trial, and the one
+    // before the update last kept.
+    const auto kept = [&](const fs::path& file) {
+        return std::ranges::any_of(
+            std::initializer_list<const std::optional<ResourceList>*>{&m_wanted, &m_lastGood, &m_previous},
+            [&](const std::optional<ResourceList>* list) {
+                return *list && std::ranges::any_of((*list)->Packs, [&](const PackInfo& pack) {
+                    return file == m_readWritePath / pack.LocalName();
+                });
+            });
+    };
     std::vector<fs::path> stale;
     for (const auto& entry : fs::directory_iterator(m_readWritePath / ResourceList::kPackFolder, ignored))
-        if (std::ranges::none_of(
-                m_wanted->Packs,
-                [&](const PackInfo& pack) { return entry.path() == m_readWritePath / pack.LocalName(); }) &&
-            (!m_lastGood || std::ranges::none_of(m_lastGood->Packs, [&](const PackInfo& pack) {
-                return entry.path() == m_readWritePath / pack.LocalName();
-            })))
-            stale.push_back(entry.path());
+        if (!kept(entry.path())) stale.push_back(entry.path());
     for (const fs::path& file : stale)
         fs::remove(file, ignored);
     return static_cast<int>(stale.size());

@@ -95,7 +95,8 @@ private:
     // As NoteSetAside, without writing the record down; answers whether that version was not set aside before.
     bool RememberSetAside(const PackInfo& pack, const std::string& why, bool tell);
     bool RememberTableSetAside(const std::string& name, const std::string& hashCode, const std::string& why, bool tell);
-    // `list` with each pack that is set aside replaced by the last good copy of it that is there, else what shipped.
+    // `list` with each pack that is set aside replaced by the last good copy of it that is there: that of the installed
+    // list, of the content before the update on trial, or of the one before the update last kept, else what shipped.
     ResourceList WithoutSetAside(const ResourceList& list) const;
     // Takes back the update on trial if the launch that last used it never reached the login, and marks this launch
     // as one that uses it.
@@ -143,6 +144,9 @@ private:
     std::vector<std::string> m_untold;       // Packs and tables set aside at this launch, for the player.
     // What was installed before the update on trial, while one is: its packs are kept on the disk.
     std::optional<ResourceList> m_lastGood;
+    // What was installed before the update that a launch last brought to the login, unless that is what shipped: a
+    // pack of it that fails in use goes back to the copy here, and its packs are kept on the disk.
+    std::optional<ResourceList> m_previous;
     // The downloaded tables by name and hash code: those on trial, and those not read yet, which are not.
     using Tables = std::vector<std::pair<std::string, std::string>>;
     Tables m_tablesOnTrial;
