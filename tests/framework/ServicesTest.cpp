@@ -211,7 +211,7 @@ TEST_F(FrameworkTest, SettingsSurviveARestartAndADamagedFile) {
 // The layouts of a pack are built as their forms will be, on the main thread, a few files a step among many others,
 // and the first that this client cannot build refuses the pack by its name, line and reason. What a layout names is
 // not loaded meanwhile, nor noted as missing.
-TEST_F(FrameworkTest, APacksLayoutsAreBuiltAFewAStepUntilOneDoesNotBuild) {
+TEST_F(FrameworkTest, APacksLayoutsAreBuiltForATimeAStepUntilOneDoesNotBuild) {
     assets->files[engine::kNameTablePath] = R"({"NoAtlas": {"star": {"ResPath": "UI/star.png"}}})";
     assets->files["UI/star.png"] = "sprite 4 4 0.04 0.04 0.5 0.5 0 0 0 0\n";
     Archive files;
@@ -224,20 +224,25 @@ TEST_F(FrameworkTest, APacksLayoutsAreBuiltAFewAStepUntilOneDoesNotBuild) {
     base::WriteFile(folder.Path() / "pack", WriteArchive(files));
 
     EXPECT_NO_THROW(PackCheck::Current().Run(folder.Path() / "pack"));
-    PackBuild build(PackCheck::Current(), folder.Path() / "pack");
-    int steps = 1;
-    try {
-        for (; !build.Step(); ++steps) {
+    // A step reads for its time, and at least one layout however short that time is.
+    const auto stepsOf = [&](std::chrono::nanoseconds time) {
+        PackBuild build(PackCheck::Current(), folder.Path() / "pack", time);
+        int steps = 1;
+        try {
+            for (; !build.Step(); ++steps) {
+            }
+            ADD_FAILURE() << "built";
+        } catch (const PackRefused& refused) {
+            EXPECT_EQ(refused.file, "UI/B.prefab");
+            EXPECT_THAT(
+                refused.what(),
+                testing::HasSubstr("UI/B.prefab:2: glow: neither the node nor any of its classes has this attribute"));
         }
-        ADD_FAILURE() << "built";
-    } catch (const PackRefused& refused) {
-        EXPECT_EQ(refused.file, "UI/B.prefab");
-        EXPECT_THAT(
-            refused.what(),
-            testing::HasSubstr("UI/B.prefab:2: glow: neither the node nor any of its classes has this attribute"));
-    }
-    // 3,000 passed over, 1,024 a step, the third step building 16 too; then 16, and then 8 and the one that fails.
-    EXPECT_EQ(steps, 5);
+        return steps;
+    };
+    EXPECT_EQ(stepsOf(std::chrono::nanoseconds(0)), 41);
+    // Time enough for all: one step, however many files, where each step built 16 at most.
+    EXPECT_EQ(stepsOf(std::chrono::seconds(60)), 1);
     EXPECT_EQ(assets->reads["UI/star.png"], 0);
     EXPECT_THAT(engine::Assets::Missing(), testing::Not(testing::Contains("star")));
 }

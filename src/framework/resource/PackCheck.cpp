@@ -121,8 +121,8 @@ void PackCheck::Run(const std::filesystem::path& pack) const {
     }
 }
 
-PackBuild::PackBuild(PackCheck check, std::filesystem::path pack)
-    : m_check(std::move(check)), m_pack(std::move(pack)) {}
+PackBuild::PackBuild(PackCheck check, std::filesystem::path pack, std::chrono::nanoseconds timePerStep)
+    : m_check(std::move(check)), m_pack(std::move(pack)), m_timePerStep(timePerStep) {}
 
 bool PackBuild::Step() {
     if (!m_file) {
@@ -135,14 +135,17 @@ bool PackBuild::Step() {
         }
         m_next = m_files.begin();
     }
-    std::size_t read = 0;
-    int files = 0, passedOver = 0;
-    for (; m_next != m_files.end() && read < kBytesPerStep && files < kFilesPerStep && passedOver < kPassedOverPerStep;
-         ++m_next) {
+    // The clock is read after each file built, and after so many passed over, which cost next to nothing each.
+    constexpr int kPassedOverBetweenReadings = 256;
+    const auto until = std::chrono::steady_clock::now() + m_timePerStep;
+    bool built = false;
+    for (int passedOver = 0; m_next != m_files.end();) {
         const auto& [name, bytes] = *m_next;
         const PackCheck::Entry* reader = m_check.ReaderOf(name);
+        ++m_next;
         if (!reader || !reader->onMainThread) {
-            ++passedOver;
+            if (++passedOver % kPassedOverBetweenReadings == 0 && built && std::chrono::steady_clock::now() >= until)
+                break;
             continue;
         }
         try {
@@ -151,8 +154,8 @@ bool PackBuild::Step() {
             throw PackRefused(name, fault.what());
         }
         m_file->Trim();
-        read += bytes.size();
-        ++files;
+        built = true;
+        if (std::chrono::steady_clock::now() >= until) break;
     }
     return m_next == m_files.end();
 }

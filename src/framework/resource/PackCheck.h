@@ -12,6 +12,7 @@
 
 #include "base/MappedFile.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -64,14 +65,11 @@ private:
 // The rest of a pack's check, which the main thread does once Run has passed, in steps that a frame can afford.
 class PackBuild {
 public:
-    // What a step reads: files up to this many bytes, and at least one, and no more than so many of them however
-    // small, passing over no more than so many files of other kinds, so that a step holds a frame up by a few
-    // milliseconds however many files the pack holds.
-    static constexpr std::size_t kBytesPerStep = std::size_t{64} << 10;
-    static constexpr int kFilesPerStep = 16;
-    static constexpr int kPassedOverPerStep = 1024;
+    // How long a step reads, at least one file: a frame's share, as the texture cache has one of pixels, so that the
+    // check takes as few frames as its work needs, however small or large its files, and holds none up for long.
+    static constexpr std::chrono::milliseconds kTimePerStep{20};
 
-    PackBuild(PackCheck check, std::filesystem::path pack);
+    PackBuild(PackCheck check, std::filesystem::path pack, std::chrono::nanoseconds timePerStep = kTimePerStep);
     PackBuild(const PackBuild&) = delete;
     PackBuild& operator=(const PackBuild&) = delete;
 
@@ -85,6 +83,7 @@ private:
     std::optional<base::MappedFile> m_file;
     MappedArchive m_files;
     MappedArchive::const_iterator m_next;
+    std::chrono::nanoseconds m_timePerStep;
 };
 
 } // namespace framework
