@@ -223,12 +223,16 @@ TEST_F(CommonFormsTest, TheTapToContinuePromptReadsClearOfTheTextBehind) {
     }
 }
 
-TEST_F(CommonFormsTest, ADoublingThatTheServerRefusesStillLeavesTheBattle) {
-    bool closed = false;
-    Open(Id::UIAwardForm, ui::AwardData::Create({{10001, 5}}, [&] { closed = true; }, ui::ETitleType::Win));
+TEST_F(CommonFormsTest, ADoublingThatTheServerRefusesStillDoesWhatTheCloseWouldHave) {
+    // After a run the close leaves the battle; in the hall, where a kept result shows, it stays there. Either way a
+    // refused doubling goes the same way as Collect, once, and pulls no trigger of its own.
+    int closed = 0;
+    Open(Id::UIAwardForm, ui::AwardData::Create({{10001, 5}}, [&] { ++closed; }, ui::ETitleType::Win));
     driver.Tap("m_Btn_Submit");
-    driver.Until([] { return shell::BusinessProcedureBase::Current()->ChangeSceneTrigger; }, "the way out");
-    EXPECT_FALSE(closed);
+    driver.Until([&] { return closed > 0; }, "the way out");
+    driver.Wait(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(shell::BusinessProcedureBase::Current()->ChangeSceneTrigger);
 }
 
 TEST_F(CommonFormsTest, FloatingBoxesStayOnTheScreen) {
