@@ -2,10 +2,22 @@
 // The server keeps its own tables.
 #pragma once
 
+#include "base/Files.h"
 #include "config/loading/GameTables.h"
 #include "config/sheets/TableSheet.h"
+#include "tests/support/SourceTree.h"
+
+#include <functional>
 
 namespace tests {
+
+// The file of a table made from its sheet as written, `<content>/tables/NAME.csv`, once `edit` has changed the sheet:
+// as a tool other than the packer would make it, read and not checked against the other tables.
+template <class Row>
+std::string TableFromSheet(std::string_view name, const std::function<std::string(std::string)>& edit) {
+    const auto sheet = base::ReadFile(SourceContent() / "tables" / (std::string(name) + ".csv"));
+    return config::TableSheet(config::SchemaOf<Row>(), edit(sheet.value())).Bytes;
+}
 
 template <class Table>
 class TableSwap {

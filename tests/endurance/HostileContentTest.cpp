@@ -7,13 +7,16 @@
 #include "base/Json.h"
 #include "base/TemporaryFolder.h"
 #include "base/Text.h"
+#include "config/content/ChapterTables.h"
 #include "config/table/ConfigByteBuffer.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "framework/resource/Archive.h"
 #include "framework/resource/ResourceList.h"
+#include "tests/client/TableSwap.h"
 #include "tests/endurance/Forward.h"
 #include "tests/endurance/LongForm.h"
+#include "tests/endurance/Outside.h"
 #include "tests/endurance/OwnTime.h"
 #include "tests/endurance/SpawnDrive.h"
 #include "tests/support/Bombs.h"
@@ -808,6 +811,117 @@ constexpr double kSlowerLaunch = 1;
 #else
 constexpr double kSlowerLaunch = 0;
 #endif
+
+// The chapter table of an update, rightly listed, whose first two chapters' terrain is left blank, as a tool other than
+// the packer may make it: it reads, it names no row that another table lacks, so it passes the update's checks and is
+// installed, and yet no run of those chapters can be set up from it. Served with a game server of the test's own,
+// `vorlek-server` on `home`, behind the same address.
+struct BlankTerrain {
+    explicit BlankTerrain(const std::filesystem::path& home) : game(home) {
+        address = ServeTable(content, "tolv_tbchapter",
+                             tests::TableFromSheet<config::ChapterConfig>("TbChapter", [](std::string sheet) {
+                                 return std::regex_replace(sheet, std::regex("\n([12]),([^,]*),1,"), "\n$1,$2,,");
+                             }));
+        content.OnEveryOther(
+            [port = game.Port()](const engine::HttpRequest& request) { return tests::Forward(port, request); });
+    }
+    // The runs asked of the game server.
+    long Starts() const {
+        return std::ranges::count_if(content.Requests(), [](const engine::HttpRequest& request) {
+            return request.url.ends_with("/chapter_start");
+        });
+    }
+
+    tests::ServerProgram game;
+    LoopbackServer content;
+    std::string address;
+};
+
+constexpr char kTakenBack[] = "The table 'tolv_tbchapter.bytes' of the update is set aside, as it failed in use";
+constexpr char kWentBack[] = "Part of the update did not work, so the game went back to what it had before.";
+
+// A new player's first run, at the launch that takes that update and at the next on the same home: the table is
+// taken back before the run is asked of the server, told once, and not fetched again, and each run starts and plays,
+// on the chapter table that shipped, small and at its pace.
+TEST(HostileContentEndurance, AChapterTableThatNoRunCanBeSetUpFromHasTheFirstRunPlayAtThisLaunchAndTheNext) {
+    const base::TemporaryFolder folder;
+    BlankTerrain served(folder.Path() / "server");
+    const int seconds = tests::ShortOrLong(6, 40);
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the launch that takes the update" : "the next launch");
+        std::vector<std::string> commands;
+        AddPlaying(commands, folder.Path(), 3);
+        if (first) commands.push_back("tap m_Btn_Sure");
+        commands.push_back("until procedure ProcedureBattle 60");
+        AddPlaying(commands, folder.Path(), seconds);
+        commands.insert(commands.end(), {"tree", "state"});
+        const Played played = PlayThrough(served.content, folder.Path(), commands, seconds + 60, kArtBound);
+
+        EXPECT_TRUE(WIFEXITED(played.watched.status) && WEXITSTATUS(played.watched.status) == 0);
+        EXPECT_LT(played.watched.most, kArtBound);
+        EXPECT_LT(played.longest, 1.5 + kSlowerLaunch);
+        ASSERT_TRUE(played.state.is_object());
+        EXPECT_EQ(played.state.at("procedure"), "ProcedureBattle");
+        EXPECT_GT(played.state.at("run").value("meters", 0), 0);
+        const std::string tree = played.watched.lines.end()[-2];
+        EXPECT_EQ(played.log.find(kTakenBack) != std::string::npos, first);
+        EXPECT_EQ(played.log.find(kTakenBack), played.log.rfind(kTakenBack)) << "logged once";
+        EXPECT_EQ(base::Contains(tree, kWentBack), first);
+        EXPECT_EQ(served.content.CountOf(served.address), 1);
+        EXPECT_EQ(served.Starts(), first ? 1 : 2);
+    }
+}
+
+// A player past the tutorial taps START on their chapter, which cannot be set up from that update: nothing is asked
+// of the server, so the stamina stays and no run is open; the table is taken back, which a notice says; and the next
+// START plays the chapter on the table that shipped, paying for that run alone.
+TEST(HostileContentEndurance, AStartOnAChapterThatCannotBeSetUpCostsNoStaminaAndTheNextPlaysOnWhatShipped) {
+    constexpr int kStartCost = 5; // TbBase's chapter_energy_cost.
+    const base::TemporaryFolder folder;
+    const std::filesystem::path home = folder.Path() / "home";
+    // A player in chapter 2, made by a run with the local server in process, which keeps it in the same home as the
+    // server's program.
+    base::WriteFile(folder.Path() / "script", "hall\nstate\n");
+    const pid_t making = tests::SpawnDrive({"--home", home.string()}, folder.Path() / "script", folder.Path() / "made");
+    ASSERT_NE(making, 0);
+    int status = 0;
+    waitpid(making, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const base::Json made = base::ParseJson(base::Tokens(base::ReadFile(folder.Path() / "made").value(), "\n").back());
+    const int id = made.at("main").at("id").get<int>();
+    BlankTerrain served(home);
+
+    const int seconds = tests::ShortOrLong(6, 40);
+    std::vector<std::string> commands;
+    AddPlaying(commands, folder.Path(), 3);
+    commands.insert(commands.end(), {"tap m_Btn_Sure", "hall", "state", "tap m_Btn_start", "wait 1", "tree", "state",
+                                     "tap m_Btn_Sure", "tap m_Btn_start", "until procedure ProcedureBattle 30"});
+    const std::size_t tapped = commands.size() - 7;
+    AddPlaying(commands, folder.Path(), seconds);
+    commands.push_back("state");
+    const Played played = PlayThrough(served.content, folder.Path(), commands, seconds + 60, kArtBound);
+
+    EXPECT_TRUE(WIFEXITED(played.watched.status) && WEXITSTATUS(played.watched.status) == 0);
+    EXPECT_LT(played.watched.most, kArtBound);
+    EXPECT_LT(played.longest, 1.5 + kSlowerLaunch);
+    ASSERT_EQ(played.watched.lines.size(), commands.size());
+    const base::Json before = base::ParseJson(played.watched.lines[tapped - 1]);
+    const base::Json after = base::ParseJson(played.watched.lines[tapped + 3]);
+    const int stamina = before.at("main").value("energy", -1);
+    std::cout << fmt::format("stamina {} before the START that cannot be set up, {} after it\n", stamina,
+                             after.at("main").value("energy", -1));
+    EXPECT_EQ(after.at("procedure"), "ProcedureMainScene");
+    EXPECT_EQ(after.at("main").value("energy", -1), stamina);
+    EXPECT_THAT(played.watched.lines[tapped + 2], testing::HasSubstr(kWentBack));
+    EXPECT_EQ(played.state.at("procedure"), "ProcedureBattle");
+    EXPECT_GT(played.state.at("run").value("meters", 0), 0);
+    EXPECT_THAT(played.log, testing::HasSubstr(kTakenBack));
+    // The server heard of one run, the one that plays, and was paid for that one alone.
+    EXPECT_EQ(served.Starts(), 1);
+    int held = 0;
+    served.game.Edit(id, [&](backend::Command& command) { held = command.Owned(backend::kEnergy); });
+    EXPECT_EQ(held, stamina - kStartCost);
+}
 
 // A file of a pack as it shipped.
 std::string Shipped(const std::string& packName, const std::string& file) {

@@ -1,17 +1,27 @@
 // The whole game in updatable mode, with its content coming over real HTTP from a server on loopback: a tuning value
-// that the content server has changed is announced, downloaded and then played with, and a pack of the update that
-// fails in use is told of.
+// that the content server has changed is announced, downloaded and then played with, a pack of the update that fails
+// in use is told of, and a chapter table of the update that no run can be set up from is taken back at the first
+// run, which costs nothing.
+#include "backend/Command.h"
+#include "base/Files.h"
+#include "battle/rules/data/BattleInterfaceData.h"
+#include "config/content/ChapterTables.h"
 #include "config/global/BasicTables.h"
+#include "config/loading/GameTables.h"
 #include "config/table/ConfigByteBuffer.h"
 #include "engine/asset/Assets.h"
 #include "engine/net/Transport.h"
 #include "framework/fsm/ProcedureComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/resource/ResourceList.h"
+#include "shell/procedures/BusinessProcedureBase.h"
 #include "startup/launch/GameEntry.h"
 #include "startup/launch/ProcedureUpdateResources.h"
 #include "tests/client/JourneyTest.h"
+#include "tests/client/TableSwap.h"
 #include "tests/startup/Device.h"
+
+#include <regex>
 
 #include <pugixml.hpp>
 
@@ -22,14 +32,16 @@ namespace {
 // process.
 class ContentLine : public engine::Transport {
 public:
-    ContentLine(std::unique_ptr<engine::Transport> direct, ContentServer& content)
-        : m_direct(std::move(direct)), m_sockets(engine::MakeSocketTransport()), m_content(content) {}
+    // Counts in `starts` each run that is asked of the game's server.
+    ContentLine(std::unique_ptr<engine::Transport> direct, ContentServer& content, int* starts = nullptr)
+        : m_direct(std::move(direct)), m_sockets(engine::MakeSocketTransport()), m_content(content), m_starts(starts) {}
 
     void Open(std::shared_ptr<engine::SocketChannel> channel) override { m_direct->Open(std::move(channel)); }
 
     void Start(std::shared_ptr<engine::HttpTransfer> transfer) override {
         const std::string& url = transfer->request.url;
         const size_t content = url.find(ContentServer::Address(""));
+        if (m_starts && url.ends_with("/chapter_start")) ++*m_starts;
         if (content == url.npos) return m_direct->Start(std::move(transfer));
         transfer->request.url = m_content.Url(url.substr(content));
         m_sockets->Start(std::move(transfer));
@@ -45,6 +57,7 @@ private:
     std::unique_ptr<engine::Transport> m_direct;
     std::unique_ptr<engine::Transport> m_sockets;
     ContentServer& m_content;
+    int* m_starts;
 };
 
 // Offers the packed tuning table with one value changed, and a table list that names it, and the packed resources
@@ -133,6 +146,105 @@ TEST_F(UpdateJourney, APackSetAsideOnTheWayToTheLoginIsToldOfUntilTheNoticeIsAns
     Play("tap m_Btn_Sure");
     driver.Until([] { return !IsOpen("UIDialogForm"); }, "the notice to close", 5);
     EXPECT_EQ(engine::Assets::Read("Texts/news"), std::nullopt);
+}
+
+// The chapter table as written, with the terrain of its first two chapters left blank, as a tool other than the packer
+// may make it: it names no row that another table lacks, and reads, and yet no run of those chapters can be set up.
+// Offered as an update, rightly listed.
+struct BlankTerrainContent {
+    BlankTerrainContent() {
+        const std::string bytes = tests::TableFromSheet<config::ChapterConfig>("TbChapter", [](std::string sheet) {
+            return std::regex_replace(sheet, std::regex("\n([12]),([^,]*),1,"), "\n$1,$2,,");
+        });
+        const std::string hash = std::to_string(framework::HashCodeOf(bytes));
+        const std::string kList = "TableConfig/ConfigVersion.xml";
+        pugi::xml_document list;
+        list.load_string(ContentServer::Original(kList).c_str());
+        list.child("Root").first_attribute() = hash.c_str();
+        pugi::xml_node entry = list.child("Root").find_child_by_attribute("name", "tolv_tbchapter.bytes");
+        entry.attribute("hashCode") = hash.c_str();
+        std::ostringstream text;
+        list.save(text);
+        content.Offer(kList, text.str());
+        this->hash = hash;
+        address = ContentServer::Address("TableConfig/Datas/tolv_tbchapter." + hash + ".bytes");
+        content.On(address, ContentServer::Reply{.body = bytes});
+    }
+
+    ContentServer content;
+    std::string hash, address;
+};
+
+class BlankTerrainJourney : protected BlankTerrainContent, public tests::JourneyTest {
+protected:
+    BlankTerrainJourney()
+        : JourneyTest({.client = {.resources = app::Resources::Updatable},
+                       .line = [this](std::unique_ptr<engine::Transport> direct) {
+                           return std::make_unique<ContentLine>(std::move(direct), content, &starts);
+                       }}) {}
+
+    void TakeTheUpdate() {
+        driver.Until([] { return drive::Driver::CanTap("m_Btn_Sure"); }, "the update notice");
+        Play("tap m_Btn_Sure");
+    }
+    static bool Told() {
+        return IsOpen("UIDialogForm") && Shows("m_TxtM_Content") && TextOf("m_TxtM_Content") == kSetAsideNotice;
+    }
+    bool SetAside() const { return GameEntry::Resource()->TableSetAside("tolv_tbchapter.bytes", hash); }
+    static int Terrain(int chapter) { return config::Tb().TbChapter->Get(chapter).TerrainId; }
+
+    int starts = 0;
+};
+
+// The first run is set up from the chapter table that the game came with, told once, and asked of the server once.
+TEST_F(BlankTerrainJourney, ANewPlayersFirstRunIsPlayedOnTheChapterTableThatShipped) {
+    TakeTheUpdate();
+    Play("until procedure ProcedureBattle 60 \n wait 3");
+    EXPECT_TRUE(SetAside());
+    EXPECT_EQ(Terrain(1), 1);
+    EXPECT_GT(Play("state")["run"]["meters"].get<int>(), 0);
+    EXPECT_EQ(starts, 1);
+    driver.Until(Told, "the notice over the run", 5);
+}
+
+// START on a chapter that cannot be set up asks nothing of the server: the stamina stays and no run is open. The table
+// is taken back, once, and the next START plays the chapter on the one that shipped.
+TEST_F(BlankTerrainJourney, AStartThatCannotBeSetUpCostsNothingAndTheNextPlaysOnTheChapterTableThatShipped) {
+    Edit([](backend::Command& command) { command.player.main.chapter = 2; });
+    TakeTheUpdate();
+    drive::EnterHall(driver);
+    EXPECT_FALSE(SetAside());
+    const int stamina = Owned(backend::kEnergy);
+    Play("tap m_Btn_start \n wait 2");
+    EXPECT_EQ(Owned(backend::kEnergy), stamina);
+    EXPECT_EQ(Stored().user_chapter.challenging, 0);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(GameEntry::Procedure()->CurrentProcedureName(), "ProcedureMainScene");
+    driver.Until(Told, "the notice over the hall", 5);
+    EXPECT_TRUE(SetAside());
+    EXPECT_EQ(Terrain(2), 1);
+
+    Play("tap m_Btn_Sure \n tap m_Btn_start \n until procedure ProcedureBattle 30 \n wait 3");
+    EXPECT_GT(Play("state")["run"]["meters"].get<int>(), 0);
+    EXPECT_EQ(Owned(backend::kEnergy), stamina - config::Tb().TbBase->Get("chapter_energy_cost").IntValue);
+    EXPECT_EQ(Stored().user_chapter.challenging, 2);
+    EXPECT_FALSE(Told());
+}
+
+// A run that asks nothing of the server as it starts, a challenge of the first chapter, is given up as it loads, and
+// takes the table back all the same: the next run is set up from the one that shipped.
+TEST_F(BlankTerrainJourney, AChallengeThatCannotBeSetUpIsGivenUpAndTakesTheTableBack) {
+    Edit([](backend::Command& command) { command.player.main.chapter = 3; });
+    TakeTheUpdate();
+    drive::EnterHall(driver);
+    battle::BattleRequest().Clear();
+    battle::BattleRequest().SetMainlineChallenge(11);
+    shell::BusinessProcedureBase::Current()->ChangeSceneTrigger = true;
+    Play("until procedure ProcedureLoadBattle 5 \n until procedure ProcedureMainScene 5");
+    driver.Until(Told, "the notice over the hall", 5);
+    EXPECT_TRUE(SetAside());
+    EXPECT_EQ(Terrain(1), 1);
+    Play("tap m_Btn_Sure \n tap m_Btn_start \n until procedure ProcedureBattle 30");
 }
 
 } // namespace

@@ -16,7 +16,7 @@ void RegisterBattleRules() {
         .AddProcedures<shell::ProcedureLoadBattle, shell::ProcedureBattle>("HotfixBusiness.Procedure");
     shell::ProcedureLogin::Destinations::Get().tutorial = [](shell::ProcedureFsm& procedures) {
         BattleRequest().Clear();
-        BattleRequest().SetMainline(1);
+        BattleRequest().SetMainline(kTutorialChapter);
         procedures.ChangeState<shell::ProcedureLoadBattle>();
     };
 }

@@ -1,6 +1,12 @@
 #include "config/loading/ConfigComponent.h"
 
+#include "base/Log.h"
 #include "config/loading/ConfigManager.h"
+#include "framework/event/EventComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/resource/ResourceEvents.h"
+#include "startup/launch/GameEntryMain.h"
+#include "startup/update/TableConfigComponent.h"
 
 namespace config {
 
@@ -22,6 +28,31 @@ base::Task<> ConfigComponent::LoadAllUserConfig(OnLoadConfigCompleteCallback loa
         co_return;
     }
     loadConfigCompleteCallback(true, "");
+}
+
+base::Task<bool> ConfigComponent::TakeBack(std::vector<std::string> files, std::string why) {
+    auto& resources = framework::Registry::Get<framework::ResourceComponent>();
+    std::vector<std::string> aside;
+    for (const std::string& file : files) {
+        const std::string key = file + ".bytes";
+        const std::shared_ptr<startup::ConfigInfo> entry =
+            startup::GameEntryMain::TableConfig()->FindConfigInfoByName(key);
+        if (entry && !entry->IsLoadReadOnly && resources.SetTableAsideInUse(key, entry->HashCode, why))
+            aside.push_back(file);
+    }
+    if (aside.empty() || !Tables) co_return false;
+    ++m_takingBack;
+    try {
+        Tables = co_await m_ConfigManager->LoadAgain(Tables, aside);
+        m_loaded.push_back(Tables);
+    } catch (const std::exception& error) {
+        base::Log(base::LogLevel::Error, "The tables that the game came with could not be read again: {}",
+                  error.what());
+    }
+    --m_takingBack;
+    // One notice tells of them all.
+    framework::Registry::Get<framework::EventComponent>().Fire(framework::ResourceSetAsideEventArgs{aside.front()});
+    co_return true;
 }
 
 } // namespace config

@@ -23,6 +23,14 @@ public:
     // The downloaded tables that the last load refused and read as packaged instead, by file name.
     const std::vector<std::string>& RefusedTables() const;
 
+    // Tables that failed in use, by file name ("tolv_tbchapter"), at whatever moment of the launch: the version of each
+    // that was downloaded is set aside, and the copy that the game came with takes its place in Tables, as at the next
+    // launch; then the player is told once, as of a pack set aside. Answers whether any was, once their copies are in.
+    // A table that shipped, or whose version was set aside already, stays as it is.
+    base::Task<bool> TakeBack(std::vector<std::string> files, std::string why);
+    // A take-back is under way: Tables is about to change.
+    bool TakingBack() const { return m_takingBack > 0; }
+
 protected:
     void OnCreate() override;
 
@@ -30,6 +38,7 @@ private:
     base::Ref<ConfigManager> m_ConfigManager;
     // Rows are held by plain pointer all over the game, so tables that a later load replaces are not freed.
     std::vector<std::shared_ptr<const config::Tables>> m_loaded;
+    int m_takingBack = 0;
 };
 
 } // namespace config

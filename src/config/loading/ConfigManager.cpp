@@ -84,6 +84,21 @@ base::Task<std::shared_ptr<Tables>> ConfigManager::LoadAllUserConfig() {
     co_return tables;
 }
 
+base::Task<std::shared_ptr<Tables>> ConfigManager::LoadAgain(std::shared_ptr<const Tables> current,
+                                                             std::vector<std::string> files) {
+    auto tables = std::make_shared<Tables>();
+#define VORLEK_KEEP_TABLE(Name) tables->Name = current->Name;
+    VORLEK_TABLES(VORLEK_KEEP_TABLE)
+#undef VORLEK_KEEP_TABLE
+    for (const std::string& file : files) {
+        const auto slot = std::ranges::find(TableSlots(), file, &TableSlot::FileName);
+        if (slot == TableSlots().end()) continue;
+        ConfigByteBuffer buffer = co_await ConfigLoader(file);
+        slot->Build(*tables, buffer);
+    }
+    co_return tables;
+}
+
 base::Task<ConfigByteBuffer> ConfigManager::ConfigLoader(std::string file) {
     const std::string fileKey = file + ".bytes";
     if (InEditorMode())

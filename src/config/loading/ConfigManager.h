@@ -15,6 +15,11 @@ public:
     // application has it, and named in Refused. Each file is read once, and the packaged copy after a refusal.
     base::Task<std::shared_ptr<Tables>> LoadAllUserConfig();
 
+    // `current` with the tables of those files read again, each from the copy that ConfigLoader now finds for it, as
+    // the one that the game came with once the downloaded one has been set aside. Fails where one does not read.
+    base::Task<std::shared_ptr<Tables>> LoadAgain(std::shared_ptr<const Tables> current,
+                                                  std::vector<std::string> files);
+
     // By file name, "tolv_tbemoji", in the last load.
     std::vector<std::string> Refused;
 

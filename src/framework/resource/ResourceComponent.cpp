@@ -167,6 +167,11 @@ void ResourceComponent::SetTableAside(const std::string& name, const std::string
     if (m_updater) m_updater->SetTableAside(name, hashCode, why);
 }
 
+bool ResourceComponent::SetTableAsideInUse(const std::string& name, const std::string& hashCode,
+                                           const std::string& why) {
+    return m_updater && m_updater->TableFailedInUse(name, hashCode, why);
+}
+
 bool ResourceComponent::TableSetAside(const std::string& name, const std::string& hashCode) const {
     return m_updater && m_updater->TableSetAside(name, hashCode);
 }

@@ -71,6 +71,10 @@ public:
     // is neither fetched nor read again while the list names that version. Nothing outside the updatable modes.
     void SetTableAside(const std::string& name, const std::string& hashCode, const std::string& why);
     bool TableSetAside(const std::string& name, const std::string& hashCode) const;
+    // A downloaded table of that version failed in use, at any moment of the launch: it is set aside as above, and
+    // the player is to be told of it as of a pack, once the copy that the game came with is read in its place. Answers
+    // false where it was set aside already, and outside the updatable modes.
+    bool SetTableAsideInUse(const std::string& name, const std::string& hashCode, const std::string& why);
     // A table downloaded in place of the one before is on trial with the update from when the tables are next read
     // (TryTables): if no launch that read it comes to EndTrial, the next sets that version aside as above and tells the
     // player as of a pack.

@@ -280,6 +280,13 @@ bool ResourceUpdater::RememberTableSetAside(const std::string& name, const std::
     return true;
 }
 
+bool ResourceUpdater::TableFailedInUse(const std::string& name, const std::string& hashCode, const std::string& why) {
+    if (!RememberTableSetAside(name, hashCode, "it failed in use: " + why, true)) return false;
+    base::Log(base::LogLevel::Warning, "The table '{}' of the update is set aside, as it failed in use: {}", name, why);
+    WriteSetAside();
+    return true;
+}
+
 bool ResourceUpdater::TableSetAside(const std::string& name, const std::string& hashCode) const {
     return std::ranges::any_of(m_setAside, [&](const SetAsideVersion& version) {
         return version.tableHashCode == hashCode && version.name == name;

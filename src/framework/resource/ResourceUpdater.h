@@ -50,6 +50,9 @@ public:
     // while the table list names that version.
     void SetTableAside(const std::string& name, const std::string& hashCode, const std::string& why);
     bool TableSetAside(const std::string& name, const std::string& hashCode) const;
+    // That version of a downloaded table failed when it was used, at whatever moment of the launch: it is set aside as
+    // one that the last launch died on, to be told of. Answers false where it was set aside already.
+    bool TableFailedInUse(const std::string& name, const std::string& hashCode, const std::string& why);
     // A table of this name and hash code was downloaded in place of the one before. Once the tables are read it is on
     // trial as an installed update is, and set aside at the next launch if no launch with it reaches the login.
     void FetchedTable(const std::string& name, const std::string& hashCode);

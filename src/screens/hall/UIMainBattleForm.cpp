@@ -2,6 +2,7 @@
 
 #include "battle/rules/data/BattleInterfaceData.h"
 #include "battle/rules/events/BattleEvents.h"
+#include "battle/rules/flow/StageSetup.h"
 #include "config/content/AvatarTables.h"
 #include "config/content/ChapterTables.h"
 #include "config/content/LevelTables.h"
@@ -140,6 +141,17 @@ void UIMainBattleForm::UpdateTerrain(int chapterId) {
 
 void UIMainBattleForm::WebApiBattle() {
     if (m_exit.IsActive() || std::exchange(m_awaitingStart, true)) return;
+    StartIfItCanBeSetUp(Showing());
+}
+
+base::Task<> UIMainBattleForm::StartIfItCanBeSetUp(base::Owner /*showing*/) {
+    battle::BattleInterfaceData request;
+    request.SetMainline(server::MainServerData::ServerData().CurrentChapter());
+    if (!co_await battle::StageSetup::CanSetUp(request)) {
+        m_awaitingStart = false;
+        // The ground of the chapter as the tables now have it.
+        co_return UpdateTerrain(request.ChapterId);
+    }
     server::Api().chapter_start({Showing(), this, &UIMainBattleForm::EnterBattle},
                                 {Showing(), this, &UIMainBattleForm::OnStartRefused});
 }

@@ -41,6 +41,8 @@ protected:
     void OnRegisterEvent() override;
 
 private:
+    // Nothing is asked of the server for a run that cannot be set up, so that it costs nothing.
+    base::Task<> StartIfItCanBeSetUp(base::Owner showing);
     void OnStartRefused(const base::Json& reply);
     void RequestBattle();
     void OnEnterBattleFadeAnimStart();

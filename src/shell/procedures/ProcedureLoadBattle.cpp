@@ -3,7 +3,9 @@
 #include "battle/entities/base/ShaderManager.h"
 #include "battle/entities/managers/EntityManagers.h"
 #include "battle/entities/managers/TerrainManager.h"
+#include "battle/rules/data/BattleInterfaceData.h"
 #include "battle/rules/flow/StageSetup.h"
+#include "config/loading/ConfigComponent.h"
 #include "engine/time/Time.h"
 #include "framework/ui/UIComponent.h"
 #include "server/routing/DataContainer.h"
@@ -68,6 +70,9 @@ void ProcedureLoadBattle::OnUpdate(ProcedureFsm& procedureOwner, float /*elapseS
 }
 
 void ProcedureLoadBattle::GiveUp(ProcedureFsm& procedureOwner) {
+    // Tables of an update that the run stood on and lacked give way to what the game came with, for the next run.
+    if (const auto fault = battle::StageSetup::WhyNot(battle::BattleRequest()))
+        GameEntry::Config()->TakeBack(fault->tables, fault->why);
     CustomGameEntry::Get<server::DataContainer>()->ClearBattleData();
     Entities().OnLeaveFight();
     if (server::Block<server::MainServerData>().IsGuideUser())

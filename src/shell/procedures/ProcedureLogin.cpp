@@ -1,5 +1,6 @@
 #include "shell/procedures/ProcedureLogin.h"
 
+#include "battle/rules/flow/StageSetup.h"
 #include "framework/ui/UIComponent.h"
 #include "platform/analytics/StatisticsManager.h"
 #include "platform/sdk/SDKManager.h"
@@ -94,6 +95,15 @@ void ProcedureLogin::EnterHall() {
 }
 
 void ProcedureLogin::StartTutorial() {
+    StartTutorialIfItCanBeSetUp(Visit());
+}
+
+base::Task<> ProcedureLogin::StartTutorialIfItCanBeSetUp(base::Owner /*visit*/) {
+    battle::BattleInterfaceData request;
+    request.SetMainline(battle::kTutorialChapter);
+    if (!co_await battle::StageSetup::CanSetUp(request) && !co_await battle::StageSetup::CanSetUp(request))
+        co_return m_retry.Offer("Your first run could not be started.",
+                                {Visit(), this, &ProcedureLogin::StartTutorial});
     CustomGameEntry::WebApi()->chapter_start({Visit(), this, &ProcedureLogin::EnterTutorial},
                                              {Visit(), this, &ProcedureLogin::OnTutorialRefused});
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/Json.h"
+#include "base/Task.h"
 #include "shell/procedures/BusinessProcedureBase.h"
 #include "shell/procedures/RetryPrompt.h"
 
@@ -34,6 +35,9 @@ private:
     void AfterTheKeptResults();
     void EnterHall();
     void StartTutorial();
+    // Nothing is asked of the server for a first run that cannot be set up; one that an update kept from being set up
+    // is played on what the game went back to.
+    base::Task<> StartTutorialIfItCanBeSetUp(base::Owner visit);
     void OnTutorialRefused(const base::Json& reply);
     void EnterTutorial();
 

@@ -9,6 +9,9 @@ namespace battle {
 VORLEK_ENUM(EBattleType, Unknown, Mainline, Challenge, AllianceBoss, TowerDefence);
 VORLEK_ENUM(EPlayMode, Unknown, Run, TowerDefence);
 
+// The chapter of a new player's first run.
+inline constexpr int kTutorialChapter = 1;
+
 class BattleInterfaceData {
 public:
     EBattleType BattleType = EBattleType::Unknown;

@@ -14,8 +14,13 @@
 #include "config/content/DefenceTables.h"
 #include "config/content/ProgressTables.h"
 #include "config/global/BasicTables.h"
+#include "config/loading/ConfigComponent.h"
 #include "config/loading/GameTables.h"
+#include "engine/time/Time.h"
 #include "server/routing/MainServerData.h"
+#include "startup/launch/GameEntry.h"
+#include "startup/runtime/Logger.h"
+#include "ui/UIExtension.h"
 
 namespace battle::StageSetup {
 namespace {
@@ -74,7 +79,53 @@ void BuildStage(BattleRoleData& run, const BattleInterfaceData& request) {
     }
 }
 
+std::optional<Fault> TerrainFault(int terrain, std::string_view whose, std::vector<std::string> tables) {
+    if (Tb().TbTerrain->GetOrDefault(terrain)) return std::nullopt;
+    tables.emplace_back("tolv_tbterrain");
+    return Fault{fmt::format("{} lies in the terrain {}, which TbTerrain does not have", whose, terrain),
+                 std::move(tables)};
+}
+
+std::optional<Fault> ChapterFault(int chapter, std::vector<std::string> tables) {
+    tables.emplace_back("tolv_tbchapter");
+    const config::ChapterConfig* row = Tb().TbChapter->GetOrDefault(chapter);
+    if (!row) return Fault{fmt::format("the chapter {} is no row of TbChapter", chapter), std::move(tables)};
+    return TerrainFault(row->TerrainId, fmt::format("the chapter {}", chapter), std::move(tables));
+}
+
 } // namespace
+
+// What BuildStage looks up, and the terrain manager then needs.
+std::optional<Fault> WhyNot(const BattleInterfaceData& request) {
+    switch (request.BattleType) {
+    case EBattleType::Mainline: return ChapterFault(request.ChapterId, {});
+    case EBattleType::Challenge:
+        if (const auto* challenge = Tb().TbChapterChallenge->GetOrDefault(request.ChapterChallengeId))
+            return ChapterFault(challenge->Chapter, {"tolv_tbchapterchallenge"});
+        return std::nullopt;
+    case EBattleType::AllianceBoss: return TerrainFault(kAllianceBossTerrain, "the club boss", {});
+    case EBattleType::TowerDefence:
+        if (const auto* chapter = Tb().TbTDChapter->GetOrDefault(request.TDChapterId))
+            return TerrainFault(chapter->TerrainId, fmt::format("the defence chapter {}", chapter->Id),
+                                {"tolv_tbtdchapter"});
+        return std::nullopt;
+    case EBattleType::Unknown: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+base::Task<bool> CanSetUp(BattleInterfaceData request) {
+    config::ConfigComponent& config = *startup::GameEntry::Config();
+    // Tables on their way back ask for a moment's patience; the request is then set up from them.
+    while (config.TakingBack())
+        co_await engine::Time::NextFrame();
+    const std::optional<Fault> fault = WhyNot(request);
+    if (!fault) co_return true;
+    startup::Logger::Error("The run cannot be set up: " + fault->why);
+    if (!co_await config.TakeBack(fault->tables, fault->why))
+        ui::UIExtension::OpenTips("The battle could not be loaded.", true);
+    co_return false;
+}
 
 void BuildBattleData() {
     BattleRoleData& run = RoleData();
