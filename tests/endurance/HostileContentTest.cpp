@@ -853,9 +853,14 @@ TEST(HostileContentEndurance, AChapterTableThatNoRunCanBeSetUpFromHasTheFirstRun
         AddPlaying(commands, folder.Path(), 3);
         if (first) commands.push_back("tap m_Btn_Sure");
         commands.push_back("until procedure ProcedureBattle 60");
+        const std::size_t started = commands.size() - 1;
         AddPlaying(commands, folder.Path(), seconds);
         commands.insert(commands.end(), {"tree", "state"});
         const Played played = PlayThrough(served.content, folder.Path(), commands, seconds + 60, kArtBound);
+        if (played.watched.seconds.size() > started && played.state.is_object())
+            std::cout << fmt::format("the run {:.1f} s after the launch, at {} m {} s later\n",
+                                     played.watched.seconds[started], played.state.at("run").value("meters", 0),
+                                     seconds);
 
         EXPECT_TRUE(WIFEXITED(played.watched.status) && WEXITSTATUS(played.watched.status) == 0);
         EXPECT_LT(played.watched.most, kArtBound);
@@ -920,6 +925,8 @@ TEST(HostileContentEndurance, AStartOnAChapterThatCannotBeSetUpCostsNoStaminaAnd
     EXPECT_EQ(served.Starts(), 1);
     int held = 0;
     served.game.Edit(id, [&](backend::Command& command) { held = command.Owned(backend::kEnergy); });
+    std::cout << fmt::format("{} on the server after the run that played, at {} m\n", held,
+                             played.state.at("run").value("meters", 0));
     EXPECT_EQ(held, stamina - kStartCost);
 }
 
