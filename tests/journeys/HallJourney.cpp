@@ -120,6 +120,19 @@ TEST_F(HallJourney, StartsTheChapterShownOnceAndOnlyWithStamina) {
     EXPECT_EQ(battle::BattleRequest().ChapterId, 2);
 }
 
+// Toasts that still wait their turn as the screen changes go with its forms, where they waited until an unrelated later
+// toast and came up before it, out of their place.
+TEST_F(HallJourney, ToastsThatWaitAsTheScreenChangesGoWithIt) {
+    EnterHall(3);
+    for (const char* words : {"The first of the hall", "The second of the hall", "The third of the hall"})
+        ui::UIExtension::OpenTips(words);
+    Play("quicktap m_Btn_start \n until procedure ProcedureBattle 60 \n wait 2");
+    EXPECT_THAT(Toasts(), testing::IsEmpty());
+    ui::UIExtension::OpenTips("Of the run");
+    Play("wait 0.3");
+    EXPECT_THAT(Toasts(), testing::ElementsAre("Of the run"));
+}
+
 TEST_F(HallJourney, ALogoutBeatsARunAskedForInTheSameFrameAndTheRunIsForgotten) {
     EnterHall();
     shell::BusinessProcedureBase& hall = base::Deref(shell::BusinessProcedureBase::Current());

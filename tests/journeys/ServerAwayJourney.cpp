@@ -500,6 +500,34 @@ TEST_F(ServerAwayJourney, ATrialWonWhileTheServerIsAwayIsClearedAfterTheLogin) {
     EXPECT_EQ(StoredPlayer().chapter_challenge.stage_cleared.size(), 1);
 }
 
+// A trial's result that the server refuses is told once, by the transport's toast as the refusal comes, where the same
+// toast came again after "Back to the hall", out of its place.
+TEST_F(ServerAwayJourney, ATrialsRefusedResultIsToldOnce) {
+    Strengthen(30);
+    EnterHallAsThePlayer();
+    Play("tap UIChapterChallengeForm \n tap Fight \n tap m_Btn_Get \n until procedure ProcedureBattle \n wait 2");
+    // The server holds the player in a chapter before the trial's, as after a restore of its records.
+    driver.EditStoredPlayer(id, [](backend::Command& command) { command.player.main.chapter = 1; });
+    shell::CustomGameEntry::Get<battle::BattleLogicManager>()->BattleWin();
+    // Frame by frame, as a toast may be up for no longer than the screen that it goes with.
+    int told = 0;
+    bool up = false;
+    const auto watch = [&](float seconds) {
+        for (const float until = engine::Time::UnscaledNow() + seconds; engine::Time::UnscaledNow() < until;) {
+            driver.Step();
+            const bool now = std::ranges::count(Toasts(), std::string("This is still locked.")) > 0;
+            told += now && !up;
+            up = now;
+        }
+    };
+    watch(3);
+    ASSERT_TRUE(Shows("The server did not take the result of this run."));
+    Play("quicktap \"Back to the hall\"");
+    watch(8);
+    EXPECT_EQ(drive::CurrentProcedure(), "ProcedureMainScene");
+    EXPECT_EQ(told, 1);
+}
+
 // What a screen asked for while the server was away is shown as the server holds it: here, not taken.
 TEST_F(ServerAwayJourney, GoodsTakenWhileTheServerIsAwayEndAtTheLoginAndTheStoreShowsTheServersState) {
     const backend::Main before = EnterHallAsThePlayer().main;

@@ -146,6 +146,8 @@ void ProcedureMainScene::OnEnter(ProcedureFsm& procedureOwner) {
     BusinessProcedureBase::OnEnter(procedureOwner);
     GameEntry::UI()->CloseAllLoadedUIForms();
     GameEntry::UI()->CloseAllLoadingUIForms();
+    // What waited its turn was of the screen that has gone.
+    ui::UIExtension::DropWaitingToasts();
     ui::UIExtension::TellOfPacksSetAside();
     UnloadAllScene();
 

@@ -227,12 +227,14 @@ void OpenUIBattleResult(int chapter, int distance, bool isWin, int killMonster, 
     result.kill_boss = killBoss;
     result.money = money;
     const bool kept = !challenge || (isWin && !server::Block<Challenges>().IsChallengeFinished(challenge->Id));
-    const auto failed = [onFailed, outcome, result, kept](const base::Json& reply) {
+    const auto failed = [onFailed, outcome, result, kept, challenge](const base::Json& reply) {
         // An answer is final, whatever it says; a result that was lost on the way stays kept.
         const bool answered = Answered(reply);
         if (answered) {
             Forget(result);
-            Util::ToastByCode(server::ResultCode(reply), true);
+            // A trial's refusal is told by the transport as it comes, a chapter's, whose command it does not tell,
+            // here.
+            if (!challenge) Util::ToastByCode(server::ResultCode(reply), true);
         }
         onFailed();
         using Outcome = SettlementOutcome::Outcome;

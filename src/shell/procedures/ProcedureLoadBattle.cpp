@@ -89,6 +89,8 @@ void ProcedureLoadBattle::OnLeave(ProcedureFsm& procedureOwner, bool isShutdown)
     if (isShutdown) return;
     GameEntry::UI()->CloseAllLoadedUIForms();
     GameEntry::UI()->CloseAllLoadingUIForms();
+    // What waited its turn was of the screen that has gone.
+    ui::UIExtension::DropWaitingToasts();
     ui::UIExtension::TellOfPacksSetAside();
 }
 

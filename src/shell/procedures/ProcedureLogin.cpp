@@ -44,6 +44,8 @@ void ProcedureLogin::OnEnter(ProcedureFsm& procedureOwner) {
     GameEntry::Messenger()->RegisterEvent(EVENT_LOGIN_SUCC, {this, &ProcedureLogin::LoginSuccess});
     GameEntry::UI()->CloseAllLoadedUIForms();
     GameEntry::UI()->CloseAllLoadingUIForms();
+    // What waited its turn was of the screen that has gone.
+    ui::UIExtension::DropWaitingToasts();
     UnloadAllResources(false);
 
     CustomGameEntry::Get<platform::StatisticsManager>()->Init();
