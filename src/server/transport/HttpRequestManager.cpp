@@ -213,15 +213,15 @@ void HttpRequestManager::Compensate(CompensateStatus status) {
     }
     if (status.retryTimes >= MAX_RETRY_TIMES) return Logger::Error("当前网络不稳定,请重新登录~");
     ++status.retryTimes;
+    // A command sent with nobody logged in is one of the login's, whose form tells the player of its failure.
+    const bool tell = !status.background && !status.token.empty();
     base::Guard("HTTP Post fail", [&] { status.httpCallback(kTimedOut, nullptr); });
     if (!lastTry) {
         Logger::Error("网络异常，发送补偿消息 compensate_request");
         status.api = kCompensateApi;
         Post(std::move(status), "");
     }
-    // A command sent with nobody logged in is one of the login's, whose form tells the player of its failure.
-    if (!status.background && !status.token.empty())
-        ui::UIExtension::OpenTips("Request timed out. Your current network connection seems poor~", true);
+    if (tell) ui::UIExtension::OpenTips("Request timed out. Your current network connection seems poor~", true);
 }
 
 Json HttpRequestManager::Stamped(Json reply, const CompensateStatus& status) {
