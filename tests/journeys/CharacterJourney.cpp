@@ -151,8 +151,8 @@ TEST_F(CharacterJourney, AFullSetShowsBothOfItsBonuses) {
     EXPECT_TRUE(Shows("Next Level"));
 }
 
-// Both tabs hang just below the dialog's lower edge, chosen or not, and each says what earns its own set. They hung
-// clear below it, with the gear screen showing between, and both said the same.
+// Both tabs hang from the dialog's lower edge, in front of it and over it, chosen or not, and each says what earns its
+// own set. They hung clear below it, with the gear screen showing between, and both said the same.
 TEST_F(CharacterJourney, TheSetsTabsHangFromTheirDialogAndSayWhatEachWants) {
     Enter("UICharacterForm", {});
     Tap("m_Btn_Suit");
@@ -162,8 +162,8 @@ TEST_F(CharacterJourney, TheSetsTabsHangFromTheirDialogAndSayWhatEachWants) {
         Play("wait 0.5"); // The tabs' slide.
         const float edge = engine::Screen::RectOf(Driver::Find("Sheet")).y;
         for (const char* hanging : {"m_Btn_Suit", "m_Btn_Strength"})
-            EXPECT_THAT(edge - engine::Screen::RectOf(Driver::Find(hanging)).Max().y,
-                        testing::AllOf(testing::Ge(0), testing::Le(16)))
+            EXPECT_THAT(engine::Screen::RectOf(Driver::Find(hanging)).Max().y - edge,
+                        testing::AllOf(testing::Ge(16), testing::Le(40)))
                 << hanging << " with " << tab;
         EXPECT_THAT(drive::Blemishes(), testing::IsEmpty());
         says[tab] = TextOf("Trans_nocontent/Text");

@@ -86,10 +86,10 @@ void UIEquipmentSuitForm::RefreshUI(ETabType tab) {
     if (empty) SetText(m_Trans_nocontent->GetComponentInChildren<engine::Label>(), EmptyText(byStrength));
 }
 
-// The tabs hang just below the dialog's lower edge, clear of it, and the chosen one a little further out, as the other
-// hanging tabs do: further, the screen behind showed between them and the dialog.
+// The tabs hang from the dialog's lower edge, in front of it, and the chosen one a little further out, as the other
+// hanging tabs do: clear of it, they floated apart over the screen behind.
 void UIEquipmentSuitForm::ShowTabButton(ui::UIButtonSuper* button, bool selected) {
-    engine::Tween::LocalMoveY(button->GetNode(), selected ? -448 : -440, 0.1f);
+    engine::Tween::LocalMoveY(button->GetNode(), selected ? -408 : -400, 0.1f);
     button->GetComponent<engine::Image>()->sprite = selected ? _tabSelectedSprite : _tabNormalSprite;
 }
 

@@ -40,9 +40,9 @@ void ScrollToTop(ui::CommonItemList* list) {
 
 void HangTabs(const std::vector<ui::UIButtonSuper*>& tabs, int chosen, const engine::SpritePtr& normal,
               const engine::SpritePtr& selected) {
-    // Clear of the board's lower edge, where a tab tucked under it was half hidden; the chosen one a little further
-    // out.
-    constexpr float kChosenHeight = -488, kRestHeight = -480, kSeconds = 0.1f;
+    // In front of the board, over its lower edge, so that they hang from it: clear of it they floated apart, over the
+    // screen behind, and tucked under it they were half hidden. The chosen one a little further out.
+    constexpr float kChosenHeight = -440, kRestHeight = -432, kSeconds = 0.1f;
     for (int i = 0; i < std::ssize(tabs); ++i) {
         engine::Tween::LocalMoveY(tabs[i]->GetNode(), i == chosen ? kChosenHeight : kRestHeight, kSeconds);
         tabs[i]->GetComponent<engine::Image>()->sprite = i == chosen ? selected : normal;
