@@ -3,6 +3,7 @@
 #include "config/content/TaskTables.h"
 #include "config/global/FunctionTables.h"
 #include "config/loading/GameTables.h"
+#include "engine/render/Graphic.h"
 #include "engine/time/Time.h"
 #include "framework/ui/UIForm.h"
 #include "playerdata/progress/TaskServerData.h"
@@ -115,6 +116,10 @@ void UIFunctionPreviewForm::Btn_CloseEvent() {
 void UIFunctionUnlockForm::OnInit(const base::Any& userData) {
     UIFixBaseForm::OnInit(userData);
     m_iconHome = ImgIcon->LocalPosition();
+    for (const char* name : {"Shade", "Rays"})
+        if (engine::Node* part = GetNode()->FindDescendant(name))
+            for (engine::Graphic* graphic : part->GetComponentsInChildren<engine::Graphic>())
+                m_backdrop.emplace_back(graphic, graphic->Alpha());
 }
 
 void UIFunctionUnlockForm::OnOpen(const base::Any& userData) {
@@ -124,6 +129,11 @@ void UIFunctionUnlockForm::OnOpen(const base::Any& userData) {
     if (!feature) return Close();
     ui::SetText(m_TxtM_Desc, feature->Name);
     ui::SetSpriteByPrefix(m_Img_Icon, feature->UnlockIcon);
+    for (const auto& [graphic, alpha] : m_backdrop) {
+        if (!graphic) continue;
+        Tween::KillAllOf(graphic.Get());
+        graphic->SetAlpha(alpha);
+    }
     GrowIn(m_Img_Title->GetNode());
     GrowIn(m_DescTransform);
     Fly(Showing(), feature->ParentFunc.empty() ? _func : feature->ParentFunc);
@@ -139,6 +149,15 @@ base::Task<> UIFunctionUnlockForm::Fly(base::Owner /*showing*/, std::string targ
     ui::FunctionShowButton* found = nullptr;
     const base::Vec3 target = server::Hall().FunctionShowManager().GetFunctionShowBtnPos(targetFeature, &found);
     const base::Ref<ui::FunctionShowButton> button = found;
+    // The banner makes way, so that the icon flies alone over the hall: left behind, its rays stood round nothing while
+    // the icon crossed what lay under the banner.
+    constexpr float kMakeWaySeconds = 0.25f;
+    for (engine::Node* part : {m_Img_Title->GetNode(), m_DescTransform.Get()}) {
+        Tween::KillAllOf(part);
+        Tween::Scale(part, 0, kMakeWaySeconds);
+    }
+    for (const auto& [graphic, alpha] : m_backdrop)
+        if (graphic) Tween::Fade(graphic.Get(), 0, kMakeWaySeconds);
     Tween::Scale(ImgIcon, 1, 0.5f);
     co_await Tween::Move(ImgIcon, target, 0.5f).Wait();
     ImgIcon->SetActive(false);

@@ -6,6 +6,10 @@
 #include "ui/item/ItemMonoData.h"
 #include "ui/list/CommonItem.h"
 
+namespace engine {
+class Graphic;
+}
+
 namespace config {
 struct FunctionShowConfig;
 struct TaskConfig;
@@ -79,6 +83,8 @@ private:
 
     std::string _func;
     base::Vec3 m_iconHome;
+    // The shade and the rays, with the alpha that each has as the banner opens.
+    std::vector<std::pair<base::Ref<engine::Graphic>, float>> m_backdrop;
 };
 
 } // namespace screens
