@@ -158,6 +158,24 @@ TEST_F(BattleFormsTest, EachWeaponHasOneIconAndTheShopEndsTheSlide) {
     EXPECT_EQ(Screen().ColdDownTransform()->ChildCount(), 0);
 }
 
+// A weapon without a cooldown, as the fire ring with its two flames round the hero, has one icon as well, however often
+// the bag changes.
+TEST_F(BattleFormsTest, AWeaponWithoutACooldownHasOneIcon) {
+    const auto shown = [] {
+        std::size_t count = 0;
+        for (const ColdDownItem* icon : Screen().GetComponentsInChildren<ColdDownItem>())
+            count += icon->GetNode()->ActiveInHierarchy();
+        return count;
+    };
+    RoleData().AddWeapon2(0, 0, Weapon(6));
+    for (int frames = 0; frames < 6; ++frames) {
+        Battle().RefreshWeapon();
+        driver.Wait(Driver::kFrame * float(frames));
+    }
+    driver.Wait(0.5f);
+    EXPECT_EQ(shown(), 1u);
+}
+
 TEST_F(BattleFormsTest, TheRouletteHandsOverTheCardsUnderItsFrames) {
     for (const float skipAfter : {0.5f, 6.0f, 0.0f}) {
         SCOPED_TRACE(skipAfter);

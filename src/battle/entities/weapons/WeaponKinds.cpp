@@ -77,7 +77,7 @@ void WeaponConductorEntityLogic::ConductorAttack() {
 void WeaponFishBoneEntityLogic::OnEquip() {
     GetNode()->SetLocalRotation(WeaponEntityData->AngleZ);
     AddBehaviour<RotateBehaviour>(&WeaponAttr->WeaponRotateSpeed);
-    AddBehaviour<NoColdDownBehaviour>(&WeaponAttr->BulletCount);
+    AddBehaviour<NoColdDownBehaviour>(&m_iconCount);
     RefreshBullet();
 }
 
