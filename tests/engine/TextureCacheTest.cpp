@@ -85,6 +85,32 @@ TEST_F(TextureCacheTest, ABurningPictureKeepsOneCopyThatEachStepRedrawsAsAFreshO
     EXPECT_NE(fresh(5), fresh(9));
 }
 
+// What is made of a window of a picture, flipped or not, tinted, and burning or not, is that window of the whole.
+TEST_F(TextureCacheTest, AWindowOfAPictureIsThatPartOfTheWhole) {
+    Bitmap bitmap(40, 30);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i)
+        bitmap.pixels[i] = 0xFF000000 | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    const SpritePtr sprite = Sprite::FromBitmap(bitmap);
+    const PixelRect window{8, 4, 16, 20};
+    for (const int burn : {0, 5})
+        for (const bool flipX : {false, true})
+            for (const bool flipY : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << burn << flipX << flipY);
+                TextureCache::Recipe recipe{.part = {0, 0, 40, 30},
+                                            .width = 40,
+                                            .height = 30,
+                                            .tint = 0xFFC08040,
+                                            .burn = static_cast<std::uint8_t>(burn),
+                                            .flipX = flipX,
+                                            .flipY = flipY};
+                TextureCache whole{nullptr, kBudget}, part{nullptr, kBudget};
+                const Bitmap all = whole.Get(*sprite, recipe, TextureCache::Form::Pixels).pixels;
+                recipe.window = window;
+                EXPECT_EQ(part.Get(*sprite, recipe, TextureCache::Form::Pixels).pixels.pixels,
+                          all.Cropped(window).pixels);
+            }
+}
+
 // A sprite that claims `side` pixels square and unpacks to that many when asked, so that none is held until then.
 SpritePtr Claimed(int side, std::uint32_t color = 0xFF336699) {
     return std::make_shared<Sprite>(SpriteInfo{.size = {10, 10}, .pixelWidth = side, .pixelHeight = side},

@@ -40,22 +40,33 @@ void Wash(std::uint32_t& pixel, std::uint32_t color) {
 // A burn eats the picture from the top down along a wavy front, with embers just behind it.
 constexpr float kEmber = 0.14f;
 
-// How far the front must have come to reach each pixel. Each sine of one coordinate is taken once a row or a column.
-std::vector<float> BurnDepths(int width, int height) {
-    std::vector<float> across(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x)
-        across[x] = 2 * std::sin(static_cast<float>(x) / static_cast<float>(width) * 11);
-    std::vector<float> depths(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const float v = static_cast<float>(y) / static_cast<float>(height);
+// How far the front must have come to reach each pixel of a picture `width` x `height`, or of the window of it, not
+// flipped, that is all that was made of it. Each sine of one coordinate is taken once a row or a column.
+std::vector<float> BurnDepths(int width, int height, PixelRect window = {}) {
+    if (window.Empty()) window = {0, 0, width, height};
+    std::vector<float> across(static_cast<std::size_t>(window.width));
+    for (int x = 0; x < window.width; ++x)
+        across[x] = 2 * std::sin(static_cast<float>(window.x + x) / static_cast<float>(width) * 11);
+    std::vector<float> depths(static_cast<std::size_t>(window.width) * window.height);
+    for (int y = 0; y < window.height; ++y) {
+        const float v = static_cast<float>(window.y + y) / static_cast<float>(height);
         const float down = 2 * std::sin(v * 13);
-        for (int x = 0; x < width; ++x) {
-            const float u = static_cast<float>(x) / static_cast<float>(width);
+        for (int x = 0; x < window.width; ++x) {
+            const float u = static_cast<float>(window.x + x) / static_cast<float>(width);
             const float wave = std::sin(u * 17 + down) * std::sin(v * 19 + across[x]);
-            depths[static_cast<std::size_t>(y) * width + x] = 0.6f * v + 0.2f * (wave + 1);
+            depths[static_cast<std::size_t>(y) * window.width + x] = 0.6f * v + 0.2f * (wave + 1);
         }
     }
     return depths;
+}
+
+// The window of a recipe as it lies in the picture before it is flipped.
+PixelRect Unflipped(const TextureCache::Recipe& recipe) {
+    PixelRect window = recipe.window;
+    if (window.Empty()) return window;
+    if (recipe.flipX) window.x = recipe.width - window.x - window.width;
+    if (recipe.flipY) window.y = recipe.height - window.y - window.height;
+    return window;
 }
 
 void Burn(Bitmap& bitmap, const std::vector<float>& depths, float amount) {
@@ -160,10 +171,7 @@ Bitmap TextureCache::Prepare(const Sprite& sprite, const Recipe& recipe) {
         bitmap = all ? whole.Resized(recipe.width, recipe.height)
                      : whole.Cropped(recipe.part).Resized(recipe.width, recipe.height);
     } else {
-        // The window is of the picture as flipped.
-        PixelRect window = recipe.window;
-        if (recipe.flipX) window.x = recipe.width - window.x - window.width;
-        if (recipe.flipY) window.y = recipe.height - window.y - window.height;
+        const PixelRect window = Unflipped(recipe);
         bitmap = all ? whole.Resized(recipe.width, recipe.height, window)
                      : whole.Cropped(recipe.part).Resized(recipe.width, recipe.height, window);
     }
@@ -175,7 +183,8 @@ Bitmap TextureCache::Prepare(const Sprite& sprite, const Recipe& recipe) {
         for (std::uint32_t& pixel : bitmap.pixels)
             Wash(pixel, recipe.flash * 255u / kEffectSteps << 24 | 0xFFFFFF);
     if (recipe.burn)
-        Burn(bitmap, BurnDepths(bitmap.width, bitmap.height), static_cast<float>(recipe.burn) / kEffectSteps);
+        Burn(bitmap, BurnDepths(recipe.width, recipe.height, Unflipped(recipe)),
+             static_cast<float>(recipe.burn) / kEffectSteps);
     bitmap.Flip(recipe.flipX, recipe.flipY);
     return bitmap;
 }
@@ -223,9 +232,10 @@ const TextureCache::Texture* TextureCache::GetBurning(const Sprite& sprite, cons
     Burning& burning = entry->second;
     if (!isNew && burning.lastUsed == m_frame && burning.step != recipe.burn) return nullptr;
     if (isNew) {
+        clean.window = Unflipped(clean);
         clean.flipX = clean.flipY = false;
         burning.clean = Prepare(sprite, clean);
-        burning.depths = BurnDepths(burning.clean.width, burning.clean.height);
+        burning.depths = BurnDepths(clean.width, clean.height, clean.window);
         m_bytes += burning.clean.pixels.size() * 8;
     }
     burning.lastUsed = m_frame;
