@@ -692,7 +692,8 @@ struct Desk {
 };
 
 struct ServerAwayWindowJourney : Desk, ServerAwayJourney {
-    ServerAwayWindowJourney() : ServerAwayJourney({.client = {.window = true}, .realtime = true, .hand = mouse}) {}
+    explicit ServerAwayWindowJourney(app::Sdk sdk = app::Sdk::Publisher)
+        : ServerAwayJourney({.client = {.sdk = sdk, .window = true}, .realtime = true, .hand = mouse}) {}
 
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("VORLEK_SHOTS")) driver.Screenshot(fmt::format("{}/{}.png", folder, name));
@@ -756,4 +757,62 @@ TEST_F(ServerAwayWindowJourney, WhatThePlayerDidAroundTheServersAbsenceIsShownAs
     EXPECT_EQ(StoredPlayer().alliance_params.alliance_id, 0);
     EXPECT_TRUE(Shows("m_Btn_CreateAlliance"));
     ExpectTheServersState("after leaving the club");
+}
+
+// The two of an outage that a player met by a real mouse: the kept result's popups end in the hall after Double it, and
+// a login to a stopped server shows its wait at once and says when it is given up. With an account of the home's own,
+// whose login form waits for START. Some two minutes, so only in the long form.
+struct ServerAwayPlainWindowJourney : ServerAwayWindowJourney {
+    ServerAwayPlainWindowJourney() : ServerAwayWindowJourney(app::Sdk::Plain) {}
+
+    static double Since(std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+};
+
+TEST_F(ServerAwayPlainWindowJourney, AKeptResultDoubledAfterTheLoginEndsInTheHall) {
+    if (!std::getenv("VORLEK_LONG")) GTEST_SKIP() << "VORLEK_LONG=1 runs it";
+    mouse->ResizeWindow(1000, 760);
+    EnterHall(3);
+    id = server::Player().id;
+    LeaveARun([&] { away = true; });
+    Shot("1-run-left-as-the-server-goes");
+    TakenToTheLogin();
+    away = false;
+    Play("login \n until procedure ProcedureMainScene 60 \n until form UIAwardForm 20 \n wait 1");
+    Shot("1-kept-result-after-the-login");
+    ASSERT_TRUE(Shows("DEFEAT"));
+    Play("wait 1.5 \n tap \"Double it\" \n wait 1");
+    // The account of the home's own has its ad watched at once.
+    if (drive::Driver::CanTap("FinishAd")) WatchAd();
+    Play("until form UIAwardForm 10 \n wait 1");
+    Shot("1-doubled");
+    ASSERT_TRUE(Shows("Tap to continue"));
+    TakeAward();
+    Play("wait 4");
+    Shot("1-hall-after-the-doubled-awards");
+    EXPECT_EQ(drive::CurrentProcedure(), "ProcedureMainScene");
+    EXPECT_FALSE(IsOpen("UIAwardForm"));
+    EXPECT_EQ(StoredPlayer().user_chapter.challenging, 0);
+}
+
+TEST_F(ServerAwayPlainWindowJourney, ALoginToAStoppedServerShowsItsWaitAndSaysWhenItIsGivenUp) {
+    if (!std::getenv("VORLEK_LONG")) GTEST_SKIP() << "VORLEK_LONG=1 runs it";
+    mouse->ResizeWindow(1000, 760);
+    Play("until procedure ProcedureLogin 60 \n wait 1");
+    stopped = true;
+    Play("tap m_Btn_start");
+    const auto tapped = std::chrono::steady_clock::now() - std::chrono::milliseconds(600); // the tap runs on 0.6 s
+    driver.Until([] { return drive::Driver::HasForm("UILoadingOneForm"); }, "the sign of the wait", 2.4f);
+    const double sign = Since(tapped);
+    Play("wait 1");
+    Shot("2-login-to-a-stopped-server");
+    driver.Until([] { return Shows(kNotAnswered); }, "the words of the give-up", 40);
+    const double told = Since(tapped);
+    Play("wait 1");
+    Shot("2-login-given-up");
+    std::cout << fmt::format("the sign {:.1f} s after START, the words {:.1f} s after\n", sign, told);
+    EXPECT_LT(sign, 3);
+    stopped = false;
+    Play("tap OK \n tap m_Btn_start \n until procedure ProcedureBattle 90");
 }
