@@ -1,9 +1,10 @@
 // The client program and the server program as they ship, each a process of its own, through a give-up: a line that
 // loses the replies of every command but the logins, or a server stopped or killed as the player pays. What the player
 // is told stays until they have read it, nothing of a login that has ended shows under the next one, and a payment
-// whose outcome the client does not know is never said to have failed. Each case plays on the wall clock for half a
-// minute to two minutes, so only in the long form.
+// whose outcome the client does not know is never said to have failed. Each case plays on the wall clock; the short
+// form has the server stopped for 35 s where the long one has it stopped for 70 s, and killed for 14 s, not 20 s.
 #include "base/TemporaryFolder.h"
+#include "tests/endurance/LongForm.h"
 #include "tests/endurance/Outside.h"
 
 #include <iostream>
@@ -36,7 +37,6 @@ std::ptrdiff_t CountOf(const std::vector<std::string>& commands, std::string_vie
 
 struct GivenUpEndurance : ::testing::Test {
     void SetUp() override {
-        if (!std::getenv("VORLEK_LONG")) GTEST_SKIP() << "VORLEK_LONG=1 runs it";
         server.emplace(folder.Path() / "server");
         line.emplace(server->Port());
         // The test payment is vouched for by the password that the server made, which the game reads from its home.
@@ -60,12 +60,7 @@ struct GivenUpEndurance : ::testing::Test {
             game->Do("login");
             id = game->Main().value("id", 0);
         }
-        server->Edit(id, [](backend::Command& command) {
-            command.player.main.chapter = 3;
-            command.player.user_chapter.challenging = 0;
-            command.Grant({{backend::kMoney, 10'000}});
-        });
-        server->Start();
+        server->PastTheTutorial(id);
         return id;
     }
     // The player as the server holds them; the server is started again.
@@ -263,15 +258,15 @@ TEST_F(GivenUpEndurance, ALoginSoonAfterALostResultShowsNothingOfTheLoginBefore)
     EXPECT_GT(after.main.money, before.main.money);
 }
 
-// Pay is tapped while the server is stopped, and it carries the payment out when it wakes a minute later: the player
-// is told that it is not confirmed yet, never that it failed, and sees the diamonds after the next login, once.
+// Pay is tapped while the server is stopped, and it carries the payment out when it wakes 35 s or a minute later: the
+// player is told that it is not confirmed yet, never that it failed, and sees the diamonds after the next login, once.
 TEST_F(GivenUpEndurance, APaymentToAStoppedServerIsNeverSaidToHaveFailedAndItsGoodsComeAfterTheLogin) {
     // Straight to the server, which holds what comes while it is stopped, where the line would give up after 10 s.
     direct = true;
     auto [id, before, game] = NewPlayerAtPay();
     server->Stop();
     game->Do("tap Pay");
-    const Seen stopped = Watch(*game, 70);
+    const Seen stopped = Watch(*game, tests::ShortOrLong(35, 70));
     server->Wake();
     const Seen woken = Watch(*game, 5);
     std::cout << fmt::format("with the server stopped, not confirmed at {} s and the login's notice at {} s\n",
@@ -283,18 +278,18 @@ TEST_F(GivenUpEndurance, APaymentToAStoppedServerIsNeverSaidToHaveFailedAndItsGo
     GoodsShownOnce(std::move(game), id, before);
 }
 
-// Pay is tapped as the server is killed, and it is started again 20 s later: the payment reaches it then, and the
-// order is asked after at the next login, which shows what it brought.
+// Pay is tapped as the server is killed, and it is started again 14 s or 20 s later: the payment reaches it then, and
+// the order is asked after at the next login, which shows what it brought.
 TEST_F(GivenUpEndurance, APaymentAsTheServerIsKilledIsAskedAfterAtTheNextLogin) {
     auto [id, before, game] = NewPlayerAtPay();
     server->Kill();
     game->Do("tap Pay");
-    const Seen killed = Watch(*game, 20);
+    const Seen killed = Watch(*game, tests::ShortOrLong(14, 20));
     std::cout << fmt::format("with the server killed, not confirmed at {} s and the login's notice at {} s\n",
                              FirstSeen(killed, kUnconfirmed), FirstSeen(killed, kLost));
     EXPECT_EQ(game->Do("state").value("procedure", ""), "ProcedureLogin");
     EXPECT_EQ(Stored(id).main.jade, before.main.jade);
-    const Seen restarted = Watch(*game, 10);
+    const Seen restarted = Watch(*game, tests::ShortOrLong(5, 10));
     EXPECT_FALSE(AnyHolds(killed, "Payment failed"));
     EXPECT_FALSE(AnyHolds(restarted, "Payment failed"));
 

@@ -11,8 +11,10 @@
 #include "config/table/ConfigByteBuffer.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
+#include "framework/net/DownloadComponent.h"
 #include "framework/resource/Archive.h"
 #include "framework/resource/ResourceList.h"
+#include "startup/update/FileUtils.h"
 #include "tests/client/TableSwap.h"
 #include "tests/endurance/Forward.h"
 #include "tests/endurance/LongForm.h"
@@ -61,14 +63,16 @@ struct Watched {
     std::int64_t most = 0; // Resident.
     int status = 0;
     double took = 0;
+    double starved = 0; // Of the main thread's wait for a core, what the program's own threads may have caused.
     std::vector<std::string> lines;
     std::vector<double> seconds;
 };
 
 // One run of `vorlek-drive --realtime --resources updatable` against `server`, which is served on a thread of its own
-// meanwhile, with `script` as its input. It is killed if it grows to `bound`, or once it has given `killAt` answers.
+// meanwhile, with `script` as its input. It is killed if it grows to `bound`, once it has given `killAt` answers, or
+// once `killWhen` holds.
 Watched WatchDrive(LoopbackServer& server, const std::filesystem::path& folder, const std::string& script, int seconds,
-                   std::int64_t bound, std::size_t killAt = 0) {
+                   std::int64_t bound, std::size_t killAt = 0, const std::function<bool()>& killWhen = {}) {
     const std::filesystem::path home = folder / "home", input = folder / "script", answers = folder / "answers";
     base::WriteFile(input, script);
     std::atomic<bool> serving = true;
@@ -92,7 +96,8 @@ Watched WatchDrive(LoopbackServer& server, const std::filesystem::path& folder, 
         const std::string text = base::ReadFile(answers).value_or("");
         for (const double now = own.Seconds(); std::ranges::count(text, '\n') > std::ssize(watched.seconds);)
             watched.seconds.push_back(now);
-        if (watched.most >= bound || Clock::now() > deadline || (killAt > 0 && watched.seconds.size() >= killAt)) {
+        if (watched.most >= bound || Clock::now() > deadline || (killAt > 0 && watched.seconds.size() >= killAt) ||
+            (killWhen && killWhen())) {
             kill(child, SIGKILL);
             waitpid(child, &watched.status, 0);
             break;
@@ -100,6 +105,7 @@ Watched WatchDrive(LoopbackServer& server, const std::filesystem::path& folder, 
         std::this_thread::sleep_for(20ms);
     }
     watched.took = own.Seconds();
+    watched.starved = own.Starved();
     for (const std::string text = base::ReadFile(answers).value_or("");
          std::ranges::count(text, '\n') > std::ssize(watched.seconds);)
         watched.seconds.push_back(watched.took);
@@ -183,41 +189,51 @@ TEST(HostileContentEndurance, AVersionListThatUnpacksFarPastItsLengthFailsAndLea
     EXPECT_EQ(server.CountOf(listAddress), 1);
 }
 
-// The served content with one pack in place of the packed one, its files changed by `change`, rightly listed under a
-// new version. Given a home, the pack and its list are installed there as well, as a build that took them would have.
-// Answers the pack's address.
-std::string ServePack(LoopbackServer& server, const std::string& name,
-                      const std::function<void(framework::Archive&)>& change,
-                      const std::filesystem::path& installedIn = {}) {
+// The served content with these packs in place of the packed ones, the files of each changed by `change`, rightly
+// listed under a new version. Given a home, the packs and their list are installed there as well, as a build that took
+// them would have. Answers each pack as served, by name.
+struct ServedPack {
+    std::string address;
+    framework::PackInfo listed;
+    std::string zipped;
+};
+std::map<std::string, ServedPack> ServePacks(LoopbackServer& server, const std::vector<std::string>& names,
+                                             const std::function<void(framework::Archive&)>& change,
+                                             const std::filesystem::path& installedIn = {}) {
     using framework::HashCodeOf;
     const std::filesystem::path content = base::ContentFolder();
     const std::string folder = "/Default0/Android/";
     framework::ResourceList list = framework::ResourceList::Parse(
         base::ReadFile(content / "package" / framework::ResourceList::kLocalName).value());
-    framework::PackInfo& art = *std::ranges::find(list.Packs, name, &framework::PackInfo::Name);
-    const std::string packed = base::ReadFile(content / "package" / art.LocalName()).value();
-    framework::Archive files = framework::ReadArchive(packed);
-    change(files);
-    // So that the pack is new to the client even where every file is as packed.
-    files.emplace("Assets/Served.txt", "served as an update");
-    const std::string pack = framework::WriteArchive(files), zipped = base::Compress(pack);
-    art.Length = static_cast<int>(pack.size());
-    art.HashCode = HashCodeOf(pack);
-    art.ZipLength = static_cast<int>(zipped.size());
-    art.ZipHashCode = HashCodeOf(zipped);
+    std::map<std::string, ServedPack> served;
+    for (const std::string& name : names) {
+        framework::PackInfo& listed = *std::ranges::find(list.Packs, name, &framework::PackInfo::Name);
+        const std::string packed = base::ReadFile(content / "package" / listed.LocalName()).value();
+        framework::Archive files = framework::ReadArchive(packed);
+        change(files);
+        // So that the pack is new to the client even where every file is as packed.
+        files.emplace("Assets/Served.txt", "served as an update");
+        const std::string pack = framework::WriteArchive(files), zipped = base::Compress(pack);
+        listed.Length = static_cast<int>(pack.size());
+        listed.HashCode = HashCodeOf(pack);
+        listed.ZipLength = static_cast<int>(zipped.size());
+        listed.ZipHashCode = HashCodeOf(zipped);
+        if (!installedIn.empty()) base::WriteFile(installedIn / "content" / listed.LocalName(), pack);
+        served[name] = {folder + listed.RemoteName(), listed, zipped};
+        std::cout << fmt::format("the {} pack: {} files, {} KiB, {} KiB as sent\n", name, files.size(),
+                                 pack.size() >> 10, zipped.size() >> 10);
+    }
     list.Version ^= 1;
     const std::string text = list.Write(), zippedList = base::Compress(text);
-    if (!installedIn.empty()) {
-        base::WriteFile(installedIn / "content" / art.LocalName(), pack);
-        base::WriteFile(installedIn / "content" / framework::ResourceList::kLocalName, text);
-    }
+    if (!installedIn.empty()) base::WriteFile(installedIn / "content" / framework::ResourceList::kLocalName, text);
 
     server.ServeFolder(content / "server");
     // What the launch reads from the same root after the update, so that it goes on to the login.
     for (const std::string file : {"ServerList", "Notice"})
         server.On("/serverList/vorlek/Vorlek_Douyin_" + file + ".json",
                   {.body = base::ReadFile(content / "seed" / (file + ".json")).value()});
-    server.On(folder + art.RemoteName(), {.body = zipped});
+    for (const auto& [name, pack] : served)
+        server.On(pack.address, {.body = pack.zipped});
     server.On(folder + framework::ResourceList::RemoteName(HashCodeOf(text)), {.body = zippedList});
     server.On(folder + "ResourceVersion.txt",
               {.body = base::WriteJson({{"InternalResourceVersion", list.Version},
@@ -225,9 +241,13 @@ std::string ServePack(LoopbackServer& server, const std::string& name,
                                         {"VersionListHashCode", HashCodeOf(text)},
                                         {"VersionListZipLength", std::ssize(zippedList)},
                                         {"VersionListZipHashCode", HashCodeOf(zippedList)}})});
-    std::cout << fmt::format("the {} pack: {} files, {} KiB, {} KiB as sent\n", name, files.size(), pack.size() >> 10,
-                             zipped.size() >> 10);
-    return folder + art.RemoteName();
+    return served;
+}
+
+std::string ServePack(LoopbackServer& server, const std::string& name,
+                      const std::function<void(framework::Archive&)>& change,
+                      const std::filesystem::path& installedIn = {}) {
+    return ServePacks(server, {name}, change, installedIn).at(name).address;
 }
 
 // The same with the art pack, each sprite's bytes given by `bake` from its path and its packed bytes.
@@ -291,11 +311,12 @@ struct Played {
 };
 
 Played PlayThrough(LoopbackServer& server, const std::filesystem::path& folder,
-                   const std::vector<std::string>& commands, int seconds, std::int64_t bound, std::size_t killAt = 0) {
+                   const std::vector<std::string>& commands, int seconds, std::int64_t bound, std::size_t killAt = 0,
+                   const std::function<bool()>& killWhen = {}) {
     std::string script;
     for (const std::string& command : commands)
         script += command + "\n";
-    Played played{.watched = WatchDrive(server, folder, script, seconds, bound, killAt)};
+    Played played{.watched = WatchDrive(server, folder, script, seconds, bound, killAt, killWhen)};
     const Watched& watched = played.watched;
     std::size_t slowest = 0;
     for (std::size_t line = 1; line < commands.size() && line < watched.seconds.size(); ++line)
@@ -307,8 +328,9 @@ Played PlayThrough(LoopbackServer& server, const std::filesystem::path& folder,
     if (watched.lines.size() == commands.size()) played.state = base::ParseJson(watched.lines.back());
     played.log = base::ReadFile(folder / "home/logs/client.log").value_or("");
     std::cout << fmt::format("at most {} MiB resident; the longest wait or picture took {:.2f} s, line {} of the "
-                             "script; {} of {} answers\n",
-                             watched.most >> 20, played.longest, slowest + 1, watched.lines.size(), commands.size());
+                             "script; {} of {} answers; {:.2f} s of {:.1f} s starved by its own threads\n",
+                             watched.most >> 20, played.longest, slowest + 1, watched.lines.size(), commands.size(),
+                             watched.starved, watched.took);
     return played;
 }
 
@@ -1116,6 +1138,91 @@ TEST(HostileContentEndurance, ALaunchThatDiesOnAnUpdateHasTheNextComeBackOnWhatS
             EXPECT_EQ(run.log.find(takenBack), run.log.rfind(takenBack)) << "logged once";
         }
     }
+}
+
+// An update of every pack, and the launch that takes it killed in the middle of it: the sounds still coming, and
+// another pack whole beside its place as it is checked. The next launch asks the player for what is left, fetches that
+// alone, and comes to the login on the update.
+TEST(HostileContentEndurance, ALaunchKilledInTheMiddleOfAnUpdateHasTheNextAskForWhatIsLeft) {
+    const base::TemporaryFolder folder;
+    LoopbackServer server;
+    const std::map<std::string, ServedPack> served =
+        ServePacks(server, {"art", "data", "layouts", "sounds"}, [](framework::Archive&) {});
+    const ServedPack& sounds = served.at("sounds");
+    server.On(sounds.address, {.body = sounds.zipped, .fault = LoopbackServer::Fault::Stall});
+    const std::filesystem::path content = folder.Path() / "home" / "content";
+    const auto placed = [&](const ServedPack& pack) {
+        return std::filesystem::exists(content / pack.listed.LocalName());
+    };
+    const auto isBeside = [&](const ServedPack& pack) {
+        for (const std::filesystem::path& part :
+             framework::DownloadComponent::PartsBeside(content / pack.listed.LocalName())) {
+            std::error_code error;
+            if (std::cmp_equal(std::filesystem::file_size(part, error), pack.listed.ZipLength) && !placed(pack))
+                return true;
+        }
+        return false;
+    };
+    // Killed once the art has come whole, and a pack lies whole beside its place.
+    std::vector<std::string> beside;
+    const auto wholeBeside = [&] {
+        beside.clear();
+        for (const auto& [name, pack] : served)
+            if (isBeside(pack)) beside.push_back(name);
+        const ServedPack& art = served.at("art");
+        return !beside.empty() && (placed(art) || isBeside(art));
+    };
+    std::int64_t total = 0;
+    for (const auto& [name, pack] : served)
+        total += pack.listed.ZipLength;
+    {
+        std::vector<std::string> commands;
+        AddPlaying(commands, folder.Path(), 3);
+        commands.push_back("tap m_Btn_Sure");
+        AddPlaying(commands, folder.Path(), 30);
+        const Played played = PlayThrough(server, folder.Path(), commands, 60, kArtBound, 0, wholeBeside);
+        ASSERT_TRUE(WIFSIGNALED(played.watched.status)) << "killed";
+    }
+    std::vector<std::string> kept;
+    for (const auto& [name, pack] : served)
+        if (placed(pack)) kept.push_back(name);
+    server.On(sounds.address, {.body = sounds.zipped});
+    std::map<std::string, int> before;
+    for (const auto& [name, pack] : served)
+        before[name] = server.CountOf(pack.address);
+
+    std::vector<std::string> commands;
+    AddPlaying(commands, folder.Path(), 3);
+    commands.push_back("tree");
+    commands.push_back("tap m_Btn_Sure");
+    commands.push_back("until form UILoginForm 60");
+    AddPlaying(commands, folder.Path(), 2);
+    commands.push_back("state");
+    const Played played = PlayThrough(server, folder.Path(), commands, 60, kArtBound);
+    std::smatch asked;
+    const std::string tree = played.watched.lines.size() > 6 ? played.watched.lines[6] : "";
+    std::regex_search(tree, asked, std::regex("Update size is ([0-9.]+ [KMG]?B)"));
+    std::vector<std::string> fetched;
+    std::int64_t fetchedBytes = 0;
+    for (const auto& [name, pack] : served)
+        if (server.CountOf(pack.address) > before[name]) {
+            fetched.push_back(name);
+            fetchedBytes += pack.listed.ZipLength;
+        }
+    std::cout << fmt::format("killed with {} at their places and {} whole beside them, of {:.2f} MB; the next "
+                             "launch asked for {} and fetched {}, {:.2f} MB\n",
+                             base::Join(kept, ", "), base::Join(beside, ", "), static_cast<double>(total) / 1e6,
+                             asked.size() > 1 ? asked[1].str() : "nothing", base::Join(fetched, ", "),
+                             static_cast<double>(fetchedBytes) / 1e6);
+    EXPECT_FALSE(beside.empty());
+    EXPECT_EQ(asked.size() > 1 ? asked[1].str() : "", startup::FileUtils::GetLengthString(sounds.listed.ZipLength));
+    EXPECT_EQ(fetched, std::vector<std::string>{"sounds"});
+    EXPECT_TRUE(WIFEXITED(played.watched.status) && WEXITSTATUS(played.watched.status) == 0);
+    EXPECT_LT(played.watched.most, kArtBound);
+    EXPECT_LT(played.longest, 1.5);
+    ASSERT_TRUE(played.state.is_object());
+    EXPECT_EQ(played.state.at("missing_assets"), base::Json::array());
+    EXPECT_THAT(played.log, testing::HasSubstr("Update resources complete with no errors."));
 }
 
 // Pictures that weigh little and would cost the decoder far more than they weigh, rightly listed in the art pack: each

@@ -1,9 +1,13 @@
 // A chapter run's result that the server does not take as the run ends, with the client program and the server program
 // as they ship, each a process of its own: the result is kept until the server answers for it, and counts once, with
-// the player's gold and experience on the screen as the server holds them. Each case plays a new player's tutorial
-// first, on the wall clock, and lasts some three to five minutes, so only in the long form.
+// the player's gold and experience on the screen as the server holds them. In the long form each case plays a new
+// player's tutorial first, on the wall clock, and the server stops for a minute or 90 s: some three to five minutes a
+// case. In the short form the server puts the new player past the tutorial, and stops for 20 s; the runner of the two
+// players then reaches it through a line that loses the answer to the run's result as the server stops, so that their
+// game gives up within the stop and sends the result again after the next login, where the server has counted it.
 #include "backend/Command.h"
 #include "base/TemporaryFolder.h"
+#include "tests/endurance/LongForm.h"
 #include "tests/endurance/Outside.h"
 
 #include <algorithm>
@@ -39,10 +43,7 @@ struct Newcomer {
 };
 
 struct KeptRunEndurance : ::testing::Test {
-    void SetUp() override {
-        if (!std::getenv("VORLEK_LONG")) GTEST_SKIP() << "VORLEK_LONG=1 runs it";
-        server.emplace(folder.Path() / "server");
-    }
+    void SetUp() override { server.emplace(folder.Path() / "server"); }
 
     // The game on its home, against that server.
     std::unique_ptr<DriveProgram> Launch(const std::string& home, const std::string& url) {
@@ -50,12 +51,28 @@ struct KeptRunEndurance : ::testing::Test {
             std::vector<std::string>{"--home", (folder.Path() / home).string(), "--server", url, "--seed", "3"},
             folder.Path() / (home + ".log"));
     }
-    // The game launched on that home, and a new player's way into the hall, through the tutorial's run.
+    // The game launched on that home, and a new player's way into the hall: through the tutorial's run in the long
+    // form; in the short one, past it by the server, and launched again.
     Newcomer NewPlayer(const std::string& home, const std::string& url) {
+        if (!std::getenv("VORLEK_LONG")) {
+            server->PastTheTutorial(LoggedIn(home, url));
+            return InTheHall(Launch(home, url));
+        }
         std::unique_ptr<DriveProgram> game = Launch(home, url);
         game->Do("login");
         game->Do("until procedure ProcedureBattle 60");
         EXPECT_TRUE(game->Do("play 200").value("won", false));
+        return InTheHall(std::move(game));
+    }
+    // A new player's id, made by a login of the game's own on that home, which is closed then.
+    int LoggedIn(const std::string& home, const std::string& url) {
+        const std::unique_ptr<DriveProgram> game = Launch(home, url);
+        game->Do("login");
+        return game->Main().value("id", 0);
+    }
+    // Logged in if it is not yet, and in the hall with nothing over it.
+    static Newcomer InTheHall(std::unique_ptr<DriveProgram> game) {
+        if (game->Do("state").value("procedure", "") != "ProcedureMainScene") game->Do("login");
         game->Do("until procedure ProcedureMainScene 60");
         game->Do("dismiss");
         base::Json shown = game->Main();
@@ -215,17 +232,18 @@ double UntilTheResultIsShown(DriveProgram& game, const tests::ServerProgram& ser
     return shown;
 }
 
-// The server stops as the run ends and wakes a minute later: it carries the result out then, and the player sees what
-// it brought once it counts.
+// The server stops as the run ends and wakes 20 s or a minute later: it carries the result out then, and the player
+// sees what it brought once it counts.
 TEST_F(KeptRunEndurance, AResultSentToAServerStoppedForAMinuteIsShownOnceItWakesAndCounts) {
     auto [game, id, before] = NewPlayer("game", server->Address());
 
     UpToTheRunsEnd(*game);
     server->Stop();
     game->Do("tap Confirm");
-    const double shown = UntilTheResultIsShown(*game, *server, 60s);
+    const std::chrono::seconds stopped(tests::ShortOrLong(20, 60));
+    const double shown = UntilTheResultIsShown(*game, *server, stopped);
     std::cout << fmt::format("the run's result shown {:.1f} s after the wake\n", shown);
-    ExpectCountedOnce(*game, id, before, "stopped for 60 s");
+    ExpectCountedOnce(*game, id, before, fmt::format("stopped for {} s", stopped.count()));
 }
 
 // Two players on one server, which stops for 90 s as one of them ends a run while the other reads the chat: the first
@@ -234,38 +252,60 @@ TEST_F(KeptRunEndurance, AResultSentToAServerStoppedForAMinuteIsShownOnceItWakes
 // does, so that the game's own refresh, once a minute, is given up within the stop; its chat socket ends at the line,
 // which holds it open.
 TEST_F(KeptRunEndurance, TwoPlayersThroughAServerStoppedForNinetySeconds) {
-    Line gateway(server->Port());
-    std::future<Newcomer> reading = std::async(std::launch::async, [&] { return NewPlayer("reader", gateway.Url()); });
-    auto [runner, runnerId, before] = NewPlayer("runner", server->Address());
-    const Newcomer reader = reading.get();
-    reader.game->Do("tap UIChatroomForm");
-    reader.game->Do("wait 1");
+    const bool brief = !std::getenv("VORLEK_LONG");
+    Line gateway(server->Port()), runnersLine(server->Port());
+    std::optional<Newcomer> reader, running;
+    if (brief) {
+        // Both made before either plays, as the server is killed to put them past the tutorial.
+        const int readerId = LoggedIn("reader", gateway.Url()), runnerId = LoggedIn("runner", runnersLine.Url());
+        server->PastTheTutorial(readerId);
+        server->PastTheTutorial(runnerId);
+        reader = InTheHall(Launch("reader", gateway.Url()));
+        running = InTheHall(Launch("runner", runnersLine.Url()));
+    } else {
+        std::future<Newcomer> reading =
+            std::async(std::launch::async, [&] { return NewPlayer("reader", gateway.Url()); });
+        running = NewPlayer("runner", server->Address());
+        reader = reading.get();
+    }
+    auto& [runner, runnerId, before] = *running;
+    reader->game->Do("tap UIChatroomForm");
+    reader->game->Do("wait 1");
 
     UpToTheRunsEnd(*runner);
-    server->Stop();
+    // In the short form the server counts the result, and stops as its answer is lost on the way.
+    std::atomic<int> results = 0;
+    runnersLine.Judge([&](std::string_view command) {
+        return command == "chapter_statement" && results++ == 0 ? Line::Verdict::LoseReply : Line::Verdict::Pass;
+    });
+    if (!brief) server->Stop();
     runner->Do("tap Confirm");
+    if (brief) server->Stop();
     std::atomic<bool> done = false;
     std::future<int> readerLeft = std::async(std::launch::async, [&] {
         int seconds = 0;
         for (; !done; ++seconds) {
-            reader.game->Do("wait 1");
-            const std::string state = reader.game->Do("state").dump();
+            reader->game->Do("wait 1");
+            const std::string state = reader->game->Do("state").dump();
             if (!base::Contains(state, "UIChatroomForm") || !base::Contains(state, "ProcedureMainScene")) break;
         }
         return done ? -1 : seconds;
     });
-    const double shown = UntilTheResultIsShown(*runner, *server, 90s);
+    const double shown = UntilTheResultIsShown(*runner, *server, brief ? 20s : 90s);
     done = true;
     const int left = readerLeft.get();
     std::cout << fmt::format("the run's result shown {:.1f} s after the wake; the reader {}\n", shown,
                              left < 0 ? "still on the chat" : fmt::format("off the chat after {} s", left));
     EXPECT_EQ(left, -1);
-    EXPECT_FALSE(reader.game->Shows(kLost));
-    EXPECT_GE(std::ranges::count(gateway.Commands(), "compensate_request"), 1) << "the reader lost no refresh";
+    EXPECT_FALSE(reader->game->Shows(kLost));
+    // The refresh comes once a minute, past the short form's stop.
+    if (!brief)
+        EXPECT_GE(std::ranges::count(gateway.Commands(), "compensate_request"), 1) << "the reader lost no refresh";
+    if (brief) EXPECT_GE(results, 2) << "the runner's result was sent again";
 
-    const base::Json read = reader.game->Main();
+    const base::Json read = reader->game->Main();
     const backend::Player counted = ExpectCountedOnce(*runner, runnerId, before, "the runner, stopped for 90 s");
-    const backend::Player held = server->Stored(reader.id);
+    const backend::Player held = server->Stored(reader->id);
     std::cout << fmt::format("the reader: gold {} on the screen, {} on the server\n", read.value("money", -1),
                              held.main.money);
     EXPECT_EQ(read.value("money", -1), held.main.money);

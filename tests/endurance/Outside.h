@@ -74,6 +74,17 @@ public:
         world.SavePlayer(player);
     }
 
+    // The player put past the tutorial, in chapter 3 with gold to spend, by the server's own code, as though they had
+    // played that far; the server is started again.
+    void PastTheTutorial(int playerId) {
+        Edit(playerId, [](backend::Command& command) {
+            command.player.main.chapter = 3;
+            command.player.user_chapter.challenging = 0;
+            command.Grant({{backend::kMoney, 10'000}});
+        });
+        Start();
+    }
+
 private:
     std::filesystem::path m_home;
     unsigned short m_port = 0;
