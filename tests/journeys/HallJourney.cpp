@@ -269,6 +269,22 @@ TEST_F(HallJourney, EveryEntryLeadsToItsScreen) {
     EXPECT_FALSE(Shows("m_Trans_FoldFlat"));
 }
 
+// The toast of a gift code that the server refuses rises over the hall above its dialog, where it crossed the dialog's
+// title.
+TEST_F(HallJourney, AGiftCodesRefusalRisesClearOfItsDialogsTitle) {
+    EnterHall();
+    Play("open UIAwardCodeForm \n until form UIAwardCodeForm \n wait 1 \n tap m_Input_CodeInput \n type NOSUCHCODE");
+    const base::Rect title = engine::Screen::RectOf(drive::Driver::Find("Gift Code"));
+    Play("quicktap m_Btn_Ensure");
+    int framesSeen = 0;
+    for (int frame = 0; frame < 90; ++frame, driver.Step())
+        if (const engine::Node* toast = drive::Driver::Find("There is no such code.")) {
+            ++framesSeen;
+            ASSERT_FALSE(engine::Screen::RectOf(toast).Overlaps(title)) << "frame " << frame;
+        }
+    EXPECT_GT(framesSeen, 30);
+}
+
 TEST_F(HallJourney, SideDoorsLeadToDetailsAndHelp) {
     Give({{15001, 1}, {20605, 1}});
     EnterHall(8, 10);
