@@ -834,16 +834,10 @@ constexpr double kSlowerLaunch = 1;
 constexpr double kSlowerLaunch = 0;
 #endif
 
-// The chapter table of an update, rightly listed, whose first two chapters' terrain is left blank, as a tool other than
-// the packer may make it: it reads, it names no row that another table lacks, so it passes the update's checks and is
-// installed, and yet no run of those chapters can be set up from it. Served with a game server of the test's own,
-// `vorlek-server` on `home`, behind the same address.
-struct BlankTerrain {
-    explicit BlankTerrain(const std::filesystem::path& home) : game(home) {
-        address = ServeTable(content, "tolv_tbchapter",
-                             tests::TableFromSheet<config::ChapterConfig>("TbChapter", [](std::string sheet) {
-                                 return std::regex_replace(sheet, std::regex("\n([12]),([^,]*),1,"), "\n$1,$2,,");
-                             }));
+// What `serve` serves, with a game server of the test's own, `vorlek-server` on `home`, behind the same address.
+struct ServedWithAGame {
+    ServedWithAGame(const std::filesystem::path& home, const std::function<std::string(LoopbackServer&)>& serve)
+        : game(home), address(serve(content)) {
         content.OnEveryOther(
             [port = game.Port()](const engine::HttpRequest& request) { return tests::Forward(port, request); });
     }
@@ -859,6 +853,37 @@ struct BlankTerrain {
     std::string address;
 };
 
+// The chapter table of an update, rightly listed, whose first two chapters' terrain is left blank, as a tool other than
+// the packer may make it: it reads, it names no row that another table lacks, so it passes the update's checks and is
+// installed, and yet no run of those chapters can be set up from it.
+std::string ServeBlankTerrain(LoopbackServer& server) {
+    return ServeTable(server, "tolv_tbchapter",
+                      tests::TableFromSheet<config::ChapterConfig>("TbChapter", [](std::string sheet) {
+                          return std::regex_replace(sheet, std::regex("\n([12]),([^,]*),1,"), "\n$1,$2,,");
+                      }));
+}
+
+// A player in chapter 2 on `home`, made by a run with the local server in process, which keeps it in the same home as
+// the server's program. Answers their id.
+int PlayerPastTheTutorial(const std::filesystem::path& folder, const std::filesystem::path& home) {
+    base::WriteFile(folder / "script", "hall\nstate\n");
+    const pid_t making = tests::SpawnDrive({"--home", home.string()}, folder / "script", folder / "made");
+    int status = 0;
+    if (making) waitpid(making, &status, 0);
+    EXPECT_TRUE(making && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::vector<std::string> made = base::Tokens(base::ReadFile(folder / "made").value_or(""), "\n");
+    return made.empty() ? 0 : base::ParseJson(made.back()).at("main").value("id", 0);
+}
+
+// The stamina that the server holds of a player. Kills the server.
+int StaminaHeld(tests::ServerProgram& game, int id) {
+    int held = 0;
+    game.Edit(id, [&](backend::Command& command) { held = command.Owned(backend::kEnergy); });
+    return held;
+}
+
+constexpr int kStartCost = 5; // TbBase's chapter_energy_cost.
+
 constexpr char kTakenBack[] = "The table 'tolv_tbchapter.bytes' of the update is set aside, as it failed in use";
 constexpr char kWentBack[] = "Part of the update did not work, so the game went back to what it had before.";
 
@@ -867,7 +892,7 @@ constexpr char kWentBack[] = "Part of the update did not work, so the game went 
 // on the chapter table that shipped, small and at its pace.
 TEST(HostileContentEndurance, AChapterTableThatNoRunCanBeSetUpFromHasTheFirstRunPlayAtThisLaunchAndTheNext) {
     const base::TemporaryFolder folder;
-    BlankTerrain served(folder.Path() / "server");
+    ServedWithAGame served(folder.Path() / "server", ServeBlankTerrain);
     const int seconds = tests::ShortOrLong(6, 40);
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first ? "the launch that takes the update" : "the next launch");
@@ -903,20 +928,10 @@ TEST(HostileContentEndurance, AChapterTableThatNoRunCanBeSetUpFromHasTheFirstRun
 // of the server, so the stamina stays and no run is open; the table is taken back, which a notice says; and the next
 // START plays the chapter on the table that shipped, paying for that run alone.
 TEST(HostileContentEndurance, AStartOnAChapterThatCannotBeSetUpCostsNoStaminaAndTheNextPlaysOnWhatShipped) {
-    constexpr int kStartCost = 5; // TbBase's chapter_energy_cost.
     const base::TemporaryFolder folder;
     const std::filesystem::path home = folder.Path() / "home";
-    // A player in chapter 2, made by a run with the local server in process, which keeps it in the same home as the
-    // server's program.
-    base::WriteFile(folder.Path() / "script", "hall\nstate\n");
-    const pid_t making = tests::SpawnDrive({"--home", home.string()}, folder.Path() / "script", folder.Path() / "made");
-    ASSERT_NE(making, 0);
-    int status = 0;
-    waitpid(making, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const base::Json made = base::ParseJson(base::Tokens(base::ReadFile(folder.Path() / "made").value(), "\n").back());
-    const int id = made.at("main").at("id").get<int>();
-    BlankTerrain served(home);
+    const int id = PlayerPastTheTutorial(folder.Path(), home);
+    ServedWithAGame served(home, ServeBlankTerrain);
 
     const int seconds = tests::ShortOrLong(6, 40);
     std::vector<std::string> commands;
@@ -945,9 +960,52 @@ TEST(HostileContentEndurance, AStartOnAChapterThatCannotBeSetUpCostsNoStaminaAnd
     EXPECT_THAT(played.log, testing::HasSubstr(kTakenBack));
     // The server heard of one run, the one that plays, and was paid for that one alone.
     EXPECT_EQ(served.Starts(), 1);
-    int held = 0;
-    served.game.Edit(id, [&](backend::Command& command) { held = command.Owned(backend::kEnergy); });
+    const int held = StaminaHeld(served.game, id);
     std::cout << fmt::format("{} on the server after the run that played, at {} m\n", held,
+                             played.state.at("run").value("meters", 0));
+    EXPECT_EQ(held, stamina - kStartCost);
+}
+
+// The terrain's layout in a layouts pack that an older build installed, with a node of a class that this client lacks:
+// it reads and cannot be built, which is first found as a run is set up, after the login. The pack is set aside as the
+// terrain is shown, the terrain is built from the layouts that shipped in the same moment, and the run plays, told
+// once and paid once.
+TEST(HostileContentEndurance, ARunWhoseTerrainAnInstalledPackCannotBuildPlaysOnTheLayoutsThatShipped) {
+    const base::TemporaryFolder folder;
+    const std::filesystem::path home = folder.Path() / "home";
+    const int id = PlayerPastTheTutorial(folder.Path(), home);
+    const std::string terrain = "Assets/Tolv/AssetsHotfix/BusinessAssets/EntityPrefabs/Terrain/terrain.prefab";
+    ServedWithAGame served(home, [&](LoopbackServer& server) {
+        return ServePack(
+            server, "layouts",
+            [&](framework::Archive& files) {
+                std::string& layout = files.at(terrain);
+                layout.insert(layout.find('>') + 1, R"(<Node class="Sparkle"/>)");
+            },
+            home);
+    });
+    const int seconds = tests::ShortOrLong(6, 40);
+    std::vector<std::string> commands;
+    AddPlaying(commands, folder.Path(), 3);
+    commands.insert(commands.end(), {"hall", "state", "tap m_Btn_start", "until procedure ProcedureBattle 30"});
+    AddPlaying(commands, folder.Path(), seconds);
+    commands.insert(commands.end(), {"tree", "state"});
+    const Played played = PlayThrough(served.content, folder.Path(), commands, seconds + 60, kArtBound);
+
+    EXPECT_TRUE(WIFEXITED(played.watched.status)) << "no crash";
+    EXPECT_LT(played.watched.most, kArtBound);
+    EXPECT_LT(played.longest, 1.5 + kSlowerLaunch);
+    ASSERT_EQ(played.watched.lines.size(), commands.size());
+    EXPECT_EQ(played.state.at("procedure"), "ProcedureBattle");
+    EXPECT_GT(played.state.at("run").value("meters", 0), 0);
+    const std::string setAside = "The pack 'layouts' of the update is set aside, as '" + terrain + "' failed in use";
+    EXPECT_THAT(played.log, testing::HasSubstr(setAside));
+    EXPECT_EQ(played.log.find(setAside), played.log.rfind(setAside)) << "logged once";
+    EXPECT_THAT(played.watched.lines.end()[-2], testing::HasSubstr(kWentBack));
+    const int stamina = base::ParseJson(played.watched.lines[7]).at("main").value("energy", -1);
+    EXPECT_EQ(served.Starts(), 1);
+    const int held = StaminaHeld(served.game, id);
+    std::cout << fmt::format("stamina {} before the START, {} on the server after the run, at {} m\n", stamina, held,
                              played.state.at("run").value("meters", 0));
     EXPECT_EQ(held, stamina - kStartCost);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "engine/asset/Assets.h"
 #include "engine/time/Time.h"
 #include "framework/entity/EntityEvents.h"
 #include "framework/event/EventComponent.h"
@@ -79,8 +80,14 @@ void EntityComponent::ShowEntity(int entityId, EntityLogicType logicType, const 
     if (HasEntity(entityId) || IsLoadingEntity(entityId))
         throw std::logic_error(fmt::format("Entity id '{}' is in use already.", entityId));
 
-    const int ticket = ++m_lastTicket;
-    m_loading[entityId] = {ticket, logicType, assetName, group, std::move(userData)};
+    m_loading[entityId] = {++m_lastTicket, logicType, assetName, group, std::move(userData), priority};
+    Load(entityId);
+}
+
+void EntityComponent::Load(int entityId) {
+    Request& request = m_loading.at(entityId);
+    request.source = engine::Assets::SourceSerial();
+    const int ticket = request.ticket;
     const auto onLoaded = [=, this](const std::string&, const engine::Asset& asset, float, const base::Any&) {
         if (IsWanted(entityId, ticket))
             OnLoaded(entityId, asset);
@@ -90,7 +97,8 @@ void EntityComponent::ShowEntity(int entityId, EntityLogicType logicType, const 
     const auto onFailed = [=, this](const std::string&, LoadResourceStatus, const std::string& why, const base::Any&) {
         if (IsWanted(entityId, ticket)) OnFailed(entityId, why);
     };
-    Registry::Get<ResourceComponent>().LoadAsset(assetName, {{this, onLoaded}, {this, onFailed}}, {}, priority);
+    Registry::Get<ResourceComponent>().LoadAsset(request.assetName, {{this, onLoaded}, {this, onFailed}}, {},
+                                                 request.priority);
 }
 
 bool EntityComponent::IsWanted(int entityId, int ticket) const {
@@ -105,7 +113,14 @@ void EntityComponent::OnLoaded(int entityId, const engine::Asset& asset) {
         entity = &InstanceOf(request.assetName, asset, *request.group);
     } catch (const std::exception& error) {
         base::ReportException("building an entity", std::current_exception());
-        return OnFailed(entityId, error.what());
+        // An entity of an installed update that this build cannot make: its pack gives way to the last good one, which
+        // is tried at once, as a form's is. So is one asked of content that has been replaced since, as when another
+        // entity of the same asset set its pack aside a moment before. What shipped is tried no further.
+        auto& resources = Registry::Get<ResourceComponent>();
+        resources.UnloadAsset(asset);
+        if (!resources.SetAside(request.assetName, error.what()) && request.source == engine::Assets::SourceSerial())
+            return OnFailed(entityId, error.what());
+        return Load(entityId);
     }
 
     m_loading.erase(entityId);

@@ -53,8 +53,13 @@ private:
         std::string assetName;
         EntityGroup* group;
         base::Any userData;
+        int priority = 0;
+        // The mounted content that the asset was asked of (engine::Assets::SourceSerial).
+        std::uint64_t source = 0;
     };
 
+    // Asks for the asset of the entity's request, as that request.
+    void Load(int entityId);
     bool IsWanted(int entityId, int ticket) const;
     void OnLoaded(int entityId, const engine::Asset& asset);
     void OnFailed(int entityId, const std::string& message);
