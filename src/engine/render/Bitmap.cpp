@@ -466,13 +466,12 @@ std::vector<std::pair<int, int>> Samples(int window, int windowLength, int from,
     return samples;
 }
 
+// `b` over `a` by `weight` 256ths, two channels at a time.
 std::uint32_t Mix(std::uint32_t a, std::uint32_t b, int weight) {
-    std::uint32_t mixed = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const auto x = static_cast<int>(a >> shift & 255), y = static_cast<int>(b >> shift & 255);
-        mixed |= static_cast<std::uint32_t>(x + ((y - x) * weight >> 8)) << shift;
-    }
-    return mixed;
+    const auto over = static_cast<std::uint32_t>(weight), under = 256 - over;
+    const std::uint32_t redBlue = ((a & 0xFF00FF) * under + (b & 0xFF00FF) * over) >> 8 & 0xFF00FF;
+    const std::uint32_t alphaGreen = ((a >> 8 & 0xFF00FF) * under + (b >> 8 & 0xFF00FF) * over) & 0xFF00FF00;
+    return redBlue | alphaGreen;
 }
 
 } // namespace
@@ -500,14 +499,24 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight, PixelRect window) const {
     const Bitmap reduced = Cropped({left, top, across, down}).Resized(reducedAcross, reducedDown);
     const auto columns = Samples(window.x, window.width, width, newWidth, left, across, reducedAcross);
     const auto rows = Samples(window.y, window.height, height, newHeight, top, down, reducedDown);
+    // Each row of the window mixes two rows of what it samples, once for each column that it samples; a picture far
+    // larger than the screen has few.
+    std::vector<std::uint32_t> mixed(static_cast<std::size_t>(reduced.width));
+    std::pair<int, int> last{-1, 0};
     for (int y = 0; y < window.height; ++y) {
         const auto [row, below] = rows[static_cast<std::size_t>(y)];
-        const int next = std::min(row + 1, reduced.height - 1);
+        if (std::pair{row, below} != last) {
+            last = {row, below};
+            const int next = std::min(row + 1, reduced.height - 1);
+            for (int column = columns.front().first; column <= std::min(columns.back().first + 1, reduced.width - 1);
+                 ++column)
+                mixed[static_cast<std::size_t>(column)] = Mix(reduced.At(column, row), reduced.At(column, next), below);
+        }
+        std::uint32_t* out = &result.At(0, y);
         for (int x = 0; x < window.width; ++x) {
             const auto [column, right] = columns[static_cast<std::size_t>(x)];
-            const int beside = std::min(column + 1, reduced.width - 1);
-            result.At(x, y) = Mix(Mix(reduced.At(column, row), reduced.At(beside, row), right),
-                                  Mix(reduced.At(column, next), reduced.At(beside, next), right), below);
+            out[x] = Mix(mixed[static_cast<std::size_t>(column)],
+                         mixed[static_cast<std::size_t>(std::min(column + 1, reduced.width - 1))], right);
         }
     }
     return result;
