@@ -62,7 +62,7 @@ struct KeptRunEndurance : ::testing::Test {
         game->Do("login");
         game->Do("until procedure ProcedureBattle 60");
         EXPECT_TRUE(game->Do("play 200").value("won", false));
-        return InTheHall(std::move(game));
+        return InTheHall(std::move(game), false);
     }
     // A new player's id, made by a login of the game's own on that home, which is closed then.
     int LoggedIn(const std::string& home, const std::string& url) {
@@ -70,9 +70,9 @@ struct KeptRunEndurance : ::testing::Test {
         game->Do("login");
         return game->Main().value("id", 0);
     }
-    // Logged in if it is not yet, and in the hall with nothing over it.
-    static Newcomer InTheHall(std::unique_ptr<DriveProgram> game) {
-        if (game->Do("state").value("procedure", "") != "ProcedureMainScene") game->Do("login");
+    // Logged in, if it is only launched, and in the hall with nothing over it.
+    static Newcomer InTheHall(std::unique_ptr<DriveProgram> game, bool launched = true) {
+        if (launched) game->Do("login");
         game->Do("until procedure ProcedureMainScene 60");
         game->Do("dismiss");
         base::Json shown = game->Main();
