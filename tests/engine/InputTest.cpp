@@ -72,12 +72,15 @@ TEST_F(InputTest, APressBubblesUpAndItsReleaseIsCaptured) {
     EXPECT_THAT(Take(), ElementsAre("button.down", "button.up", "button.click"));
     Drag({120, 120}, {600, 600});
     EXPECT_THAT(Take(), ElementsAre("button.down", "button.up"));
-    // A swipe that comes back is still a swipe, even with nothing to take the drag.
+    // With nothing to take a drag, what is pressed and released on it is a click however far the press went between,
+    // as on a touch screen; and so is one that slid past the drag threshold and came back.
+    Drag({120, 120}, {280, 190});
+    EXPECT_THAT(Take(), ElementsAre("button.down", "button.up", "button.click"));
     Press({120, 120});
     engine.GetInput().Move({120, 220});
     Step();
     Release({130, 120});
-    EXPECT_THAT(Take(), ElementsAre("button.down", "button.up"));
+    EXPECT_THAT(Take(), ElementsAre("button.down", "button.up", "button.click"));
 
     // Covered, hidden or destroyed while it is held.
     Press({120, 120});
@@ -98,7 +101,8 @@ TEST_F(InputTest, ADragPastTheThresholdTakesThePressFromARow) {
     const auto* scroller = list->AddComponent<Draggable>(trace);
     Area("row", {0, 0, 400, 400}, list)->AddComponent<Pressable>(trace);
 
-    Drag({100, 100}, {100, 105});
+    // Short of a touch screen's slop, a press that slides is still a tap.
+    Drag({100, 100}, {100, 114});
     EXPECT_THAT(Take(), ElementsAre("row.down", "row.up", "row.click"));
     Drag({100, 100}, {100, 150}, 25);
     EXPECT_THAT(Take(), ElementsAre("row.down", "row.up", "list.begin", "list.end"));
@@ -142,6 +146,32 @@ TEST_F(InputTest, AGateRefusesTheClicksOfPressesThatBeganBeforeItOpened) {
     EXPECT_THAT(Take(), ElementsAre("button.down", "button.up"));
     gate->from = Time::UnscaledNow();
     Tap(Vec2{120, 120});
+    EXPECT_THAT(Take(), ElementsAre("button.down", "button.up", "button.click"));
+}
+
+// As a dark mask that a steering finger sweeps across: only a press that stayed short of the drag threshold is a
+// click on it, and that refusal is its own, not that of the buttons beside it.
+TEST_F(InputTest, AGateThatTakesOnlyTapsRefusesTheClicksOfSwipes) {
+    struct TapsOnly : Component, IPressGate {
+        bool TakesPressFrom(float) const override { return true; }
+        bool TakesSwipes() const override { return false; }
+    };
+    Node* screen = Box("screen", {0, 0, 750, 1334});
+    Node* mask = Area("mask", {0, 0, 750, 1334}, screen);
+    mask->AddComponent<Pressable>(trace);
+    mask->AddComponent<TapsOnly>();
+    Area("button", {100, 100, 200, 100}, screen)->AddComponent<Pressable>(trace);
+
+    Drag({500, 500}, {500, 514});
+    EXPECT_THAT(Take(), ElementsAre("mask.down", "mask.up", "mask.click"));
+    Drag({500, 500}, {500, 600});
+    EXPECT_THAT(Take(), ElementsAre("mask.down", "mask.up"));
+    Press({500, 500});
+    engine.GetInput().Move({500, 515});
+    Step();
+    Release({500, 500});
+    EXPECT_THAT(Take(), ElementsAre("mask.down", "mask.up"));
+    Drag({120, 120}, {280, 120});
     EXPECT_THAT(Take(), ElementsAre("button.down", "button.up", "button.click"));
 }
 

@@ -12,6 +12,16 @@ InputRouter& Router() {
     return Engine::Get().GetInput();
 }
 
+template <class Takes>
+bool NoGateRefuses(const Node* node, Takes takes) {
+    for (; node; node = node->Parent())
+        for (const Component* component : node->Components())
+            if (const auto* gate = dynamic_cast<const IPressGate*>(component);
+                gate && component->IsActiveAndEnabled() && !takes(*gate))
+                return false;
+    return true;
+}
+
 } // namespace
 
 bool Input::GetKeyDown(Key key) {
@@ -52,12 +62,11 @@ std::vector<Graphic*> Input::Raycast(base::Vec2 screenPoint) {
 }
 
 bool Input::TakesPressFrom(const Node* node, float pressTime) {
-    for (; node; node = node->Parent())
-        for (const Component* component : node->Components())
-            if (const auto* gate = dynamic_cast<const IPressGate*>(component);
-                gate && component->IsActiveAndEnabled() && !gate->TakesPressFrom(pressTime))
-                return false;
-    return true;
+    return NoGateRefuses(node, [&](const IPressGate& gate) { return gate.TakesPressFrom(pressTime); });
+}
+
+bool Input::TakesSwipes(const Node* node) {
+    return NoGateRefuses(node, [](const IPressGate& gate) { return gate.TakesSwipes(); });
 }
 
 } // namespace engine

@@ -55,6 +55,8 @@ public:
 
     // No enabled IPressGate from `node` upwards refuses a press that began at that time.
     static bool TakesPressFrom(const Node* node, float pressTime);
+    // No enabled IPressGate from `node` upwards refuses the click of a press that went past the drag threshold.
+    static bool TakesSwipes(const Node* node);
 
     // Calls every enabled Handler on that one node, which may be null.
     template <class Handler>

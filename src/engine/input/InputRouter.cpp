@@ -107,6 +107,7 @@ void InputRouter::OnPress(Pointer& pointer, PointerButton button) {
     if (m_focus && !(event.hit && event.hit->IsChildOf(m_focus->GetNode()))) Input::SetFocus(nullptr);
 
     pointer.down = true;
+    pointer.swiped = false;
     pointer.clickable = Input::FindHandler<IPointerClickHandler>(event.hit);
     event.button = button;
     event.delta = {0, 0};
@@ -123,15 +124,15 @@ void InputRouter::OnMove(Pointer& pointer) {
     PointerEvent& event = pointer.event;
     if (!pointer.down || event.delta == base::Vec2(0)) return;
     const bool strayed = glm::distance(event.position, event.pressPosition) >= kDragThreshold;
-    // A press that has gone that far is a drag, whether or not anything takes it, and never a click on whatever it
-    // ends over: a swipe across a screen's dark mask must not close the screen.
-    if (strayed) pointer.clickable = nullptr;
+    pointer.swiped = pointer.swiped || strayed;
     if (!event.dragged) return;
     if (!event.dragging) {
         if (!strayed) return;
         // The first step carries all the movement so far, so that what follows the deltas stays under the pointer.
         event.delta = event.position - event.pressPosition;
         event.dragging = true;
+        // The drag takes the press: a row of a list is not clicked by scrolling it, nor is a node by its own drag.
+        pointer.clickable = nullptr;
         if (event.pressed != event.dragged.Get()) {
             Input::Send(event.pressed, &IPointerUpHandler::OnPointerUp, event);
             event.pressed = nullptr;
@@ -144,6 +145,7 @@ void InputRouter::OnMove(Pointer& pointer) {
 void InputRouter::OnRelease(Pointer& pointer) {
     const PointerEvent event = pointer.event;
     const base::Ref<Node> clickable = std::exchange(pointer.clickable, nullptr);
+    const bool swiped = pointer.swiped;
     pointer.down = pointer.event.dragging = false;
     pointer.event.pressed = pointer.event.dragged = nullptr;
 
@@ -152,8 +154,10 @@ void InputRouter::OnRelease(Pointer& pointer) {
         for (Component* component : std::vector(event.pressed->Components()))
             if (auto* handler = dynamic_cast<IPointerUpHandler*>(component); handler && component->Enabled())
                 base::Guard("pointer handler", [&] { handler->OnPointerUp(event); });
+    // Pressed and released on it, with nothing dragged between, is a click, as on a touch screen, however far the
+    // pointer went meanwhile, unless a gate takes only taps.
     if (clickable == Input::FindHandler<IPointerClickHandler>(event.hit) &&
-        Input::TakesPressFrom(clickable, event.pressTime))
+        Input::TakesPressFrom(clickable, event.pressTime) && (!swiped || Input::TakesSwipes(clickable)))
         Input::Send(clickable, &IPointerClickHandler::OnPointerClick, event);
     if (event.dragging) Input::Send(event.dragged, &IEndDragHandler::OnEndDrag, event);
 }

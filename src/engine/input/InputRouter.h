@@ -15,8 +15,9 @@ namespace engine {
 
 class InputRouter {
 public:
-    // How far a pressed pointer moves before it is a drag, in pixels.
-    static constexpr float kDragThreshold = 8;
+    // How far a pressed pointer moves before it is a drag, in pixels: a touch screen's slop, 8 dp on a phone, so that a
+    // tap that slides a little is still a tap.
+    static constexpr float kDragThreshold = 15;
 
     // Positions are screen points.
     void Move(base::Vec2 position, int pointerId = 0);
@@ -39,6 +40,8 @@ private:
         bool down = false;
         // The node that gets a click if the pointer is released over it.
         base::Ref<Node> clickable;
+        // The press has gone past the drag threshold, whether or not anything took the drag.
+        bool swiped = false;
         // From the node under the pointer up to its root.
         std::vector<base::Ref<Node>> hovered;
     };

@@ -46,8 +46,8 @@ VORLEK_POINTER_HANDLER(IPointerEnterHandler, OnPointerEnter);
 VORLEK_POINTER_HANDLER(IPointerExitHandler, OnPointerExit);
 VORLEK_POINTER_HANDLER(IPointerDownHandler, OnPointerDown);
 VORLEK_POINTER_HANDLER(IPointerUpHandler, OnPointerUp);
-// Pressed and released on the same handler, by a press that never went past the drag threshold. When another node's
-// drag begins, the press is released without a click.
+// Pressed and released on the same handler, with no drag begun between. When a drag begins, the press is released
+// without a click.
 VORLEK_POINTER_HANDLER(IPointerClickHandler, OnPointerClick);
 // The drag belongs to the nearest IDragHandler; the other three are told on that same node, the first at the press.
 VORLEK_POINTER_HANDLER(IPotentialDragHandler, OnInitializePotentialDrag);
@@ -63,6 +63,9 @@ VORLEK_POINTER_HANDLER(IScrollHandler, OnScroll);
 class IPressGate {
 public:
     virtual bool TakesPressFrom(float pressTime) const = 0;
+    // False to refuse the click of a press that went past the drag threshold, even where nothing took the drag: a
+    // finger that sweeps across a screen's dark mask is steering, not tapping it.
+    virtual bool TakesSwipes() const { return true; }
 
 protected:
     ~IPressGate() = default;

@@ -24,11 +24,13 @@ struct PopInStep {
 // Overshoots, and wobbles once before it rests.
 constexpr PopInStep kPopIn[] = {{1.1f, 0.7f}, {1, 0.1f}, {1.02f, 0.1f}, {1, 0.1f}};
 
-// Stands on a popup's mask, which takes a tap only once its popup lets it.
+// Stands on a popup's mask, which takes a tap only once its popup lets it. The mask of one that waits, as behind a
+// run's result, takes no swipe: the thumb that steered on sweeps across it.
 class MaskGate : public engine::Component, public engine::IPressGate {
 public:
     explicit MaskGate(UIFixBaseForm* form) : m_form(form) {}
     bool TakesPressFrom(float pressTime) const override { return m_form && m_form->MaskTakesPressFrom(pressTime); }
+    bool TakesSwipes() const override { return m_form && m_form->MaskCloseDelay <= 0; }
 
 private:
     base::Ref<UIFixBaseForm> m_form;
