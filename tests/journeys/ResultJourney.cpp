@@ -6,11 +6,14 @@
 #include "engine/Engine.h"
 #include "engine/input/InputRouter.h"
 #include "engine/time/Time.h"
+#include "engine/window/Screen.h"
+#include "shell/data/DataUtil.h"
 #include "shell/registry/CustomGameEntry.h"
 #include "startup/launch/GameEntry.h"
 #include "tests/client/JourneyTest.h"
 #include "tests/client/RealMouse.h"
 #include "tests/support/VirtualDisplay.h"
+#include "ui/params/AwardData.h"
 
 namespace {
 
@@ -28,14 +31,16 @@ struct ResultJourney : tests::JourneyTest {
         for (int stroke = 0; stroke < strokes; ++stroke, ++m_strokes)
             m_strokes % 2 ? driver.Swipe(kRight, kLeft) : driver.Swipe(kLeft, kRight);
     }
-    // Taps there every 0.35 s until the result has come and gone, and answers how long it was up.
-    float UpUnderTaps(std::string_view title) {
-        constexpr std::string_view form = "UIAwardForm";
+    // Taps there every `period` until the form, the result unless told, has come and gone, and answers how long it
+    // was up. `on` names the place in the picture taken after most of a second.
+    float UpUnderTaps(std::string_view title, Vec2 at = kLeft, float period = 0.35f, std::string_view on = "",
+                      std::string_view form = "UIAwardForm") {
+        const int frames = base::RoundToInt(period / drive::Driver::kFrame);
         std::optional<float> opened;
         bool shot = false;
-        for (int tap = 0; tap < 100; ++tap) {
-            driver.QuickTap(kLeft);
-            for (int frame = 2; frame < 21; ++frame) {
+        for (int tap = 0; tap < 200; ++tap) {
+            driver.QuickTap(at);
+            for (int frame = 2; frame < frames; ++frame) {
                 driver.Step();
                 const bool open = IsOpen(form);
                 if (open && !opened) {
@@ -46,7 +51,8 @@ struct ResultJourney : tests::JourneyTest {
                 // What the player sees after most of a second of taps.
                 if (open && !shot && engine::Time::UnscaledNow() - *opened >= 0.9f) {
                     shot = true;
-                    Shoot(base::ToLower(title.substr(0, title.find('!'))) + "-under-taps");
+                    const std::string name = base::ToLower(title.substr(0, title.find('!'))) + "-under-taps";
+                    Shoot(base::Replace(on.empty() ? name : name + "-on-" + std::string(on), " ", "-"));
                 }
             }
         }
@@ -59,8 +65,20 @@ struct ResultJourney : tests::JourneyTest {
         driver.Screenshot(testing::TempDir() + std::string(shots) + "-" + name + ".png");
     }
 
+    // Where a control of a run's result sits, from one that comes up in the hall ahead of the run.
+    Vec2 WhereTheResultHas(std::string_view control) {
+        shell::DataUtil::OpenUIAward(base::Json::array({base::Json::array({backend::kMoney, 1})}), {},
+                                     ui::ETitleType::Lose);
+        Play("until form UIAwardForm \n wait 1.5");
+        const Vec2 point = driver.PointOn(control);
+        Play("tap Collect");
+        return point;
+    }
+
     void SwipeAndTapThroughAFall();
     void TapThroughRunsEnds();
+    void TapWhereCollectSits();
+    void SteerOnThroughTheRevive();
 
     static constexpr Vec2 kLeft{325, 300}, kRight{425, 300};
     std::string_view shots = "result";
@@ -144,6 +162,69 @@ void ResultJourney::TapThroughRunsEnds() {
     Play("until procedure ProcedureMainScene");
 }
 
+// Ten quick taps a second where Collect sits, from before the fall: the result's buttons wait as its dark area does,
+// where Collect took the first tap that came and DEFEAT was gone in half a second.
+void ResultJourney::TapWhereCollectSits() {
+    EnterHall();
+    const Vec2 collect = WhereTheResultHas("Collect");
+    EnterRun();
+    battle::BattleRoleData& run = battle::RoleData();
+    run.CurrentRebirthTime = run.MaxRebirthTime;
+    Battle().KillPlayer();
+    const float defeat = UpUnderTaps("DEFEAT", collect, 0.1f, "collect");
+    EXPECT_GE(defeat, 1.0f);
+    RecordProperty("defeat_seconds", std::to_string(defeat));
+    Play("until procedure ProcedureMainScene");
+}
+
+// The thumb steers on at the hero's height and below, through his fall and after: none of its strokes and taps there
+// gives the revive up, where "Give Up Revive" lay under it. And the revive's own buttons take no tap in its first
+// second, as the result's.
+void ResultJourney::SteerOnThroughTheRevive() {
+    EnterHall();
+    EnterRun();
+    battle::BattleRoleData& run = battle::RoleData();
+    run.MaxRebirthTime = run.CurrentRebirthTime + 2;
+    const float hero = engine::Screen::PointOf(drive::Driver::Find("player_skin")).y;
+    Battle().KillPlayer();
+    for (int stroke = 0; !IsOpen("UIRebirthForm"); ++stroke) {
+        ASSERT_LT(stroke, 30) << "no revive";
+        Steer(1);
+    }
+    const base::Json forms = drive::State(driver)["forms"];
+    for (int round = 0; round < 3; ++round) {
+        for (const float x : {150.0f, 375.0f, 600.0f})
+            for (const float y : {hero + 60, hero, hero - 80, hero - 200}) {
+                round < 2 ? driver.QuickTap({x, y}) : driver.Tap(Vec2{x, y});
+                driver.Wait(0.1f);
+            }
+        Steer(2);
+    }
+    ASSERT_EQ(drive::State(driver)["forms"], forms) << "the steering thumb gave up the revive, or started its ad";
+    Shoot("revive-under-the-thumb");
+
+    const Vec2 giveUp = driver.PointOn("Give Up Revive");
+    EXPECT_GT(engine::Screen::RectOf(drive::Driver::Find("Give Up Revive")).y, hero + 60)
+        << "it lies where the thumb steers";
+    Play("tap m_Btn_Submit");
+    WatchAd();
+    Play("wait 1");
+    ASSERT_FALSE(IsOpen("UIRebirthForm"));
+    Battle().KillPlayer();
+    const float revive = UpUnderTaps("One More Chance", giveUp, 0.1f, "give up", "UIRebirthForm");
+    EXPECT_GE(revive, 1.0f);
+    RecordProperty("revive_seconds", std::to_string(revive));
+    Play("until form UIAwardForm \n tap Collect \n until procedure ProcedureMainScene");
+}
+
+TEST_F(ResultJourney, TapsWhereCollectSitsLeaveDefeatUpForASecond) {
+    TapWhereCollectSits();
+}
+
+TEST_F(ResultJourney, TheThumbThatSteersOnThroughTheReviveNeverGivesItUp) {
+    SteerOnThroughTheRevive();
+}
+
 TEST_F(ResultJourney, SwipesAndTapsThroughAFallLeaveTheReviveAndTheResultUpUntilAButtonIsTapped) {
     SwipeAndTapThroughAFall();
 }
@@ -168,6 +249,14 @@ TEST_F(RealMouseResultJourney, SwipesAndTapsThroughAFallLeaveTheReviveAndTheResu
 
 TEST_F(RealMouseResultJourney, QuickTapsThroughARunsEndLeaveVictoryAndDefeatUpForASecond) {
     TapThroughRunsEnds();
+}
+
+TEST_F(RealMouseResultJourney, TapsWhereCollectSitsLeaveDefeatUpForASecond) {
+    TapWhereCollectSits();
+}
+
+TEST_F(RealMouseResultJourney, TheThumbThatSteersOnThroughTheReviveNeverGivesItUp) {
+    SteerOnThroughTheRevive();
 }
 
 // A run's result says how to go on by its buttons alone, where a prompt to tap on stood over Collect and Double it.

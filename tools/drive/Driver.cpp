@@ -28,6 +28,9 @@ namespace {
 
 // A little more than a button's cool-down.
 constexpr float kSettleSeconds = 0.6f;
+// Longer than any form refuses a tap: a screen that ends a run waits a second from when it begins to open. A form that
+// comes up under the finger meanwhile gets as long again.
+constexpr float kPatienceSeconds = 3;
 constexpr int kDragFrames = 12;
 // How far a swipe moves in a frame: a mouse reports its way in steps about this long.
 constexpr float kSwipeStep = 5;
@@ -150,15 +153,32 @@ void Driver::Sleep(double hours) {
 
 void Driver::Until(const std::function<bool()>& condition, std::string_view what, float limitSeconds) {
     for (int frames = base::RoundToInt(limitSeconds / kFrame); !condition(); --frames) {
-        if (frames > 0) {
-            Step();
-            continue;
+        if (frames <= 0) TimedOut(what);
+        Step();
+    }
+}
+
+void Driver::TimedOut(std::string_view what) {
+    std::vector<std::string> forms;
+    for (const OpenForm& form : OpenForms())
+        forms.push_back(form.name);
+    throw std::runtime_error(fmt::format("Timed out waiting for {}; the procedure is {} and the forms are [{}]", what,
+                                         CurrentProcedure(), base::Join(forms, ", ")));
+}
+
+void Driver::UntilTakesPress(const std::function<std::optional<Vec2>()>& where, std::string_view what) {
+    const int patience = base::RoundToInt(kPatienceSeconds / kFrame);
+    const Node* under = nullptr;
+    // However many forms come and go, a minute is enough.
+    for (int frames = patience, left = 20 * patience;; --frames, --left) {
+        const std::optional<Vec2> point = where();
+        if (!point || TakesPressAt(*point)) return;
+        if (const Node* now = ControlAt(*point); now != under) {
+            under = now;
+            frames = patience;
         }
-        std::vector<std::string> forms;
-        for (const OpenForm& form : OpenForms())
-            forms.push_back(form.name);
-        throw std::runtime_error(fmt::format("Timed out waiting for {}; the procedure is {} and the forms are [{}]",
-                                             what, CurrentProcedure(), base::Join(forms, ", ")));
+        if (frames <= 0 || left <= 0) TimedOut(what);
+        Step();
     }
 }
 
@@ -194,7 +214,7 @@ Vec2 Driver::PointOn(std::string_view query) {
 
 void Driver::Press(Vec2 point, bool atOnce) {
     // A player presses what has been in sight for a moment; a click on what has only just appeared is not taken.
-    if (!atOnce) Until([&] { return TakesPressAt(point); }, "what is under the finger to settle", 2);
+    if (!atOnce) UntilTakesPress([&] { return point; }, "what is under the finger to settle");
     m_options.hand ? m_options.hand->Press(point) : m_client->GetEngine().GetInput().Press(point);
     Step();
 }
@@ -217,12 +237,7 @@ void Driver::Release(Vec2 point) {
 
 void Driver::Tap(std::string_view query) {
     // What has only just come up may still be growing into its place.
-    Until(
-        [&] {
-            const std::optional<Vec2> point = FirstReachable(Candidates(query));
-            return !point || TakesPressAt(*point);
-        },
-        "what is to be tapped to settle", 2);
+    UntilTakesPress([&] { return FirstReachable(Candidates(query)); }, "what is to be tapped to settle");
     Tap(PointOn(query));
 }
 

@@ -10,6 +10,7 @@
 #include "base/TemporaryFolder.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace backend {
@@ -106,6 +107,9 @@ public:
 
 private:
     void Launch();
+    // Runs frames until a press at the point that `where` answers would be taken for a click, or `where` answers none.
+    void UntilTakesPress(const std::function<std::optional<base::Vec2>()>& where, std::string_view what);
+    [[noreturn]] void TimedOut(std::string_view what);
     backend::Server& OwnServer();
     void Overhear(const backend::Request& request);
 

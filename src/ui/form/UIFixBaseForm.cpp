@@ -30,7 +30,7 @@ class MaskGate : public engine::Component, public engine::IPressGate {
 public:
     explicit MaskGate(UIFixBaseForm* form) : m_form(form) {}
     bool TakesPressFrom(float pressTime) const override { return m_form && m_form->MaskTakesPressFrom(pressTime); }
-    bool TakesSwipes() const override { return m_form && m_form->MaskCloseDelay <= 0; }
+    bool TakesSwipes() const override { return m_form && m_form->TapDelay <= 0; }
 
 private:
     base::Ref<UIFixBaseForm> m_form;
@@ -67,11 +67,18 @@ void UIFixBaseForm::OnRefocus(const base::Any& userData) {
     Open(true);
 }
 
+bool UIFixBaseForm::TakesPressFrom(float pressTime) const {
+    return UIBaseForm::TakesPressFrom(pressTime) && pressTime >= m_tapsFrom;
+}
+
 void UIFixBaseForm::Open(bool isRefocusAnim, float fadeTime, base::Action<> fadeComplete) {
     if (m_IsShutdown) return;
+    if (!isRefocusAnim) {
+        m_tapsFrom = engine::Time::UnscaledNow() + TapDelay;
+        m_maskOpensAt = std::numeric_limits<float>::infinity();
+    }
     if (!IsShowAnim) return Settled();
     StopRoutines();
-    m_maskOpensAt = std::numeric_limits<float>::infinity();
     if (GetNode()->ActiveInHierarchy())
         OpenAnimation(m_routines, isRefocusAnim, fadeTime, std::move(fadeComplete));
     else
@@ -79,7 +86,7 @@ void UIFixBaseForm::Open(bool isRefocusAnim, float fadeTime, base::Action<> fade
 }
 
 void UIFixBaseForm::Settled() {
-    m_maskOpensAt = engine::Time::UnscaledNow() + MaskCloseDelay;
+    m_maskOpensAt = std::min(m_maskOpensAt, engine::Time::UnscaledNow());
 }
 
 void UIFixBaseForm::Close(float fadeTime, base::Action<> fadeComplete) {

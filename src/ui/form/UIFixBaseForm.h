@@ -26,10 +26,14 @@ public:
     // The mask hides the screen behind rather than dimming it, as behind a popup whose pictures would otherwise hide
     // only parts of the texts behind.
     bool PopupMaskHides = false;
-    // How long a popup has been fully up, after its opening motion, before a tap on its mask closes it: a screen that
-    // ends a run is not passed unseen by the taps that hurried its last metres.
-    float MaskCloseDelay = 0;
-    VORLEK_PROPERTIES(AniNode, IsShowAnim, PopupNeedMaskClose, PopupNeedAutoMask, PopupMaskHides, MaskCloseDelay);
+    // How long after it begins to open the form takes a tap, on its buttons and its mask alike, and a popup's mask then
+    // takes only taps, not the swipes of a finger that steers on: a screen that ends a run is not passed unseen by the
+    // taps and strokes that hurried its last metres. A refocus does not start the wait again.
+    float TapDelay = 0;
+    VORLEK_PROPERTIES(AniNode, IsShowAnim, PopupNeedMaskClose, PopupNeedAutoMask, PopupMaskHides, TapDelay);
+
+    // Also refuses the presses that began before the TapDelay was over.
+    bool TakesPressFrom(float pressTime) const override;
 
     virtual void Open(bool isRefocusAnim = false, float fadeTime = kFadeTime, base::Action<> fadeComplete = {});
     // Plays the close animation, then closes.
@@ -79,11 +83,12 @@ private:
     engine::Node* AnimatedNode();
     base::Task<> OpenAnimation(base::Owner routine, bool isRefocusAnim, float duration, base::Action<> fadeComplete);
     base::Task<> CloseAnimation(base::Owner routine, float duration, base::Action<> fadeComplete);
-    // The opening motion is over: the mask's wait starts.
+    // The opening motion is over, and the mask may take a tap.
     void Settled();
 
-    // On the unscaled clock; closed until the opening motion is over.
+    // On the unscaled clock. The mask is closed until the first opening motion is over.
     float m_maskOpensAt = std::numeric_limits<float>::infinity();
+    float m_tapsFrom = 0;
 
     std::map<EUIFormId, int> OpenSubFormSerialIds;
 };
