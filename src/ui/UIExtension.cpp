@@ -43,6 +43,7 @@ struct State {
     base::Action<EUIFormId> _UITopBarAction;
     std::vector<std::pair<std::string, std::string>> waitHolders; // name and words, the latest to hold last
     std::deque<std::shared_ptr<TipsParams>> waitingToasts;
+    std::vector<std::string> toastsForTheNextScreen;
     // The player has not yet answered the notice of packs set aside, which a screen that closes every form took away
     // or a dialog already open kept from opening.
     bool setAsideUnread = false;
@@ -231,7 +232,15 @@ void ShowNextToast() {
 }
 
 void DropWaitingToasts() {
-    base::Static<State>().waitingToasts.clear();
+    auto& state = base::Static<State>();
+    state.waitingToasts.clear();
+    for (const std::string& content : std::exchange(state.toastsForTheNextScreen, {}))
+        OpenTips(content);
+}
+
+void OpenTipsOverTheNextScreen(const std::string& content) {
+    auto& kept = base::Static<State>().toastsForTheNextScreen;
+    if (std::ranges::find(kept, content) == kept.end() && kept.size() < kMaxWaitingToasts) kept.push_back(content);
 }
 
 void OpenTipsForNavigateToRecharge() {

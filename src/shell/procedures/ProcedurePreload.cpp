@@ -66,7 +66,8 @@ void ProcedurePreload::LoadWhatIsMissing() {
 void ProcedurePreload::OnTablesLoaded(bool result, const std::string& message) {
     m_tables = Load::Done;
     if (result && !startup::GameEntry::Config()->RefusedTables().empty())
-        ui::UIExtension::OpenTips("Part of the update could not be read, so the game goes on with what it had.");
+        ui::UIExtension::OpenTipsOverTheNextScreen(
+            "Part of the update could not be read, so the game goes on with what it had.");
     if (result) return;
     Logger::ColorInfo(startup::ColorType::cadetblue, message);
     Fail(m_tables, "The game's data could not be loaded.");
