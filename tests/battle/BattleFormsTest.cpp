@@ -2,6 +2,8 @@
 #include "base/Text.h"
 #include "battle/entities/managers/PlayerManager.h"
 #include "battle/entities/managers/PropManagers.h"
+#include "battle/entities/managers/SceneItemManager.h"
+#include "battle/entities/track/SceneItemEntity.h"
 #include "battle/rules/data/BattleRoleData.h"
 #include "battle/rules/events/BattleEvents.h"
 #include "battle/rules/flow/BattleLogicManager.h"
@@ -174,6 +176,24 @@ TEST_F(BattleFormsTest, AWeaponWithoutACooldownHasOneIcon) {
     }
     driver.Wait(0.5f);
     EXPECT_EQ(shown(), 1u);
+}
+
+// The amount of an item that the hero has passed fades before it comes down to the weapon bar at the screen's foot,
+// where it lay by the bar's icons; one ahead of him reads whole.
+TEST_F(BattleFormsTest, TheAmountOfAnItemThatTheHeroHasPassedIsGoneBeforeTheWeaponBar) {
+    Hero().isPauseMove = true;
+    for (const float ahead : {2.0f, -2.7f})
+        Entities().SceneItem->SpawnBattleItem(Hero().Position() + base::Vec3(1.2f, ahead, 0), 40001);
+    driver.Wait(0.3f);
+    std::map<float, float> alphaByHeight;
+    for (const SceneItemEntityLogic* item : Shown<SceneItemEntityLogic>()) {
+        const auto* amount = item->GetComponentInChildren<engine::Label>();
+        ASSERT_TRUE(amount);
+        alphaByHeight[item->GetNode()->Position().y] = amount->Alpha();
+    }
+    ASSERT_EQ(alphaByHeight.size(), 2u);
+    EXPECT_EQ(alphaByHeight.begin()->second, 0);
+    EXPECT_EQ(alphaByHeight.rbegin()->second, 1);
 }
 
 TEST_F(BattleFormsTest, TheRouletteHandsOverTheCardsUnderItsFrames) {

@@ -5,6 +5,7 @@
 #include "battle/entities/managers/EffectManager.h"
 #include "battle/entities/managers/EntityManagers.h"
 #include "battle/entities/managers/PlayerManager.h"
+#include "battle/entities/player/PlayerEntityLogic.h"
 #include "battle/rules/events/BattleEvents.h"
 #include "config/content/EntityTables.h"
 #include "engine/render/Canvas.h"
@@ -72,6 +73,13 @@ void SceneItemEntityLogic::OnHide(bool isShutdown, const base::Any& userData) {
     CustomEntityLogicBase::OnHide(isShutdown, userData);
     m_flight = nullptr;
     ClearAmount();
+}
+
+void SceneItemEntityLogic::LateUpdate() {
+    const PlayerEntityLogic* hero = Entities().Player->PlayerEntity;
+    if (!_textComponent || !hero) return;
+    const float below = hero->GetNode()->Position().y - _textComponent->GetNode()->Position().y;
+    _textComponent->SetAlpha(std::clamp((kGoneBelow - below) / (kGoneBelow - kFadesBelow), 0.0f, 1.0f));
 }
 
 void SceneItemEntityLogic::ClearAmount() {

@@ -39,6 +39,11 @@ protected:
     void OnInit(const base::Any& userData) override;
     void OnShow(const base::Any& userData) override;
     void OnHide(bool isShutdown, const base::Any& userData) override;
+    // The amount fades once the hero has passed the item, which he can no longer reach, so that it never lies by the
+    // weapon bar at the screen's foot. In world units below his feet: where it begins to fade, and where it is gone.
+    void LateUpdate() override;
+    static constexpr float kFadesBelow = 0.4f;
+    static constexpr float kGoneBelow = 1.0f;
 
 private:
     void InitCanvasAndText();
