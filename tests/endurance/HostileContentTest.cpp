@@ -685,9 +685,10 @@ std::string ServeTable(LoopbackServer& server, const std::string& file, const st
 }
 
 // The emoji table with three million rows, some 20 MiB, and the help table with 12 texts of 4,194,304 characters of
-// "é" each, 96 MiB, each rightly listed: it is taken with the update, refused by name for its length, unread, the
-// player is told, and the table that the game came with is read instead; the next launch reads that one at once. This
-// launch and the next on the same home reach the login, small, and no picture or second of play takes long.
+// "é" each, 96 MiB, each rightly listed: it is refused by name for the length listed, before a byte of it is fetched,
+// so that the update has nothing to ask about, the player is told, and the table that the game came with is read
+// instead; the next launch reads that one at once. This launch and the next on the same home reach the login, small,
+// and no picture or second of play takes long.
 TEST(HostileContentEndurance, ATableOfMillionsOfRowsOrOfLongTextsIsRefusedAndTheLaunchAndTheNextGoOnSmallToTheLogin) {
     config::ConfigByteWriter emoji;
     emoji.WriteSize(3'000'000);
@@ -721,14 +722,15 @@ TEST(HostileContentEndurance, ATableOfMillionsOfRowsOrOfLongTextsIsRefusedAndThe
         SCOPED_TRACE(file);
         const base::TemporaryFolder folder;
         LoopbackServer server;
-        ServeTable(server, file, bytes);
+        const std::string address = ServeTable(server, file, bytes);
         std::cout << fmt::format("{}: {} KiB\n", file, bytes.size() >> 10);
         const std::string refusal = fmt::format("The downloaded table {} is refused", file);
         for (const bool offered : {true, false}) {
             SCOPED_TRACE(offered ? "the launch that takes the update" : "the next launch");
+            // With nothing to ask, the tip comes within the launch's first seconds: it is waited for from the start.
             std::vector<std::string> commands;
+            if (offered) commands.push_back("until form UITipsForm 60");
             AddPlaying(commands, folder.Path(), 3);
-            if (offered) commands.insert(commands.end(), {"tap m_Btn_Sure", "until form UITipsForm 60"});
             commands.push_back("until procedure ProcedureLogin 60");
             AddPlaying(commands, folder.Path(), seconds);
             commands.push_back("state");
@@ -745,14 +747,62 @@ TEST(HostileContentEndurance, ATableOfMillionsOfRowsOrOfLongTextsIsRefusedAndThe
             EXPECT_EQ(played.state.at("procedure"), "ProcedureLogin");
             // The version refused is set aside: the next launch reads the shipped table and says nothing of it again.
             if (offered)
-                EXPECT_THAT(played.log,
-                            testing::HasSubstr(fmt::format("{}, and the one the game came with is read instead: {}: {} "
-                                                           "bytes, more than the 262144",
-                                                           refusal, file, bytes.size())));
+                EXPECT_THAT(played.log, testing::HasSubstr(fmt::format("{}, and the one the game came with is read "
+                                                                       "instead: {}: listed at {} bytes, more than the "
+                                                                       "262144",
+                                                                       refusal, file, bytes.size() >> 10 << 10)));
             else
                 EXPECT_THAT(played.log, testing::Not(testing::HasSubstr(refusal)));
             EXPECT_EQ(played.log.find(refusal), played.log.rfind(refusal)) << "logged once";
+            EXPECT_FALSE(base::Contains(played.log, "Update size is")) << "nothing to ask about";
+            EXPECT_EQ(server.CountOf(address), 0) << "not fetched";
         }
+    }
+}
+
+// A chapter table, rightly listed, whose first two chapters lie in a terrain that no table holds, as a tool other than
+// the pack tool, or one for another build, could make it: the update's check refuses it by name before it is kept,
+// the player is told, and the chapter table that came with the game is read. A new player's first run starts and plays
+// at that launch and at the next on the same home, small, no second of play taking long, and the next launch neither
+// fetches nor refuses that table again.
+TEST(HostileContentEndurance, AChapterTableInATerrainThatNoTableHoldsIsRefusedAndANewPlayersFirstRunPlays) {
+    const base::TemporaryFolder folder;
+    const std::filesystem::path home = folder.Path() / "home";
+    LoopbackServer server;
+    const std::string address = ServeTable(
+        server, "tolv_tbchapter", tests::TableFromSheet<config::ChapterConfig>("TbChapter", [](std::string sheet) {
+            return std::regex_replace(sheet, std::regex(R"(\n([12],[^,]*),1,)"), "\n$1,9,");
+        }));
+    const app::LocalServer local(home);
+    const unsigned short port = tests::Peer::PortOf(local.Address());
+    server.OnEveryOther([port](const engine::HttpRequest& request) { return tests::Forward(port, request); });
+    const std::string refusal = "The downloaded table tolv_tbchapter is refused, and the one the game came with is "
+                                "read instead: tolv_tbchapter, row 1, TerrainId: '9' is no TbTerrain.Id";
+    const int seconds = tests::ShortOrLong(6, 40);
+
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "the launch that takes the update" : "the next launch");
+        std::vector<std::string> commands;
+        AddPlaying(commands, folder.Path(), 3);
+        // The tip is caught as it comes, before the run that the new player is taken to at once closes it.
+        if (offered) commands.insert(commands.end(), {"quicktap m_Btn_Sure", "until form UITipsForm 60"});
+        commands.push_back("until procedure ProcedureBattle 60");
+        AddPlaying(commands, folder.Path(), seconds);
+        commands.push_back("state");
+        const Played played = PlayThrough(server, folder.Path(), commands, seconds + 90, kArtBound);
+
+        EXPECT_TRUE(WIFEXITED(played.watched.status) && WEXITSTATUS(played.watched.status) == 0);
+        EXPECT_LT(played.watched.most, kArtBound);
+        EXPECT_LT(played.longest, 1.5 + kSlowerReading);
+        ASSERT_TRUE(played.state.is_object());
+        EXPECT_EQ(played.state.at("procedure"), "ProcedureBattle");
+        ASSERT_TRUE(played.state.at("run").is_object());
+        EXPECT_GT(played.state.at("run").at("meters").get<double>(), 0);
+        EXPECT_FALSE(base::Contains(played.log, "TerrainConfig is null"));
+        EXPECT_FALSE(base::Contains(played.log, "The battle could not be loaded."));
+        EXPECT_EQ(base::Contains(played.log, refusal), offered);
+        EXPECT_EQ(played.log.find(refusal), played.log.rfind(refusal)) << "logged once";
+        EXPECT_EQ(server.CountOf(address), 1);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "config/content/ChapterTables.h"
 #include "config/global/BasicTables.h"
 #include "config/loading/ConfigComponent.h"
 #include "engine/render/Bitmap.h"
@@ -22,6 +23,7 @@
 #include "startup/update/AssembliesComponent.h"
 #include "startup/update/FileUtils.h"
 #include "startup/update/TolvSettingsUtils.h"
+#include "tests/client/TableSwap.h"
 #include "tests/startup/Device.h"
 #include "tests/support/Bombs.h"
 
@@ -29,6 +31,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <regex>
 #if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
 #endif
@@ -70,20 +73,29 @@ protected:
         table.WriteString("");
         table.WriteString(std::string(padding, '.'));
         tableBytes = table.Bytes();
+        return PublishTables(value, {{"tolv_tbbasic", tableBytes}}, kibibytes).at(0);
+    }
 
+    // Publishes a list of tables of that version with these files, by name, in place of the shipped ones, listed at
+    // their sizes or at `kibibytes`; answers their addresses in the same order.
+    std::vector<std::string> PublishTables(int version, const std::vector<std::pair<std::string, std::string>>& files,
+                                           std::optional<int> kibibytes = {}) {
         pugi::xml_document list;
         list.load_string(ContentServer::Original(kTableList).c_str());
-        list.child("Root").first_attribute() = value;
-        pugi::xml_node entry = list.child("Root").find_child_by_attribute("name", "tolv_tbbasic.bytes");
-        entry.attribute("hashCode") = HashCodeOf(tableBytes);
-        entry.attribute("size") = kibibytes;
+        list.child("Root").first_attribute() = version;
+        std::vector<std::string> addresses;
+        for (const auto& [name, bytes] : files) {
+            pugi::xml_node entry = list.child("Root").find_child_by_attribute("name", (name + ".bytes").c_str());
+            entry.attribute("hashCode") = HashCodeOf(bytes);
+            entry.attribute("size") = kibibytes.value_or(static_cast<int>(bytes.size() >> 10));
+            const std::string file = fmt::format("TableConfig/Datas/{}.{}.bytes", name, HashCodeOf(bytes));
+            server.Offer(file, bytes);
+            addresses.push_back(ContentServer::Address(file));
+        }
         std::ostringstream text;
         list.save(text);
         server.Offer(kTableList, tableList = text.str());
-
-        const std::string file = fmt::format("TableConfig/Datas/tolv_tbbasic.{}.bytes", HashCodeOf(tableBytes));
-        server.Offer(file, tableBytes);
-        return ContentServer::Address(file);
+        return addresses;
     }
 
     // What tells a published list's version from the shipped one's.
@@ -215,37 +227,129 @@ TEST_F(Update, AChangedTuningValueIsAnnouncedDownloadedAndRead) {
     EXPECT_EQ(server.Requests().size(), 4u) << "the three version files and the one table";
 }
 
-// A table listed and served at its true length, but longer than a table may be, is taken with the update, then refused
-// by name without being read, and the one that came with the game is read in its place. That version is set aside:
-// the next launch neither fetches nor refuses it again, and so tells nobody, until the server lists another.
+// A table longer than a table may be is refused by name, and the one that came with the game is read in its place:
+// one listed so before a byte of it is fetched, so that the update has nothing to ask about, and one listed within the
+// bound, its size rounded down, by what came. That version is set aside: the next launch neither fetches nor refuses it
+// again, and so tells nobody, until the server lists another.
 TEST_F(Update, ADownloadedTablePastTheBoundOfATableIsRefusedAndTheShippedOneRead) {
-    const std::string address = PublishTuning(42, 257, 257 << 10);
-    Device device(&server);
-    AcceptUpdate(device);
-    ASSERT_TRUE(device.RunUntilPlaying());
-    const std::string refusal = fmt::format("The downloaded table tolv_tbbasic is refused, and the one the game came "
-                                            "with is read instead: tolv_tbbasic: {} bytes, more than the 262144",
-                                            tableBytes.size());
-    EXPECT_EQ(
-        std::ranges::count_if(device.logLines, [&](const std::string& line) { return base::Contains(line, refusal); }),
-        1);
-    EXPECT_THAT(GameEntry::Config()->RefusedTables(), testing::ElementsAre("tolv_tbbasic"));
-    EXPECT_EQ(GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned"), nullptr);
+    const struct {
+        const char* what;
+        int kibibytes;
+        std::size_t padding;
+        const char* refusal;
+        int fetched;
+    } cases[] = {
+        {"listed past it", 257, 257 << 10, "tolv_tbbasic: listed at 263168 bytes, more than the 262144", 0},
+        {"listed within it", 256, (256 << 10) - 500, "tolv_tbbasic: {} bytes, more than the 262144", 1},
+    };
+    for (const auto& [what, kibibytes, padding, refused, fetched] : cases) {
+        SCOPED_TRACE(what);
+        const std::string address = PublishTuning(42, kibibytes, padding);
+        Device device(&server);
+        if (fetched > 0) {
+            AcceptUpdate(device);
+        } else {
+            device.Launch(kUpdatable);
+            EXPECT_FALSE(device.Logged("Update size is "));
+        }
+        ASSERT_TRUE(device.RunUntilPlaying());
+        const std::string refusal = "The downloaded table tolv_tbbasic is refused, and the one the game came with is "
+                                    "read instead: " +
+                                    fmt::format(fmt::runtime(refused), tableBytes.size());
+        EXPECT_EQ(std::ranges::count_if(device.logLines,
+                                        [&](const std::string& line) { return base::Contains(line, refusal); }),
+                  1);
+        EXPECT_THAT(GameEntry::Config()->RefusedTables(), testing::ElementsAre("tolv_tbbasic"));
+        EXPECT_EQ(GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned"), nullptr);
+        EXPECT_EQ(server.CountOf(address), fetched);
 
-    Device next(&server, &device);
-    next.Launch(kUpdatable);
-    ASSERT_TRUE(next.RunUntilPlaying());
-    EXPECT_FALSE(next.Logged("Update size is "));
-    EXPECT_FALSE(next.Logged("is refused"));
-    EXPECT_TRUE(GameEntry::Config()->RefusedTables().empty());
-    EXPECT_EQ(GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned"), nullptr);
-    EXPECT_EQ(server.CountOf(address), 1);
+        Device next(&server, &device);
+        next.Launch(kUpdatable);
+        ASSERT_TRUE(next.RunUntilPlaying());
+        EXPECT_FALSE(next.Logged("Update size is "));
+        EXPECT_FALSE(next.Logged("is refused"));
+        EXPECT_TRUE(GameEntry::Config()->RefusedTables().empty());
+        EXPECT_EQ(GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned"), nullptr);
+        EXPECT_EQ(server.CountOf(address), fetched);
 
-    PublishTuning(43);
-    Device third(&server, &next);
-    AcceptUpdate(third);
-    ASSERT_TRUE(third.RunUntilPlaying());
-    EXPECT_EQ(Tuned(), 43);
+        PublishTuning(43);
+        Device third(&server, &next);
+        AcceptUpdate(third);
+        ASSERT_TRUE(third.RunUntilPlaying());
+        EXPECT_EQ(Tuned(), 43);
+    }
+}
+
+// The tables that an update downloads are held, before any takes its place, to the rows that they name, across the
+// tables as the update leaves them: one whose row names a row that is not there is refused by name, and where the row
+// is missing from a download, that download. The table that came with the game is read in its place, the player is
+// told once, and the next launch neither fetches nor refuses that version again. Tables that name what each other
+// brings are taken together, and refused together where the one named does not read.
+TEST_F(Update, DownloadedTablesThatNameRowsThatAreNotThereAreRefusedByName) {
+    const auto replacing = [](const char* pattern, const char* with) {
+        return [=](const std::string& sheet) { return std::regex_replace(sheet, std::regex(pattern), with); };
+    };
+    // The first two chapters in terrain 9, and a terrain 9 besides the others.
+    const std::string chapters =
+        tests::TableFromSheet<config::ChapterConfig>("TbChapter", replacing(R"(\n([12],[^,]*),1,)", "\n$1,9,"));
+    const std::string terrains = tests::TableFromSheet<config::TerrainConfig>(
+        "TbTerrain", replacing(R"(\n4,)", "\n9,Tundra,hall_meadow,hall_shadow,,\n4,"));
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<std::string> refused;
+        const char* why;
+        int terrain; // Of the first chapter, as read.
+    } cases[] = {
+        {"chapters in a terrain that no table holds",
+         {{"tolv_tbchapter", chapters}},
+         {"tolv_tbchapter"},
+         "tolv_tbchapter, row 1, TerrainId: '9' is no TbTerrain.Id",
+         1},
+        {"terrains without the one that the chapters that shipped lie in",
+         {{"tolv_tbterrain",
+           tests::TableFromSheet<config::TerrainConfig>("TbTerrain", replacing(R"(\n1,[^\n]*)", ""))}},
+         {"tolv_tbterrain"},
+         "tolv_tbchapter, row 1, TerrainId: '1' is no TbTerrain.Id",
+         1},
+        {"chapters in a terrain that the update brings",
+         {{"tolv_tbchapter", chapters}, {"tolv_tbterrain", terrains}},
+         {},
+         "",
+         9},
+        {"chapters in a terrain that the update brings in a table that does not read",
+         {{"tolv_tbchapter", chapters}, {"tolv_tbterrain", terrains.substr(0, 40)}},
+         {"tolv_tbterrain", "tolv_tbchapter"},
+         "tolv_tbchapter, row 1, TerrainId: '9' is no TbTerrain.Id",
+         1},
+    };
+    for (const auto& [what, files, refused, why, terrain] : cases) {
+        SCOPED_TRACE(what);
+        const std::vector<std::string> addresses = PublishTables(++versionStep + 100, files);
+        std::vector<int> before;
+        for (const std::string& address : addresses)
+            before.push_back(server.CountOf(address));
+        Device device(&server);
+        AcceptUpdate(device);
+        ASSERT_TRUE(device.RunUntilPlaying());
+        GameEntryMain::Resource()->EndTrial();
+        EXPECT_THAT(GameEntry::Config()->RefusedTables(), testing::ElementsAreArray(refused));
+        EXPECT_EQ(GameEntry::Config()->Tables->TbChapter->Get(1).TerrainId, terrain);
+        EXPECT_EQ(device.Logged(fmt::format("is refused, and the one the game came with is read instead: {}", why)),
+                  !refused.empty());
+        for (const std::string& table : refused)
+            EXPECT_FALSE(std::filesystem::exists(device.home.Path() / "TableConfig/Datas" / (table + ".bytes")))
+                << "out of the way of the reader";
+
+        Device next(&server, &device);
+        next.Launch(kUpdatable);
+        ASSERT_TRUE(next.RunUntilPlaying());
+        EXPECT_FALSE(next.Logged("Update size is "));
+        EXPECT_FALSE(next.Logged("is refused"));
+        EXPECT_EQ(GameEntry::Config()->Tables->TbChapter->Get(1).TerrainId, terrain);
+        for (std::size_t file = 0; file < addresses.size(); ++file)
+            EXPECT_EQ(server.CountOf(addresses[file]), before[file] + 1);
+    }
 }
 
 // A list may round a size in kibibytes down: such a file is still fetched whole.

@@ -73,7 +73,8 @@ base::Task<std::string> ReadWhole(std::string address) {
 } // namespace
 
 base::Task<std::shared_ptr<Tables>> ConfigManager::LoadAllUserConfig() {
-    Refused.clear();
+    // Those that the update refused before they were kept are told of with those that the load refuses.
+    Refused = startup::GameEntryMain::TableConfig()->Refused;
     if (InEditorMode() && !m_Configs) co_await ReadEditorList();
     // A launch that dies from here to the login takes back the tables that were downloaded for it.
     GameEntry::Resource()->TryTables();
@@ -107,7 +108,8 @@ base::Task<ConfigByteBuffer> ConfigManager::ConfigLoader(std::string file) {
     const std::string path = DevicePath(entry);
     // A version refused at an earlier launch is not read again: the shipped copy serves, and nobody is told twice.
     if (!entry.IsLoadReadOnly && GameEntry::Resource()->TableSetAside(fileKey, entry.HashCode)) {
-        OutOfTheWay(path);
+        // One that the update's check refused never took its place: what lies there is the copy before it, kept.
+        if (entry.MatchesFile(path)) OutOfTheWay(path);
         if (const std::optional<startup::ConfigInfo> shipped = ShippedEntry(fileKey))
             co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(DevicePath(*shipped))));
     }
@@ -128,11 +130,9 @@ base::Task<std::optional<ConfigByteBuffer>> ConfigManager::ShippedInstead(std::s
     if (InEditorMode() || InUse(fileKey).IsLoadReadOnly) co_return std::nullopt;
     const std::optional<startup::ConfigInfo> shipped = ShippedEntry(fileKey);
     if (!shipped) co_return std::nullopt;
-    startup::Logger::Warning(fmt::format(
-        "The downloaded table {} is refused, and the one the game came with is read instead: {}", file, why));
-    Refused.push_back(file);
     const startup::ConfigInfo& entry = InUse(fileKey);
-    GameEntry::Resource()->SetTableAside(fileKey, entry.HashCode, why);
+    startup::GameEntryMain::TableConfig()->Refuse(entry, why);
+    Refused.push_back(file);
     if (GameEntry::Resource()->TableSetAside(fileKey, entry.HashCode)) OutOfTheWay(DevicePath(entry));
     co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(DevicePath(*shipped))));
 }

@@ -20,7 +20,7 @@ public:
     base::Task<std::shared_ptr<Tables>> LoadAgain(std::shared_ptr<const Tables> current,
                                                   std::vector<std::string> files);
 
-    // By file name, "tolv_tbemoji", in the last load.
+    // By file name, "tolv_tbemoji", in the last load, and those that the update of this launch refused.
     std::vector<std::string> Refused;
 
 private:

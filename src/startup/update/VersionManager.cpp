@@ -53,6 +53,7 @@ void VersionManager::CheckFiles(const Filter& wanted, const CheckCompleteCallbac
 void VersionManager::UpdateFiles(const Filter& wanted, base::Action<bool> onComplete) {
     m_onUpdated = std::move(onComplete);
     m_downloading.clear();
+    m_fetched.clear();
     for (const auto& [key, file] : m_needUpdate)
         if (wanted(*file)) m_downloading.push_back(file);
     if (m_downloading.empty()) return m_onUpdated(true);
@@ -151,24 +152,33 @@ void VersionManager::Classify() {
         });
         if (file->IsLoadReadOnly || SetAside(*file)) continue;
         // Read in pieces, so that a large download is not held whole at every launch to be told that it is there.
-        if (!file->MatchesFile(LocalPath(Copy::ReadWrite, file->PlainPath()))) m_needUpdate.emplace(file->Key(), file);
+        if (!file->MatchesFile(LocalPath(Copy::ReadWrite, file->PlainPath())) && !RefuseUnfetched(*file))
+            m_needUpdate.emplace(file->Key(), file);
     }
 }
 
 // To the disk as it comes, and checked there in pieces, so that a large file is never held whole.
 void VersionManager::Download(const File& file) {
-    const auto verify = [file](const std::filesystem::path& received, const std::filesystem::path& checked) {
+    const auto reading = m_readings[file->Key()] = std::make_shared<std::string>();
+    const auto verify = [file, read = ReadingOf(*file), reading](const std::filesystem::path& received,
+                                                                 const std::filesystem::path& checked) {
         if (!file->MatchesFile(received))
             throw std::runtime_error("The download of '" + file->Name + "' does not have the listed CRC.");
+        if (read) *reading = read(received);
         std::filesystem::rename(received, checked);
     };
-    // Noted before it takes its place.
-    const auto note = [this, file](const std::filesystem::path&) {
-        Installed(*file);
-        return true;
-    };
+    // Noted before it takes its place. One that is read with the others lies beside its place until they have been,
+    // and Accept notes it as it puts it there.
+    const bool together = static_cast<bool>(ReadingOf(*file));
+    framework::DownloadComponent::MainThreadCheck note;
+    if (!together)
+        note = [this, file](const std::filesystem::path&) {
+            Installed(*file);
+            return true;
+        };
+    const std::string place = LocalPath(Copy::ReadWrite, file->PlainPath());
     GameEntryMain::Download()->AddFileDownload(
-        LocalPath(Copy::ReadWrite, file->PlainPath()),
+        together ? place + ".fetched" : place,
         TolvSettingsUtils::GetResDownLoadPath(FileUtils::Combine({Folder(), file->HashedPath()})), file, verify,
         file->LongestDownload(), note);
 }
@@ -182,9 +192,15 @@ VersionManager::File VersionManager::DownloadedFile(const framework::DownloadEve
 void VersionManager::OnDownloadSuccess(const framework::DownloadSuccessEventArgs& event) {
     const File file = DownloadedFile(event);
     if (!file) return;
+    if (ReadingOf(*file)) m_fetched.push_back({file, event.DownloadPath, *m_readings.at(file->Key())});
     m_needUpdate.erase(file->Key());
     std::erase(m_downloading, file);
-    if (m_downloading.empty()) m_onUpdated(true);
+    if (!m_downloading.empty()) return;
+    const std::string failed = m_fetched.empty() ? std::string() : Accept(std::exchange(m_fetched, {}));
+    if (failed.empty()) return m_onUpdated(true);
+    m_FailureFlag = true;
+    m_onUpdated(false);
+    Logger::Error(m_texts.updateFailed + failed);
 }
 
 void VersionManager::OnDownloadFailure(const framework::DownloadFailureEventArgs& event) {

@@ -10,6 +10,8 @@
 #include "framework/resource/ResourceCallbacks.h"
 #include "startup/update/VersionedFile.h"
 
+#include <map>
+
 namespace startup {
 
 using framework::CheckVersionListResult;
@@ -49,6 +51,25 @@ protected:
     // moved into its place, so that a kill between the two leaves a note of a file that is not there yet rather than a
     // file that nobody noted.
     virtual void Installed(const VersionedFile&) const {}
+    // Refuses a file that is not to be fetched at all, as one listed longer than the game takes; answers whether it
+    // did. Nothing of it is fetched, and the copy in use stays.
+    virtual bool RefuseUnfetched(const VersionedFile&) { return false; }
+
+    // A download, whole and with its listed CRC, lying beside its place.
+    struct Fetched {
+        File file;
+        std::filesystem::path path;
+        std::string refusal; // Why the game cannot take it, as its reading found; empty if it can.
+    };
+    // Reads a download before it is kept, on the download's own thread, so it may use only what it holds: answers why
+    // the game cannot take it, or nothing.
+    using Reading = std::function<std::string(const std::filesystem::path& received)>;
+    // A manager that has one keeps each download of an update beside its place until every one is there, and then
+    // hands them to Accept together, which puts in place those that it takes. Otherwise each download takes its place
+    // as it comes.
+    virtual Reading ReadingOf(const VersionedFile&) const { return {}; }
+    // Answers why one that it took could not be put in place, which fails the update, or nothing.
+    virtual std::string Accept(std::vector<Fetched> fetched) { return {}; }
 
     // Reads the packaged list only.
     void InitVersion(base::Action<> onComplete);
@@ -60,6 +81,7 @@ protected:
     const Files& FilesOf(Copy copy) const { return copy == Copy::ReadOnly ? m_readOnly : m_readWrite; }
     const Files& FilesInUse() const { return m_IsLoadReadOnlyVersion ? m_readOnly : m_readWrite; }
     File FindByKey(std::string_view key) const;
+    std::string LocalPath(Copy copy, std::string_view relativePath) const;
     // Loads the file's current copy; throws inside the load if that fails.
     void LoadCurrentCopy(const VersionedFile& file, base::Action<const std::string&> onLoaded,
                          const char* failureFormat);
@@ -70,7 +92,6 @@ private:
     using OnBytes = base::Action<const std::string&>;
     using OnError = base::Action<const std::string& /*uri*/, const std::string& /*error*/>;
 
-    std::string LocalPath(Copy copy, std::string_view relativePath) const;
     void Load(Copy copy, std::string_view relativePath, OnBytes onBytes, OnError onError);
     void ReadReadOnlyList();
     void OnReadOnlyListHandled();
@@ -95,6 +116,9 @@ private:
     int m_MoveingCount = 0;     // First copies still to be written.
     base::OrderedMap<std::string, File> m_needUpdate;
     Files m_downloading;
+    std::vector<Fetched> m_fetched;
+    // What the reading of each download under way found, by key, once its check has run.
+    std::map<std::string, std::shared_ptr<std::string>> m_readings;
     base::Action<> m_onInit;
     VersionListCompleteCallback m_CheckVersionListCompleteCallback;
     base::Action<bool> m_onUpdated;
