@@ -191,7 +191,7 @@ TEST(HostileContentEndurance, AVersionListThatUnpacksFarPastItsLengthFailsAndLea
 
 // The served content with these packs in place of the packed ones, the files of each changed by `change`, rightly
 // listed under a new version. Given a home, the packs and their list are installed there as well, as a build that took
-// them would have. Answers each pack as served, by name.
+// them would have. `versionStep` tells the new version from the shipped one. Answers each pack as served, by name.
 struct ServedPack {
     std::string address;
     framework::PackInfo listed;
@@ -199,7 +199,7 @@ struct ServedPack {
 };
 std::map<std::string, ServedPack> ServePacks(LoopbackServer& server, const std::vector<std::string>& names,
                                              const std::function<void(framework::Archive&)>& change,
-                                             const std::filesystem::path& installedIn = {}) {
+                                             const std::filesystem::path& installedIn = {}, int versionStep = 1) {
     using framework::HashCodeOf;
     const std::filesystem::path content = base::ContentFolder();
     const std::string folder = "/Default0/Android/";
@@ -223,7 +223,7 @@ std::map<std::string, ServedPack> ServePacks(LoopbackServer& server, const std::
         std::cout << fmt::format("the {} pack: {} files, {} KiB, {} KiB as sent\n", name, files.size(),
                                  pack.size() >> 10, zipped.size() >> 10);
     }
-    list.Version ^= 1;
+    list.Version ^= versionStep;
     const std::string text = list.Write(), zippedList = base::Compress(text);
     if (!installedIn.empty()) base::WriteFile(installedIn / "content" / framework::ResourceList::kLocalName, text);
 
@@ -246,8 +246,8 @@ std::map<std::string, ServedPack> ServePacks(LoopbackServer& server, const std::
 
 std::string ServePack(LoopbackServer& server, const std::string& name,
                       const std::function<void(framework::Archive&)>& change,
-                      const std::filesystem::path& installedIn = {}) {
-    return ServePacks(server, {name}, change, installedIn).at(name).address;
+                      const std::filesystem::path& installedIn = {}, int versionStep = 1) {
+    return ServePacks(server, {name}, change, installedIn, versionStep).at(name).address;
 }
 
 // The same with the art pack, each sprite's bytes given by `bake` from its path and its packed bytes.
@@ -535,6 +535,18 @@ TEST(HostileContentEndurance, ArtRightlyMadeDrawsAsBeforeThroughTheSameLaunch) {
     EXPECT_THAT(run.log, testing::Not(testing::HasSubstr("more than the engine draws")));
 }
 
+// What a new player's launch that goes on to the tutorial's run must show: it ended well in the run, which went on,
+// small, and no picture or second of play took long.
+void ExpectTheFirstRunPlayed(const Played& played) {
+    EXPECT_TRUE(WIFEXITED(played.watched.status) && WEXITSTATUS(played.watched.status) == 0);
+    EXPECT_LT(played.watched.most, kArtBound);
+    EXPECT_LT(played.longest, 1.5);
+    ASSERT_TRUE(played.state.is_object());
+    EXPECT_EQ(played.state.at("procedure"), "ProcedureBattle");
+    EXPECT_GT(played.state.at("run").value("meters", 0), 0) << "the run goes on";
+    EXPECT_EQ(played.state.at("exceptions"), 0);
+}
+
 // Every sprite of the art pack, rightly listed, drawn at the largest size that a sprite may claim, 16,384 units a side,
 // with its own pixels, to a new player with a server of their own: the update is installed, and at its launch and the
 // next the tutorial's run starts and plays, small, and no picture or second of play takes long. Each picture is copied
@@ -561,14 +573,73 @@ TEST(HostileContentEndurance, ArtDrawnAtTheLargestSizeASpriteMayClaimPlaysTheFir
         commands.push_back("state");
         const Played played = PlayThrough(server, folder.Path(), commands, 120, kArtBound);
 
-        EXPECT_TRUE(WIFEXITED(played.watched.status) && WEXITSTATUS(played.watched.status) == 0);
-        EXPECT_LT(played.watched.most, kArtBound);
-        EXPECT_LT(played.longest, 1.5);
-        ASSERT_TRUE(played.state.is_object());
-        EXPECT_EQ(played.state.at("procedure"), "ProcedureBattle");
-        EXPECT_GT(played.state.at("run").value("meters", 0), 0) << "the run goes on";
-        EXPECT_EQ(played.state.at("exceptions"), 0);
+        ExpectTheFirstRunPlayed(played);
+        if (!played.state.is_object()) continue;
         EXPECT_THAT(played.log, testing::Not(testing::HasSubstr("more than the engine draws")));
+    }
+}
+
+// A first update of the art, that worked, is installed when a second comes, rightly listed, whose every sprite reads
+// whole and has packed pixels that do not unpack, to a new player with a server of their own. The second is set aside
+// as its pictures are first drawn, in the tutorial's run, and the art goes back to the first update's, not to what
+// shipped: the run is drawn with it at once, under the notice, also where it holds pictures of the second; its file
+// stays on the disk and its list is installed; and the next launch draws the login with it as it comes. At both
+// launches the run starts and plays, small, and no picture or second of play takes long.
+TEST(HostileContentEndurance, ASecondUpdateWhosePixelsDoNotUnpackGoesBackToTheFirstAndPlaysTheFirstRun) {
+    const base::TemporaryFolder folder;
+    const std::filesystem::path home = folder.Path() / "home", content = home / "content";
+    const app::LocalServer local(folder.Path() / "server");
+    const unsigned short port = tests::Peer::PortOf(local.Address());
+    {
+        LoopbackServer earlier;
+        ServePack(earlier, "art", [](framework::Archive&) {}, home, 2);
+    }
+    const framework::ResourceList firstList =
+        framework::ResourceList::Parse(base::ReadFile(content / framework::ResourceList::kLocalName).value());
+    const framework::PackInfo firstArt = *std::ranges::find(firstList.Packs, "art", &framework::PackInfo::Name);
+    LoopbackServer server;
+    const std::string address = ServeArt(server, [](std::string_view, std::string_view baked) {
+        return std::string(baked.substr(0, baked.size() - 4));
+    });
+    server.OnEveryOther([port](const engine::HttpRequest& request) { return tests::Forward(port, request); });
+    const std::string notice = "Part of the update did not work, so the game went back to what it had before.";
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the launch that takes the second update" : "the next launch");
+        std::vector<std::string> commands;
+        const std::filesystem::path shot = folder.Path() / (first ? "run.png" : "login.png");
+        if (first) {
+            AddPlaying(commands, folder.Path(), 3);
+            commands.insert(commands.end(), {"tap m_Btn_Sure", "login", "until procedure ProcedureBattle 60"});
+            AddPlaying(commands, folder.Path(), 3);
+            commands.push_back(fmt::format("shot {}", shot.string()));
+        } else {
+            commands.insert(commands.end(), {"until form UILoginForm 60", fmt::format("shot {}", shot.string()),
+                                             "login", "until procedure ProcedureBattle 60"});
+        }
+        commands.push_back("tree");
+        const std::size_t tree = commands.size() - 1;
+        AddPlaying(commands, folder.Path(), tests::ShortOrLong(8, 40));
+        commands.push_back("state");
+        const Played played = PlayThrough(server, folder.Path(), commands, 150, kArtBound);
+        const double background = CommonestShare(shot);
+        std::cout << fmt::format("{:.0f}% of the {}'s picture one colour\n", background * 100, first ? "run" : "login");
+
+        ExpectTheFirstRunPlayed(played);
+        if (!played.state.is_object()) continue;
+        // The notice dims the run's track to one colour over a quarter of the picture; a run without its pictures has
+        // most of it so.
+        EXPECT_LT(background, first ? 0.5 : 0.2) << "drawn";
+        EXPECT_EQ(base::Contains(tree < played.watched.lines.size() ? played.watched.lines[tree] : "", notice), first);
+        const framework::ResourceList installed =
+            framework::ResourceList::Parse(base::ReadFile(content / framework::ResourceList::kLocalName).value_or(""));
+        const auto art = std::ranges::find(installed.Packs, "art", &framework::PackInfo::Name);
+        ASSERT_NE(art, installed.Packs.end());
+        EXPECT_EQ(art->HashCode, firstArt.HashCode) << "the first update's art is installed";
+        EXPECT_TRUE(std::filesystem::exists(content / firstArt.LocalName())) << "and stays on the disk";
+        EXPECT_EQ(server.CountOf(address), 1);
+        const std::string setAside = "The pack 'art' of the update is set aside, as '";
+        EXPECT_EQ(played.log.find(setAside) != std::string::npos, first);
+        EXPECT_EQ(played.log.find(setAside), played.log.rfind(setAside)) << "once";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "tests/support/Bombs.h"
 #include "tests/support/EngineTest.h"
 
 #include <SDL_mixer.h>
@@ -9,28 +10,7 @@ namespace {
 
 using testing::HasSubstr;
 
-// A PCM WAV file of `frames` silent frames.
-std::string Wav(int rate, int channels, int bits, int frames) {
-    std::string wav;
-    const auto put = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            wav += static_cast<char>(value >> (8 * i));
-    };
-    const int frameBytes = channels * bits / 8, dataBytes = frames * frameBytes;
-    wav += "RIFF";
-    put(36 + dataBytes, 4);
-    wav += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(channels, 2);
-    put(rate, 4);
-    put(rate * frameBytes, 4);
-    put(frameBytes, 2);
-    put(bits, 2);
-    wav += "data";
-    put(dataBytes, 4);
-    return wav + std::string(dataBytes, bits == 8 ? '\x80' : '\0');
-}
+using tests::Wav;
 
 using Audio = tests::EngineTest;
 

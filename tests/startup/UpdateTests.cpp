@@ -5,6 +5,7 @@
 #include "config/content/ChapterTables.h"
 #include "config/global/BasicTables.h"
 #include "config/loading/ConfigComponent.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
@@ -15,6 +16,7 @@
 #include "framework/resource/PackCheck.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/resource/ResourceList.h"
+#include "framework/sound/SoundComponent.h"
 #include "startup/assets/SpriteCollection.h"
 #include "startup/launch/GameEntryMain.h"
 #include "startup/launch/HotUpdateLoadingForm.h"
@@ -164,6 +166,32 @@ protected:
         versionStep = 2;
         PublishPack("news");
         return {std::move(device), std::move(installed)};
+    }
+
+    // Devices on which a pack of `first` is installed as an update that a launch brought to the login, and then one of
+    // `second` over it, brought to the login as well; the second's launch goes on. Answers them with the address of the
+    // first update's pack.
+    struct TwoUpdates {
+        std::unique_ptr<Device> first, second;
+        std::string firstAddress;
+    };
+    TwoUpdates KeepTwoUpdates(framework::Archive first, framework::Archive second) {
+        TwoUpdates kept;
+        packFiles = std::move(first);
+        PublishPack("news");
+        kept.firstAddress = packAddress;
+        kept.first = std::make_unique<Device>(&server);
+        AcceptUpdate(*kept.first);
+        EXPECT_TRUE(kept.first->RunUntilPlaying());
+        GameEntryMain::Resource()->EndTrial();
+        packFiles = std::move(second);
+        versionStep = 2;
+        PublishPack("news");
+        kept.second = std::make_unique<Device>(&server, kept.first.get());
+        AcceptUpdate(*kept.second);
+        EXPECT_TRUE(kept.second->RunUntilPlaying());
+        GameEntryMain::Resource()->EndTrial();
+        return kept;
     }
 
     static int Tuned() { return GameEntry::Config()->Tables->TbBasic->GetIntValue("tuned"); }
@@ -932,34 +960,31 @@ TEST_F(Update, AssetsOfAnUpdateThatFailInOneFrameSetAsideOnlyItsVersion) {
 
 // A second update whose picture fails when it is drawn, after a launch with it came to the login, goes back to the
 // first, which worked, and not to what shipped: its pack stays on the disk, what held the picture that failed draws the
-// first update's at once, and the next launch comes up on the first update's pack without fetching it again.
+// first update's at once, and the next launch comes up on the first update's pack without fetching it again. A picture
+// of the second that was made before and fails only once the first's is mounted draws the first's too, and takes
+// nothing more back.
 TEST_F(Update, ASecondUpdateThatFailsInUseAfterTheLoginGoesBackToTheFirst) {
     const std::string path = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/One.png";
+    const std::string later = "Assets/Tolv/AssetsHotfix/BusinessAssets/UI/Two.png";
     engine::Bitmap red(8, 8);
     std::ranges::fill(red.pixels, 0xFFFF0000);
-    packFiles = {{"Texts/news", "hello"}, {path, red.EncodePng()}};
-    PublishPack("news");
-    const std::string firstAddress = packAddress;
-    Device first(&server);
-    AcceptUpdate(first);
-    ASSERT_TRUE(first.RunUntilPlaying());
-    GameEntryMain::Resource()->EndTrial();
-
-    packFiles = {{"Texts/news", "mended"}, {path, UndecodablePng()}};
-    versionStep = 2;
-    PublishPack("news");
-    Device second(&server, &first);
-    AcceptUpdate(second);
-    ASSERT_TRUE(second.RunUntilPlaying());
-    GameEntryMain::Resource()->EndTrial();
+    const TwoUpdates kept =
+        KeepTwoUpdates({{"Texts/news", "hello"}, {path, red.EncodePng()}, {later, red.EncodePng()}},
+                       {{"Texts/news", "mended"}, {path, UndecodablePng()}, {later, UndecodablePng()}});
+    Device& second = *kept.second;
     const engine::SpritePtr sprite = engine::Assets::Load(path).As<engine::Sprite>();
+    const engine::SpritePtr madeBefore = engine::Assets::Load(later).As<engine::Sprite>();
     ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(madeBefore, nullptr);
     EXPECT_TRUE(sprite->LoadPixels().Empty());
     const std::uint64_t id = sprite->Id();
     second.Run(2);
     EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
     EXPECT_NE(sprite->Id(), id) << "so that what drew it draws it again";
     EXPECT_EQ(sprite->LoadPixels().pixels, red.pixels);
+    EXPECT_EQ(madeBefore->LoadPixels().pixels, red.pixels);
+    second.Run(2);
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
     EXPECT_EQ(GameEntryMain::Resource()->TakeSetAside(), std::vector<std::string>{"news"});
 
     Device third(&server, &second);
@@ -967,7 +992,25 @@ TEST_F(Update, ASecondUpdateThatFailsInUseAfterTheLoginGoesBackToTheFirst) {
     ASSERT_TRUE(third.RunUntilPlaying());
     EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
     EXPECT_EQ(engine::Assets::Load(path).As<engine::Sprite>()->LoadPixels().pixels, red.pixels);
-    EXPECT_EQ(server.CountOf(firstAddress), 1);
+    EXPECT_EQ(server.CountOf(kept.firstAddress), 1);
+}
+
+// A sound of a second update whose header reads but which the mixer cannot decode sets its pack aside as a picture
+// that does not decode does, and what asked for it plays the first update's copy at once: a music goes on playing,
+// rather than being silent for as long as it was to play.
+TEST_F(Update, ASoundOfASecondUpdateThatDoesNotDecodeGoesBackToTheFirstsAtOnce) {
+    const std::string path = "Assets/Tolv/AssetsHotfix/BusinessAssets/Sounds/Undecodable.mp3";
+    const std::string undecodable = tests::Wav(32000, 10, 16, 32000);
+    ASSERT_NO_THROW(engine::MeasureClip(undecodable)) << "it passes the check";
+    const TwoUpdates kept = KeepTwoUpdates({{"Texts/news", "hello"}, {path, tests::Wav(32000, 1, 16, 32000)}},
+                                           {{"Texts/news", "mended"}, {path, undecodable}});
+    auto& sounds = framework::Registry::Get<framework::SoundComponent>();
+    sounds.AddSoundGroup("Music", 1);
+    const int music = sounds.PlaySound(path, "Music", 20, {.Loop = true}, nullptr);
+    kept.second->Run(4);
+    EXPECT_EQ(engine::Assets::Read("Texts/news"), "hello");
+    EXPECT_EQ(GameEntryMain::Resource()->TakeSetAside(), std::vector<std::string>{"news"});
+    EXPECT_TRUE(sounds.IsPlaying(music));
 }
 
 // A refused pack does not let the launch go on past another pack of the update that could not be downloaded: that one

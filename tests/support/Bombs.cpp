@@ -16,6 +16,28 @@
 
 namespace tests {
 
+std::string Wav(int rate, int channels, int bits, int frames) {
+    std::string wav;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wav += static_cast<char>(value >> (8 * i));
+    };
+    const int frameBytes = channels * bits / 8, dataBytes = frames * frameBytes;
+    wav += "RIFF";
+    put(36 + dataBytes, 4);
+    wav += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(channels, 2);
+    put(rate, 4);
+    put(rate * frameBytes, 4);
+    put(frameBytes, 2);
+    put(bits, 2);
+    wav += "data";
+    put(dataBytes, 4);
+    return wav + std::string(dataBytes, bits == 8 ? '\x80' : '\0');
+}
+
 std::string NestedElements(int depth, std::string_view tag) {
     std::string xml;
     for (int level = 0; level < depth; ++level)

@@ -32,6 +32,10 @@ std::string BehindAStuffedZero(const std::string& jpeg);
 // `depth` elements of that tag, each inside the one before: "<Node><Node></Node></Node>".
 std::string NestedElements(int depth, std::string_view tag = "Node");
 
+// A PCM WAV file of `frames` silent frames. Its header reads whatever `channels` says, while the mixer takes no more
+// than 8.
+std::string Wav(int rate, int channels, int bits, int frames);
+
 // The most that this process has had resident since the last reset, or since it began.
 std::int64_t PeakResident();
 // Makes the peak what is resident now.

@@ -127,22 +127,19 @@ void Refuse(const std::string& name, std::string_view why) {
     if (!name.empty()) Assets::NoteMissing(name);
 }
 
-// Pixels whose header read, found wanting as they are unpacked at last: refused, and whoever installed the asset is
-// told once. Empty.
-Bitmap Undecodable(const std::string& name, const std::string& assetPath) {
+// Pixels whose header read, found wanting as they are unpacked at last: refused (Sprite::LoadPixels tells whoever
+// installed the asset). Empty.
+Bitmap Undecodable(const std::string& name) {
     Refuse(name, "cannot be read");
-    SpriteState& state = base::Static<SpriteState>();
-    if (!assetPath.empty() && state.onUndecodable && state.undecodable.insert(assetPath).second)
-        state.onUndecodable(assetPath, "the picture cannot be read");
     return {};
 }
 
 // A PNG or JPEG, unpacked at last: empty, and refused, if the decoder cannot read it or gives another size than the
 // one that its header gave.
-Bitmap Decoded(std::string_view bytes, const std::string& name, const std::string& assetPath, base::Vec2i size) {
+Bitmap Decoded(std::string_view bytes, const std::string& name, base::Vec2i size) {
     std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
     if (bitmap && bitmap->width == size.x && bitmap->height == size.y) return std::move(*bitmap);
-    return Undecodable(name, assetPath);
+    return Undecodable(name);
 }
 
 } // namespace
@@ -182,6 +179,7 @@ void Sprite::OnUndecodable(std::function<void(const std::string& assetPath, cons
 
 SpritePtr Sprite::WithPath(SpritePtr sprite, std::string assetPath) {
     sprite->m_assetPath = std::move(assetPath);
+    sprite->m_sourceSeen = Assets::SourceSerial();
     return sprite;
 }
 
@@ -198,10 +196,9 @@ SpritePtr Sprite::FromImage(std::string_view bytes, std::string name, std::strin
         if (!size) return nullptr;
         SpriteInfo info{
             .name = name, .size = base::Vec2(size->x, size->y), .pixelWidth = size->x, .pixelHeight = size->y};
-        return WithPath(
-            std::make_shared<Sprite>(std::move(info), [encoded = std::string(bytes), name, assetPath,
-                                                       size] { return Decoded(encoded, name, assetPath, *size); }),
-            assetPath);
+        return WithPath(std::make_shared<Sprite>(std::move(info), [encoded = std::string(bytes), name,
+                                                                   size] { return Decoded(encoded, name, *size); }),
+                        assetPath);
     }
     SpriteInfo info{.name = name};
     std::string_view head;
@@ -210,16 +207,15 @@ SpritePtr Sprite::FromImage(std::string_view bytes, std::string name, std::strin
     std::string pixels(head);
     if (!IsPacked(pixels)) {
         const base::Vec2i size = Bitmap::Measure(pixels).value_or(base::Vec2i(info.pixelWidth, info.pixelHeight));
-        return WithPath(
-            std::make_shared<Sprite>(std::move(info), [png = std::move(pixels), name, assetPath,
-                                                       size] { return Decoded(png, name, assetPath, size); }),
-            assetPath);
+        return WithPath(std::make_shared<Sprite>(std::move(info), [png = std::move(pixels), name,
+                                                                   size] { return Decoded(png, name, size); }),
+                        assetPath);
     }
     const int width = info.pixelWidth, height = info.pixelHeight;
     return WithPath(std::make_shared<Sprite>(std::move(info),
-                                             [packed = std::move(pixels), width, height, name, assetPath] {
+                                             [packed = std::move(pixels), width, height, name] {
                                                  Bitmap unpacked = UnpackPixels(packed, width, height);
-                                                 return unpacked.Empty() ? Undecodable(name, assetPath) : unpacked;
+                                                 return unpacked.Empty() ? Undecodable(name) : unpacked;
                                              }),
                     assetPath);
 }
@@ -267,11 +263,17 @@ Bitmap Sprite::LoadPixels() const {
         return sameSize || pixels.Empty() ? pixels : pixels.Resized(m_info.pixelWidth, m_info.pixelHeight);
     }
     Bitmap pixels = m_load();
-    if (pixels.Empty() && !m_undecodable && !m_assetPath.empty() &&
-        base::Static<SpriteState>().undecodable.contains(m_assetPath)) {
-        m_undecodable = true;
-        m_sourceSeen = Assets::SourceSerial();
+    if (!pixels.Empty() || m_undecodable || m_assetPath.empty()) return pixels;
+    m_undecodable = true;
+    // Whoever installed the assets is told once of a path of those mounted. One made of a source that has gone since,
+    // as when another picture of its pack failed first, has a copy of the source now mounted to stand in for.
+    SpriteState& state = base::Static<SpriteState>();
+    if (m_sourceSeen != Assets::SourceSerial()) {
+        FindStandIn();
+        return m_standIn ? LoadPixels() : pixels;
     }
+    if (state.onUndecodable && state.undecodable.insert(m_assetPath).second)
+        state.onUndecodable(m_assetPath, "the picture cannot be read");
     return pixels;
 }
 

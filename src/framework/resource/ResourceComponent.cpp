@@ -71,6 +71,17 @@ void ResourceComponent::Complete(const Load& load) {
     try {
         asset = engine::Assets::Load(load.assetName);
     } catch (const std::exception& error) {
+        // The pack of an installed update that holds it is set aside in the next frame, and the last good copy mounted
+        // in its place: the asset is asked for once more after that, so that its caller has that copy at once, as
+        // whoever holds a picture that could not be read draws it, rather than going without, as a music would for as
+        // long as it is meant to play.
+        if (!load.again && m_updater && m_updater->PackOf(load.assetName)) {
+            Load again = load;
+            again.again = true;
+            again.startFrame = engine::Time::FrameCount() + 1;
+            m_loads.push_back(std::move(again));
+            return;
+        }
         return Fail(load, LoadResourceStatus::AssetError,
                     fmt::format("Can not load asset '{}': {}", load.assetName, error.what()));
     }

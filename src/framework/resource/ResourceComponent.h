@@ -92,6 +92,7 @@ private:
         int priority;
         int startFrame;
         double startTime;
+        bool again = false; // Asked for once more, after the pack that failed it was set aside.
     };
     struct Hold {
         engine::Asset asset;
