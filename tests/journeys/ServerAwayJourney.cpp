@@ -816,3 +816,29 @@ TEST_F(ServerAwayPlainWindowJourney, ALoginToAStoppedServerShowsItsWaitAndSaysWh
     stopped = false;
     Play("tap OK \n tap m_Btn_start \n until procedure ProcedureBattle 90");
 }
+
+// A trial won as the server goes counts at the next login, and the player is told so over the hall, where the word went
+// up on the way to the hall and closed with the forms as the hall opened.
+TEST_F(ServerAwayJourney, ATrialWonAsTheServerGoesIsToldOverTheHallOnceItCounts) {
+    Strengthen(30);
+    EnterHallAsThePlayer();
+    Play("tap UIChapterChallengeForm \n tap Fight \n tap m_Btn_Get \n until procedure ProcedureBattle \n wait 2");
+    away = true;
+    shell::CustomGameEntry::Get<battle::BattleLogicManager>()->BattleWin();
+    Play("until form UIDialogForm 20 \n wait 1");
+    ASSERT_THAT(shell::KeptResults::OfThisGame().Of(server::Player().area, id), testing::SizeIs(1));
+    driver.Relaunch();
+    away = false;
+    Play("until procedure ProcedureLogin 60 \n login");
+    int told = 0;
+    bool up = false;
+    for (const float until = engine::Time::UnscaledNow() + 15; engine::Time::UnscaledNow() < until;) {
+        driver.Step();
+        const bool now = std::ranges::count(Toasts(), std::string("The trial that you won has counted.")) > 0;
+        if (now && !up) EXPECT_EQ(drive::CurrentProcedure(), "ProcedureMainScene");
+        told += now && !up;
+        up = now;
+    }
+    EXPECT_THAT(shell::KeptResults::OfThisGame().Of(server::Player().area, id), testing::IsEmpty());
+    EXPECT_EQ(told, 1);
+}

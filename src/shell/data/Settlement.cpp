@@ -103,9 +103,17 @@ void Forget(const KeptResult& result) {
     }
 }
 
+// A word of a kept result, which is sent as the login ends: on the way to the hall it goes up over the hall, whose
+// forms close as it opens.
+void TellInTheHall(const std::string& words) {
+    const BusinessProcedureBase* now = BusinessProcedureBase::Current();
+    if (now && now->WatchesTriggers()) return ui::UIExtension::OpenTips(words);
+    ui::UIExtension::OpenTipsOverTheNextScreen(words);
+}
+
 // What a kept result brought, shown in the hall once it is there.
 void ShowCounted(const KeptResult& result, const base::Json& awards) {
-    if (ParseAwardData(awards).empty()) return ui::UIExtension::OpenTips("The result of your last run has counted.");
+    if (ParseAwardData(awards).empty()) return TellInTheHall("The result of your last run has counted.");
     OpenUIAwardInHall(awards, result.won ? ui::ETitleType::Win : ui::ETitleType::Lose);
 }
 
@@ -140,7 +148,7 @@ void Resend(const KeptResult& result, const base::Action<>& heard) {
                 [result, heard] {
                     heard();
                     Forget(result);
-                    ui::UIExtension::OpenTips("The trial that you won has counted.");
+                    TellInTheHall("The trial that you won has counted.");
                 },
                 [result, heard](const base::Json& reply) {
                     if (LostOnTheWay(reply)) return;
