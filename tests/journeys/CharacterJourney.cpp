@@ -1,8 +1,10 @@
 // Growing stronger by taps from the hall: equipment, gems, heroes, talents, weapons and skins, and the two guides.
 #include "battle/rules/data/BattleRoleData.h"
 #include "config/content/ItemTables.h"
+#include "engine/Engine.h"
 #include "engine/animation/AnimationData.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/InputRouter.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -275,6 +277,23 @@ TEST_F(CharacterJourney, TalentsAreLearntOnThePageAndInTheTree) {
     EXPECT_TRUE(Shows("Health +33") && !Shows("Learn"));
     Play("tap 60 1160");
     EXPECT_FALSE(Shows("Health +33"));
+}
+
+// A talent's window goes as soon as the tree moves, by the wheel as by a drag, where it stayed with its tile as the
+// wheel scrolled the tree and went over the title above it.
+TEST_F(CharacterJourney, ATalentsWindowGoesAsTheTreeScrolls) {
+    Enter("UICharacterForm", {{kBook, 30}});
+    Play("open UITalentForm \n wait 1 \n tap 508 1060");
+    ASSERT_TRUE(Shows("Learn"));
+    const base::Vec2 tree{375, 700};
+    driver.MoveTo(tree);
+    const float before = engine::Screen::RectOf(Driver::Find("talentItemList")).y;
+    for (int notch = 0; notch < 4; ++notch) {
+        engine::Engine::Get().GetInput().Wheel({0, 1});
+        driver.Wait(0.1f);
+    }
+    ASSERT_NE(engine::Screen::RectOf(Driver::Find("talentItemList")).y, before) << "the wheel moved nothing";
+    EXPECT_FALSE(Shows("Learn"));
 }
 
 // The books are kept in the main record, not in the bag.

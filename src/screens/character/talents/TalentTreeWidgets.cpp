@@ -13,6 +13,9 @@
 namespace screens {
 namespace {
 
+// In world units, five of the canvas: more than a tile drifts while the tree stands, less than any scroll.
+constexpr float kMovedFar = 0.05f;
+
 bool IsLearnt(const config::TalentConfig* talent) {
     return talent && server::Block<playerdata::TalentServerData>().TalentActivated(talent->Id);
 }
@@ -89,11 +92,14 @@ void TalentChildItem::OnPointerDown(const engine::PointerEvent&) {
 }
 
 void TalentChildItem::Update() {
-    if (_isSelected && engine::Input::GetMouseButtonDown() && m_pressFrame != engine::Time::FrameCount()) OnDeselect();
+    if (!_isSelected) return;
+    const bool moved = m_shownAt && glm::distance(*m_shownAt, GetNode()->Position()) > kMovedFar;
+    if (moved || (engine::Input::GetMouseButtonDown() && m_pressFrame != engine::Time::FrameCount())) OnDeselect();
 }
 
 void TalentChildItem::OnDeselect() {
     _isSelected = false;
+    m_shownAt.reset();
     HideIfOwn(_data.DescriptionWindowNoButton);
     HideButtonWindow();
 }
@@ -115,6 +121,7 @@ void TalentChildItem::OnItemButtonClicked() {
         _data.IsEnoughExceptMoney() ? _data.DescriptionWindowWithButton : _data.DescriptionWindowNoButton;
     window->Init(_data, descriptionRoot);
     SetShown(window, true);
+    m_shownAt = GetNode()->Position();
     PlaceInView(*window->GetNode());
     ui::KeepOnCanvas(*window->GetNode(), {1, 0});
 }

@@ -105,6 +105,9 @@ private:
 
     bool _isSelected = false;
     int m_pressFrame = 0;
+    // Where the tile was as its window opened: the window goes once the tree moves, by a drag or by the wheel, since
+    // it would follow the tile out of the tree's view and over the title.
+    std::optional<base::Vec3> m_shownAt;
     TalentChildItemData _data;
 };
 
