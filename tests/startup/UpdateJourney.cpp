@@ -7,6 +7,7 @@
 #include "battle/rules/data/BattleInterfaceData.h"
 #include "config/content/ChapterTables.h"
 #include "config/global/BasicTables.h"
+#include "config/loading/ConfigComponent.h"
 #include "config/loading/GameTables.h"
 #include "config/table/ConfigByteBuffer.h"
 #include "engine/asset/Assets.h"
@@ -152,23 +153,35 @@ TEST_F(UpdateJourney, APackSetAsideOnTheWayToTheLoginIsToldOfUntilTheNoticeIsAns
 // may make it: it names no row that another table lacks, and reads, and yet no run of those chapters can be set up.
 // Offered as an update, rightly listed.
 struct BlankTerrainContent {
-    BlankTerrainContent() {
+    // With `renamedTerrain`, the terrain table of the update too, its first terrain renamed "Pasture".
+    explicit BlankTerrainContent(bool renamedTerrain = false) {
         const std::string bytes = tests::TableFromSheet<config::ChapterConfig>("TbChapter", [](std::string sheet) {
             return std::regex_replace(sheet, std::regex("\n([12]),([^,]*),1,"), "\n$1,$2,,");
         });
-        const std::string hash = std::to_string(framework::HashCodeOf(bytes));
         const std::string kList = "TableConfig/ConfigVersion.xml";
         pugi::xml_document list;
         list.load_string(ContentServer::Original(kList).c_str());
-        list.child("Root").first_attribute() = hash.c_str();
-        pugi::xml_node entry = list.child("Root").find_child_by_attribute("name", "tolv_tbchapter.bytes");
-        entry.attribute("hashCode") = hash.c_str();
+        hash = Offer(list, "tolv_tbchapter", bytes);
+        address = ContentServer::Address("TableConfig/Datas/tolv_tbchapter." + hash + ".bytes");
+        if (renamedTerrain)
+            Offer(list, "tolv_tbterrain",
+                  tests::TableFromSheet<config::TerrainConfig>("TbTerrain", [](std::string sheet) {
+                      return std::regex_replace(sheet, std::regex("\n1,Meadow,"), "\n1,Pasture,");
+                  }));
         std::ostringstream text;
         list.save(text);
         content.Offer(kList, text.str());
-        this->hash = hash;
-        address = ContentServer::Address("TableConfig/Datas/tolv_tbchapter." + hash + ".bytes");
-        content.On(address, ContentServer::Reply{.body = bytes});
+    }
+
+    // Lists the table's bytes under their hash code, which it answers, and serves them there.
+    std::string Offer(pugi::xml_document& list, const std::string& file, const std::string& bytes) {
+        const std::string hash = std::to_string(framework::HashCodeOf(bytes));
+        list.child("Root").first_attribute() = hash.c_str();
+        list.child("Root").find_child_by_attribute("name", (file + ".bytes").c_str()).attribute("hashCode") =
+            hash.c_str();
+        content.On(ContentServer::Address("TableConfig/Datas/" + file + "." + hash + ".bytes"),
+                   ContentServer::Reply{.body = bytes});
+        return hash;
     }
 
     ContentServer content;
@@ -177,8 +190,9 @@ struct BlankTerrainContent {
 
 class BlankTerrainJourney : protected BlankTerrainContent, public tests::JourneyTest {
 protected:
-    BlankTerrainJourney()
-        : JourneyTest({.client = {.resources = app::Resources::Updatable},
+    explicit BlankTerrainJourney(bool renamedTerrain = false)
+        : BlankTerrainContent(renamedTerrain),
+          JourneyTest({.client = {.resources = app::Resources::Updatable},
                        .line = [this](std::unique_ptr<engine::Transport> direct) {
                            return std::make_unique<ContentLine>(std::move(direct), content, &starts);
                        }}) {}
@@ -245,6 +259,28 @@ TEST_F(BlankTerrainJourney, AChallengeThatCannotBeSetUpIsGivenUpAndTakesTheTable
     EXPECT_TRUE(SetAside());
     EXPECT_EQ(Terrain(1), 1);
     Play("tap m_Btn_Sure \n tap m_Btn_start \n until procedure ProcedureBattle 30");
+}
+
+// Two tables taken back at once, as when a run given up as it loads takes back one while a START takes back another:
+// each is read onto what the other left, and both end with the copies that shipped.
+class TwoTablesJourney : public BlankTerrainJourney {
+protected:
+    TwoTablesJourney() : BlankTerrainJourney(true) {}
+};
+
+TEST_F(TwoTablesJourney, TwoTakeBacksAtOnceEachLeaveTheCopyThatShipped) {
+    Edit([](backend::Command& command) { command.player.main.chapter = 2; });
+    TakeTheUpdate();
+    drive::EnterHall(driver);
+    ASSERT_EQ(config::Tb().TbTerrain->Get(1).Name, "Pasture");
+    config::ConfigComponent& config = *GameEntry::Config();
+    config.TakeBack({"tolv_tbchapter"}, "a chapter lies in no terrain");
+    config.TakeBack({"tolv_tbterrain"}, "a terrain is wrong");
+    EXPECT_TRUE(config.TakingBack());
+    driver.Until([&] { return !config.TakingBack(); }, "the tables taken back", 5);
+    EXPECT_EQ(Terrain(1), 1);
+    EXPECT_EQ(config::Tb().TbTerrain->Get(1).Name, "Meadow");
+    driver.Until(Told, "the notice over the hall", 5);
 }
 
 } // namespace

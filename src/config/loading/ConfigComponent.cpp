@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "config/loading/ConfigManager.h"
+#include "engine/time/Time.h"
 #include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/resource/ResourceEvents.h"
@@ -31,6 +32,21 @@ base::Task<> ConfigComponent::LoadAllUserConfig(OnLoadConfigCompleteCallback loa
 }
 
 base::Task<bool> ConfigComponent::TakeBack(std::vector<std::string> files, std::string why) {
+    // One at a time, each read onto the tables that the one before it left: two read from the same tables at once
+    // would have the later put back in use what the earlier took back.
+    struct Turn {
+        ConfigComponent& config;
+        bool mine = false;
+        ~Turn() {
+            --config.m_takingBack;
+            if (mine) config.m_reading = false;
+        }
+    } turn{*this};
+    ++m_takingBack;
+    while (m_reading)
+        co_await engine::Time::NextFrame();
+    turn.mine = m_reading = true;
+
     auto& resources = framework::Registry::Get<framework::ResourceComponent>();
     std::vector<std::string> aside;
     for (const std::string& file : files) {
@@ -41,7 +57,6 @@ base::Task<bool> ConfigComponent::TakeBack(std::vector<std::string> files, std::
             aside.push_back(file);
     }
     if (aside.empty() || !Tables) co_return false;
-    ++m_takingBack;
     try {
         Tables = co_await m_ConfigManager->LoadAgain(Tables, aside);
         m_loaded.push_back(Tables);
@@ -49,7 +64,6 @@ base::Task<bool> ConfigComponent::TakeBack(std::vector<std::string> files, std::
         base::Log(base::LogLevel::Error, "The tables that the game came with could not be read again: {}",
                   error.what());
     }
-    --m_takingBack;
     // One notice tells of them all.
     framework::Registry::Get<framework::EventComponent>().Fire(framework::ResourceSetAsideEventArgs{aside.front()});
     co_return true;

@@ -28,7 +28,7 @@ public:
     // launch; then the player is told once, as of a pack set aside. Answers whether any was, once their copies are in.
     // A table that shipped, or whose version was set aside already, stays as it is.
     base::Task<bool> TakeBack(std::vector<std::string> files, std::string why);
-    // A take-back is under way: Tables is about to change.
+    // A take-back is under way, or waits for the one before it to end: Tables may be about to change.
     bool TakingBack() const { return m_takingBack > 0; }
 
 protected:
@@ -38,7 +38,9 @@ private:
     base::Ref<ConfigManager> m_ConfigManager;
     // Rows are held by plain pointer all over the game, so tables that a later load replaces are not freed.
     std::vector<std::shared_ptr<const config::Tables>> m_loaded;
+    // Take-backs begun and not ended, and whether one of them is reading its tables.
     int m_takingBack = 0;
+    bool m_reading = false;
 };
 
 } // namespace config
