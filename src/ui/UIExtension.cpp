@@ -238,6 +238,12 @@ void DropWaitingToasts() {
         OpenTips(content);
 }
 
+void ForgetWaitingToasts() {
+    auto& state = base::Static<State>();
+    state.waitingToasts.clear();
+    state.toastsForTheNextScreen.clear();
+}
+
 void OpenTipsOverTheNextScreen(const std::string& content) {
     auto& kept = base::Static<State>().toastsForTheNextScreen;
     if (std::ranges::find(kept, content) == kept.end() && kept.size() < kMaxWaitingToasts) kept.push_back(content);

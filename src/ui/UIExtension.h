@@ -131,8 +131,11 @@ void OpenUILoadingOneForm(int timeOut = 10, base::Action<> onTimeOut = {}, const
 void CloseUILoadingOneForm();
 // Toasts take turns: one waits while another is up or a dialog is open, and goes up after them.
 void ShowNextToast();
-// What waits is dropped, as at a logout: it was of the player who is gone. What was kept for the next screen goes up.
+// As a screen closes every form: what waits was of the screen that has gone, and is dropped; what was kept for the next
+// screen goes up.
 void DropWaitingToasts();
+// At a logout: what waits and what was kept for the next screen were of the player who is gone.
+void ForgetWaitingToasts();
 // A word about the way to the next screen, as of part of an update refused on the way to the login: it waits for that
 // screen, whose forms close as it opens, and goes up over it.
 void OpenTipsOverTheNextScreen(const std::string& content);

@@ -99,7 +99,8 @@ TEST_F(CommonFormsTest, ToastsGoByThemselvesAlsoWhilePausedOrBehindTheLoadingFor
     EXPECT_THAT(Toasts(), IsEmpty());
 }
 
-// Toasts take turns, and wait for the answer to a dialog; one that waits goes with the login.
+// Toasts take turns, and wait for the answer to a dialog; one that waits goes with the login, and so does one kept for
+// the next screen, which otherwise goes up as that screen opens.
 TEST_F(CommonFormsTest, ToastsTakeTurnsAndWaitForADialog) {
     OpenTips("One");
     OpenTips("Two");
@@ -116,11 +117,24 @@ TEST_F(CommonFormsTest, ToastsTakeTurnsAndWaitForADialog) {
 
     OpenNotice("Read me");
     OpenTips("Of the last login");
+    OpenTipsOverTheNextScreen("Of the last login's way to the hall");
     driver.Wait(0.5f);
     shell::CustomGameEntry::LoginManager()->ForgetPlayer();
     driver.Tap("m_Btn_Sure");
+    EXPECT_THAT(Toasts(), IsEmpty());
     driver.Wait(0.5f);
     EXPECT_THAT(Toasts(), IsEmpty());
+    // Nor over the screen that the logout leads to.
+    DropWaitingToasts();
+    EXPECT_THAT(Toasts(), IsEmpty());
+
+    // A word kept for the next screen goes up as it opens, and not before.
+    OpenTipsOverTheNextScreen("Of the way");
+    driver.Wait(0.5f);
+    EXPECT_THAT(Toasts(), IsEmpty());
+    DropWaitingToasts();
+    driver.Step();
+    EXPECT_THAT(Toasts(), ElementsAre("Of the way"));
 }
 
 // Every wait shares the one sign, which stays while any of them goes on, and goes behind a dialog, however the two

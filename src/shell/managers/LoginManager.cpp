@@ -119,7 +119,7 @@ void LoginManager::ForgetPlayer() {
     base::Deref(CustomGameEntry::HttpRequestManager()).ClearRequestQueue();
     base::Static<ui::OpenQueue>().Clear();
     ui::UIExtension::EndWaitsOfTheLogin();
-    ui::UIExtension::DropWaitingToasts();
+    ui::UIExtension::ForgetWaitingToasts();
     if (auto* chat = CustomGameEntry::Find<server::CustomWsManager>()) chat->Close();
 }
 
