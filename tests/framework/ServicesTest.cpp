@@ -240,7 +240,9 @@ TEST_F(FrameworkTest, APacksLayoutsAreBuiltForATimeAStepUntilOneDoesNotBuild) {
         }
         return steps;
     };
-    EXPECT_EQ(stepsOf(std::chrono::nanoseconds(0)), 41);
+    // With no time, the 3,000 files of other kinds before the first layout take steps of 256 each, and then one
+    // layout a step: however many files the pack holds, no step goes through them all.
+    EXPECT_EQ(stepsOf(std::chrono::nanoseconds(0)), 12 + 40);
     // Time enough for all: one step, however many files, where each step built 16 at most.
     EXPECT_EQ(stepsOf(std::chrono::seconds(60)), 1);
     EXPECT_EQ(assets->reads["UI/star.png"], 0);

@@ -135,17 +135,16 @@ bool PackBuild::Step() {
         }
         m_next = m_files.begin();
     }
-    // The clock is read after each file built, and after so many passed over, which cost next to nothing each.
+    // The clock is read after each file built, and after so many passed over, which cost next to nothing each but may
+    // be millions in a pack: past its time, a step ends there too, having gone on by as many.
     constexpr int kPassedOverBetweenReadings = 256;
     const auto until = std::chrono::steady_clock::now() + m_timePerStep;
-    bool built = false;
     for (int passedOver = 0; m_next != m_files.end();) {
         const auto& [name, bytes] = *m_next;
         const PackCheck::Entry* reader = m_check.ReaderOf(name);
         ++m_next;
         if (!reader || !reader->onMainThread) {
-            if (++passedOver % kPassedOverBetweenReadings == 0 && built && std::chrono::steady_clock::now() >= until)
-                break;
+            if (++passedOver % kPassedOverBetweenReadings == 0 && std::chrono::steady_clock::now() >= until) break;
             continue;
         }
         try {
@@ -154,7 +153,6 @@ bool PackBuild::Step() {
             throw PackRefused(name, fault.what());
         }
         m_file->Trim();
-        built = true;
         if (std::chrono::steady_clock::now() >= until) break;
     }
     return m_next == m_files.end();
