@@ -184,18 +184,24 @@ struct BlankTerrainContent {
         return hash;
     }
 
+    // What the client's line is made of. The journey that holds this is still being built as the client makes its line,
+    // so the line reaches the content through this part of it, which is whole by then.
+    auto Line() {
+        return [self = this](std::unique_ptr<engine::Transport> direct) {
+            return std::make_unique<ContentLine>(std::move(direct), self->content, &self->starts);
+        };
+    }
+
     ContentServer content;
     std::string hash, address;
+    int starts = 0;
 };
 
 class BlankTerrainJourney : protected BlankTerrainContent, public tests::JourneyTest {
 protected:
     explicit BlankTerrainJourney(bool renamedTerrain = false)
         : BlankTerrainContent(renamedTerrain),
-          JourneyTest({.client = {.resources = app::Resources::Updatable},
-                       .line = [this](std::unique_ptr<engine::Transport> direct) {
-                           return std::make_unique<ContentLine>(std::move(direct), content, &starts);
-                       }}) {}
+          JourneyTest({.client = {.resources = app::Resources::Updatable}, .line = Line()}) {}
 
     void TakeTheUpdate() {
         driver.Until([] { return drive::Driver::CanTap("m_Btn_Sure"); }, "the update notice");
@@ -206,8 +212,6 @@ protected:
     }
     bool SetAside() const { return GameEntry::Resource()->TableSetAside("tolv_tbchapter.bytes", hash); }
     static int Terrain(int chapter) { return config::Tb().TbChapter->Get(chapter).TerrainId; }
-
-    int starts = 0;
 };
 
 // The first run is set up from the chapter table that the game came with, told once, and asked of the server once.
