@@ -380,6 +380,37 @@ TEST_F(Update, DownloadedTablesThatNameRowsThatAreNotThereAreRefusedByName) {
     }
 }
 
+// A table refused at an update's check leaves the copy in use where it is, also where an earlier update brought it:
+// that copy is read at this launch and the next, and not the one that the game came with.
+TEST_F(Update, ATableRefusedOverOneThatAnEarlierUpdateBroughtLeavesThatOneInUse) {
+    const auto chapterOneIn = [](int terrain) {
+        return tests::TableFromSheet<config::ChapterConfig>("TbChapter", [terrain](const std::string& sheet) {
+            return std::regex_replace(sheet, std::regex(R"(\n(1,[^,]*),1,)"), "\n$1," + std::to_string(terrain) + ",");
+        });
+    };
+    const auto terrain = [] { return GameEntry::Config()->Tables->TbChapter->Get(1).TerrainId; };
+    PublishTables(++versionStep + 200, {{"tolv_tbchapter", chapterOneIn(2)}});
+    Device first(&server);
+    AcceptUpdate(first);
+    ASSERT_TRUE(first.RunUntilPlaying());
+    GameEntryMain::Resource()->EndTrial();
+    ASSERT_EQ(terrain(), 2);
+
+    PublishTables(++versionStep + 200, {{"tolv_tbchapter", chapterOneIn(9)}});
+    Device second(&server, &first);
+    AcceptUpdate(second);
+    ASSERT_TRUE(second.RunUntilPlaying());
+    GameEntryMain::Resource()->EndTrial();
+    EXPECT_THAT(GameEntry::Config()->RefusedTables(), testing::ElementsAre("tolv_tbchapter"));
+    EXPECT_EQ(terrain(), 2);
+
+    Device third(&server, &second);
+    third.Launch(kUpdatable);
+    ASSERT_TRUE(third.RunUntilPlaying());
+    EXPECT_FALSE(third.Logged("is refused"));
+    EXPECT_EQ(terrain(), 2);
+}
+
 // A list may round a size in kibibytes down: such a file is still fetched whole.
 TEST_F(Update, ATableListedAtItsSizeRoundedDownIsDownloaded) {
     PublishTuning(42, 2);

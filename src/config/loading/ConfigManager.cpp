@@ -6,6 +6,7 @@
 #include "engine/net/Http.h"
 #include "framework/BaseComponent.h"
 #include "framework/resource/ResourceComponent.h"
+#include "framework/resource/ResourceList.h"
 #include "startup/launch/GameEntryMain.h"
 #include "startup/runtime/Logger.h"
 #include "startup/update/FileUtils.h"
@@ -70,6 +71,20 @@ base::Task<std::string> ReadWhole(std::string address) {
     co_return std::move(response.body);
 }
 
+// The copy that lies in a downloaded table's place where the version listed was refused before it took that place:
+// read if it is within the bounds of a table and is no version set aside itself, as a download that took its place
+// after its check, and stayed there through a launch that kept it, is.
+base::Task<std::optional<ConfigByteBuffer>> KeptBefore(std::string fileKey, std::string path) {
+    std::error_code error;
+    const std::uintmax_t length = std::filesystem::file_size(path, error);
+    if (error || !TableBase::SizeRefusal(length).empty()) co_return std::nullopt;
+    std::string bytes = co_await ReadWhole(startup::FileUtils::GetRemotePath(path));
+    if (GameEntry::Resource()->TableSetAside(fileKey, std::to_string(framework::HashCodeOf(bytes))))
+        co_return std::nullopt;
+    startup::Logger::Info(fmt::format("The copy of {} that was in use before the version set aside is read", fileKey));
+    co_return ConfigByteBuffer(std::move(bytes));
+}
+
 } // namespace
 
 base::Task<std::shared_ptr<Tables>> ConfigManager::LoadAllUserConfig() {
@@ -106,10 +121,14 @@ base::Task<ConfigByteBuffer> ConfigManager::ConfigLoader(std::string file) {
         co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(EditorPath(fileKey))));
     const startup::ConfigInfo entry = InUse(fileKey);
     const std::string path = DevicePath(entry);
-    // A version refused at an earlier launch is not read again: the shipped copy serves, and nobody is told twice.
+    // A version refused at an earlier launch is not read again, and nobody is told twice.
     if (!entry.IsLoadReadOnly && GameEntry::Resource()->TableSetAside(fileKey, entry.HashCode)) {
-        // One that the update's check refused never took its place: what lies there is the copy before it, kept.
-        if (entry.MatchesFile(path)) OutOfTheWay(path);
+        // One that the update's check refused never took its place: what lies there is the copy before it, which an
+        // earlier update brought and a launch with it kept, and it stays in use. Otherwise the shipped copy serves.
+        if (entry.MatchesFile(path))
+            OutOfTheWay(path);
+        else if (std::optional<ConfigByteBuffer> before = co_await KeptBefore(fileKey, path))
+            co_return std::move(*before);
         if (const std::optional<startup::ConfigInfo> shipped = ShippedEntry(fileKey))
             co_return ConfigByteBuffer(co_await ReadWhole(startup::FileUtils::GetRemotePath(DevicePath(*shipped))));
     }
