@@ -160,9 +160,9 @@ TEST_F(BattleFormsTest, EachWeaponHasOneIconAndTheShopEndsTheSlide) {
     EXPECT_EQ(Screen().ColdDownTransform()->ChildCount(), 0);
 }
 
-// A weapon without a cooldown, as the fire ring with its two flames round the hero, has one icon as well, however often
-// the bag changes.
-TEST_F(BattleFormsTest, AWeaponWithoutACooldownHasOneIcon) {
+// A weapon without a cooldown, as the fire ring with its two flames round the hero, shows an icon for each flame, and
+// no more however often the bag changes.
+TEST_F(BattleFormsTest, AWeaponWithoutACooldownHasAnIconForEachOfItsBullets) {
     const auto shown = [] {
         std::size_t count = 0;
         for (const ColdDownItem* icon : Screen().GetComponentsInChildren<ColdDownItem>())
@@ -175,7 +175,7 @@ TEST_F(BattleFormsTest, AWeaponWithoutACooldownHasOneIcon) {
         driver.Wait(Driver::kFrame * float(frames));
     }
     driver.Wait(0.5f);
-    EXPECT_EQ(shown(), 1u);
+    EXPECT_EQ(shown(), 2u);
 }
 
 // The amount of an item that the hero has passed fades before it comes down to the weapon bar at the screen's foot,

@@ -77,7 +77,7 @@ void WeaponConductorEntityLogic::ConductorAttack() {
 void WeaponFishBoneEntityLogic::OnEquip() {
     GetNode()->SetLocalRotation(WeaponEntityData->AngleZ);
     AddBehaviour<RotateBehaviour>(&WeaponAttr->WeaponRotateSpeed);
-    AddBehaviour<NoColdDownBehaviour>(&m_iconCount);
+    AddBehaviour<NoColdDownBehaviour>(&WeaponAttr->BulletCount);
     RefreshBullet();
 }
 

@@ -34,10 +34,6 @@ public:
 private:
     void OnEquip() override;
     void RefreshBullet();
-
-private:
-    // The weapon bar shows the weapon once, however many bullets ring the hero.
-    Writeable<int> m_iconCount{1};
 };
 
 // Wears its one bullet as an aura.
