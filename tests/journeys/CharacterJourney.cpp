@@ -370,20 +370,6 @@ TEST_F(CharacterJourney, TheSkinsCardsFitTheirPanel) {
     expectWhole();
 }
 
-// A skin's skill tip points at the "?" that the player tapped, and takes no tap of its own: Back, tapped while it
-// shows, closes the tip and leaves the skins, where the tip pointed at the row's left and swallowed that tap.
-TEST_F(CharacterJourney, ASkillTipPointsAtItsHelpAndLetsBackThrough) {
-    Enter("UICharacterForm", {});
-    Play("tap m_Btn_Avatar \n tap Skin#1 \n tap m_Trans_skillItem \n until form UIBubbleTipForm 3 \n wait 0.5");
-    const auto middle = [](std::string_view node) {
-        return engine::Screen::RectOf(&base::Deref(Driver::Find(node))).Center().x;
-    };
-    EXPECT_NEAR(middle("m_Trans_anchors"), middle("SkillHelp"), 4);
-    Play("tap m_Btn_Exit");
-    EXPECT_FALSE(IsOpen("UIBubbleTipForm"));
-    EXPECT_FALSE(IsOpen("UIElfSkinForm"));
-}
-
 // Picking a card leaves the row where it is, where it scrolled the picked card to the start and the first out of view.
 TEST_F(CharacterJourney, PickingASkinKeepsTheRowInPlace) {
     Enter("UICharacterForm", {});

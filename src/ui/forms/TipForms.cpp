@@ -1,8 +1,6 @@
 #include "ui/forms/TipForms.h"
 
 #include "config/global/TextTables.h"
-#include "engine/input/Input.h"
-#include "engine/render/Graphic.h"
 #include "engine/time/Time.h"
 #include "ui/Controls.h"
 #include "ui/display/KeepOnCanvas.h"
@@ -48,9 +46,6 @@ base::Task<> UITipsForm::MoveAnim(base::Owner showing) {
 
 void UIBubbleTipForm::OnOpen(const base::Any& userData) {
     UIFixBaseForm::OnOpen(userData);
-    m_openFrame = engine::Time::FrameCount();
-    // The whole screen closes it, but takes no press: the press goes on to what is under it, as a Back.
-    if (auto* area = m_Btn_clickAll->GetComponent<engine::Graphic>()) area->raycastTarget = false;
     const auto tip = UserData<BubbleTipData>();
     if (!tip) return;
     m_TxtM_tipTmp->SetText(tip->Content);
@@ -61,11 +56,6 @@ void UIBubbleTipForm::OnOpen(const base::Any& userData) {
     m_Trans_Bubble->SetAnchoredPosition({0, m_Trans_Bubble->AnchoredPosition().y});
     constexpr float kRoomFromTheEdge = 16;
     KeepOnCanvas(*m_Trans_Bubble, {1, 0}, kRoomFromTheEdge);
-}
-
-void UIBubbleTipForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    UIFixBaseForm::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (engine::Input::GetMouseButtonDown() && engine::Time::FrameCount() != m_openFrame) Close();
 }
 
 void UIBubbleTipForm::Btn_clickAllEvent() {

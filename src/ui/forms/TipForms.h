@@ -34,11 +34,6 @@ public:
 
 protected:
     void OnOpen(const base::Any& userData) override;
-    // A press anywhere closes it, and reaches what it was made on as well: the tip keeps nothing from the screen.
-    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
-
-private:
-    int m_openFrame = 0;
 };
 
 // User data: a pointer to a const HelpConfig. Without one the texts stay as they were.

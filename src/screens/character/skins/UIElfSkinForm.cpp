@@ -56,10 +56,8 @@ void UIElfSkinForm::Btn_ActiveResItemEvent() {
     if (_curSkinConfig) shell::DataUtil::OpenItemDetail(_curSkinConfig->UpgradeItemCost);
 }
 
-// The tip points at the "?" that the player tapped, at the right of the row, where it pointed at the row's left.
 void UIElfSkinForm::OnShowSkillTip() {
-    engine::Node* help = m_Trans_skillItem->FindDescendant("SkillHelp");
-    if (_curSkinConfig) OpenBubbleTip(_curSkinConfig->SkillDescribe, help ? help : m_Img_Skill->GetNode(), 50);
+    if (_curSkinConfig) OpenBubbleTip(_curSkinConfig->SkillDescribe, m_Img_Skill->GetNode(), 70);
 }
 
 void UIElfSkinForm::Btn_ExitEvent() {
