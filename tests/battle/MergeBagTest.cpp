@@ -186,7 +186,7 @@ TEST_F(MergeBagTest, ATapShowsTheWeaponAndMovesNothing) {
     Settle();
     driver.Release(grip);
     Play("until form UIBattleStoreDetailForm \n wait 0.3");
-    EXPECT_TRUE(Driver::Find("Merge Lv.2") && Driver::Find("Musket"));
+    EXPECT_TRUE(Driver::Find("Merge LV.2") && Driver::Find("Musket"));
     // The bag behind it is not the detail's to judge.
     EXPECT_THAT(drive::Blemishes(), Not(Contains(HasSubstr("UIBattleStoreDetailForm"))));
     Play("tap m_Btn_DetailClose");

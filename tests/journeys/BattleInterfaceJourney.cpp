@@ -334,7 +334,7 @@ TEST_F(BattleInterfaceJourney, FightNamesAWeaponKnockedOutOfTheBagAndLetsThePlay
     const std::string name = config::Tb().TbWeapon->Get(own->EquipmentId).Name;
     Play("tap m_Btn_Start");
     ASSERT_TRUE(IsOpen("UIDialogForm")) << "the fight left the weapon behind unsaid";
-    EXPECT_THAT(TextOf("m_TxtM_Content"), testing::HasSubstr(base::Format("{0} Lv.{1}", name, own->Level)));
+    EXPECT_THAT(TextOf("m_TxtM_Content"), testing::HasSubstr(base::Format("{0} LV.{1}", name, own->Level)));
     driver.Screenshot(testing::TempDir() + "left-behind.png");
     // The way back says what it does: the weapon stays on the shelf, for the player to put in again.
     Play("tap \"Keep Packing\"");

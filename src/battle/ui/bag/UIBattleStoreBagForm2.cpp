@@ -265,7 +265,7 @@ void UIBattleStoreBagForm2::AskBeforeLeaving(const std::vector<const BattleStore
     for (const BattleStoreWeaponItem* piece : own) {
         const config::WeaponMergeConfig& merge = *piece->Data()->WeaponMergeConfig;
         const config::WeaponConfig* weapon = config::Tb().TbWeapon->GetOrDefault(merge.EquipmentId);
-        names.push_back(base::Format("{0} Lv.{1}", weapon ? weapon->Name : merge.Name, merge.Level));
+        names.push_back(base::Format("{0} LV.{1}", weapon ? weapon->Name : merge.Name, merge.Level));
     }
     const std::string list = names.size() == 1
                                  ? names.front()

@@ -16,7 +16,7 @@ void UIBattleStoreDetailForm::OnOpen(const base::Any& userData) {
     if (!weapon) return Close();
 
     ui::SetSpriteByPrefix(m_Img_DetailIcon, merge->Icon);
-    m_TxtM_DetailleLevel->SetText(framework::JoinWords("Merge", base::Format("Lv.{0}", merge->Level)));
+    m_TxtM_DetailleLevel->SetText(framework::JoinWords("Merge", base::Format("LV.{0}", merge->Level)));
     for (const auto& [name, value] : weapon->GetRatioProperty(merge->RatioArray)) {
         if (name == "range") m_TxtM_DetailDistance->SetText(base::ToText(value, "F1"));
         if (name == "attack") ui::SetText(m_TxtM_DetailAttack, base::ToInt(value));
