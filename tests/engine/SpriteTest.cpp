@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/asset/Assets.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/TextureCache.h"
 #include "tests/support/Bombs.h"
 #include "tests/support/EngineTest.h"
 
@@ -358,6 +359,36 @@ TEST_F(SpriteTest, ARefusedOrUnreadableSpriteOfAPackLoadsAsAMissingOneAndTheRest
     EXPECT_THAT(replaced, testing::ElementsAre(folder + "huge.png", folder + "torn.png", folder + "frame.png"));
     Sprite::OnUndecodable({});
     Assets::OnReplaced({});
+}
+
+// A picture of a pack that was taken back before it was first drawn stands in for the copy mounted since, under an id
+// of its own: what the texture cache unpacked for it is kept through that draw, even when it alone is past the budget.
+TEST_F(SpriteTest, APictureThatStandsInForTheCopyMountedSinceIsDrawnWithItAtOnce) {
+    struct Source : AssetSource {
+        std::map<std::string, std::string> files;
+        bool Has(const std::string& path) const override { return files.contains(path); }
+        std::optional<std::string> Read(const std::string& path) const override {
+            return Has(path) ? std::optional(files.at(path)) : std::nullopt;
+        }
+    };
+    const std::string path = "Assets/Art/lamp.png";
+    const Bitmap copy(20, 20, 0xFF336699);
+    const std::string baked = Sprite::Bake({.size = {20, 20}}, copy);
+    auto taken = std::make_shared<Source>(), kept = std::make_shared<Source>();
+    taken->files[path] = baked.substr(0, baked.size() - 4);
+    kept->files[path] = baked;
+    Assets::SetSource(taken);
+    const SpritePtr lamp = Assets::Load<Sprite>(path);
+    ASSERT_NE(lamp, nullptr);
+    const std::uint64_t before = lamp->Id();
+    Assets::SetSource(kept);
+
+    TextureCache cache(nullptr, 1000);
+    const TextureCache::Recipe whole{.part = {0, 0, 20, 20}, .width = 20, .height = 20};
+    EXPECT_EQ(cache.Get(*lamp, whole, TextureCache::Form::Pixels).pixels.pixels, copy.pixels);
+    EXPECT_NE(lamp->Id(), before);
+    cache.EndFrame(1000);
+    EXPECT_EQ(cache.Get(*lamp, whole, TextureCache::Form::Pixels).pixels.pixels, copy.pixels);
 }
 
 } // namespace

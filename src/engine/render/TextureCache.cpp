@@ -153,13 +153,16 @@ void TextureCache::MakeRoomForSource(std::uint64_t keep, std::size_t more) {
 }
 
 Bitmap TextureCache::Prepare(const Sprite& sprite, const Recipe& recipe) {
-    const auto [source, isNew] = m_sources.try_emplace(sprite.Id());
+    // Read once: a sprite that stands in for another copy as it is unpacked takes another id then, and what it unpacked
+    // here is kept under this one through this draw.
+    const std::uint64_t id = sprite.Id();
+    const auto [source, isNew] = m_sources.try_emplace(id);
     if (isNew) {
         // Made before it is unpacked, from the size that the sprite claims, which is within Bitmap::Drawable.
-        MakeRoomForSource(sprite.Id(), PixelBytes(sprite.Info().pixelWidth, sprite.Info().pixelHeight));
+        MakeRoomForSource(id, PixelBytes(sprite.Info().pixelWidth, sprite.Info().pixelHeight));
         source->second.pixels = sprite.LoadPixels();
         m_sourceBytes += source->second.pixels.pixels.size() * 4;
-        MakeRoomForSource(sprite.Id(), 0);
+        MakeRoomForSource(id, 0);
     }
     source->second.lastUsed = m_frame;
     source->second.lastUsedAt = Now();
