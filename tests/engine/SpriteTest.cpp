@@ -361,16 +361,17 @@ TEST_F(SpriteTest, ARefusedOrUnreadableSpriteOfAPackLoadsAsAMissingOneAndTheRest
     Assets::OnReplaced({});
 }
 
+struct Source : AssetSource {
+    std::map<std::string, std::string> files;
+    bool Has(const std::string& path) const override { return files.contains(path); }
+    std::optional<std::string> Read(const std::string& path) const override {
+        return Has(path) ? std::optional(files.at(path)) : std::nullopt;
+    }
+};
+
 // A picture of a pack that was taken back before it was first drawn stands in for the copy mounted since, under an id
 // of its own: what the texture cache unpacked for it is kept through that draw, even when it alone is past the budget.
 TEST_F(SpriteTest, APictureThatStandsInForTheCopyMountedSinceIsDrawnWithItAtOnce) {
-    struct Source : AssetSource {
-        std::map<std::string, std::string> files;
-        bool Has(const std::string& path) const override { return files.contains(path); }
-        std::optional<std::string> Read(const std::string& path) const override {
-            return Has(path) ? std::optional(files.at(path)) : std::nullopt;
-        }
-    };
     const std::string path = "Assets/Art/lamp.png";
     const Bitmap copy(20, 20, 0xFF336699);
     const std::string baked = Sprite::Bake({.size = {20, 20}}, copy);
@@ -388,6 +389,29 @@ TEST_F(SpriteTest, APictureThatStandsInForTheCopyMountedSinceIsDrawnWithItAtOnce
     EXPECT_EQ(cache.Get(*lamp, whole, TextureCache::Form::Pixels).pixels.pixels, copy.pixels);
     EXPECT_NE(lamp->Id(), before);
     cache.EndFrame(1000);
+    EXPECT_EQ(cache.Get(*lamp, whole, TextureCache::Form::Pixels).pixels.pixels, copy.pixels);
+}
+
+// Where the copy mounted in its place cannot be read either, the picture is drawn with the one mounted after that.
+TEST_F(SpriteTest, APictureWhoseCopyCannotBeReadEitherIsDrawnWithTheNextCopyMounted) {
+    const std::string path = "Assets/Art/lamp.png";
+    const Bitmap copy(20, 20, 0xFF336699);
+    const std::string baked = Sprite::Bake({.size = {20, 20}}, copy);
+    auto second = std::make_shared<Source>(), first = std::make_shared<Source>(), shipped = std::make_shared<Source>();
+    second->files[path] = first->files[path] = baked.substr(0, baked.size() - 4);
+    shipped->files[path] = baked;
+    Assets::SetSource(second);
+    const SpritePtr lamp = Assets::Load<Sprite>(path);
+    ASSERT_NE(lamp, nullptr);
+    Assets::SetSource(first);
+
+    TextureCache cache(nullptr, 1 << 20);
+    const TextureCache::Recipe whole{.part = {0, 0, 20, 20}, .width = 20, .height = 20};
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(cache.Get(*lamp, whole, TextureCache::Form::Pixels).pixels.Empty());
+        cache.EndFrame(1 << 20);
+    }
+    Assets::SetSource(shipped);
     EXPECT_EQ(cache.Get(*lamp, whole, TextureCache::Form::Pixels).pixels.pixels, copy.pixels);
 }
 

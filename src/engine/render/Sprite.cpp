@@ -242,7 +242,14 @@ bool Sprite::HasBorder() const {
 }
 
 std::uint64_t Sprite::Id() const {
-    if (m_undecodable) FindStandIn();
+    if (!m_undecodable) return m_id;
+    FindStandIn();
+    // A copy that could not be read either stands in for the next one in its turn: what was drawn of this is drawn
+    // again.
+    if (m_standIn && m_standIn->Id() != m_standInId) {
+        m_standInId = m_standIn->Id();
+        m_id = ++base::Static<SpriteState>().lastId;
+    }
     return m_id;
 }
 
@@ -252,6 +259,7 @@ void Sprite::FindStandIn() const {
     SpritePtr copy = Assets::Load<Sprite>(m_assetPath);
     if (!copy || copy.get() == this) return;
     m_standIn = std::move(copy);
+    m_standInId = m_standIn->Id();
     m_id = ++base::Static<SpriteState>().lastId;
 }
 

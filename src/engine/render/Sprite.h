@@ -93,6 +93,7 @@ private:
     mutable bool m_undecodable = false;
     mutable std::uint64_t m_sourceSeen = 0;
     mutable SpritePtr m_standIn;
+    mutable std::uint64_t m_standInId = 0; // The copy's id when this took its own.
 };
 
 // The baked sprites, by their bare names.
