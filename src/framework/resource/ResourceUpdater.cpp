@@ -479,7 +479,8 @@ void ResourceUpdater::WriteTablesOnTrial() const {
     if (!m_tablesOnTrial.empty()) (*record)["Tables"] = m_tablesOnTrial;
     if (!m_tablesFetched.empty()) (*record)["Fetched"] = m_tablesFetched;
     (*record)["Running"] = true;
-    base::Guard("putting tables on trial", [&] { base::WriteFile(file, base::WriteJson(*record)); });
+    // On the disk before a table that it notes takes its place, so that not even a power cut leaves one in use unnoted.
+    base::Guard("putting tables on trial", [&] { base::WriteFileDurably(file, base::WriteJson(*record)); });
 }
 
 std::optional<PackInfo> ResourceUpdater::PackOf(const std::string& path) const {
