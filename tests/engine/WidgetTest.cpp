@@ -1,4 +1,5 @@
 #include "engine/animation/ParticleSystem.h"
+#include "engine/input/InputRouter.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/layout/Prefab.h"
 #include "engine/text/TextLayout.h"
@@ -251,6 +252,17 @@ TEST_F(WidgetTest, AScrollViewGlidesSpringsBackAndSwallowsTheClick) {
     Find("Tall")->SetSize({100, 100});
     Run(2);
     EXPECT_EQ(RectOf("Tall")[1], RectOf("S")[1]) << "short content rests at the top";
+}
+
+TEST_F(WidgetTest, AScrolledListStaysUnderTheFingerFromWhereThePressBegan) {
+    Build(R"(<Node><Scroll name="S" size="400" inertia="false"><Column><Node h="3000"/></Column></Scroll></Node>)");
+    auto& view = Get<ScrollView>("S");
+    Press({375, 500});
+    for (const float y : {505, 510, 520, 560, 600}) {
+        MoveTo({375, y});
+        EXPECT_NEAR(view.Offset().y, y - 500 < InputRouter::kDragThreshold ? 0 : y - 500, 0.01f) << "at " << y;
+    }
+    Release({375, 600});
 }
 
 TEST_F(WidgetTest, ADragAcrossAnInnerViewScrollsTheOuterOne) {

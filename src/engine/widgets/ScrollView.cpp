@@ -96,8 +96,8 @@ void ScrollView::SetVerticalNormalizedPosition(float position) {
     SetOffset({Offset().x, MaxOffset().y * (1 - position)});
 }
 
-base::Vec2 ScrollView::PointerOffset(const PointerEvent& event) const {
-    return Screen::ToLocal(Viewport(), event.position) * base::Vec2(-1, 1);
+base::Vec2 ScrollView::PointerOffset(base::Vec2 screenPoint) const {
+    return Screen::ToLocal(Viewport(), screenPoint) * base::Vec2(-1, 1);
 }
 
 void ScrollView::OnInitializePotentialDrag(const PointerEvent&) {
@@ -113,13 +113,14 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (m_handedTo) return m_handedTo->OnBeginDrag(event);
 
     m_dragging = true;
-    m_dragOrigin = Offset() - PointerOffset(event);
+    // From where the press began: the content stays under the finger, the way it went before the drag began too.
+    m_dragOrigin = Offset() - PointerOffset(event.pressPosition);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
     if (m_handedTo) return m_handedTo->OnDrag(event);
     if (!m_dragging || !Viewport()) return;
-    const base::Vec2 wanted = m_dragOrigin + PointerOffset(event);
+    const base::Vec2 wanted = m_dragOrigin + PointerOffset(event.position);
     for (const int axis : {0, 1}) {
         if (!Scrolls(axis)) continue;
         const float resting = Resting(axis, wanted[axis]);

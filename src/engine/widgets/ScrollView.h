@@ -62,7 +62,7 @@ private:
     // The nearest offset on that axis at which the content may rest.
     float Resting(int axis, float offset) const;
     void MoveTo(int axis, float offset);
-    base::Vec2 PointerOffset(const PointerEvent& event) const;
+    base::Vec2 PointerOffset(base::Vec2 screenPoint) const;
     void Glide(int axis, float seconds);
 
     base::Vec2 m_velocity{0, 0};
