@@ -206,6 +206,9 @@ void ResultJourney::SteerOnThroughTheRevive() {
     const Vec2 giveUp = driver.PointOn("Give Up Revive");
     EXPECT_GT(engine::Screen::RectOf(drive::Driver::Find("Give Up Revive")).y, hero + 60)
         << "it lies where the thumb steers";
+    EXPECT_FALSE(engine::Screen::RectOf(drive::Driver::Find("UIRebirthForm/Main/Header"))
+                     .Overlaps(engine::Screen::RectOf(drive::Driver::Find("UIBattleForm/Group_Content/Header"))))
+        << "its title runs over the run's top bar";
     Play("tap m_Btn_Submit");
     WatchAd();
     Play("wait 1");
