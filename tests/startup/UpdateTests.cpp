@@ -411,6 +411,26 @@ TEST_F(Update, ATableRefusedOverOneThatAnEarlierUpdateBroughtLeavesThatOneInUse)
     EXPECT_EQ(terrain(), 2);
 }
 
+// A downloaded table whose note that it is on trial cannot be written, as on a full disk, does not take its place: were
+// it to, a table that kept every launch from the login would never be taken back. The next launch with room takes it.
+TEST_F(Update, ATableWhoseTrialCannotBeNotedStaysOutOfItsPlace) {
+    PublishTuning(42);
+    Device device(&server);
+    Fill(device, {"ResourceList.trial.json"});
+    AcceptUpdate(device);
+    device.RunUntilDialog();
+    EXPECT_TRUE(device.Logged("'tolv_tbbasic.bytes' was not put in place"));
+    EXPECT_FALSE(std::filesystem::exists(device.home.Path() / "TableConfig/Datas/tolv_tbbasic.bytes"));
+
+    Device next(&server, &device);
+    std::filesystem::remove(next.home.Path() / "content/ResourceList.trial.json.writing");
+    AcceptUpdate(next);
+    ASSERT_TRUE(next.RunUntilPlaying());
+    EXPECT_EQ(Tuned(), 42);
+    EXPECT_THAT(base::ReadFile(next.home.Path() / "content/ResourceList.trial.json").value_or(""),
+                testing::HasSubstr("tolv_tbbasic.bytes"));
+}
+
 // A list may round a size in kibibytes down: such a file is still fetched whole.
 TEST_F(Update, ATableListedAtItsSizeRoundedDownIsDownloaded) {
     PublishTuning(42, 2);

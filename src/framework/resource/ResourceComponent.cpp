@@ -187,8 +187,8 @@ bool ResourceComponent::TableSetAside(const std::string& name, const std::string
     return m_updater && m_updater->TableSetAside(name, hashCode);
 }
 
-void ResourceComponent::FetchedTable(const std::string& name, const std::string& hashCode) {
-    if (m_updater) m_updater->FetchedTable(name, hashCode);
+bool ResourceComponent::FetchedTable(const std::string& name, const std::string& hashCode) {
+    return !m_updater || m_updater->FetchedTable(name, hashCode);
 }
 
 void ResourceComponent::TryTables() {

@@ -78,7 +78,7 @@ public:
     // A table downloaded in place of the one before is on trial with the update from when the tables are next read
     // (TryTables): if no launch that read it comes to EndTrial, the next sets that version aside as above and tells the
     // player as of a pack.
-    void FetchedTable(const std::string& name, const std::string& hashCode);
+    bool FetchedTable(const std::string& name, const std::string& hashCode);
     void TryTables();
 
 protected:

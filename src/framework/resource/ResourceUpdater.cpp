@@ -452,12 +452,12 @@ void ResourceUpdater::EndTrial() {
     base::Log(base::LogLevel::Info, "The update is kept, as a launch with it came to the login.");
 }
 
-void ResourceUpdater::FetchedTable(const std::string& name, const std::string& hashCode) {
+bool ResourceUpdater::FetchedTable(const std::string& name, const std::string& hashCode) {
     CheckTrial();
     const std::pair<std::string, std::string> table{name, hashCode};
     std::erase(m_tablesOnTrial, table);
     if (std::ranges::find(m_tablesFetched, table) == m_tablesFetched.end()) m_tablesFetched.push_back(table);
-    WriteTablesOnTrial();
+    return WriteTablesOnTrial();
 }
 
 void ResourceUpdater::TryTables() {
@@ -470,7 +470,7 @@ void ResourceUpdater::TryTables() {
 
 // Into the record as it is, which may hold the packs of the update on trial; a record of tables alone is written where
 // there is none.
-void ResourceUpdater::WriteTablesOnTrial() const {
+bool ResourceUpdater::WriteTablesOnTrial() const {
     const fs::path file = m_readWritePath / kTrialName;
     std::optional<base::Json> record = base::TryParseJson(base::ReadFile(file).value_or(""));
     if (!record || !record->is_object()) record = base::Json::object();
@@ -480,7 +480,14 @@ void ResourceUpdater::WriteTablesOnTrial() const {
     if (!m_tablesFetched.empty()) (*record)["Fetched"] = m_tablesFetched;
     (*record)["Running"] = true;
     // On the disk before a table that it notes takes its place, so that not even a power cut leaves one in use unnoted.
-    base::Guard("putting tables on trial", [&] { base::WriteFileDurably(file, base::WriteJson(*record)); });
+    // A disk without room for it is no fault of the program: the caller hears of it and keeps the table out of use.
+    try {
+        base::WriteFileDurably(file, base::WriteJson(*record));
+        return true;
+    } catch (const std::exception& error) {
+        base::Log(base::LogLevel::Warning, "The tables on trial could not be noted: {}", error.what());
+        return false;
+    }
 }
 
 std::optional<PackInfo> ResourceUpdater::PackOf(const std::string& path) const {

@@ -55,7 +55,7 @@ public:
     bool TableFailedInUse(const std::string& name, const std::string& hashCode, const std::string& why);
     // A table of this name and hash code was downloaded in place of the one before. Once the tables are read it is on
     // trial as an installed update is, and set aside at the next launch if no launch with it reaches the login.
-    void FetchedTable(const std::string& name, const std::string& hashCode);
+    bool FetchedTable(const std::string& name, const std::string& hashCode);
     // The tables are read from now on: those fetched are on trial.
     void TryTables();
 
@@ -155,7 +155,7 @@ private:
     Tables m_tablesOnTrial;
     Tables m_tablesFetched;
     // Writes the tables into the record of the trial as it is, under way.
-    void WriteTablesOnTrial() const;
+    bool WriteTablesOnTrial() const; // Answers whether the record is on the disk.
     bool m_trialChecked = false;
     // The last launch died on the update on trial, and the disk took neither record of taking it back: this launch
     // goes on with the last good content, writes them as it installs, and until then leaves the update under way for

@@ -94,8 +94,8 @@ bool TableConfigManager::SetAside(const VersionedFile& file) const {
     return GameEntryMain::Resource()->TableSetAside(file.Key(), file.StoredCrc());
 }
 
-void TableConfigManager::Installed(const VersionedFile& file) const {
-    GameEntryMain::Resource()->FetchedTable(file.Key(), file.StoredCrc());
+bool TableConfigManager::Installed(const VersionedFile& file) const {
+    return GameEntryMain::Resource()->FetchedTable(file.Key(), file.StoredCrc());
 }
 
 void TableConfigManager::Refuse(const ConfigInfo& entry, const std::string& why) {
@@ -210,7 +210,11 @@ std::string TableConfigManager::Accept(std::vector<Fetched> fetched) {
             std::filesystem::remove(download.path, error);
             continue;
         }
-        Installed(*download.file);
+        if (!Installed(*download.file)) {
+            std::filesystem::remove(download.path, error);
+            if (failed.empty()) failed = UnnotedRefusal(*download.file);
+            continue;
+        }
         std::filesystem::rename(download.path, LocalPath(Copy::ReadWrite, download.file->PlainPath()), error);
         if (error && failed.empty())
             failed = fmt::format("'{}' could not be put in place: {}", download.file->Name, error.message());

@@ -47,7 +47,7 @@ private:
     bool ListsAgree() const override { return m_OnlyReadConfigVersion == m_ReadWriteConfigVersion; }
     bool SetAside(const VersionedFile& file) const override;
     // On trial with the update once read (ResourceComponent::FetchedTable).
-    void Installed(const VersionedFile& file) const override;
+    bool Installed(const VersionedFile& file) const override;
     // A table listed longer than a table may be is not fetched.
     bool RefuseUnfetched(const VersionedFile& file) override;
     // Each download is read as the load will read it, and then all of them together with the tables that they leave

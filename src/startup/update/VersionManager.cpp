@@ -76,6 +76,10 @@ void VersionManager::LoadCurrentCopy(const VersionedFile& file, OnBytes onLoaded
         Load(Copy::ReadWrite, file.PlainPath(), std::move(onLoaded), onError);
 }
 
+std::string VersionManager::UnnotedRefusal(const VersionedFile& file) {
+    return "'" + file.Name + "' was not put in place, as the note that it is on trial could not be written";
+}
+
 std::string VersionManager::LocalPath(Copy copy, std::string_view relativePath) const {
     const framework::ResourceComponent& resources = *GameEntryMain::Resource();
     return FileUtils::Combine(
@@ -173,7 +177,7 @@ void VersionManager::Download(const File& file) {
     framework::DownloadComponent::MainThreadCheck note;
     if (!together)
         note = [this, file](const std::filesystem::path&) {
-            Installed(*file);
+            if (!Installed(*file)) throw std::runtime_error(UnnotedRefusal(*file));
             return true;
         };
     const std::string place = LocalPath(Copy::ReadWrite, file->PlainPath());

@@ -49,8 +49,8 @@ protected:
     virtual bool SetAside(const VersionedFile&) const { return false; }
     // A file is about to take the place of the copy before, and is in use from then on. It is told before the file is
     // moved into its place, so that a kill between the two leaves a note of a file that is not there yet rather than a
-    // file that nobody noted.
-    virtual void Installed(const VersionedFile&) const {}
+    // file that nobody noted. One whose note could not be written, as on a full disk, does not take its place.
+    virtual bool Installed(const VersionedFile&) const { return true; }
     // Refuses a file that is not to be fetched at all, as one listed longer than the game takes; answers whether it
     // did. Nothing of it is fetched, and the copy in use stays.
     virtual bool RefuseUnfetched(const VersionedFile&) { return false; }
@@ -82,6 +82,8 @@ protected:
     const Files& FilesInUse() const { return m_IsLoadReadOnlyVersion ? m_readOnly : m_readWrite; }
     File FindByKey(std::string_view key) const;
     std::string LocalPath(Copy copy, std::string_view relativePath) const;
+    // Why a download whose note Installed could not write stays out of its place.
+    static std::string UnnotedRefusal(const VersionedFile& file);
     // Loads the file's current copy; throws inside the load if that fails.
     void LoadCurrentCopy(const VersionedFile& file, base::Action<const std::string&> onLoaded,
                          const char* failureFormat);
