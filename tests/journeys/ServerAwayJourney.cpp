@@ -124,6 +124,16 @@ struct ServerAwayJourney : AwaySwitch, tests::JourneyTest {
                           "Please log in again."));
         Play("tap OK");
     }
+    // The server is away as a chapter run ends, and the game is closed at the login and started again once it is back;
+    // answers the player's records as the server had them before the run.
+    backend::Player RestartedAfterALostRun() {
+        const backend::Player before = EnterHallAsThePlayer();
+        LeaveARun([&] { away = true; });
+        TakenToTheLogin();
+        driver.Relaunch();
+        away = false;
+        return before;
+    }
     // The server comes back once the player has read why they are at the login, and they log in again.
     void BackInTime() {
         TakenToTheLogin();
@@ -306,11 +316,7 @@ TEST_F(ServerAwayJourney, TheWaitForALostResultGoesOnOverTheHall) {
 // The server is away as a run ends, and the game is closed at the login and started again once it is back: the run
 // counts at the first login.
 TEST_F(ServerAwayJourney, AResultLostAsTheGameIsClosedCountsAtTheFirstLoginAfterTheRestart) {
-    const backend::Player before = EnterHallAsThePlayer();
-    LeaveARun([&] { away = true; });
-    TakenToTheLogin();
-    driver.Relaunch();
-    away = false;
+    const backend::Player before = RestartedAfterALostRun();
     Play("until procedure ProcedureLogin 60");
     LogInToItsAwards();
     ExpectCountedOnce(before);
@@ -319,11 +325,7 @@ TEST_F(ServerAwayJourney, AResultLostAsTheGameIsClosedCountsAtTheFirstLoginAfter
 // The same result, doubled by the ad at its popup after the login: the doubled awards' popup ends in the hall, where
 // its close went into a new run that nobody had started and whose result the server could never take.
 TEST_F(ServerAwayJourney, AKeptResultDoubledAfterTheLoginEndsInTheHall) {
-    const backend::Player before = EnterHallAsThePlayer();
-    LeaveARun([&] { away = true; });
-    TakenToTheLogin();
-    driver.Relaunch();
-    away = false;
+    const backend::Player before = RestartedAfterALostRun();
     Play("until procedure ProcedureLogin 60 \n login \n until procedure ProcedureMainScene 60 \n until form "
          "UIAwardForm 20 "
          "\n wait 1");

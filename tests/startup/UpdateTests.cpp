@@ -152,6 +152,17 @@ protected:
         device.TapDialog("m_Btn_Sure");
     }
 
+    // The launch after one killed before the login with the tuning table of an update in use: told once that the game
+    // went back, it reads the tuning table that shipped.
+    static void TakesTheTuningBack(Device& device) {
+        device.Launch(kUpdatable);
+        EXPECT_EQ(device.RunUntilDialog(),
+                  "Part of the update did not work, so the game went back to what it had before.");
+        device.TapDialog("m_Btn_Sure");
+        ASSERT_TRUE(device.RunUntilPlaying());
+        EXPECT_EQ(GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned"), nullptr);
+    }
+
     // A device on which an update whose news say hello is installed, and kept as a launch with it came to the login;
     // answers it with the installed list. The server then lists another update whose news are mended.
     std::pair<std::unique_ptr<Device>, std::optional<std::string>> InstallNewsBeforeAnother() {
@@ -831,11 +842,7 @@ TEST_F(Update, ATableThatCameToALaunchKilledBeforeTheTablesWereReadIsReadAtTheNe
     EXPECT_EQ(server.CountOf(table), 1);
 
     Device third(&server, &next);
-    third.Launch(kUpdatable);
-    EXPECT_EQ(third.RunUntilDialog(), "Part of the update did not work, so the game went back to what it had before.");
-    third.TapDialog("m_Btn_Sure");
-    ASSERT_TRUE(third.RunUntilPlaying());
-    EXPECT_EQ(GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned"), nullptr);
+    TakesTheTuningBack(third);
 }
 
 // A table set aside leaves the place where the tables are read, so that a record of versions set aside that is lost
@@ -850,11 +857,7 @@ TEST_F(Update, ATableSetAsideIsNotReadAgainUnseenWhenTheRecordOfItIsLost) {
 
     // Killed before the login.
     Device second(&server, &first);
-    second.Launch(kUpdatable);
-    EXPECT_EQ(second.RunUntilDialog(), "Part of the update did not work, so the game went back to what it had before.");
-    second.TapDialog("m_Btn_Sure");
-    ASSERT_TRUE(second.RunUntilPlaying());
-    EXPECT_EQ(GameEntry::Config()->Tables->TbBasic->GetOrDefault("tuned"), nullptr);
+    TakesTheTuningBack(second);
     const std::filesystem::path content = second.home.Path() / "content";
     EXPECT_FALSE(std::filesystem::exists(content / "TableConfig/Datas/tolv_tbbasic.bytes"));
     second.engine.Shutdown();
