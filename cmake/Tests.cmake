@@ -20,6 +20,9 @@ set(test_journeys_longest "*/DeadControlJourney.*:*/EveryOpenerJourney.*")
 # Of those, the shards that each leave what they found for a test that reads them all, which runs after them.
 set(test_journeys_setup "*/EveryOpenerJourney.*")
 set(test_journeys_after "EveryOpenerWalk.*")
+# Endurance cases that spend their time waiting, by the wall clock, on a server that is stopped or killed: the program
+# and what serves it use a tenth of a core between them, so each is counted as one core, not two.
+set(test_endurance_waiting "KeptRunEndurance.*:GivenUpEndurance.*")
 
 file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
 list(REMOVE_ITEM folders support client fuzz)
@@ -41,6 +44,7 @@ foreach(folder ${folders})
   # allows, which also holds the memory of the sanitized ones to what the machine has. A new endurance test needs
   # nothing here, but where it times the pace of a program it watches, it takes the time from that clock.
   if(folder STREQUAL "endurance")
+    set(waiting ${properties} PROCESSORS 1 COST 1000)
     list(APPEND properties PROCESSORS 2 COST 1000)
   endif()
   set(discover test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
@@ -56,6 +60,9 @@ foreach(folder ${folders})
       PROPERTIES ${properties} FIXTURES_REQUIRED ${folder}-shards)
     gtest_discover_tests(${discover} TEST_FILTER "-${test_${folder}_longest}:${test_${folder}_after}"
       PROPERTIES ${properties})
+  elseif(DEFINED test_${folder}_waiting)
+    gtest_discover_tests(${discover} TEST_FILTER "${test_${folder}_waiting}" PROPERTIES ${waiting})
+    gtest_discover_tests(${discover} TEST_FILTER "-${test_${folder}_waiting}" PROPERTIES ${properties})
   elseif(DEFINED test_${folder}_longest)
     gtest_discover_tests(${discover} TEST_FILTER "${test_${folder}_longest}" PROPERTIES ${properties} COST 2000)
     gtest_discover_tests(${discover} TEST_FILTER "-${test_${folder}_longest}" PROPERTIES ${properties})
