@@ -20,9 +20,6 @@ set(test_journeys_longest "*/DeadControlJourney.*:*/EveryOpenerJourney.*")
 # Of those, the shards that each leave what they found for a test that reads them all, which runs after them.
 set(test_journeys_setup "*/EveryOpenerJourney.*")
 set(test_journeys_after "EveryOpenerWalk.*")
-# Endurance cases that spend their time waiting, by the wall clock, on a server that is stopped or killed: the program
-# and what serves it use a tenth of a core between them, so each is counted as one core, not two.
-set(test_endurance_waiting "KeptRunEndurance.*:GivenUpEndurance.*")
 
 file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
 list(REMOVE_ITEM folders support client fuzz)
@@ -40,12 +37,12 @@ foreach(folder ${folders})
   set(properties TIMEOUT 900 ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp")
   # The endurance tests watch a program from outside: its peak resident size, which is its own, and its seconds of play
   # by its own clock (tests/endurance/OwnTime.h), which tests beside it do not slow. So they run side by side with the
-  # rest, each counted as the two cores that a program and its watcher keep busy: `-j N` runs no more of them than N
-  # allows, which also holds the memory of the sanitized ones to what the machine has. A new endurance test needs
-  # nothing here, but where it times the pace of a program it watches, it takes the time from that clock.
+  # rest. Each keeps a sixth of a core or less busy, the program, its watcher and what serves it together, as they play
+  # by the wall clock and wait on it: each is counted as one core, so that `-j N` runs no more of them than N, which
+  # also holds the memory of the sanitized ones to what the machine has. A new endurance test needs nothing here, but
+  # where it times the pace of a program it watches, it takes the time from that clock.
   if(folder STREQUAL "endurance")
-    set(waiting ${properties} PROCESSORS 1 COST 1000)
-    list(APPEND properties PROCESSORS 2 COST 1000)
+    list(APPEND properties PROCESSORS 1 COST 1000)
   endif()
   set(discover test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
@@ -60,9 +57,6 @@ foreach(folder ${folders})
       PROPERTIES ${properties} FIXTURES_REQUIRED ${folder}-shards)
     gtest_discover_tests(${discover} TEST_FILTER "-${test_${folder}_longest}:${test_${folder}_after}"
       PROPERTIES ${properties})
-  elseif(DEFINED test_${folder}_waiting)
-    gtest_discover_tests(${discover} TEST_FILTER "${test_${folder}_waiting}" PROPERTIES ${waiting})
-    gtest_discover_tests(${discover} TEST_FILTER "-${test_${folder}_waiting}" PROPERTIES ${properties})
   elseif(DEFINED test_${folder}_longest)
     gtest_discover_tests(${discover} TEST_FILTER "${test_${folder}_longest}" PROPERTIES ${properties} COST 2000)
     gtest_discover_tests(${discover} TEST_FILTER "-${test_${folder}_longest}" PROPERTIES ${properties})
